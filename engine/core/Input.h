@@ -1,0 +1,47 @@
+// Keyboard and pointer state for the frame. The platform loop (SDL events), a replay file or a test feeds
+// events before Engine::Step; during the frame a key is held, pressed (went down this frame) or released.
+// Keys are named ("Escape", "Left", "Right", "Up", "Down", "W", "A", "S", "D", "Space", "Return", "P",
+// letters and digits). The pointer is the mouse used as touch, in canvas units (720 x 1280, origin at the
+// top left, y down). Escape is the phone's back key.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Input {
+public:
+    static bool GetKey(const std::string& key);
+    static bool GetKeyDown(const std::string& key);
+    static bool GetKeyUp(const std::string& key);
+
+    static bool GetPointer();      // held
+    static bool GetPointerDown();  // went down this frame
+    static bool GetPointerUp();    // went up this frame
+    static Vec2 pointerPosition();
+
+    // Keyboard part of the joystick axes: arrows and WASD give -1, 0 or 1 ("Horizontal", "Vertical").
+    static float GetKeyAxis(const std::string& axis);
+
+    // Feeding, before the frame that should see it.
+    static void FeedKey(const std::string& key, bool down);
+    static void FeedPointer(Vec2 canvasPos, bool down);
+    static void FeedPointerMove(Vec2 canvasPos);
+    // Drops every held key and the pointer (focus loss).
+    static void ReleaseAll();
+};
+
+struct InputState {
+    std::set<std::string> held, pressed, released;
+    std::set<std::string> pendingDown, pendingUp;
+    bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
+    bool pendingPointerDown = false, pendingPointerUp = false;
+    Vec2 pointer{};
+    // Called by the engine at the start of a frame: pending edges become this frame's edges.
+    void BeginFrame();
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+// Where a game object is: its parent, its ordered children, and its local position, rotation (Euler
+// angles in degrees; the battle turns about z) and scale. World values compose up the parent chain in the
+// x-y plane. A transform belongs to exactly one game object and lives as long as it does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class GameObject;
+
+class Transform {
+public:
+    explicit Transform(GameObject* owner) : owner_(owner) {}
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* parent() const { return parent_; }
+    // Moves under a new parent (nullptr: the scene root). With keepWorld the world position stays.
+    void SetParent(Transform* parent, bool keepWorld = false);
+    int childCount() const { return static_cast<int>(children_.size()); }
+    Transform* GetChild(int i) const { return children_.at(static_cast<size_t>(i)); }
+    const std::vector<Transform*>& children() const { return children_; }
+    int GetSiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    // Finds a direct child by name, or a path "a/b/c".
+    Transform* Find(const std::string& path) const;
+    bool IsChildOf(const Transform* other) const;
+
+    Vec3 localPosition() const { return localPosition_; }
+    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    Vec3 localEulerAngles() const { return localEuler_; }
+    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    Vec3 localScale() const { return localScale_; }
+    void SetLocalScale(Vec3 s) { localScale_ = s; }
+
+    Vec3 position() const;
+    void SetPosition(Vec3 world);
+    // World rotation about z, in degrees (x and y angles do not compose).
+    float rotationZ() const;
+    void SetRotationZ(float degrees);
+    Vec3 lossyScale() const;
+    void Translate(Vec3 delta) { SetPosition(position() + delta); }
+
+    Vec3 TransformPoint(Vec3 local) const;
+    Vec3 InverseTransformPoint(Vec3 world) const;
+    // +x of this transform in world space (the direction it faces).
+    Vec3 right() const;
+    Vec3 up() const;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* owner_;
+    Transform* parent_ = nullptr;
+    std::vector<Transform*> children_;
+    Vec3 localPosition_{};
+    Vec3 localEuler_{};
+    Vec3 localScale_{1, 1, 1};
+};
+
+}  // namespace engine
