@@ -174,7 +174,7 @@ void Engine::RunDestroyHooks(GameObject* obj) {
 void Engine::FreeTree(GameObject* obj) {
     auto children = obj->transform_.children();
     for (Transform* child : children) FreeTree(child->gameObject());
-    for (EngineModule* m : moduleOrder_) m->OnObjectDestroyed(*obj);
+    for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->OnObjectDestroyed(*obj);
     for (auto& c : obj->components_) components_[c->listIndex_] = nullptr;
     if (Transform* p = obj->transform_.parent_) {
         auto& sib = p->children_;
@@ -343,7 +343,7 @@ void Engine::Step(float dt) {
         size_t n = components_.size();
         for (size_t i = 0; i < n; ++i)
             if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
-        for (EngineModule* m : moduleOrder_) m->PhysicsStep(t.fixedDeltaTime);
+        for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->PhysicsStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         ResumeRoutines(WaitKind::FixedStep);
     }
@@ -374,10 +374,11 @@ void Engine::Step(float dt) {
     for (size_t i = 0; i < n; ++i)
         if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
 
-    for (EngineModule* m : moduleOrder_) m->LateFrame();
-    for (EngineModule* m : moduleOrder_) m->Render();
+    // Modules may be created inside a phase (a click handler starts the first tween): walk a copy.
+    for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->LateFrame();
+    for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->Render();
     ResumeRoutines(WaitKind::EndOfFrame);
-    for (EngineModule* m : moduleOrder_) m->EndFrame();
+    for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->EndFrame();
 
     FlushDestroys();
     if (pendingScene_ >= 0) {

@@ -1,0 +1,78 @@
+#include "engine/util/Paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/util/Log.h"
+
+#ifndef GAME_SHORT_NAME
+#define GAME_SHORT_NAME "fogrunner"
+#endif
+#ifndef GAME_SOURCE_DATA_DIR
+#define GAME_SOURCE_DATA_DIR "data"
+#endif
+
+namespace engine {
+namespace {
+
+std::string Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string(v) : std::string();
+}
+
+std::string Join(const std::string& a, const std::string& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    return (std::filesystem::path(a) / b).string();
+}
+
+// $HOME, else the home of the account in the password database, else the current folder.
+std::string Home() {
+    std::string home = Env("HOME");
+    if (!home.empty()) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return ".";
+}
+
+}  // namespace
+
+std::string Paths::UserDataDir() {
+    // Relative values of XDG_DATA_HOME are invalid by the base-directory rules and are ignored.
+    std::string base = Env("XDG_DATA_HOME");
+    if (base.empty() || base[0] != '/') base = Join(Home(), ".local/share");
+    return Join(base, GAME_SHORT_NAME);
+}
+
+bool Paths::EnsureDir(const std::string& dir) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(dir, ec)) return true;
+    std::filesystem::create_directories(dir, ec);
+    if (ec || !std::filesystem::is_directory(dir)) {
+        Log::Error("cannot create the folder " + dir + (ec ? ": " + ec.message() : std::string()));
+        return false;
+    }
+    return true;
+}
+
+std::string Paths::EnsureUserDataDir() {
+    std::string dir = UserDataDir();
+    return EnsureDir(dir) ? dir : std::string();
+}
+
+std::string Paths::UserDataFile(const std::string& name) {
+    return Join(UserDataDir(), name);
+}
+
+std::string Paths::DataDir() {
+    std::string dir = Env("FOGRUNNER_DATA");
+    return dir.empty() ? std::string(GAME_SOURCE_DATA_DIR) : dir;
+}
+
+std::string Paths::DataFile(const std::string& relative) {
+    return Join(DataDir(), relative);
+}
+
+}  // namespace engine

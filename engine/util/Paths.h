@@ -1,0 +1,28 @@
+// Where files live. The user's data directory holds what the game writes (the device store, the local
+// backend database, logs): $XDG_DATA_HOME/<game>, else ~/.local/share/<game>. The data folder holds what
+// the game reads (design tables, texts, settings, art and sounds): the repository's data/ folder from the
+// build, or the folder named by the environment variable FOGRUNNER_DATA.
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+class Paths {
+public:
+    // The user's data directory (not created; see EnsureUserDataDir).
+    static std::string UserDataDir();
+    // Creates the user's data directory if needed; returns its path, or "" with a logged error.
+    static std::string EnsureUserDataDir();
+    // A file inside the user's data directory.
+    static std::string UserDataFile(const std::string& name);
+    // Creates a folder and its parents; false with a logged error naming the folder.
+    static bool EnsureDir(const std::string& dir);
+
+    // The data folder: $FOGRUNNER_DATA when set and not empty, else the build's source data folder.
+    static std::string DataDir();
+    // A file inside the data folder, by its path relative to it ("tables/StageTable.json").
+    static std::string DataFile(const std::string& relative);
+};
+
+}  // namespace engine
