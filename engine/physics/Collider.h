@@ -1,0 +1,86 @@
+// A shape that takes part in contacts. A collider is a circle or a box (the subclasses), scaled by its
+// object's world scale, solid or a trigger, and belongs to one contact family: the game's "3-D" contacts
+// (OnTriggerEnter / OnTriggerExit / OnCollisionEnter) or its "2-D" ones (the same hooks with 2D). The two
+// families never meet.
+//
+// Where a collider lives in the physics world:
+// - a trigger always has a body of its own, a dynamic body carrying one sensor, placed at its object's
+//   transform before every step (and again after the rigidbodies moved). Box2D only makes contacts when
+//   one side is dynamic, so this lets two triggers, or a trigger and a solid, meet even when neither has a
+//   Rigidbody, and lets a trigger on a kinematic body see solids without one;
+// - a solid collider with a Rigidbody on its object or an ancestor is a fixture of that body, so the two
+//   push each other as Box2D does;
+// - a solid collider without a Rigidbody has a static body of its own that follows its transform.
+// Colliders moved by the same Rigidbody (or, without one, on the same object) never meet each other.
+// Changing radius, size, offset, scale, isTrigger or family rebuilds the fixture at the next step without
+// ending the contacts it keeps touching. The PhysicsWorld module does all of this; the collider only
+// describes its shape.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld;
+class Rigidbody;
+
+enum class ContactFamily { Physics3D, Physics2D };
+
+class Collider : public Component {
+public:
+    bool isTrigger = false;
+    ContactFamily family = ContactFamily::Physics3D;
+    // Centre of the shape in the object's own (unscaled) frame.
+    Vec2 offset{};
+
+    // The shape in the object's frame once scaled: a circle (centre, radius) or a box (centre, half size).
+    struct Shape {
+        bool circle = true;
+        Vec2 center{};
+        float radius = 0;
+        Vec2 halfSize{};
+    };
+    virtual Shape ScaledShape(Vec3 lossyScale) const = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+
+    // What the fixture was built from; a different wish at the next step rebuilds it.
+    struct Built {
+        bool none = true;                // no fixture (degenerate size)
+        Rigidbody* rigidbody = nullptr;  // carrier body when solid with a rigidbody
+        bool circle = true;
+        Vec2 center{};
+        float angle = 0;  // radians, box only, relative to the carrier
+        float radius = 0;
+        Vec2 halfSize{};
+        bool trigger = false;
+        ContactFamily family = ContactFamily::Physics3D;
+        const void* group = nullptr;
+    };
+
+    PhysicsWorld* world_ = nullptr;  // set while registered (enabled and active)
+    uint64_t serial_ = 0;            // identity in contact pairs
+    size_t index_ = 0;               // position in the world's list
+    bool built_ = false;
+    Built spec_;
+    b2Body* ownBody_ = nullptr;
+    b2Fixture* fixture_ = nullptr;
+    Vec2 ownPos_{};
+    float ownAngle_ = 0;
+    Rigidbody* attached_ = nullptr;
+    uint64_t attachEpoch_ = 0;
+    bool badPose_ = false;  // a non-finite transform was reported
+};
+
+}  // namespace engine

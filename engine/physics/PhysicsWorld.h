@@ -1,0 +1,99 @@
+// The physics module: one Box2D world without gravity in the x-y plane, stepped by the engine inside each
+// fixed step. It owns the bodies of Rigidbody and Collider components and turns Box2D's contacts into the
+// components' contact hooks.
+//
+// A step: bodies follow transforms that game code moved; colliders whose shape, scale, trigger flag or
+// family changed are rebuilt; Box2D steps; rigidbodies write their positions back to their transforms;
+// then contacts are read. During its step Box2D calls only a read-only contact filter (there is no contact
+// listener, so nothing changes the world from inside it): after the step every contact pair is tested for
+// touching (triggers by shape overlap, solids by Box2D's touching state) and compared with the pairs that
+// touched before. New pairs queue a trigger enter (when either side
+// is a trigger) or a collision begin (two solids); trigger pairs that no longer overlap queue an exit. The
+// queued events are then sent to every component of both objects, each side getting the other collider;
+// a component, collider or object that a handler destroyed or deactivated gets nothing more.
+//
+// Deactivating or destroying an object (or disabling a collider) drops its pairs without an exit, so it
+// has no contacts while inactive and a fresh enter when it comes back still touching.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+
+class b2World;
+class b2Body;
+class b2Fixture;
+
+namespace engine {
+
+class PhysicsWorld : public EngineModule {
+public:
+    PhysicsWorld();
+    ~PhysicsWorld() override;
+
+    void PhysicsStep(float fixedDt) override;
+
+    // Counts for tests and benchmarks.
+    int bodyCount() const;
+    size_t touchingPairCount() const { return pairs_.size(); }
+
+private:
+    friend class Collider;
+    friend class Rigidbody;
+    class Filter;
+
+    enum class EventKind { TriggerEnter, TriggerExit, CollisionEnter };
+    struct Pair {
+        Collider* a;
+        Collider* b;
+        bool trigger;
+        ContactFamily family;
+        bool visited = false;
+    };
+    struct Event {
+        Ref<Collider> a, b;
+        EventKind kind;
+        ContactFamily family;
+    };
+    using PairKey = std::pair<uint64_t, uint64_t>;
+
+    // Called by the components.
+    void AddCollider(Collider* c);
+    void RemoveCollider(Collider* c);
+    void CreateBody(Rigidbody* rb);
+    void EnableBody(Rigidbody* rb, bool on);
+    void DestroyBody(Rigidbody* rb);
+    void ApplyMass(Rigidbody* rb);
+
+    void SyncRigidbodiesIn();
+    void SyncRigidbodiesOut();
+    void SyncColliders();
+    void SyncOwnBodyPose(Collider* c);
+    Collider::Built Wish(Collider* c);
+    void Rebuild(Collider* c, const Collider::Built& wish);
+    void DropFixture(Collider* c);
+    Rigidbody* FindAttached(Collider* c) const;
+    void UpdateContacts();
+    void Dispatch();
+    void DispatchSide(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
+                      ContactFamily family);
+    static PairKey KeyOf(const Collider* a, const Collider* b);
+
+    std::unique_ptr<Filter> filter_;
+    std::unique_ptr<b2World> world_;
+    std::vector<Collider*> colliders_;     // registered (enabled, active) colliders
+    std::vector<Rigidbody*> rigidbodies_;  // every rigidbody that has a body
+    std::map<PairKey, Pair> pairs_;        // touching pairs
+    std::vector<Event> events_;
+    uint64_t nextSerial_ = 1;
+    uint64_t epoch_ = 1;  // bumped when a rigidbody appears, goes or changes activity
+};
+
+}  // namespace engine
