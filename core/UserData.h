@@ -1,0 +1,100 @@
+// The one in-memory record of the player's progress, the client image of the player's row of the server
+// table "User". It is filled once, at sign-in, from the raw row (`CopyFromRaw`), and from then on screens
+// read and change its fields directly and send the changed fields back by name (`UpdateServerData`); no
+// field has a side effect and nothing is kept on the device. Per-row lists hold one entry per row of their
+// design table; a stored list that is shorter (the table grew since) is padded with the list's default.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "platform/BackendParams.h"
+#include "platform/BackendResult.h"
+
+class DesignTables;
+class UserDataTable;
+
+namespace platform {
+class BackendClient;
+}
+
+class UserData : public MonoSingleton<UserData> {
+public:
+    // The row counts that size the per-row lists.
+    struct TableSizes {
+        int stages = 0;
+        int artifacts = 0;
+        int skills = 0;
+        int awakenings = 0;
+        int tips = 0;
+        static TableSizes Of(const DesignTables& tables);
+    };
+
+    int saveCount = 0;
+    int userLevel = 0;
+    int userExp = 0;
+    double gold = 0;
+    int gem = 0;
+    int stone = 0;
+    int actionPoint = 0;
+    int characterLevel = 0;
+    int maxStage = 0;
+    int questStep = 0;
+    int artifactBookLevel = 0;
+    int artifactBookExp = 0;
+    int skillBookLevel = 0;
+    int skillBookExp = 0;
+    int tipBookLevel = 0;
+    int tipBookExp = 0;
+    int totalKillCount = 0;
+    int totalArtifactGetCount = 0;
+    int totalPlayCount = 0;
+    int totalGachaCount = 0;
+    int totalArtifactMergeCount = 0;
+    int totalSpinCount = 0;
+    int totalGemSpent = 0;
+    int totalAdsCount = 0;
+    int totalInvestCount = 0;
+    int totalAwakeningCount = 0;
+    std::string actionPointLastTime;
+    std::string nickName;
+    std::vector<int> tutorialStatus;
+    std::vector<int> achievementRewardStep;
+    std::vector<int> missionClear;
+    std::vector<int> stageArtifactGet;
+    std::vector<int> artifact_Inventory;
+    std::vector<int> artifact_Use;
+    std::vector<int> skill_Level;
+    std::vector<int> skill_Use;
+    std::vector<int> awakening_Level;
+    std::vector<int> artifact_BookList;
+    std::vector<int> skill_BookList;
+    std::vector<int> tip_BookList;
+    std::vector<std::string> investLastTime;
+
+    // Copies the raw row into the record, giving empty list columns their defaults and padding short
+    // per-row lists; `now` is the stored time text used for an empty `actionPointLastTime`. A list piece
+    // that is not a number stops the copy, leaves the record unchanged and returns false with `error`.
+    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now, std::string& error);
+
+    // The fields a row created at this sign-in uploads at once, in order.
+    static const std::vector<std::string>& NewRowFieldNames();
+
+    // The server that saves go to and the identifier ("inDate") of the player's row. Without one, the
+    // platform's backend is used and a save without a row identifier is logged and not sent.
+    void SetServer(platform::BackendClient* backend, std::string rowInDate);
+    const std::string& serverRowInDate() const { return rowInDate_; }
+
+    // Raises `saveCount`, builds the update of "SaveCount" and the named columns (sending the analytics
+    // report of the eight counters among them) and queues it on the backend.
+    void UpdateServerData(const std::vector<std::string>& updateParams);
+    // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing).
+    platform::BackendParams BuildServerUpdate(const std::vector<std::string>& updateParams);
+    // The completion log of a save.
+    static void LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result);
+
+private:
+    platform::BackendClient* backend_ = nullptr;
+    std::string rowInDate_;
+};

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "core/BigIntConverter.h"
+#include "core/ColorManager.h"
+#include "core/StoredTimeText.h"
+#include "core/TimeConverter.h"
+
+TEST(BigIntConverter, SuffixesAndOneDecimal) {
+    struct Case {
+        double value;
+        const char* text;
+    };
+    for (const Case& c : {Case{9999, "9999"}, Case{1234, "1234"}, Case{12.5, "12.5"}, Case{-123456, "-123456"},
+                          Case{10000, "10.0K"}, Case{12345, "12.3K"}, Case{12250, "12.3K"}, Case{9999950, "10000.0K"},
+                          Case{10000000, "10.0M"}, Case{123456789, "123.5M"}, Case{10000000000.0, "10.0B"},
+                          Case{1.5e12, "1500.0B"}})
+        EXPECT_EQ(BigIntConverter::BigIntToString(c.value), c.text) << c.value;
+}
+
+TEST(TimeConverter, WholeSecondsInTwoDigitFields) {
+    EXPECT_EQ(TimeConverter::SecondToTime(3725), "01:02:05");
+    EXPECT_EQ(TimeConverter::SecondToTime(360000), "100:00:00");
+    EXPECT_EQ(TimeConverter::SecondToTime(59.99f), "00:00:59");
+    EXPECT_EQ(TimeConverter::SecondToTimeMaxMin(3725), "02:05");
+    EXPECT_EQ(TimeConverter::SecondToTimeMaxMin(3600), "00:00");
+    EXPECT_EQ(TimeConverter::SecondToTime(1e30f), TimeConverter::SecondToTime(2147483647.f));
+}
+
+TEST(ColorManager, GradeAndSkillColours) {
+    EXPECT_EQ(ColorManager::GradeColor(2), engine::Color(49 / 255.f, 164 / 255.f, 125 / 255.f, 200 / 255.f));
+    EXPECT_EQ(ColorManager::GradeColor(6), engine::Color(212 / 255.f, 51 / 255.f, 56 / 255.f, 200 / 255.f));
+    EXPECT_EQ(ColorManager::GradeColor(0), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(ColorManager::GradeColor(7), engine::Color(1, 1, 1, 1));
+    EXPECT_EQ(ColorManager::SkillActiveColor(true), engine::Color(0, 0, 0, 175 / 255.f));
+    EXPECT_EQ(ColorManager::SkillActiveColor(false), engine::Color(1, 1, 1, 40 / 255.f));
+    EXPECT_EQ(ColorManager::SkillCategoryColor(3), engine::Color(245 / 255.f, 245 / 255.f, 245 / 255.f, 1));
+}
+
+TEST(StoredTimeText, WritesFixedDesignatorsAndReadsBack) {
+    std::tm t{};
+    t.tm_year = 2024 - 1900;
+    t.tm_mon = 0;
+    t.tm_mday = 2;
+    t.tm_hour = 0;
+    t.tm_min = 4;
+    t.tm_sec = 5;
+    EXPECT_EQ(StoredTimeText::Format(t), "01/02/2024 AM 12:04:05");
+    t.tm_hour = 12;
+    EXPECT_EQ(StoredTimeText::Format(t), "01/02/2024 PM 12:04:05");
+    t.tm_hour = 23;
+    EXPECT_EQ(StoredTimeText::Format(t), "01/02/2024 PM 11:04:05");
+    std::optional<std::tm> back = StoredTimeText::Parse("01/02/2024 PM 11:04:05");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->tm_hour, 23);
+    EXPECT_EQ(StoredTimeText::Parse("01/02/2024 AM 12:00:00")->tm_hour, 0);
+
+    auto now = StoredTimeText::Clock::now();
+    std::string text = StoredTimeText::Format(now - std::chrono::seconds(90));
+    std::optional<double> elapsed = StoredTimeText::SecondsSince(text, now);
+    ASSERT_TRUE(elapsed);
+    EXPECT_NEAR(*elapsed, 90.0, 1.0);
+}
+
+TEST(StoredTimeText, TextsThatDoNotParseGiveNoValue) {
+    for (const char* bad : {"", "01/02/2024 오후 11:04:05", "13/02/2024 PM 11:04:05", "02/30/2024 AM 10:00:00",
+                            "01/02/2024 PM 13:04:05", "01/02/2024 PM 00:04:05", "1/2/2024 PM 11:04:05",
+                            "01/02/2024 pm 11:04:05", "01/02/2024 PM 11:04:60"})
+        EXPECT_FALSE(StoredTimeText::Parse(bad).has_value()) << bad;
+    EXPECT_TRUE(StoredTimeText::Parse("02/29/2024 AM 10:00:00").has_value());
+}
