@@ -1,12 +1,49 @@
 #include "core/GameScenes.h"
 
+#include "core/BigIntConverter.h"
+#include "core/LoadingScene.h"
+#include "core/UserData.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+#include "platform/PlatformModule.h"
 
 using namespace engine;
 
-// Until the loading, hub and battle scenes exist, each index builds an empty scene with a named root.
+namespace {
+
+// Until the hub is built, scene 1 shows the player's gold and gems so that the load can be seen.
+class HubPlaceholder : public Component {
+public:
+    Ref<Label> gold, gems;
+    void Update() override {
+        UserData* user = UserData::Instance();
+        if (!user) return;
+        if (Label* l = gold.Get()) l->SetText("<color=#F5C542>G</color> " + BigIntConverter::BigIntToString(user->gold));
+        if (Label* l = gems.Get()) l->SetText("<color=#9D6BFF>◆</color> " + BigIntConverter::BigIntToString(user->gem));
+    }
+};
+
+void BuildHubPlaceholder() {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    Transform* top = &canvas->transform();
+    UiFactory::CreateImage(top, "Background", {720, 1280}, Theme::background);
+    auto* hub = GameObject::Create("MainScene")->AddComponent<HubPlaceholder>();
+    hub->gold = UiFactory::CreateLabel(top, "Label_Gold", "", Theme::kTextTitle, Theme::text);
+    hub->gold->GetComponent<RectTransform>()->SetAnchoredPosition({0, -80});
+    hub->gems = UiFactory::CreateLabel(top, "Label_Gem", "", Theme::kTextTitle, Theme::text);
+    hub->gems->GetComponent<RectTransform>()->SetAnchoredPosition({0, 20});
+}
+
+}  // namespace
+
 void RegisterGameScenes(Engine& engine) {
-    engine.RegisterScene(0, [] { GameObject::Create("LoadingScene"); });
-    engine.RegisterScene(1, [] { GameObject::Create("MainScene"); });
+    // The sign-in, the ads and the store answer once per frame.
+    engine.Module<platform::PlatformModule>();
+    engine.RegisterScene(0, [] { LoadingScene::BuildScene(); });
+    engine.RegisterScene(1, [] { BuildHubPlaceholder(); });
     engine.RegisterScene(2, [] { GameObject::Create("GameScene"); });
 }

@@ -1,0 +1,282 @@
+#include "services/BackEndManager.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "core/DesignData.h"
+#include "core/LoadingScene.h"
+#include "core/StoredTimeText.h"
+#include "core/UserData.h"
+#include "engine/core/Time.h"
+#include "engine/util/Log.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+
+using namespace engine;
+
+namespace {
+const char* kFederationType = "platform";
+constexpr float kMaxRetryDelay = 30.f;
+}  // namespace
+
+void BackEndManager::Awake() {
+    // One client for the whole run: it and the player record outlive the loading scene.
+    DontDestroyOnLoad(gameObject());
+    if (platform::Platform::HasCurrent()) {
+        const platform::Settings& s = platform::Platform::Current().settings();
+        rankingId = s.rankingId;
+        devDeviceId = s.devDeviceId;
+    }
+    nickName = defaultNickName;
+    nextRetryDelay_ = retryDelay;
+}
+
+void BackEndManager::Start() {
+    if (launched_ || !platform::Platform::HasCurrent()) return;
+    launched_ = true;
+    platform::Platform& p = platform::Platform::Current();
+
+    platform::PlatformSignInConfig config;
+    config.requestServerAuthCode = true;
+    config.forceRefreshAuthCode = false;
+    config.requestEmail = true;
+    config.requestIdToken = true;
+    p.signIn().Configure(config);
+    p.signIn().Initialize();
+    p.signIn().SetDebugLog(false);
+    p.signIn().Activate();
+
+    platform::BackendResult init = p.backend().IsInitialized() ? platform::BackendResult::Ok()
+                                                               : p.backend().Initialize(true);
+    if (init.IsSuccess()) {
+        UpdateCheck();
+        PlatformLogin();
+    } else {
+        Fail("scene_loading_loginfail", "backend initialisation failed: " + init.ToString(), nullptr);
+    }
+
+    // Developer mode: only on the configured developer device. The device id itself is never logged.
+    if (!devDeviceId.empty() && platform::Device::UniqueId() == devDeviceId) {
+        if (LoadingScene* scene = loadingScene()) {
+            if (GameObject* reporter = scene->Reporter.Get()) reporter->SetActive(true);
+            if (GameObject* guestDelete = scene->GuestDelete.Get()) guestDelete->SetActive(true);
+        }
+        Log::Info("/ ********** DEV ACCOUNT ACTIVATED ***************** /");
+    }
+}
+
+void BackEndManager::Update() {
+    if (!platform::Platform::HasCurrent()) return;
+    platform::Platform::Current().backend().Poll();
+}
+
+LoadingScene* BackEndManager::loadingScene() const { return FindObjectOfType<LoadingScene>(); }
+
+// ---- version -----------------------------------------------------------------------------------------
+
+std::optional<std::vector<int>> BackEndManager::ParseVersion(const std::string& text) {
+    std::vector<int> parts;
+    size_t pos = 0;
+    while (true) {
+        size_t dot = text.find('.', pos);
+        std::string piece = text.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
+        int value = 0;
+        auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value < 0) return std::nullopt;
+        parts.push_back(value);
+        if (dot == std::string::npos) break;
+        pos = dot + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 4) return std::nullopt;
+    return parts;
+}
+
+int BackEndManager::CompareVersions(const std::vector<int>& a, const std::vector<int>& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (a[i] != b[i]) return a[i] < b[i] ? -1 : 1;
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+void BackEndManager::UpdateCheck() {
+    std::string installedText = platform::Device::AppVersion();
+    std::optional<std::vector<int>> installed = ParseVersion(installedText);
+    Log::Info("clientVersion: " + installedText);
+    platform::Platform::Current().backend().GetLatestVersionAsync([this, installed](const platform::BackendResult& r) {
+        if (!r.IsSuccess()) {
+            Log::Error("버전 정보를 조회하는데 실패하였습니다.\n" + r.ToString());
+            return;
+        }
+        const nlohmann::json& body = r.GetJson();
+        std::string serverText = body.contains("version") && body["version"].is_string() ? body["version"].get<std::string>() : "";
+        std::optional<std::vector<int>> server = ParseVersion(serverText);
+        if (!server) return;
+        if (!installed) {
+            Log::Error("클라이언트 버전 정보가 null 입니다.");
+            return;
+        }
+        if (CompareVersions(*server, *installed) > 0) ShowGoStorePopup();
+    });
+}
+
+void BackEndManager::ShowGoStorePopup() {
+    isUpdateRequired = true;
+    if (LoadingScene* scene = loadingScene()) {
+        if (GameObject* popup = scene->GoStorePopup.Get()) popup->SetActive(true);
+        if (GameObject* character = scene->Character.Get()) character->SetActive(false);
+    }
+}
+
+// ---- sign-in -----------------------------------------------------------------------------------------
+
+void BackEndManager::PlatformLogin() {
+    platform::PlatformSignIn& signIn = platform::Platform::Current().signIn();
+    if (signIn.IsAuthenticated()) {
+        platform::BackendResult r = platform::Platform::Current().backend().AuthorizeFederation(
+            GetTokens().value_or(""), kFederationType, kFederationType);
+        OnFederationLogin(r);
+        return;
+    }
+    signIn.Authenticate([this](bool ok) { OnSocialAuthenticated(ok); });
+}
+
+std::optional<std::string> BackEndManager::GetTokens() {
+    platform::PlatformSignIn& signIn = platform::Platform::Current().signIn();
+    if (signIn.IsAuthenticated()) return signIn.GetIdToken();
+    Log::Info("접속되어 있지 않습니다. authenticated :  fail");
+    return std::nullopt;
+}
+
+void BackEndManager::OnSocialAuthenticated(bool success) {
+    if (!success) {
+        Fail("scene_loading_loginfail", "Login failed for some reason", &BackEndManager::RetrySignIn);
+        return;
+    }
+    FederationLogin(GetTokens());
+}
+
+void BackEndManager::FederationLogin(const std::optional<std::string>& token) {
+    platform::Platform::Current().backend().AuthorizeFederationQueued(
+        token.value_or(""), kFederationType, "플랫폼 계정으로 가입함",
+        [this](const platform::BackendResult& r) { OnFederationLogin(r); });
+}
+
+void BackEndManager::OnFederationLogin(const platform::BackendResult& result) {
+    if (!result.IsSuccess()) {
+        Fail("scene_loading_loginfail", result.GetStatusCode() + result.GetErrorCode() + result.GetMessage(),
+             &BackEndManager::RetrySignIn);
+        return;
+    }
+    nextRetryDelay_ = retryDelay;
+    if (result.GetStatusCode() == "201")
+        CreateUserRow();
+    else
+        LoadUserData();
+    LoadAnnouncement();
+}
+
+void BackEndManager::RetrySignIn() { PlatformLogin(); }
+
+void BackEndManager::Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)()) {
+    Log::Error(logLine);
+    failureTerm = term;
+    if (!retry) return;
+    float delay = nextRetryDelay_;
+    nextRetryDelay_ = std::min(kMaxRetryDelay, nextRetryDelay_ * 2);
+    Invoke("Retry", [this, retry] { (this->*retry)(); }, delay);
+}
+
+// ---- the player's row --------------------------------------------------------------------------------
+
+void BackEndManager::CreateUserRow() {
+    isNewAccount = true;
+    platform::Platform::Current().backend().InsertQueued(
+        "User", {}, [this](const platform::BackendResult& r) { OnUserRowCreated(r); });
+}
+
+void BackEndManager::OnUserRowCreated(const platform::BackendResult& result) {
+    // 409: the row is already there (an earlier insert went through); reading it is all that is left.
+    if (!result.IsSuccess() && result.statusCode() != 409) {
+        Fail("scene_loading_dataloadfail", "the player's row could not be created: " + result.ToString(),
+             &BackEndManager::CreateUserRow);
+        return;
+    }
+    Log::Info("Success Create New Account!!");
+    LoadUserData();
+}
+
+void BackEndManager::LoadUserData() {
+    platform::Platform::Current().backend().GetMyDataQueued(
+        "User", {}, 1, [this](const platform::BackendResult& r) { ImportUserData(r); });
+}
+
+void BackEndManager::ImportUserData(const platform::BackendResult& result) {
+    if (!result.IsSuccess()) {
+        Fail("scene_loading_dataloadfail", "the player's row could not be read: " + result.ToString(),
+             &BackEndManager::LoadUserData);
+        return;
+    }
+    const nlohmann::json& body = result.GetJson();
+    const nlohmann::json* rows = body.contains("rows") && body["rows"].is_array() ? &body["rows"] : nullptr;
+    if (!rows || rows->empty()) {
+        // Signed in but without a row (an insert of an earlier run failed): make it now.
+        CreateUserRow();
+        return;
+    }
+    UserDataTable raw;
+    std::string rowInDate, error;
+    if (!raw.ReadServerRow((*rows)[0], rowInDate, error)) {
+        Fail("scene_loading_dataloadfail", "the player's row does not read: " + error, &BackEndManager::LoadUserData);
+        return;
+    }
+    userRawData = raw;
+    inDate = rowInDate;
+    Log::Info("/ ********** Data Import From Server Complete ***************** /");
+    if (!ApplyRawDataToUserData()) {
+        Fail("scene_loading_dataloadfail", "the player's row could not be applied", &BackEndManager::LoadUserData);
+        return;
+    }
+    Log::Info("/ ********** Data Save To Game Data Complete ***************** /");
+    nickName = userRawData.NickName.empty() ? defaultNickName : userRawData.NickName;
+    if (isNewAccount) InitiateServerData();
+    failureTerm.clear();
+    isLoginSuccess = true;
+}
+
+bool BackEndManager::ApplyRawDataToUserData() {
+    UserData* user = UserData::Instance();
+    DesignData* design = DesignData::Instance();
+    if (!user || !design || !design->tables()) return false;
+    std::string error;
+    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(), error)) {
+        Log::Error("the player's row could not be copied: " + error);
+        return false;
+    }
+    user->SetServer(&platform::Platform::Current().backend(), inDate);
+    return true;
+}
+
+void BackEndManager::InitiateServerData() {
+    if (UserData* user = UserData::Instance()) user->UpdateServerData(UserData::NewRowFieldNames());
+    Log::Info("/ ********** Data INITIATE COMPLETE ***************** /");
+}
+
+// ---- notices and developer tools ---------------------------------------------------------------------
+
+void BackEndManager::LoadAnnouncement() {
+    if (announcementAsked_) return;  // one notice list per run
+    announcementAsked_ = true;
+    platform::Platform::Current().backend().GetNoticesQueued(5, [this](const platform::BackendResult& r) {
+        OnAnnouncementLoaded(r);
+    });
+}
+
+void BackEndManager::OnAnnouncementLoaded(const platform::BackendResult& result) {
+    if (result.IsSuccess()) bro_Announcement = result;
+}
+
+void BackEndManager::DeleteGuestAccount_T() {
+    platform::Platform::Current().backend().DeleteGuestInfo();
+    Log::Info("게스트 계정을 지워버렸습니다.");
+}

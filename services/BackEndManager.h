@@ -1,0 +1,77 @@
+// The game's client of the backend service that keeps the player's progress. At launch it sets up the
+// platform sign-in, initialises the backend, asks for the latest app version (a newer one shows the
+// go-to-store popup of the loading scene), signs the player in by federation with the platform's id token,
+// makes sure the player's "User" row exists, reads it into `UserData` and raises `isLoginSuccess`, which the
+// loading scene waits for. It also loads the latest five notices and polls the backend once per frame, so
+// that every server answer is handled on the main thread. It lives for the whole run: the hub and the
+// battle read its `inDate`, `nickName` and `rankingId` long after the loading scene is gone.
+//
+// A sign-in or load that fails is not left hanging: the failure is logged, `failureTerm` names the line
+// the loading screen shows, and the failed step is tried again after a growing pause (1 s, 2 s, 4 s ... up
+// to 30 s) until it goes through.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/MonoSingleton.h"
+#include "core/UserDataTable.h"
+#include "platform/BackendResult.h"
+
+class LoadingScene;
+
+class BackEndManager : public MonoSingleton<BackEndManager> {
+public:
+    bool isLoginSuccess = false;
+    std::string inDate;
+    std::string rankingId;
+    std::string nickName;
+    std::string defaultNickName = "Guest";
+    std::string devDeviceId;
+    UserDataTable userRawData;
+    bool isNewAccount = false;
+    std::optional<platform::BackendResult> bro_Announcement;
+
+    // Set when the server announces a newer app version: the player must update, the hub never loads.
+    bool isUpdateRequired = false;
+    // The localization term of the last failure shown on the loading screen; empty while all is well.
+    std::string failureTerm;
+    // Pause before the next try of a failed sign-in or load.
+    float retryDelay = 1.f;
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    void UpdateCheck();
+    void PlatformLogin();
+    std::optional<std::string> GetTokens();
+    void OnSocialAuthenticated(bool success);
+    void FederationLogin(const std::optional<std::string>& token);
+    void OnFederationLogin(const platform::BackendResult& result);
+    void CreateUserRow();
+    void OnUserRowCreated(const platform::BackendResult& result);
+    void LoadUserData();
+    void ImportUserData(const platform::BackendResult& result);
+    bool ApplyRawDataToUserData();
+    void InitiateServerData();
+    void ShowGoStorePopup();
+    void LoadAnnouncement();
+    void OnAnnouncementLoaded(const platform::BackendResult& result);
+    void DeleteGuestAccount_T();
+
+    // Versions of two to four dot-separated non-negative integers; none when the text is not one.
+    static std::optional<std::vector<int>> ParseVersion(const std::string& text);
+    // Component by component from the left; a missing component counts lower than a present one.
+    static int CompareVersions(const std::vector<int>& a, const std::vector<int>& b);
+
+private:
+    void Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)());
+    void RetrySignIn();
+    LoadingScene* loadingScene() const;
+
+    bool launched_ = false;
+    bool announcementAsked_ = false;
+    float nextRetryDelay_ = 1.f;
+};

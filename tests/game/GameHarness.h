@@ -1,0 +1,75 @@
+// A whole game run for tests: a temporary data folder, the platform stand-ins over it, an engine with the
+// game's scenes, stepped by hand at 60 frames a second. Restart() ends the run (draining the server's
+// queue) and starts a new one over the same folder and device store, as a second launch of the app would.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "core/GameBoot.h"
+#include "core/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/util/DeviceStore.h"
+#include "engine/util/Random.h"
+
+class GameHarness {
+public:
+    static constexpr float kFrame = 1.f / 60;
+
+    explicit GameHarness(bool start = true) {
+        char pattern[] = "/tmp/fogrunner-test-XXXXXX";
+        dir_ = mkdtemp(pattern);
+        engine::DeviceStore::ResetInMemory();
+        if (start) Start();
+    }
+    ~GameHarness() {
+        Stop();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+    // Opens the platform and loads the first scene; `beforeScene` runs in between (fault injection).
+    void Start(const std::function<void()>& beforeScene = {}) {
+        std::string error;
+        ASSERT_TRUE(GameBoot::Open(dir_, error)) << error;
+        engine_ = std::make_unique<engine::Engine>();
+        engine::Random::Seed(7);
+        RegisterGameScenes(*engine_);
+        if (beforeScene) beforeScene();
+        engine_->LoadSceneNow(0);
+    }
+    void Stop() {
+        engine_.reset();
+        GameBoot::Close();
+    }
+    void Restart() {
+        Stop();
+        Start();
+    }
+
+    engine::Engine& engine() { return *engine_; }
+    const std::string& dir() const { return dir_; }
+    double now() const { return engine::Time::time(); }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine_->Step(kFrame);
+    }
+    // Steps until `done` holds or `seconds` of game time pass; true when it held.
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        int frames = static_cast<int>(seconds * 60) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            engine_->Step(kFrame);
+        }
+        return done();
+    }
+
+private:
+    std::string dir_;
+    std::unique_ptr<engine::Engine> engine_;
+};
