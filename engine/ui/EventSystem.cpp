@@ -1,0 +1,228 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/PointerHandler.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+
+namespace engine {
+namespace {
+
+// Pre-order walk of the active objects of one canvas, not entering canvases below it.
+template <class F>
+void WalkCanvas(Transform& t, bool isRoot, F&& visit) {
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    if (!isRoot && go->GetComponent<Canvas>()) return;
+    visit(go);
+    for (Transform* c : t.children()) WalkCanvas(*c, false, visit);
+}
+
+// Pre-order walk of everything below a root canvas, nested canvases included.
+template <class F>
+void WalkTree(Transform& t, F&& visit) {
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    visit(go);
+    for (Transform* c : t.children()) WalkTree(*c, visit);
+}
+
+PointerHandler* AsHandler(Component* c) {
+    return dynamic_cast<PointerHandler*>(c);
+}
+
+// The nearest handler on obj or above it that takes presses (or drags).
+Component* NearestHandler(GameObject* obj, bool drag, bool interactableOnly) {
+    for (Transform* t = &obj->transform(); t; t = t->parent()) {
+        for (auto& c : t->gameObject()->components()) {
+            PointerHandler* h = AsHandler(c.get());
+            if (!h || !c->enabled()) continue;
+            if (drag ? !h->HandlesDrag() : !h->HandlesPress()) continue;
+            if (interactableOnly && !h->IsInteractable()) continue;
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+bool BlocksRaycasts(GameObject* go) {
+    for (CanvasGroup* g : go->GetComponents<CanvasGroup>())
+        if (g->enabled() && !g->blocksRaycasts) return false;
+    return true;
+}
+
+EventSystem::Hit HitNode(Transform& t, bool isRoot, Vec2 p) {
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return {};
+    if (!isRoot && go->GetComponent<Canvas>()) return {};
+    if (!BlocksRaycasts(go)) return {};
+    RectTransform* rt = RectOf(go);
+    if (rt) {
+        RectMask* mask = go->GetComponent<RectMask>();
+        if (mask && mask->enabled() && !rt->ContainsCanvasPoint(p)) return {};
+    }
+    auto& kids = t.children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it)
+        if (EventSystem::Hit h = HitNode(**it, false, p); h.object) return h;
+    if (!rt) return {};
+    for (Graphic* g : go->GetComponents<Graphic>()) {
+        if (!g->enabled() || !g->raycastTarget) continue;
+        if (!rt->ContainsCanvasPoint(p)) return {};
+        Component* press = NearestHandler(go, false, false);
+        if (press && !AsHandler(press)->IsInteractable()) return {};  // a disabled control lets it through
+        return {go, press, NearestHandler(go, true, true)};
+    }
+    return {};
+}
+
+}  // namespace
+
+EventSystem* EventSystem::Current() {
+    return Engine::HasCurrent() ? Engine::Current().FindModule<EventSystem>() : nullptr;
+}
+
+void EventSystem::AddCanvas(Canvas* c) {
+    for (auto& r : canvases_)
+        if (r.Get() == c) return;
+    if (c->joinOrder_ == 0) c->joinOrder_ = nextJoin_++;
+    canvases_.push_back(c);
+}
+
+void EventSystem::AddJoystick(Joystick* j) {
+    std::erase_if(joysticks_, [j](const Ref<Joystick>& r) { return !r || r.Get() == j; });
+    joysticks_.push_back(j);
+}
+
+Joystick* EventSystem::ActiveJoystick() {
+    for (auto it = joysticks_.rbegin(); it != joysticks_.rend(); ++it)
+        if (Joystick* j = it->Get(); j && j->isActiveAndEnabled()) return j;
+    return nullptr;
+}
+
+std::vector<Canvas*> EventSystem::Canvases() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& r) { return !r; });
+    std::vector<Canvas*> out;
+    for (auto& r : canvases_)
+        if (r->isActiveAndEnabled()) out.push_back(r.Get());
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return a->joinOrder() < b->joinOrder();
+    });
+    return out;
+}
+
+void EventSystem::UpdateCanvases() {
+    for (Canvas* canvas : Canvases()) {
+        if (!canvas->isRootCanvas()) continue;
+        Transform& root = canvas->transform();
+        if (RectTransform* rt = canvas->rectTransform()) rt->Refresh();
+        std::vector<LayoutGroup*> groups;
+        std::vector<ScrollView*> scrolls;
+        WalkTree(root, [&](GameObject* go) {
+            if (RectTransform* rt = RectOf(go)) rt->RefreshSelf();
+            for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
+                if (g->enabled()) groups.push_back(g);
+            for (ScrollView* s : go->GetComponents<ScrollView>())
+                if (s->enabled()) scrolls.push_back(s);
+        });
+        // Sizes from the inside out, then places from the outside in.
+        for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->Fit();
+        for (LayoutGroup* g : groups) g->Arrange();
+        for (ScrollView* s : scrolls) s->UpdateContent();
+        WalkTree(root, [&](GameObject* go) {
+            if (RectTransform* rt = RectOf(go)) rt->RefreshSelf();
+        });
+    }
+}
+
+EventSystem::Hit EventSystem::Raycast(Vec2 p) {
+    std::vector<Canvas*> cs = Canvases();
+    for (auto it = cs.rbegin(); it != cs.rend(); ++it)
+        if (Hit h = HitNode((*it)->transform(), true, p); h.object) return h;
+    return {};
+}
+
+void EventSystem::ResetPress() {
+    press_.Reset();
+    drag_.Reset();
+    pressActive_ = dragging_ = pressCancelled_ = false;
+}
+
+void EventSystem::ProcessPointer() {
+    Vec2 pos = Input::pointerPosition();
+    auto event = [&] { return PointerEvent{pos, pressPosition_, pos - lastPosition_}; };
+
+    if (Input::GetPointerDown()) {
+        if (pressActive_) ResetPress();
+        Hit hit = Raycast(pos);
+        press_ = hit.press;
+        drag_ = hit.drag;
+        pressActive_ = true;
+        pressPosition_ = lastPosition_ = pos;
+        if (auto* h = AsHandler(press_.Get())) h->OnPointerDown(event());
+    }
+    if (!pressActive_) return;
+
+    // A handler that went away or became unusable drops out of the press.
+    auto usable = [](const Ref<Component>& r) {
+        Component* c = r.Get();
+        return c && c->isActiveAndEnabled() && AsHandler(c)->IsInteractable();
+    };
+    if (press_.Get() && !usable(press_)) {
+        if (auto* h = AsHandler(press_.Get())) h->OnPointerUp(event());
+        press_.Reset();
+        pressCancelled_ = true;
+    }
+    if (drag_.Get() && !usable(drag_)) {
+        if (dragging_)
+            if (auto* h = AsHandler(drag_.Get())) h->OnEndDrag(event());
+        drag_.Reset();
+        dragging_ = false;
+    }
+
+    bool held = Input::GetPointer() || Input::GetPointerUp();
+    if (held && drag_.Get() && !dragging_) {
+        bool same = drag_.Get() == press_.Get();
+        if (same || Vec2::Distance(pos, pressPosition_) > kDragThreshold) {
+            dragging_ = true;
+            if (!same && press_.Get()) {
+                // The scroll view takes over: the button is released without a click.
+                AsHandler(press_.Get())->OnPointerUp(event());
+                press_.Reset();
+                pressCancelled_ = true;
+            }
+            AsHandler(drag_.Get())->OnBeginDrag(event());
+        }
+    }
+    if (dragging_ && drag_.Get() && pos != lastPosition_) {
+        AsHandler(drag_.Get())->OnDrag(event());
+    }
+    lastPosition_ = pos;
+
+    if (Input::GetPointerUp() || !Input::GetPointer()) {
+        bool released = Input::GetPointerUp();
+        if (dragging_ && drag_.Get()) AsHandler(drag_.Get())->OnEndDrag(event());
+        Component* press = press_.Get();
+        if (press && !pressCancelled_) {
+            AsHandler(press)->OnPointerUp(event());
+            // The up may have changed the scene; look again before clicking.
+            if (released && Raycast(pos).press == press && press_.Get() == press)
+                AsHandler(press)->OnPointerClick(event());
+        }
+        ResetPress();
+    }
+}
+
+void EventSystem::LateFrame() {
+    UpdateCanvases();
+    ProcessPointer();
+}
+
+}  // namespace engine

@@ -1,0 +1,212 @@
+#include "engine/ui/Label.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
+
+namespace engine {
+namespace {
+
+// Length of the UTF-8 sequence that starts with byte c.
+size_t Utf8Length(unsigned char c) {
+    if (c < 0x80) return 1;
+    if ((c >> 5) == 0x6) return 2;
+    if ((c >> 4) == 0xE) return 3;
+    if ((c >> 3) == 0x1E) return 4;
+    return 1;
+}
+
+struct Token {
+    TextRun run;  // one word, one run of spaces, or a line break (text "\n")
+    float width = 0;
+};
+
+float Width(const TextRun& r) {
+    return Renderer::MeasureText(r.text, r.weight, r.size).x;
+}
+
+// Words, spaces and line breaks of the runs, each with its style.
+std::vector<Token> Tokenize(const std::vector<TextRun>& runs) {
+    std::vector<Token> out;
+    for (const TextRun& r : runs) {
+        size_t i = 0;
+        while (i < r.text.size()) {
+            char c = r.text[i];
+            size_t j = i + 1;
+            if (c != '\n') {
+                bool space = c == ' ';
+                while (j < r.text.size() && r.text[j] != '\n' && (r.text[j] == ' ') == space) ++j;
+            }
+            Token t;
+            t.run = r;
+            t.run.text = r.text.substr(i, j - i);
+            if (c != '\n') t.width = Width(t.run);
+            out.push_back(std::move(t));
+            i = j;
+        }
+    }
+    return out;
+}
+
+// Splits a word wider than the line into pieces that fit (at least one character each).
+std::vector<Token> BreakWord(const Token& word, float width) {
+    std::vector<Token> out;
+    Token piece{word.run, 0};
+    piece.run.text.clear();
+    size_t i = 0;
+    const std::string& s = word.run.text;
+    while (i < s.size()) {
+        size_t n = std::min(Utf8Length(static_cast<unsigned char>(s[i])), s.size() - i);
+        TextRun trial = piece.run;
+        trial.text += s.substr(i, n);
+        float w = Width(trial);
+        if (w > width && !piece.run.text.empty()) {
+            out.push_back(piece);
+            piece.run.text.clear();
+            piece.width = 0;
+            continue;
+        }
+        piece.run = std::move(trial);
+        piece.width = w;
+        i += n;
+    }
+    if (!piece.run.text.empty()) out.push_back(piece);
+    return out;
+}
+
+bool SameStyle(const TextRun& a, const TextRun& b) {
+    return a.weight == b.weight && a.size == b.size && a.color == b.color;
+}
+
+}  // namespace
+
+std::vector<TextRun> Label::GetRuns() const {
+    TextRun base;
+    base.weight = weight;
+    base.size = fontSize;
+    base.color = color;
+    if (richText) return RichText::Parse(text, base);
+    base.text = text;
+    if (text.empty()) return {};
+    return {base};
+}
+
+std::string Label::GetParsedText() const {
+    return richText ? RichText::Strip(text) : text;
+}
+
+const std::vector<Label::Line>& Label::LayoutLines(float width) const {
+    CacheKey key{text, fontSize, width, lineSpacing, weight, color, wrap, richText};
+    if (cacheValid_ && key == cacheKey_) return cache_;
+    cacheKey_ = key;
+    cacheValid_ = true;
+    cache_.clear();
+
+    bool wrapping = wrap && width > 0;
+    std::vector<Token> tokens = Tokenize(GetRuns());
+    std::vector<std::vector<Token>> lines(1);
+    float lineWidth = 0;
+    bool wrapped = false;  // the current line began at a wrap point (its leading spaces are dropped)
+    auto newLine = [&] {
+        lines.emplace_back();
+        lineWidth = 0;
+        wrapped = true;
+    };
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        Token& t = tokens[i];
+        if (t.run.text == "\n") {
+            newLine();
+            wrapped = false;
+            continue;
+        }
+        bool space = t.run.text[0] == ' ';
+        if (wrapping && lineWidth + t.width > width) {
+            if (space) {  // a space at a wrap point is dropped
+                if (!lines.back().empty()) newLine();
+                continue;
+            }
+            if (!lines.back().empty()) newLine();
+            if (t.width > width) {
+                std::vector<Token> pieces = BreakWord(t, width);
+                for (size_t p = 0; p < pieces.size(); ++p) {
+                    if (p > 0) newLine();
+                    lines.back().push_back(pieces[p]);
+                    lineWidth = pieces[p].width;
+                }
+                continue;
+            }
+        }
+        if (space && lines.back().empty() && wrapped) continue;
+        lines.back().push_back(t);
+        lineWidth += t.width;
+    }
+
+    // Merge neighbouring tokens of one style into runs and measure each line.
+    for (auto& tokensOfLine : lines) {
+        Line line;
+        for (Token& t : tokensOfLine) {
+            if (!line.runs.empty() && SameStyle(line.runs.back(), t.run))
+                line.runs.back().text += t.run.text;
+            else
+                line.runs.push_back(t.run);
+        }
+        // Trailing spaces of a wrapped line do not count towards its width.
+        while (wrapping && !line.runs.empty()) {
+            std::string& s = line.runs.back().text;
+            while (!s.empty() && s.back() == ' ') s.pop_back();
+            if (!s.empty()) break;
+            line.runs.pop_back();
+        }
+        if (line.runs.empty()) {
+            line.size = {0, Renderer::MeasureText(" ", weight, fontSize).y};
+        } else {
+            line.size = Renderer::MeasureRuns(line.runs);
+        }
+        cache_.push_back(std::move(line));
+    }
+    return cache_;
+}
+
+Vec2 Label::TextSize() const {
+    RectTransform* rt = rectTransform();
+    float width = rt ? rt->size().x : 0;
+    Vec2 total{};
+    for (const Line& l : LayoutLines(width)) {
+        total.x = std::max(total.x, l.size.x);
+        total.y += l.size.y * lineSpacing;
+    }
+    return total;
+}
+
+void Label::Draw(Renderer& renderer, const DrawState& state) {
+    RectTransform* rt = rectTransform();
+    if (!rt || text.empty()) return;
+    Vec3 scale = transform().lossyScale();
+    float s = std::fabs(scale.y);
+    if (s < 0.05f) return;
+    Rect local = rt->rect();
+    const std::vector<Line>& lines = LayoutLines(local.w);
+    float blockHeight = 0;
+    for (const Line& l : lines) blockHeight += l.size.y * lineSpacing;
+
+    float ax = AlignmentX(alignment), ay = AlignmentY(alignment);
+    float y = local.y + (local.h - blockHeight) * ay;
+    std::vector<TextRun> scaled;
+    for (const Line& l : lines) {
+        float x = local.x + (local.w - l.size.x) * ax;
+        if (!l.runs.empty()) {
+            scaled = l.runs;
+            for (TextRun& r : scaled) {
+                r.size *= s;
+                r.color = {r.color.r * state.tint.r, r.color.g * state.tint.g, r.color.b * state.tint.b,
+                           r.color.a * state.tint.a * state.alpha};
+            }
+            renderer.DrawTextRuns(scaled, rt->LocalToCanvasPoint({x, y}));
+        }
+        y += l.size.y * lineSpacing;
+    }
+}
+
+}  // namespace engine

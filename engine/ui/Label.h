@@ -1,0 +1,61 @@
+// A text in a rectangle: font size (canvas units), weight, colour, alignment of the lines inside the
+// rectangle, word wrapping at the rectangle's width and rich-text markup (see RichText). Lines break at
+// "\n" and, when wrapping, between words (a word longer than the line breaks between characters). The
+// laid-out lines are cached until the text, style or width changes. Labels do not catch the pointer
+// unless raycastTarget is set.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Fonts.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Alignment.h"
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Label : public Graphic {
+public:
+    Label() { raycastTarget = false; }
+
+    std::string text;
+    float fontSize = 32;
+    FontWeight weight = FontWeight::Regular;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool wrap = true;
+    bool richText = true;
+    float lineSpacing = 1;  // multiple of each line's height
+
+    void SetText(std::string t) { text = std::move(t); }
+    // The text as shown, without markup.
+    std::string GetParsedText() const;
+    // The styled runs of the whole text.
+    std::vector<TextRun> GetRuns() const;
+
+    struct Line {
+        std::vector<TextRun> runs;
+        Vec2 size;
+    };
+    // Lines for a given width in canvas units (wrapping only when wrap is set and width > 0).
+    const std::vector<Line>& LayoutLines(float width) const;
+    // The size the lines take at the label's current width.
+    Vec2 TextSize() const;
+
+    void Draw(Renderer& renderer, const DrawState& state) override;
+
+private:
+    struct CacheKey {
+        std::string text;
+        float fontSize = 0, width = -1, lineSpacing = 0;
+        FontWeight weight = FontWeight::Regular;
+        Color color;
+        bool wrap = false, richText = false;
+        bool operator==(const CacheKey&) const = default;
+    };
+    mutable CacheKey cacheKey_;
+    mutable std::vector<Line> cache_;
+    mutable bool cacheValid_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+// The answer of one backend call: a status code (200 done, 201 created, 204 done with no body, 4xx refused,
+// 5xx the storage could not be reached), an error code and a message when it failed, and the JSON body the
+// game reads (rows, notices, rankings, the latest version). Answers of queued and asynchronous calls reach
+// their callbacks only inside BackendClient::Poll, on the main thread.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace platform {
+
+class BackendResult {
+public:
+    BackendResult() = default;
+    BackendResult(int statusCode, std::string errorCode, std::string message, nlohmann::json body = {});
+
+    static BackendResult Ok(nlohmann::json body = nlohmann::json::object(), int statusCode = 200);
+    static BackendResult NoContent();
+    static BackendResult Error(int statusCode, std::string errorCode, std::string message);
+
+    // 2xx.
+    bool IsSuccess() const { return statusCode_ >= 200 && statusCode_ < 300; }
+    // The storage was busy, locked, full or failed to write: the call may succeed when tried again.
+    bool IsTransient() const { return statusCode_ == 503; }
+
+    int statusCode() const { return statusCode_; }
+    // The status code as text ("200", "201", ...), as the game compares it.
+    std::string GetStatusCode() const { return std::to_string(statusCode_); }
+    const std::string& GetErrorCode() const { return errorCode_; }
+    const std::string& GetMessage() const { return message_; }
+    const nlohmann::json& GetJson() const { return body_; }
+    // One line for the log: "status 200, error , message , body {...}".
+    std::string ToString() const;
+
+private:
+    int statusCode_ = 0;
+    std::string errorCode_;
+    std::string message_;
+    nlohmann::json body_;
+};
+
+using BackendCallback = std::function<void(const BackendResult&)>;
+
+// Error codes of refused calls.
+namespace BackendError {
+inline constexpr const char* kBadParameter = "bad_parameter";    // 400: unknown column, wrong type, bad name
+inline constexpr const char* kUnauthorized = "unauthorized";     // 401: not signed in, token refused
+inline constexpr const char* kForbidden = "forbidden";           // 403: another account's row
+inline constexpr const char* kNotFound = "not_found";            // 404: no such table, row, ranking or version
+inline constexpr const char* kDuplicated = "duplicated";         // 409: nickname taken, row already made
+inline constexpr const char* kUnavailable = "unavailable";       // 503: busy, locked, disk full, I/O error
+inline constexpr const char* kNotInitialized = "not_initialized";// 503 before Initialize succeeded
+}  // namespace BackendError
+
+}  // namespace platform

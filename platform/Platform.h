@@ -1,0 +1,54 @@
+// The outside world of one run of the game, in one place: the backend client, the platform sign-in, the ad
+// network, analytics, the store and the deployment settings, all kept under one data folder. The app makes
+// one at start-up (Open) and the game reaches it through Platform::Current(); tests make their own over a
+// temporary folder. Tick, called once per frame, lets the sign-in, the ads and the store send their answers;
+// the backend answers in its own Poll, which the game's server client calls.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/AdNetwork.h"
+#include "platform/Analytics.h"
+#include "platform/BackendClient.h"
+#include "platform/PlatformSignIn.h"
+#include "platform/Settings.h"
+#include "platform/Store.h"
+
+namespace platform {
+
+class Platform {
+public:
+    // Opens every service under `dataDir` (created when missing): backend.sqlite3 for the server,
+    // device.sqlite3 for analytics and the store ledger. Returns false with `error` set when a service
+    // cannot be opened. The device store itself is opened by the app.
+    bool Open(const std::string& dataDir, const Settings& settings, std::string& error);
+    // Drains the backend's send queue and closes everything.
+    void Close();
+    ~Platform();
+
+    static Platform& Current();
+    static bool HasCurrent();
+    static void SetCurrent(Platform* platform);
+
+    void Tick(float unscaledDt);
+
+    const std::string& dataDir() const { return dataDir_; }
+    const Settings& settings() const { return settings_; }
+    BackendClient& backend() { return *backend_; }
+    PlatformSignIn& signIn() { return signIn_; }
+    AdNetwork& ads() { return *ads_; }
+    Analytics& analytics() { return analytics_; }
+    Store& store() { return store_; }
+
+private:
+    std::string dataDir_;
+    Settings settings_;
+    std::unique_ptr<BackendClient> backend_;
+    PlatformSignIn signIn_;
+    std::unique_ptr<AdNetwork> ads_;
+    Analytics analytics_;
+    Store store_;
+};
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+// The phone platform's game-services sign-in, as a local platform account kept on the device. The first
+// Authenticate makes the account (a subject and a secret held in the device store) and marks it signed in;
+// later runs find the local user already authenticated. GetIdToken gives the token that the backend's
+// federation sign-in checks. The answer of Authenticate reaches its callback only in Tick, never inside
+// the call itself.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+struct PlatformSignInConfig {
+    bool requestServerAuthCode = false;
+    bool forceRefreshAuthCode = false;
+    bool requestEmail = false;
+    bool requestIdToken = false;
+};
+
+class PlatformSignIn {
+public:
+    void Configure(const PlatformSignInConfig& config) { config_ = config; }
+    void Initialize();
+    void SetDebugLog(bool on) { debugLog_ = on; }
+    // Makes this the device's social sign-in.
+    void Activate() { active_ = true; }
+    bool IsActive() const { return active_; }
+
+    // Whether the local user is signed in (kept across runs in the device store).
+    bool IsAuthenticated() const;
+    // Asks the platform to sign the user in; `done(true)` on success. The answer comes in a later Tick.
+    void Authenticate(std::function<void(bool)> done);
+    // The id token of the signed-in account ("<subject>.<secret>"), or none when not signed in or when the
+    // configuration does not ask for id tokens.
+    std::optional<std::string> GetIdToken() const;
+
+    // Delivers pending answers. Called once per frame.
+    void Tick();
+
+    // Tests and the developer tools: make the next Authenticate refuse (the user cancels the dialog).
+    void SetRefuseSignIn(bool refuse) { refuse_ = refuse; }
+    // Forgets the local account (sign-out and a new account on the next Authenticate).
+    static void ForgetAccount();
+
+private:
+    PlatformSignInConfig config_;
+    bool initialized_ = false;
+    bool debugLog_ = false;
+    bool active_ = false;
+    bool refuse_ = false;
+    std::vector<std::function<void()>> pending_;
+};
+
+}  // namespace platform

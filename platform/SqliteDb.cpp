@@ -1,0 +1,144 @@
+#include "platform/SqliteDb.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <utility>
+
+namespace platform {
+
+SqliteDb::Statement::Statement(sqlite3* db, const std::string& sql) {
+    if (!db) {
+        prepareCode_ = SQLITE_MISUSE;
+        return;
+    }
+    prepareCode_ = sqlite3_prepare_v2(db, sql.c_str(), int(sql.size()), &stmt_, nullptr);
+    if (prepareCode_ != SQLITE_OK) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+    }
+}
+
+SqliteDb::Statement::~Statement() { sqlite3_finalize(stmt_); }
+
+SqliteDb::Statement::Statement(Statement&& o) noexcept
+    : stmt_(std::exchange(o.stmt_, nullptr)), prepareCode_(o.prepareCode_) {}
+
+SqliteDb::Statement& SqliteDb::Statement::operator=(Statement&& o) noexcept {
+    if (this != &o) {
+        sqlite3_finalize(stmt_);
+        stmt_ = std::exchange(o.stmt_, nullptr);
+        prepareCode_ = o.prepareCode_;
+    }
+    return *this;
+}
+
+void SqliteDb::Statement::Bind(int index, int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
+void SqliteDb::Statement::Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+void SqliteDb::Statement::Bind(int index, const std::string& value) {
+    sqlite3_bind_text(stmt_, index, value.data(), int(value.size()), SQLITE_TRANSIENT);
+}
+void SqliteDb::Statement::BindNull(int index) { sqlite3_bind_null(stmt_, index); }
+
+int SqliteDb::Statement::Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+void SqliteDb::Statement::Reset() {
+    if (!stmt_) return;
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+}
+
+int SqliteDb::Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+std::string SqliteDb::Statement::ColumnName(int i) const {
+    const char* n = sqlite3_column_name(stmt_, i);
+    return n ? n : "";
+}
+int SqliteDb::Statement::ColumnType(int i) const { return sqlite3_column_type(stmt_, i); }
+int64_t SqliteDb::Statement::ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
+double SqliteDb::Statement::ColumnDouble(int i) const { return sqlite3_column_double(stmt_, i); }
+std::string SqliteDb::Statement::ColumnText(int i) const {
+    const unsigned char* t = sqlite3_column_text(stmt_, i);
+    int n = sqlite3_column_bytes(stmt_, i);
+    return t ? std::string(reinterpret_cast<const char*>(t), size_t(n)) : std::string();
+}
+
+SqliteDb::~SqliteDb() { Close(); }
+
+bool MakeDirectories(const std::string& path) {
+    if (path.empty()) return true;
+    std::string partial;
+    size_t pos = 0;
+    while (pos != std::string::npos) {
+        pos = path.find('/', pos + 1);
+        partial = path.substr(0, pos);
+        if (partial.empty()) continue;
+        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeoutMs) {
+    Close();
+    auto slash = path.rfind('/');
+    if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) {
+        error = "cannot create the folder of " + path;
+        return false;
+    }
+    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) {
+        error = "cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
+        Close();
+        return false;
+    }
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    sqlite3_extended_result_codes(db_, 0);
+    // WAL keeps readers and the writer apart and makes each commit all-or-nothing even if the process dies;
+    // NORMAL sync is safe against a crash of the app (only a power loss may drop the last commits).
+    Statement wal(db_, "PRAGMA journal_mode=WAL");
+    if (!wal.ok() || wal.Step() != SQLITE_ROW || wal.ColumnText(0) != "wal") {
+        error = "cannot switch " + path + " to WAL journaling: " + sqlite3_errmsg(db_);
+        wal = Statement();
+        Close();
+        return false;
+    }
+    wal = Statement();
+    Exec("PRAGMA synchronous=NORMAL");
+    Exec("PRAGMA foreign_keys=ON");
+    path_ = path;
+    return true;
+}
+
+void SqliteDb::Close() {
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+}
+
+int SqliteDb::Exec(const std::string& sql) {
+    if (!db_) return SQLITE_MISUSE;
+    return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+std::string SqliteDb::ErrorMessage() const { return db_ ? sqlite3_errmsg(db_) : "database not open"; }
+int64_t SqliteDb::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
+int SqliteDb::Changes() const { return sqlite3_changes(db_); }
+
+bool SqliteDb::IsTransient(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_NOMEM:
+            return true;
+        default:
+            return false;
+    }
+}
+
+std::string SqliteDb::CodeText(int code) { return sqlite3_errstr(code); }
+
+}  // namespace platform

@@ -1,0 +1,455 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/util/Log.h"
+#include "platform/UserTableSchema.h"
+#include "tests/platform/BackendTestSupport.h"
+
+using namespace platform;
+using namespace platform_test;
+using nlohmann::json;
+
+namespace {
+
+class BackendTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::DeviceStore::ResetInMemory();
+        client = std::make_unique<BackendClient>(OptionsFor(dir.File("backend.sqlite3"), &now));
+        ASSERT_TRUE(client->Initialize(true).IsSuccess());
+    }
+    // Polls until the queue is empty, stepping the clock past every retry pause.
+    void Drain(int maxPolls = 100000) {
+        for (int i = 0; i < maxPolls && (client->QueuedCount() > 0 || client->HeldAnswerCount() > 0); ++i) {
+            client->Poll();
+            now += 0.5;
+        }
+    }
+    json OwnRow() {
+        BackendResult r = client->GetMyData("User", {}, 1);
+        EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+        return r.GetJson()["rows"].empty() ? json() : r.GetJson()["rows"][0];
+    }
+
+    TempDir dir;
+    double now = 1000;
+    std::unique_ptr<BackendClient> client;
+};
+
+TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
+    BackendResult first = client->AuthorizeFederation(TokenFor("alice"), "platform", "platform");
+    EXPECT_EQ(first.GetStatusCode(), "201");
+    EXPECT_TRUE(client->IsSignedIn());
+    EXPECT_TRUE(client->HasGuestInfo());
+    EXPECT_EQ(client->AuthorizeFederation(TokenFor("alice"), "platform", "platform").GetStatusCode(), "200");
+
+    // The queued form answers through its callback, only in the poll.
+    std::vector<int> codes;
+    client->AuthorizeFederationQueued(TokenFor("bob"), "platform", "note", [&](const BackendResult& r) {
+        codes.push_back(r.statusCode());
+    });
+    EXPECT_TRUE(codes.empty());
+    client->Poll();
+    EXPECT_EQ(codes, std::vector<int>{201});
+
+    // A token with the right subject but another secret is refused; malformed tokens are bad parameters.
+    std::string forged = "alice." + std::string(32, 'a');
+    EXPECT_EQ(client->AuthorizeFederation(forged, "platform", "").statusCode(), 401);
+    for (const std::string& bad : {std::string(""), std::string("alice"), std::string("a'b." + std::string(32, '0')),
+                                   std::string("alice.XYZ")})
+        EXPECT_EQ(client->AuthorizeFederation(bad, "platform", "").statusCode(), 400) << bad;
+
+    client->DeleteGuestInfo();
+    EXPECT_FALSE(client->HasGuestInfo());
+}
+
+TEST_F(BackendTest, RowsComeInTheRowFormWithServerDefaults) {
+    client->AuthorizeFederation(TokenFor("alice"), "platform", "platform");
+    std::string inDate;
+    client->InsertQueued("User", {}, [&](const BackendResult& r) {
+        ASSERT_TRUE(r.IsSuccess()) << r.ToString();
+        inDate = r.GetJson()["inDate"].get<std::string>();
+    });
+    json read;
+    client->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) { read = r.GetJson(); });
+    client->Poll();
+    ASSERT_FALSE(inDate.empty());
+    ASSERT_EQ(read["rows"].size(), 1u);
+    const json& row = read["rows"][0];
+    EXPECT_EQ(row["inDate"]["S"], inDate);
+    EXPECT_EQ(row.size(), UserTableSchema::Columns().size() + 1);
+    for (const auto& c : UserTableSchema::Columns()) {
+        ASSERT_TRUE(row.contains(c.name)) << c.name;
+        const char* tag = c.IsNumber() ? "N" : "S";
+        ASSERT_TRUE(row[c.name].contains(tag)) << c.name;
+        EXPECT_TRUE(row[c.name][tag].is_string()) << c.name;
+    }
+    EXPECT_EQ(row["UserLevel"]["N"], "1");
+    EXPECT_EQ(row["MaxStage"]["N"], "1");
+    EXPECT_EQ(row["Gem"]["N"], "0");
+    EXPECT_EQ(row["NickName"]["S"], "");
+    EXPECT_EQ(row["SkillUse"]["S"], "");
+
+    // One row per account.
+    EXPECT_EQ(client->Insert("User", {}).statusCode(), 409);
+    EXPECT_EQ(client->Insert("Users", {}).statusCode(), 404);
+}
+
+TEST_F(BackendTest, UpdatesKeepNumbersAndTextsExactly) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    BackendParams p;
+    p.Add("SaveCount", 3).Add("Gold", 12345678901.0).Add("Gem", 50).Add("ArtifactInventory", "5,7,7")
+        .Add("InvestLastTime", ",,,").Add("ActionPointLastTime", "05/01/2024 PM 01:02:03");
+    int answers = 0;
+    client->UpdateQueued("User", inDate, p, [&](const BackendResult& r) {
+        EXPECT_EQ(r.statusCode(), 204) << r.ToString();
+        ++answers;
+    });
+    client->Poll();
+    EXPECT_EQ(answers, 1);
+    json row = OwnRow();
+    EXPECT_EQ(row["Gold"]["N"], "12345678901");
+    EXPECT_EQ(row["Gem"]["N"], "50");
+    EXPECT_EQ(row["ArtifactInventory"]["S"], "5,7,7");
+    EXPECT_EQ(row["InvestLastTime"]["S"], ",,,");
+    EXPECT_EQ(row["ActionPointLastTime"]["S"], "05/01/2024 PM 01:02:03");
+
+    // A fractional gold value reads back as the same double.
+    EXPECT_TRUE(client->Update("User", inDate, BackendParams().Add("Gold", 0.1 + 0.2)).IsSuccess());
+    EXPECT_EQ(std::stod(OwnRow()["Gold"]["N"].get<std::string>()), 0.1 + 0.2);
+
+    // Wrong types are refused and change nothing.
+    EXPECT_EQ(client->Update("User", inDate, BackendParams().Add("Gem", "many")).statusCode(), 400);
+    EXPECT_EQ(client->Update("User", inDate, BackendParams().Add("SkillUse", 3)).statusCode(), 400);
+    EXPECT_EQ(client->Update("User", inDate, BackendParams().Add("Gem", 1.5)).statusCode(), 400);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "50");
+}
+
+TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    std::vector<std::string> order;
+    for (int i = 1; i <= 5; ++i)
+        client->UpdateQueued("User", inDate, BackendParams().Add("Gem", i),
+                             [&order, i](const BackendResult&) { order.push_back("update" + std::to_string(i)); });
+    client->GetNoticesQueued(5, [&](const BackendResult&) { order.push_back("notices"); });
+    client->GetLatestVersionAsync([&](const BackendResult& r) {
+        order.push_back("version");
+        EXPECT_EQ(r.GetJson()["version"], GAME_VERSION);
+    });
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(client->QueuedCount(), 6u);
+
+    // A call queued from inside a callback waits for the next poll.
+    client->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
+        order.push_back("read");
+        EXPECT_EQ(r.GetJson()["rows"][0]["Gem"]["N"], "5");
+        client->GetMyDataQueued("User", {}, 1, [&](const BackendResult&) { order.push_back("second read"); });
+    });
+    client->Poll();
+    EXPECT_EQ(order, (std::vector<std::string>{"version", "update1", "update2", "update3", "update4", "update5",
+                                               "notices", "read"}));
+    EXPECT_EQ(client->QueuedCount(), 1u);
+    client->Poll();
+    EXPECT_EQ(order.back(), "second read");
+}
+
+TEST_F(BackendTest, BlockingCallsNeitherRunNorWaitForTheQueue) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    bool answered = false;
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 99), [&](const BackendResult&) { answered = true; });
+    client->UpdateRankingQueued(kRankingId, "User", inDate, BackendParams().Add("MaxStage", 7), {});
+
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
+    EXPECT_EQ(client->GetMyRank(kRankingId).statusCode(), 404);
+    EXPECT_EQ(client->CheckNicknameDuplication("Alice").statusCode(), 204);
+    EXPECT_FALSE(answered);
+    EXPECT_EQ(client->QueuedCount(), 2u);
+
+    client->Poll();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "99");
+    EXPECT_EQ(client->GetMyRank(kRankingId).GetJson()["rows"][0]["score"]["N"], "7");
+}
+
+// Storage failures on 30% of the writes: every update still lands, once, in order, and the row ends as the
+// last update left it. No failed attempt is ever answered as a success.
+TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    engine::Log::SetQuiet(true);  // some 400 retry warnings
+    std::mt19937 rng(1234);
+    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR};
+    int injected = 0;
+    client->server().SetWriteFaultInjector([&] {
+        if (std::uniform_int_distribution<int>(0, 99)(rng) >= 30) return 0;
+        ++injected;
+        return codes[std::uniform_int_distribution<int>(0, 3)(rng)];
+    });
+
+    const int kUpdates = 1000;
+    std::vector<int> answered;
+    for (int i = 1; i <= kUpdates; ++i) {
+        BackendParams p;
+        p.Add("SaveCount", i).Add("Gold", i * 1.5).Add("SkillUse", std::to_string(i) + "," + std::to_string(i));
+        client->UpdateQueued("User", inDate, p, [&answered, i](const BackendResult& r) {
+            EXPECT_EQ(r.statusCode(), 204) << r.ToString();
+            answered.push_back(i);
+        });
+        if (i % 7 == 0) client->Poll();
+    }
+    Drain();
+    client->server().SetWriteFaultInjector({});
+    engine::Log::SetQuiet(false);
+
+    EXPECT_GT(injected, 200);
+    ASSERT_EQ(answered.size(), size_t(kUpdates));
+    for (int i = 0; i < kUpdates; ++i) ASSERT_EQ(answered[i], i + 1);
+    json row = OwnRow();
+    EXPECT_EQ(row["SaveCount"]["N"], std::to_string(kUpdates));
+    EXPECT_EQ(row["Gold"]["N"], "1500");
+    EXPECT_EQ(row["SkillUse"]["S"], "1000,1000");
+}
+
+TEST_F(BackendTest, AFailingHeadHoldsBackLaterCallsUntilItsRetry) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    int failuresLeft = 2;
+    client->server().SetWriteFaultInjector([&] { return failuresLeft-- > 0 ? SQLITE_BUSY : 0; });
+    std::vector<std::string> order;
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), [&](const BackendResult& r) {
+        order.push_back("first " + r.GetStatusCode());
+    });
+    client->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
+        order.push_back("read " + r.GetJson()["rows"][0]["Gem"]["N"].get<std::string>());
+    });
+    client->Poll();  // fails, waits for its pause
+    client->Poll();  // still within the pause: nothing runs
+    EXPECT_TRUE(order.empty());
+    EXPECT_EQ(client->QueuedCount(), 2u);
+    Drain();
+    EXPECT_EQ(order, (std::vector<std::string>{"first 204", "read 1"}));
+}
+
+TEST_F(BackendTest, RefusedCallsAreAnsweredAsFailuresAndNotRetried) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    std::vector<int> codes;
+    auto record = [&](const BackendResult& r) { codes.push_back(r.statusCode()); };
+    client->UpdateQueued("User", inDate, BackendParams().Add("NoSuchColumn", 1), record);
+    client->UpdateQueued("User", "no-such-row", BackendParams().Add("Gem", 1), record);
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 2), record);
+    client->Poll();
+    EXPECT_EQ(codes, (std::vector<int>{400, 404, 204}));
+    EXPECT_EQ(client->QueuedCount(), 0u);
+}
+
+TEST_F(BackendTest, UnknownAndInjectionShapedColumnNamesAreRefused) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    for (const char* column :
+         {"gold", "GOLD", "owner", "inDate", "Gold\" = 0 --", "Gold = 1; DROP TABLE \"User\"; --", "", "Gem,Gold"}) {
+        EXPECT_EQ(client->Update("User", inDate, BackendParams().Add(column, 5)).statusCode(), 400) << column;
+        EXPECT_EQ(client->GetMyData("User", BackendParams().Add(column, 5), 1).statusCode(), 400) << column;
+        EXPECT_EQ(client->Insert("User", BackendParams().Add(column, 5)).statusCode(), 400) << column;
+    }
+    json row = OwnRow();
+    EXPECT_EQ(row["Gold"]["N"], "0");
+    EXPECT_EQ(row["Gem"]["N"], "0");
+    // Text values reach the row literally.
+    std::string sqlText = "1'); DROP TABLE \"User\"; --";
+    ASSERT_TRUE(client->Update("User", inDate, BackendParams().Add("SkillUse", sqlText)).IsSuccess());
+    EXPECT_EQ(OwnRow()["SkillUse"]["S"], sqlText);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(), 1u);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "' OR '1'='1"), 1).GetJson()["rows"].size(), 0u);
+}
+
+TEST_F(BackendTest, AnotherAccountsRowIsNeitherReadNorWritten) {
+    std::string aliceRow = SignInWithRow(*client, "alice");
+    ASSERT_TRUE(client->Update("User", aliceRow, BackendParams().Add("Gem", 10).Add("MaxStage", 4)).IsSuccess());
+
+    std::string bobRow = SignInWithRow(*client, "bob");
+    ASSERT_NE(aliceRow, bobRow);
+    EXPECT_EQ(client->Update("User", aliceRow, BackendParams().Add("Gem", 999)).statusCode(), 403);
+    int queuedCode = 0;
+    client->UpdateQueued("User", aliceRow, BackendParams().Add("Gem", 999),
+                         [&](const BackendResult& r) { queuedCode = r.statusCode(); });
+    int rankCode = 0;
+    client->UpdateRankingQueued(kRankingId, "User", aliceRow, BackendParams().Add("MaxStage", 99),
+                                [&](const BackendResult& r) { rankCode = r.statusCode(); });
+    client->Poll();
+    EXPECT_EQ(queuedCode, 403);
+    EXPECT_EQ(rankCode, 403);
+    auto bobRows = client->GetMyData("User", {}, 10).GetJson()["rows"];
+    ASSERT_EQ(bobRows.size(), 1u);
+    EXPECT_EQ(bobRows[0]["inDate"]["S"], bobRow);
+    EXPECT_EQ(bobRows[0]["Gem"]["N"], "0");
+
+    client->AuthorizeFederation(TokenFor("alice"), "platform", "");
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "10");
+    EXPECT_EQ(client->GetRankList(kRankingId, 100).GetJson()["totalCount"], 0);
+}
+
+TEST_F(BackendTest, TheSchemaHoldsOneRowPerAccount) {
+    SignInWithRow(*client, "alice");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
+    int rc = sqlite3_exec(db, "INSERT INTO \"User\" (inDate, owner) SELECT 'second', owner FROM \"User\" LIMIT 1",
+                          nullptr, nullptr, nullptr);
+    EXPECT_EQ(rc & 0xff, SQLITE_CONSTRAINT);
+    sqlite3_close(db);
+}
+
+TEST_F(BackendTest, NoticesAreTheLatestFiveNewestFirst) {
+    for (int i = 1; i <= 7; ++i)
+        ASSERT_TRUE(client->server().PostNotice("title " + std::to_string(i), "body " + std::to_string(i)).IsSuccess());
+    json notices;
+    client->GetNoticesQueued(5, [&](const BackendResult& r) { notices = r.GetJson(); });
+    client->Poll();
+    ASSERT_EQ(notices["rows"].size(), 5u);
+    EXPECT_EQ(notices["rows"][0]["title"]["S"], "title 7");
+    EXPECT_EQ(notices["rows"][0]["content"]["S"], "body 7");
+    EXPECT_TRUE(notices["rows"][0]["postingDate"]["S"].is_string());
+    EXPECT_EQ(notices["rows"][4]["title"]["S"], "title 3");
+    EXPECT_EQ(client->server().PostNotice("", "no title").statusCode(), 400);
+}
+
+TEST_F(BackendTest, LatestVersionIsAskedAsynchronouslyAndSetByTheAdmin) {
+    ASSERT_TRUE(client->server().SetLatestVersion("1.2.0").IsSuccess());
+    std::string version;
+    client->GetLatestVersionAsync([&](const BackendResult& r) { version = r.GetJson()["version"]; });
+    EXPECT_EQ(version, "");
+    client->Poll();
+    EXPECT_EQ(version, "1.2.0");
+    for (const char* bad : {"1", "1.", ".1", "1..2", "1.2.3.4.5", "v1.2", "1.2-beta", ""})
+        EXPECT_EQ(client->server().SetLatestVersion(bad).statusCode(), 400) << bad;
+}
+
+TEST_F(BackendTest, RankingOrdersByScoreThenByWhoReachedItFirst) {
+    struct Player {
+        const char* subject;
+        const char* nickname;
+        int stage;
+    };
+    const Player players[] = {{"p1", "Ann", 5}, {"p2", "Ben", 9}, {"p3", "Cid", 5}, {"p4", "Dee", 2}};
+    for (const Player& p : players) {
+        std::string row = SignInWithRow(*client, p.subject);
+        client->CreateNicknameQueued(p.nickname, {});
+        client->UpdateRankingQueued(kRankingId, "User", row, BackendParams().Add("MaxStage", p.stage), {});
+        client->Poll();
+    }
+    json list = client->GetRankList(kRankingId, 100).GetJson();
+    EXPECT_EQ(list["totalCount"], 4);
+    std::vector<std::string> names;
+    for (const auto& r : list["rows"]) names.push_back(r["nickname"]["S"]);
+    EXPECT_EQ(names, (std::vector<std::string>{"Ben", "Ann", "Cid", "Dee"}));
+    EXPECT_EQ(list["rows"][0]["rank"]["N"], "1");
+    EXPECT_EQ(list["rows"][0]["score"]["N"], "9");
+    EXPECT_EQ(client->GetRankList(kRankingId, 2).GetJson()["rows"].size(), 2u);
+
+    // Signed in as the last player: rank 4 of 4, and the score also reached the row.
+    json mine = client->GetMyRank(kRankingId).GetJson();
+    EXPECT_EQ(mine["rows"][0]["rank"]["N"], "4");
+    EXPECT_EQ(mine["totalCount"], 4);
+    EXPECT_EQ(OwnRow()["MaxStage"]["N"], "2");
+    EXPECT_EQ(client->GetRankList("00000000-0000-0000-0000-000000000000", 10).statusCode(), 404);
+}
+
+TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
+    SignInWithRow(*client, "alice");
+    EXPECT_EQ(client->CheckNicknameDuplication("Hero").statusCode(), 204);
+    int code = 0;
+    client->CreateNicknameQueued("Hero", [&](const BackendResult& r) { code = r.statusCode(); });
+    client->Poll();
+    EXPECT_EQ(code, 204);
+    EXPECT_EQ(client->CheckNicknameDuplication("Hero").statusCode(), 409);
+
+    // Two players who both passed the check: only the first creation wins.
+    SignInWithRow(*client, "bob");
+    EXPECT_EQ(client->CheckNicknameDuplication("Twin").statusCode(), 204);
+    client->CreateNicknameQueued("Hero", [&](const BackendResult& r) { code = r.statusCode(); });
+    client->Poll();
+    EXPECT_EQ(code, 409);
+
+    struct Case {
+        std::string name;
+        int status;
+    };
+    const Case cases[] = {
+        {"", 400},
+        {std::string(16, 'a'), 204},
+        {std::string(17, 'a'), 400},
+        {"\xEC\x95\x88\xEB\x85\x95", 204},                 // two Korean syllables
+        {std::string(16 * 3 / 3, 'x'), 409},               // taken below
+        {"tab\there", 400},
+        {"new\nline", 400},
+        {std::string("nul\0byte", 8), 400},
+        {"del\x7f", 400},
+        {"\xC2\x85next", 400},                             // C1 control
+        {"\xFF\xFE", 400},                                 // not UTF-8
+        {"\xC0\xAF", 400},                                 // overlong
+        {"Robert'); --", 204},
+        {"x\" OR \"1\"=\"1", 204},
+    };
+    ASSERT_TRUE(client->server().CreateNickname(client->gamerId(), std::string(16, 'x')).IsSuccess());
+    for (const Case& c : cases) {
+        BackendResult r = client->CheckNicknameDuplication(c.name);
+        EXPECT_EQ(r.statusCode(), c.status) << c.name;
+        if (c.status == 400) {
+            client->CreateNicknameQueued(c.name, [&](const BackendResult& res) { code = res.statusCode(); });
+            client->Poll();
+            EXPECT_EQ(code, 400) << c.name;
+        }
+    }
+}
+
+TEST_F(BackendTest, InjectionShapedNicknamesAreStoredLiterally) {
+    const std::string names[] = {"Robert'); --", "x\" OR \"1\"=\"1", "'; DELETE --", "%_\\*"};
+    int i = 0;
+    for (const std::string& name : names) {
+        std::string row = SignInWithRow(*client, "n" + std::to_string(i));
+        int code = 0;
+        client->CreateNicknameQueued(name, [&](const BackendResult& r) { code = r.statusCode(); });
+        client->UpdateRankingQueued(kRankingId, "User", row, BackendParams().Add("MaxStage", 10 - i), {});
+        client->Poll();
+        EXPECT_EQ(code, 204) << name;
+        EXPECT_EQ(client->CheckNicknameDuplication(name).statusCode(), 409) << name;
+        ++i;
+    }
+    json list = client->GetRankList(kRankingId, 100).GetJson();
+    ASSERT_EQ(list["rows"].size(), 4u);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(list["rows"][k]["nickname"]["S"], names[k]);
+    // A LIKE-shaped name matches only itself.
+    EXPECT_EQ(client->CheckNicknameDuplication("%").statusCode(), 204);
+}
+
+TEST_F(BackendTest, CallsBeforeSignInOrInitialisationAreRefused) {
+    EXPECT_EQ(client->Insert("User", {}).statusCode(), 401);
+    EXPECT_EQ(client->GetMyRank(kRankingId).statusCode(), 401);
+    int code = 0;
+    client->CreateNicknameQueued("Hero", [&](const BackendResult& r) { code = r.statusCode(); });
+    client->Poll();
+    EXPECT_EQ(code, 401);
+
+    BackendClient closed(OptionsFor(dir.File("other.sqlite3"), &now));
+    EXPECT_EQ(closed.GetNotices(5).statusCode(), 503);
+    EXPECT_FALSE(closed.Initialize(false).IsSuccess());
+    closed.GetLatestVersionAsync([&](const BackendResult& r) { code = r.statusCode(); });
+    closed.Poll();
+    EXPECT_EQ(code, 503);
+}
+
+TEST_F(BackendTest, ShutdownDrainsPendingWrites) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    int failuresLeft = 3;
+    client->server().SetWriteFaultInjector([&] { return failuresLeft-- > 0 ? SQLITE_IOERR : 0; });
+    for (int i = 1; i <= 20; ++i) client->UpdateQueued("User", inDate, BackendParams().Add("Gem", i), {});
+    client->Shutdown();
+    client->server().SetWriteFaultInjector({});
+
+    BackendClient reopened(OptionsFor(dir.File("backend.sqlite3"), &now));
+    ASSERT_TRUE(reopened.Initialize(true).IsSuccess());
+    reopened.AuthorizeFederation(TokenFor("alice"), "platform", "");
+    EXPECT_EQ(reopened.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "20");
+}
+
+}  // namespace

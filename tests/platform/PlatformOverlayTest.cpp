@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/util/DeviceStore.h"
+#include "platform/Platform.h"
+#include "platform/PlatformModule.h"
+#include "platform/PlatformOverlay.h"
+#include "platform/RewardedAd.h"
+#include "tests/platform/TempDir.h"
+
+using namespace platform;
+using namespace platform_test;
+
+namespace {
+
+struct OverlayFixture : ::testing::Test {
+    void SetUp() override {
+        engine::DeviceStore::ResetInMemory();
+        std::string error;
+        auto settings = Settings::Load(std::string(GAME_SOURCE_DATA_DIR) + "/settings.json", error);
+        ASSERT_TRUE(settings) << error;
+        ASSERT_TRUE(platform.Open(dir.path(), *settings, error)) << error;
+        Platform::SetCurrent(&platform);
+        e.Module<PlatformModule>();
+        overlay = PlatformOverlay::Create();
+    }
+    void TearDown() override { Platform::SetCurrent(nullptr); }
+    void Frames(float seconds) {
+        for (float t = 0; t < seconds; t += 0.1f) e.Step(0.1f);
+    }
+
+    TempDir dir;
+    Platform platform;
+    engine::Engine e;
+    PlatformOverlay* overlay = nullptr;
+};
+
+TEST_F(OverlayFixture, TheAdOverlayCountsDownOverTheSceneAndEndsByItselfHeadless) {
+    RewardedAd ad(platform.ads(), platform.settings().adUnitId);
+    int rewards = 0, closes = 0;
+    ad.OnUserEarnedReward = [&](const AdReward&) { ++rewards; };
+    ad.OnAdClosed = [&] { ++closes; };
+    ad.Load();
+    Frames(1.2f);
+    ASSERT_TRUE(ad.IsLoaded());
+    ad.Show();
+    e.Step(0.1f);
+    EXPECT_TRUE(overlay->adPanel->activeSelf());
+    EXPECT_EQ(overlay->adCountdown->text, "Reward in 5 s");
+    EXPECT_FALSE(overlay->adClose->gameObject()->activeSelf());
+
+    // Game time stopped (a pause) does not hold the ad's countdown.
+    engine::Time::HoldStop("pause");
+    Frames(5.2f);
+    engine::Time::ReleaseStop("pause");
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closes, 1);
+    e.Step(0.1f);
+    EXPECT_FALSE(overlay->adPanel->activeSelf());
+}
+
+TEST_F(OverlayFixture, TheStoreConfirmationBuysOrCancelsThroughItsButtons) {
+    platform.store().AddProduct({"gem_pack_small", "Gems x100", "$0.99"});
+    int grants = 0;
+    std::string failure;
+    auto buy = [&] {
+        platform.store().Purchase("gem_pack_small", [&](const StoreTransaction&) { ++grants; },
+                                  [&](const std::string&, const std::string& why) { failure = why; });
+    };
+    buy();
+    e.Step(0.1f);
+    ASSERT_TRUE(overlay->storePanel->activeSelf());
+    EXPECT_EQ(overlay->storeProduct->text, "Gems x100\n$0.99");
+    overlay->storeCancel->Click();
+    e.Step(0.1f);
+    e.Step(0.1f);
+    EXPECT_EQ(failure, "cancelled");
+    EXPECT_FALSE(overlay->storePanel->activeSelf());
+
+    buy();
+    e.Step(0.1f);
+    overlay->storeBuy->Click();
+    EXPECT_EQ(grants, 0);
+    e.Step(0.1f);
+    EXPECT_EQ(grants, 1);
+}
+
+}  // namespace
