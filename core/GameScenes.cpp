@@ -1,7 +1,11 @@
 #include "core/GameScenes.h"
 
+#include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
+#include "core/DataManager.h"
+#include "core/DesignData.h"
 #include "core/LoadingScene.h"
+#include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
@@ -10,10 +14,27 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "platform/PlatformModule.h"
+#include "platform/Platform.h"
+#include "platform/PlatformOverlay.h"
+#include "services/BackEndManager.h"
 
 using namespace engine;
 
 namespace {
+
+// The persistent managers, the player record and the game-server client live on one root that survives
+// every scene change; whichever scene the run starts in makes it.
+void EnsurePersistentRoot() {
+    if (DataManager::Instance()) return;
+    GameObject* root = GameObject::Create("DataManager");
+    root->AddComponent<DataManager>();
+    root->AddComponent<DesignData>();
+    root->AddComponent<UserData>();
+    root->AddComponent<BackEndManager>();
+    GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
+    GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    if (platform::Platform::HasCurrent()) platform::PlatformOverlay::Create();
+}
 
 // Until the hub is built, scene 1 shows the player's gold and gems so that the load can be seen.
 class HubPlaceholder : public Component {
@@ -43,7 +64,16 @@ void BuildHubPlaceholder() {
 void RegisterGameScenes(Engine& engine) {
     // The sign-in, the ads and the store answer once per frame.
     engine.Module<platform::PlatformModule>();
-    engine.RegisterScene(0, [] { LoadingScene::BuildScene(); });
-    engine.RegisterScene(1, [] { BuildHubPlaceholder(); });
-    engine.RegisterScene(2, [] { GameObject::Create("GameScene"); });
+    engine.RegisterScene(0, [] {
+        EnsurePersistentRoot();
+        LoadingScene::BuildScene();
+    });
+    engine.RegisterScene(1, [] {
+        EnsurePersistentRoot();
+        BuildHubPlaceholder();
+    });
+    engine.RegisterScene(2, [] {
+        EnsurePersistentRoot();
+        GameObject::Create("GameScene");
+    });
 }

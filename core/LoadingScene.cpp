@@ -2,12 +2,7 @@
 
 #include <algorithm>
 
-#include "core/BackButtonManager.h"
-#include "core/DataManager.h"
-#include "core/DesignData.h"
 #include "core/LocManager.h"
-#include "core/ResourceManager.h"
-#include "core/UserData.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -79,15 +74,6 @@ void LoadingScene::Update() {
 void LoadingScene::OpenStoreLink() { platform::Device::OpenUrl(storeUrl); }
 
 LoadingScene* LoadingScene::BuildScene() {
-    // The persistent managers and the player record live on one root that survives every scene change.
-    GameObject* root = GameObject::Create("DataManager");
-    root->AddComponent<DataManager>();
-    root->AddComponent<DesignData>();
-    root->AddComponent<UserData>();
-    root->AddComponent<BackEndManager>();
-    GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
-    GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
-
     Canvas* canvas = UiFactory::CreateCanvas("Canvas");
     Transform* top = &canvas->transform();
     UiFactory::CreateImage(top, "Background", {720, 1280}, Theme::background);

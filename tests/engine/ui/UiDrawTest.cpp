@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -24,7 +25,7 @@ protected:
         options.headless = true;
         ASSERT_TRUE(renderer.Open(options));
         path = (std::filesystem::temp_directory_path() /
-                ("ui_draw_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".png"))
+                ("ui_draw_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".png"))
                    .string();
     }
     void TearDown() override {
