@@ -1,0 +1,117 @@
+#include "app/ReplayScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Input.h"
+
+namespace {
+
+bool ReadNumber(std::istringstream& in, double& out) {
+    std::string token;
+    if (!(in >> token)) return false;
+    try {
+        size_t used = 0;
+        out = std::stod(token, &used);
+        return used == token.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+bool ReplayScript::Load(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = "cannot read the replay file " + path;
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return Parse(text.str(), path, error);
+}
+
+bool ReplayScript::Parse(const std::string& text, const std::string& source, std::string& error) {
+    events_.clear();
+    next_ = 0;
+    std::istringstream lines(text);
+    std::string raw;
+    int lineNo = 0;
+    while (std::getline(lines, raw)) {
+        ++lineNo;
+        std::string line = raw.substr(0, raw.find('#'));
+        std::istringstream in(line);
+        std::string first;
+        if (!(in >> first)) continue;  // blank or comment only
+        auto fail = [&](const std::string& why) {
+            error = source + ":" + std::to_string(lineNo) + ": " + why + " in '" + raw + "'";
+            events_.clear();
+            return false;
+        };
+        Event e;
+        e.line = lineNo;
+        std::istringstream timeIn(first);
+        if (!ReadNumber(timeIn, e.time) || e.time < 0) return fail("expected a time in seconds (0 or more)");
+        std::string device, action;
+        if (!(in >> device >> action))
+            return fail("expected 'key down|up NAME' or 'pointer down|up|move X Y'");
+        if (device == "key") {
+            if (action == "down")
+                e.kind = Kind::KeyDown;
+            else if (action == "up")
+                e.kind = Kind::KeyUp;
+            else
+                return fail("a key goes 'down' or 'up'");
+            if (!(in >> e.key)) return fail("expected a key name");
+        } else if (device == "pointer") {
+            if (action == "down")
+                e.kind = Kind::PointerDown;
+            else if (action == "up")
+                e.kind = Kind::PointerUp;
+            else if (action == "move")
+                e.kind = Kind::PointerMove;
+            else
+                return fail("a pointer goes 'down', 'up' or 'move'");
+            double x = 0, y = 0;
+            if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("expected the pointer's x and y");
+            e.position = {static_cast<float>(x), static_cast<float>(y)};
+        } else {
+            return fail("expected 'key' or 'pointer'");
+        }
+        std::string extra;
+        if (in >> extra) return fail("unexpected '" + extra + "' at the end");
+        events_.push_back(std::move(e));
+    }
+    std::stable_sort(events_.begin(), events_.end(),
+                     [](const Event& a, const Event& b) { return a.time < b.time; });
+    return true;
+}
+
+size_t ReplayScript::FeedUntil(double time) {
+    size_t fed = 0;
+    while (next_ < events_.size() && events_[next_].time <= time) {
+        const Event& e = events_[next_++];
+        switch (e.kind) {
+            case Kind::KeyDown:
+                engine::Input::FeedKey(e.key, true);
+                break;
+            case Kind::KeyUp:
+                engine::Input::FeedKey(e.key, false);
+                break;
+            case Kind::PointerDown:
+                engine::Input::FeedPointer(e.position, true);
+                break;
+            case Kind::PointerUp:
+                engine::Input::FeedPointer(e.position, false);
+                break;
+            case Kind::PointerMove:
+                engine::Input::FeedPointerMove(e.position);
+                break;
+        }
+        ++fed;
+    }
+    return fed;
+}

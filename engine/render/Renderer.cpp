@@ -1,0 +1,959 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/util/Log.h"
+
+namespace engine {
+
+namespace {
+
+Renderer* gActive = nullptr;
+
+constexpr Color kDefaultBackground = Color::FromRGB(0x1B2338);
+constexpr Color kDefaultFog{0.03f, 0.04f, 0.09f, 0.9f};
+
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::lround(math::Clamp01(v) * 255.f));
+}
+
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+Color Mul(Color a, Color b) {
+    return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a};
+}
+
+SDL_Vertex MakeVertex(Vec2 p, SDL_Color c, float u = 0, float v = 0) {
+    return {{p.x, p.y}, c, {u, v}};
+}
+
+SDL_Vertex LerpVertex(const SDL_Vertex& a, const SDL_Vertex& b, float t) {
+    auto lb = [t](uint8_t x, uint8_t y) {
+        return static_cast<uint8_t>(std::lround(static_cast<float>(x) + (static_cast<float>(y) - x) * t));
+    };
+    SDL_Vertex v;
+    v.position = {a.position.x + (b.position.x - a.position.x) * t,
+                  a.position.y + (b.position.y - a.position.y) * t};
+    v.color = {lb(a.color.r, b.color.r), lb(a.color.g, b.color.g), lb(a.color.b, b.color.b),
+               lb(a.color.a, b.color.a)};
+    v.tex_coord = {a.tex_coord.x + (b.tex_coord.x - a.tex_coord.x) * t,
+                   a.tex_coord.y + (b.tex_coord.y - a.tex_coord.y) * t};
+    return v;
+}
+
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    Close();
+}
+
+Renderer* Renderer::Active() {
+    return gActive;
+}
+
+bool Renderer::Open(const RendererOptions& options) {
+    Close();
+    headless_ = options.headless;
+    dataDir_ = options.dataDir;
+    if (headless_) {
+        // Offscreen: a software renderer drawing into a canvas-sized surface; no display needed.
+        surface_ = SDL_CreateRGBSurfaceWithFormat(
+            0, static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!surface_) {
+            Log::Error(std::string("cannot make the offscreen surface: ") + SDL_GetError());
+            return false;
+        }
+        renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        if (!renderer_) {
+            Log::Error(std::string("cannot make the software renderer: ") + SDL_GetError());
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+            return false;
+        }
+    } else {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Error(std::string("cannot open the video: ") + SDL_GetError());
+            return false;
+        }
+        videoStarted_ = true;
+        window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   options.windowWidth, options.windowHeight,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!window_) {
+            Log::Error(std::string("cannot open the window: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer_) {
+            Log::Error(std::string("cannot make a renderer for the window: ") + SDL_GetError());
+            Close();
+            return false;
+        }
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    softwareRaster_ =
+        headless_ || (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+    IMG_Init(IMG_INIT_PNG);
+    gActive = this;
+    UpdateViewport();
+    return true;
+}
+
+void Renderer::FreeTextures() {
+    for (auto& [key, t] : textCache_)
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    textCache_.clear();
+    textLru_.clear();
+    for (auto& [key, img] : images_)
+        if (img.texture && !img.placeholder) SDL_DestroyTexture(img.texture);
+    images_.clear();
+    if (placeholder_) SDL_DestroyTexture(placeholder_);
+    placeholder_ = nullptr;
+}
+
+void Renderer::Close() {
+    FreeTextures();
+    if (renderer_) {
+        SDL_DestroyRenderer(renderer_);
+        renderer_ = nullptr;
+        IMG_Quit();
+        Fonts::CloseAll();
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (lastFrame_) SDL_FreeSurface(lastFrame_);
+    lastFrame_ = nullptr;
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    videoStarted_ = false;
+    frameDrawn_ = false;
+    if (gActive == this) gActive = nullptr;
+}
+
+// The canvas mapping.
+
+Vec2 Renderer::OutputSize() const {
+    if (surface_) return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+    int w = 0, h = 0;
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+Rect Renderer::CanvasViewport() const {
+    return FitCanvas(OutputSize());
+}
+
+Rect Renderer::FitCanvas(Vec2 out) {
+    if (out.x <= 0 || out.y <= 0) return {0, 0, 0, 0};
+    float s = std::min(out.x / kCanvasWidth, out.y / kCanvasHeight);
+    float w = kCanvasWidth * s, h = kCanvasHeight * s;
+    return {(out.x - w) / 2, (out.y - h) / 2, w, h};
+}
+
+float Renderer::CanvasScale() const {
+    Rect v = CanvasViewport();
+    return v.w > 0 ? v.w / kCanvasWidth : 1;
+}
+
+Vec2 Renderer::WindowToCanvas(Vec2 windowPixel) const {
+    // Window coordinates (mouse events) may differ from output pixels on high-density displays.
+    Vec2 out = OutputSize();
+    Vec2 p = windowPixel;
+    if (window_) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (ww > 0 && wh > 0)
+            p = {p.x * out.x / static_cast<float>(ww), p.y * out.y / static_cast<float>(wh)};
+    }
+    Rect v = CanvasViewport();
+    float s = v.w > 0 ? v.w / kCanvasWidth : 1;
+    return {(p.x - v.x) / s, (p.y - v.y) / s};
+}
+
+Vec2 Renderer::CanvasToWindow(Vec2 canvasPoint) const {
+    Rect v = CanvasViewport();
+    float s = v.w > 0 ? v.w / kCanvasWidth : 1;
+    Vec2 p{v.x + canvasPoint.x * s, v.y + canvasPoint.y * s};
+    if (window_) {
+        Vec2 out = OutputSize();
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        if (out.x > 0 && out.y > 0)
+            p = {p.x * static_cast<float>(ww) / out.x, p.y * static_cast<float>(wh) / out.y};
+    }
+    return p;
+}
+
+void Renderer::UpdateViewport() {
+    Rect v = CanvasViewport();
+    scale_ = v.w > 0 ? v.w / kCanvasWidth : 1;
+    offset_ = {v.x, v.y};
+}
+
+SDL_FPoint Renderer::ToOutput(Vec2 canvas) const {
+    return {offset_.x + canvas.x * scale_, offset_.y + canvas.y * scale_};
+}
+
+// The frame.
+
+void Renderer::Render() {
+    if (!renderer_) return;
+    UpdateViewport();
+    clipStack_.clear();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    ApplyClip();
+
+    RenderWorld* world = Engine::HasCurrent() ? Engine::Current().FindModule<RenderWorld>() : nullptr;
+    Camera* camera = world ? world->MainCamera() : nullptr;
+    FillRect({0, 0, kCanvasWidth, kCanvasHeight}, camera ? camera->backgroundColor : kDefaultBackground);
+    if (camera) DrawWorld(*camera);
+    frameDrawn_ = true;
+}
+
+void Renderer::EndFrame() {
+    if (!renderer_) return;
+    if (!headless_ && keepLastFrame_) {
+        if (lastFrame_) SDL_FreeSurface(lastFrame_);
+        lastFrame_ = ReadOutput();
+    }
+    if (!screenshotPath_.empty()) {
+        SaveScreenshot(screenshotPath_);
+        screenshotPath_.clear();
+    }
+    if (headless_)
+        SDL_RenderFlush(renderer_);
+    else
+        SDL_RenderPresent(renderer_);
+}
+
+SDL_Surface* Renderer::ReadOutput() const {
+    Vec2 out = OutputSize();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(out.x), static_cast<int>(out.y),
+                                                       32, SDL_PIXELFORMAT_ARGB8888);
+    if (shot &&
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        SDL_FreeSurface(shot);
+        shot = nullptr;
+    }
+    return shot;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path) {
+    if (!renderer_) {
+        Log::Error("cannot save a screenshot to " + path + ": no renderer is open");
+        return false;
+    }
+    SDL_RenderFlush(renderer_);
+    bool ok = false;
+    if (surface_) {
+        ok = IMG_SavePNG(surface_, path.c_str()) == 0;
+    } else if (lastFrame_) {
+        ok = IMG_SavePNG(lastFrame_, path.c_str()) == 0;
+    } else {
+        // Before the frame is presented the window's buffer still holds it.
+        SDL_Surface* shot = ReadOutput();
+        if (shot) ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        if (shot) SDL_FreeSurface(shot);
+    }
+    if (!ok) Log::Error("cannot save a screenshot to " + path + ": " + SDL_GetError());
+    return ok;
+}
+
+void Renderer::DrawWorld(Camera& camera) {
+    auto* world = Engine::Current().FindModule<RenderWorld>();
+    world->CollectVisible(visible_);
+    for (SpriteRenderer* sr : visible_) DrawWorldSprite(camera, *sr);
+}
+
+void Renderer::DrawWorldSprite(const Camera& camera, SpriteRenderer& sr) {
+    Transform& t = sr.transform();
+    Vec3 pos = t.position();
+    Vec3 scale = t.lossyScale();
+    float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
+    float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
+    Vec2 c = camera.WorldToCanvasPoint(pos);
+    Material* m = sr.activeMaterial();
+
+    if (m && m->kind == MaterialKind::Fog) {
+        float radius = m->GetFloat(Material::kFogRadius, 0.5f) * std::max(w, h);
+        Color fog = m->GetColor(Material::kColor, kDefaultFog);
+        fog.a *= sr.color.a;
+        DrawFog(c, radius, fog, m->GetFloat(Material::kEdgeWidth, 0.15f) * radius);
+        return;
+    }
+    if (!sr.sprite) return;
+    // Skip what lies wholly outside the canvas.
+    float reach = 0.5f * std::sqrt(w * w + h * h);
+    if (c.x + reach < 0 || c.x - reach > kCanvasWidth || c.y + reach < 0 || c.y - reach > kCanvasHeight)
+        return;
+    Color col = sr.color;
+    if (m && m->HasColor(Material::kColor)) col = Mul(col, m->GetColor(Material::kColor));
+    DrawSprite(*sr.sprite, {c.x - w / 2, c.y - h / 2, w, h}, col, t.rotationZ(), {},
+               sr.flipX != (scale.x < 0), sr.flipY != (scale.y < 0));
+}
+
+// Geometry. Shapes are built as triangles in canvas units around their unrotated rectangle, then cut by
+// the fill, turned and mapped to output pixels in one SDL_RenderGeometry call.
+
+void Renderer::AddFan(Vec2 centre, const std::vector<Vec2>& outline, SDL_Color c) {
+    size_t n = outline.size();
+    for (size_t i = 0; i < n; ++i) {
+        verts_.push_back(MakeVertex(centre, c));
+        verts_.push_back(MakeVertex(outline[i], c));
+        verts_.push_back(MakeVertex(outline[(i + 1) % n], c));
+    }
+}
+
+void Renderer::AddRing(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, SDL_Color ci,
+                       SDL_Color co) {
+    size_t n = std::min(inner.size(), outer.size());
+    for (size_t i = 0; i < n; ++i) {
+        size_t j = (i + 1) % n;
+        verts_.push_back(MakeVertex(inner[i], ci));
+        verts_.push_back(MakeVertex(outer[i], co));
+        verts_.push_back(MakeVertex(outer[j], co));
+        verts_.push_back(MakeVertex(inner[i], ci));
+        verts_.push_back(MakeVertex(outer[j], co));
+        verts_.push_back(MakeVertex(inner[j], ci));
+    }
+}
+
+void Renderer::RoundedOutline(const Rect& r, float radius, std::vector<Vec2>& out) const {
+    // Corner arcs, clockwise on screen from the top left; every call with the same rectangle kind gives
+    // the same number of points, so an inner and an outer outline can be joined into a ring.
+    out.clear();
+    float rr = std::max(0.f, std::min(radius, std::min(r.w, r.h) / 2));
+    constexpr int kSegments = 8;
+    const Vec2 centres[4] = {{r.x + rr, r.y + rr},
+                             {r.x + r.w - rr, r.y + rr},
+                             {r.x + r.w - rr, r.y + r.h - rr},
+                             {r.x + rr, r.y + r.h - rr}};
+    for (int corner = 0; corner < 4; ++corner) {
+        float start = 180.f + 90.f * static_cast<float>(corner);
+        for (int k = 0; k <= kSegments; ++k) {
+            float a = (start + 90.f * static_cast<float>(k) / kSegments) * kDeg2Rad;
+            out.push_back({centres[corner].x + std::cos(a) * rr, centres[corner].y + std::sin(a) * rr});
+        }
+    }
+}
+
+void Renderer::AddRoundedRect(const Rect& r, float radius, SDL_Color c) {
+    // A cross of two rectangles and a small fan in each corner: long thin slivers from the centre would
+    // lose pixels in the software rasterizer.
+    float rr = std::max(0.f, std::min(radius, std::min(r.w, r.h) / 2));
+    auto quad = [&](float x0, float y0, float x1, float y1) {
+        if (x1 <= x0 || y1 <= y0) return;
+        verts_.push_back(MakeVertex({x0, y0}, c));
+        verts_.push_back(MakeVertex({x1, y0}, c));
+        verts_.push_back(MakeVertex({x1, y1}, c));
+        verts_.push_back(MakeVertex({x0, y0}, c));
+        verts_.push_back(MakeVertex({x1, y1}, c));
+        verts_.push_back(MakeVertex({x0, y1}, c));
+    };
+    quad(r.x + rr, r.y, r.x + r.w - rr, r.y + r.h);
+    quad(r.x, r.y + rr, r.x + rr, r.y + r.h - rr);
+    quad(r.x + r.w - rr, r.y + rr, r.x + r.w, r.y + r.h - rr);
+    if (rr <= 0) return;
+    RoundedOutline(r, rr, outline_);
+    const size_t perCorner = outline_.size() / 4;
+    const Vec2 centres[4] = {{r.x + rr, r.y + rr},
+                             {r.x + r.w - rr, r.y + rr},
+                             {r.x + r.w - rr, r.y + r.h - rr},
+                             {r.x + rr, r.y + r.h - rr}};
+    for (size_t corner = 0; corner < 4; ++corner) {
+        for (size_t k = 0; k + 1 < perCorner; ++k) {
+            verts_.push_back(MakeVertex(centres[corner], c));
+            verts_.push_back(MakeVertex(outline_[corner * perCorner + k], c));
+            verts_.push_back(MakeVertex(outline_[corner * perCorner + k + 1], c));
+        }
+    }
+}
+
+void Renderer::EllipseOutline(Vec2 centre, Vec2 radii, std::vector<Vec2>& out, int segments) const {
+    // Segments by size on screen unless given (a ring's two edges need the same count).
+    out.clear();
+    float px = std::max(radii.x, radii.y) * scale_;
+    int n = segments > 0 ? segments : std::clamp(static_cast<int>(px * 0.6f), 16, 96);
+    for (int i = 0; i < n; ++i) {
+        float a = 2 * kPi * static_cast<float>(i) / static_cast<float>(n);
+        out.push_back({centre.x + std::cos(a) * radii.x, centre.y + std::sin(a) * radii.y});
+    }
+}
+
+void Renderer::BuildShape(const Sprite& sprite, const Rect& r, Color color, bool flipX, bool flipY) {
+    SDL_Color c = ToSdl(color);
+    Vec2 ctr = r.Center();
+    Vec2 half{r.w / 2, r.h / 2};
+    auto quad = [&](Vec2 a, Vec2 b, Vec2 cc, Vec2 d) {
+        verts_.push_back(MakeVertex(a, c));
+        verts_.push_back(MakeVertex(b, c));
+        verts_.push_back(MakeVertex(cc, c));
+        verts_.push_back(MakeVertex(a, c));
+        verts_.push_back(MakeVertex(cc, c));
+        verts_.push_back(MakeVertex(d, c));
+    };
+    switch (sprite.shape) {
+        case SpriteShape::Rect:
+            quad({r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h});
+            break;
+        case SpriteShape::RoundedRect:
+            AddRoundedRect(r, sprite.cornerRadius * std::min(r.w, r.h), c);
+            break;
+        case SpriteShape::Circle:
+            EllipseOutline(ctr, half, outline_);
+            AddFan(ctr, outline_, c);
+            break;
+        case SpriteShape::Ring: {
+            float inner = 1 - math::Clamp01(sprite.ringThickness);
+            EllipseOutline(ctr, half, outline2_);
+            EllipseOutline(ctr, half * inner, outline_, static_cast<int>(outline2_.size()));
+            AddRing(outline_, outline2_, c, c);
+            break;
+        }
+        case SpriteShape::Triangle:
+            verts_.push_back(MakeVertex({ctr.x, r.y}, c));
+            verts_.push_back(MakeVertex({r.x + r.w, r.y + r.h}, c));
+            verts_.push_back(MakeVertex({r.x, r.y + r.h}, c));
+            break;
+        case SpriteShape::Diamond:
+            quad({ctr.x, r.y}, {r.x + r.w, ctr.y}, {ctr.x, r.y + r.h}, {r.x, ctr.y});
+            break;
+        case SpriteShape::Star: {
+            outline_.clear();
+            for (int i = 0; i < 10; ++i) {
+                float a = (-90.f + 36.f * static_cast<float>(i)) * kDeg2Rad;
+                float k = (i % 2 == 0) ? 1.f : 0.45f;
+                outline_.push_back({ctr.x + std::cos(a) * half.x * k, ctr.y + std::sin(a) * half.y * k});
+            }
+            AddFan(ctr, outline_, c);
+            break;
+        }
+        case SpriteShape::Image:
+            verts_.push_back(MakeVertex({r.x, r.y}, c, 0, 0));
+            verts_.push_back(MakeVertex({r.x + r.w, r.y}, c, 1, 0));
+            verts_.push_back(MakeVertex({r.x + r.w, r.y + r.h}, c, 1, 1));
+            verts_.push_back(MakeVertex({r.x, r.y}, c, 0, 0));
+            verts_.push_back(MakeVertex({r.x + r.w, r.y + r.h}, c, 1, 1));
+            verts_.push_back(MakeVertex({r.x, r.y + r.h}, c, 0, 1));
+            break;
+        case SpriteShape::None:
+            break;
+    }
+    if (flipX || flipY) {
+        for (auto& v : verts_) {
+            if (flipX) v.position.x = 2 * ctr.x - v.position.x;
+            if (flipY) v.position.y = 2 * ctr.y - v.position.y;
+        }
+    }
+}
+
+void Renderer::ClipVerts(const std::vector<Vec2>& convex) {
+    // Sutherland-Hodgman: each triangle of verts_ is cut by the convex polygon; the pieces are fanned
+    // into scratch_.
+    float area = 0;
+    for (size_t i = 0; i < convex.size(); ++i) area += Cross(convex[i], convex[(i + 1) % convex.size()]);
+    float orient = area >= 0 ? 1.f : -1.f;
+    for (size_t t = 0; t + 2 < verts_.size(); t += 3) {
+        clipA_.assign(verts_.begin() + static_cast<long>(t), verts_.begin() + static_cast<long>(t) + 3);
+        for (size_t e = 0; e < convex.size() && !clipA_.empty(); ++e) {
+            Vec2 p = convex[e], q = convex[(e + 1) % convex.size()];
+            Vec2 edge = q - p;
+            auto dist = [&](const SDL_Vertex& v) {
+                return orient * Cross(edge, Vec2{v.position.x, v.position.y} - p);
+            };
+            clipB_.clear();
+            for (size_t i = 0; i < clipA_.size(); ++i) {
+                const SDL_Vertex& s = clipA_[i];
+                const SDL_Vertex& n = clipA_[(i + 1) % clipA_.size()];
+                float ds = dist(s), dn = dist(n);
+                if (ds >= 0) clipB_.push_back(s);
+                if ((ds >= 0) != (dn >= 0)) clipB_.push_back(LerpVertex(s, n, ds / (ds - dn)));
+            }
+            std::swap(clipA_, clipB_);
+        }
+        for (size_t i = 1; i + 1 < clipA_.size(); ++i) {
+            scratch_.push_back(clipA_[0]);
+            scratch_.push_back(clipA_[i]);
+            scratch_.push_back(clipA_[i + 1]);
+        }
+    }
+}
+
+void Renderer::ApplyFill(const Rect& r, const FillSpec& fill) {
+    if (fill.method == FillMethod::None || fill.amount >= 1) return;
+    if (fill.amount <= 0) {
+        verts_.clear();
+        return;
+    }
+    float a = fill.amount;
+    scratch_.clear();
+    switch (fill.method) {
+        case FillMethod::Horizontal: {
+            float x0 = fill.origin == 1 ? r.x + r.w * (1 - a) : r.x;
+            float x1 = fill.origin == 1 ? r.x + r.w : r.x + r.w * a;
+            clipPoly_ = {{x0, r.y - 1}, {x1, r.y - 1}, {x1, r.y + r.h + 1}, {x0, r.y + r.h + 1}};
+            ClipVerts(clipPoly_);
+            break;
+        }
+        case FillMethod::Vertical: {
+            float y0 = fill.origin == 1 ? r.y : r.y + r.h * (1 - a);
+            float y1 = fill.origin == 1 ? r.y + r.h * a : r.y + r.h;
+            clipPoly_ = {{r.x - 1, y0}, {r.x + r.w + 1, y0}, {r.x + r.w + 1, y1}, {r.x - 1, y1}};
+            ClipVerts(clipPoly_);
+            break;
+        }
+        case FillMethod::Radial360: {
+            // Screen angles (y down): 0 right, 90 bottom; clockwise on screen is increasing angle.
+            static constexpr float kStart[4] = {90, 0, -90, 180};
+            float start = kStart[std::clamp(fill.origin, 0, 3)];
+            float sweep = a * 360.f * (fill.clockwise ? 1.f : -1.f);
+            int chunks = static_cast<int>(std::ceil(std::fabs(sweep) / 90.f));
+            Vec2 c = r.Center();
+            float reach = (r.w + r.h) * 2 + 4;
+            for (int k = 0; k < chunks; ++k) {
+                float a0 = (start + sweep * static_cast<float>(k) / static_cast<float>(chunks)) * kDeg2Rad;
+                float a1 =
+                    (start + sweep * static_cast<float>(k + 1) / static_cast<float>(chunks)) * kDeg2Rad;
+                clipPoly_ = {c,
+                             {c.x + std::cos(a0) * reach, c.y + std::sin(a0) * reach},
+                             {c.x + std::cos(a1) * reach, c.y + std::sin(a1) * reach}};
+                ClipVerts(clipPoly_);
+            }
+            break;
+        }
+        case FillMethod::None:
+            break;
+    }
+    std::swap(verts_, scratch_);
+}
+
+void Renderer::FinishGeometry(Vec2 pivot, float rotationDeg, SDL_Texture* texture) {
+    if (verts_.empty()) return;
+    // Counter-clockwise as seen on screen, like the world's rotation about z.
+    float cs = 1, sn = 0;
+    if (rotationDeg != 0) {
+        cs = std::cos(rotationDeg * kDeg2Rad);
+        sn = std::sin(rotationDeg * kDeg2Rad);
+    }
+    for (auto& v : verts_) {
+        float dx = v.position.x - pivot.x, dy = v.position.y - pivot.y;
+        Vec2 p{pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
+        v.position = ToOutput(p);
+    }
+    bool uniform = !texture;
+    for (size_t i = 1; uniform && i < verts_.size(); ++i) {
+        const SDL_Color &a = verts_[i].color, &b = verts_[0].color;
+        uniform = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+    }
+    if (softwareRaster_ && uniform)
+        RasterSolid(verts_[0].color);
+    else
+        SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    verts_.clear();
+}
+
+void Renderer::RasterSolid(SDL_Color c) {
+    // The software renderer snaps triangle corners to whole pixels and drops thin slivers, which shows
+    // as flat circles and seams. Solid shapes are therefore cut into pixel rows here: a pixel is inside
+    // when its centre is, edges shared by two triangles give each pixel to exactly one of them, and the
+    // spans of a row are merged so that a translucent shape blends once.
+    Vec2 out = OutputSize();
+    const int width = static_cast<int>(out.x), height = static_cast<int>(out.y);
+    if (static_cast<int>(rowSpans_.size()) < height) rowSpans_.resize(static_cast<size_t>(height));
+    for (size_t t = 0; t + 2 < verts_.size(); t += 3) {
+        const SDL_FPoint p[3] = {verts_[t].position, verts_[t + 1].position, verts_[t + 2].position};
+        float ymin = std::min({p[0].y, p[1].y, p[2].y}), ymax = std::max({p[0].y, p[1].y, p[2].y});
+        int r0 = std::max(0, static_cast<int>(std::ceil(ymin - 0.5f)));
+        int r1 = std::min(height, static_cast<int>(std::ceil(ymax - 0.5f)));
+        for (int row = r0; row < r1; ++row) {
+            float yc = static_cast<float>(row) + 0.5f;
+            float xs[3];
+            int n = 0;
+            for (int e = 0; e < 3; ++e) {
+                // Each edge is walked from its upper end, so a neighbour sharing it computes the same x.
+                SDL_FPoint a = p[e], b = p[(e + 1) % 3];
+                if (a.y == b.y) continue;
+                if (a.y > b.y || (a.y == b.y && a.x > b.x)) std::swap(a, b);
+                float lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+                if (yc < lo || yc >= hi) continue;
+                xs[n++] = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            }
+            if (n < 2) continue;
+            float xl = std::min(xs[0], xs[1]), xr = std::max(xs[0], xs[1]);
+            int c0 = std::max(0, static_cast<int>(std::ceil(xl - 0.5f)));
+            int c1 = std::min(width, static_cast<int>(std::ceil(xr - 0.5f)));
+            if (c1 <= c0) continue;
+            auto& spans = rowSpans_[static_cast<size_t>(row)];
+            if (spans.empty()) touchedRows_.push_back(row);
+            spans.emplace_back(c0, c1);
+        }
+    }
+    spanRects_.clear();
+    for (int row : touchedRows_) {
+        auto& spans = rowSpans_[static_cast<size_t>(row)];
+        std::sort(spans.begin(), spans.end());
+        int x0 = spans[0].first, x1 = spans[0].second;
+        for (size_t i = 1; i < spans.size(); ++i) {
+            if (spans[i].first <= x1) {
+                x1 = std::max(x1, spans[i].second);
+            } else {
+                spanRects_.push_back({x0, row, x1 - x0, 1});
+                x0 = spans[i].first;
+                x1 = spans[i].second;
+            }
+        }
+        spanRects_.push_back({x0, row, x1 - x0, 1});
+        spans.clear();
+    }
+    touchedRows_.clear();
+    if (spanRects_.empty()) return;
+    // Opaque spans are plain fills, much faster than blending in the software renderer.
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRects(renderer_, spanRects_.data(), static_cast<int>(spanRects_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillRect(const Rect& r, Color c) {
+    if (!renderer_ || c.a <= 0) return;
+    SDL_FPoint p = ToOutput({r.x, r.y});
+    SDL_FRect out{p.x, p.y, r.w * scale_, r.h * scale_};
+    SDL_Color k = ToSdl(c);
+    SDL_SetRenderDrawBlendMode(renderer_, k.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, k.r, k.g, k.b, k.a);
+    SDL_RenderFillRectF(renderer_, &out);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::FillRoundedRect(const Rect& r, float radius, Color c, const Shadow* shadow) {
+    if (!renderer_) return;
+    verts_.clear();
+    if (shadow && shadow->color.a > 0) {
+        // The shadow: the panel's shape, offset, fading to nothing over `blur` units around it in bands
+        // of falling opacity (solid bands rasterize without seams everywhere).
+        Rect s{r.x + shadow->offset.x, r.y + shadow->offset.y, r.w, r.h};
+        float blur = std::max(0.f, shadow->blur);
+        float rr = std::max(0.f, std::min(radius, std::min(s.w, s.h) / 2));
+        AddRoundedRect(s, rr, ToSdl(shadow->color));
+        FinishGeometry(s.Center(), 0, nullptr);
+        constexpr int kBands = 8;
+        RoundedOutline(s, rr, outline2_);
+        for (int k = 0; k < kBands && blur > 0; ++k) {
+            std::swap(outline_, outline2_);
+            float e = blur * static_cast<float>(k + 1) / kBands;
+            RoundedOutline({s.x - e, s.y - e, s.w + 2 * e, s.h + 2 * e}, rr + e, outline2_);
+            float alpha = shadow->color.a * (1 - (static_cast<float>(k) + 0.5f) / kBands);
+            SDL_Color band = ToSdl(shadow->color.WithAlpha(alpha));
+            AddRing(outline_, outline2_, band, band);
+            FinishGeometry(s.Center(), 0, nullptr);
+        }
+    }
+    if (c.a > 0) {
+        AddRoundedRect(r, radius, ToSdl(c));
+        FinishGeometry(r.Center(), 0, nullptr);
+    }
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float rotationDeg,
+                          const FillSpec& fill, bool flipX, bool flipY) {
+    if (!renderer_ || sprite.shape == SpriteShape::None || r.w == 0 || r.h == 0) return;
+    Color c = Mul(sprite.tint, tint);
+    if (c.a <= 0) return;
+    verts_.clear();
+    SDL_Texture* texture = nullptr;
+    if (sprite.shape == SpriteShape::Image) {
+        const ImageTexture* img = Image(sprite);
+        texture = img->texture;
+        if (!texture) return;
+        if (img->placeholder) c = Color::White().WithAlpha(c.a);  // the checker shows whatever the tint
+        if (fill.method == FillMethod::None || fill.amount >= 1) {
+            SDL_Color k = ToSdl(c);
+            SDL_SetTextureColorMod(texture, k.r, k.g, k.b);
+            SDL_SetTextureAlphaMod(texture, k.a);
+            SDL_FPoint p = ToOutput({r.x, r.y});
+            SDL_FRect dst{p.x, p.y, r.w * scale_, r.h * scale_};
+            int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotationDeg, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+            return;
+        }
+        // Textured geometry takes its colour from the vertices alone.
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+    }
+    BuildShape(sprite, r, c, flipX, flipY);
+    ApplyFill(r, fill);
+    FinishGeometry(r.Center(), rotationDeg, texture);
+}
+
+void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
+    if (!renderer_ || color.a <= 0) return;
+    if (radius <= 0) {
+        FillRect({0, 0, kCanvasWidth, kCanvasHeight}, color);
+        return;
+    }
+    // Far enough to cover the canvas from the centre, wherever the centre is.
+    float far = 0;
+    const Vec2 corners[4] = {{0, 0}, {kCanvasWidth, 0}, {0, kCanvasHeight}, {kCanvasWidth, kCanvasHeight}};
+    for (Vec2 k : corners) far = std::max(far, Vec2::Distance(k, centre));
+    far += 8;
+    float inner = std::max(0.f, radius - std::max(0.f, edge));
+    constexpr int kBands = 12;
+    if (softwareRaster_) {
+        // Exact circles row by row: quick for the full-screen dark, and the bands meet without gaps.
+        SDL_FPoint c = ToOutput(centre);
+        float s = scale_;
+        for (int k = 0; k < kBands && inner < radius; ++k) {
+            float r0 = inner + (radius - inner) * static_cast<float>(k) / kBands;
+            float r1 = inner + (radius - inner) * static_cast<float>(k + 1) / kBands;
+            RingSpans({c.x, c.y}, r0 * s, r1 * s,
+                      ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands)));
+        }
+        RingSpans({c.x, c.y}, radius * s, -1, ToSdl(color));
+        return;
+    }
+    // Rings share their edge points exactly (each is the unit circle scaled the same way), so the soft
+    // rim's bands of rising opacity and the solid dark beyond meet without gaps.
+    EllipseOutline({0, 0}, {1, 1}, clipPoly_, 128);
+    auto ring = [&](float rad, std::vector<Vec2>& out) {
+        out.clear();
+        for (Vec2 d : clipPoly_) out.push_back({centre.x + d.x * rad, centre.y + d.y * rad});
+    };
+    ring(inner, outline2_);
+    for (int k = 0; k < kBands && inner < radius; ++k) {
+        std::swap(outline_, outline2_);
+        ring(inner + (radius - inner) * static_cast<float>(k + 1) / kBands, outline2_);
+        SDL_Color band = ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands));
+        AddRing(outline_, outline2_, band, band);
+        FinishGeometry(centre, 0, nullptr);
+    }
+    if (radius < far) {
+        ring(radius, outline_);
+        ring(far, outline2_);
+        SDL_Color full = ToSdl(color);
+        AddRing(outline_, outline2_, full, full);
+        FinishGeometry(centre, 0, nullptr);
+    }
+}
+
+void Renderer::RingSpans(Vec2 c, float innerRadius, float outerRadius, SDL_Color color) {
+    // Pixels whose centres lie between the two circles (output pixels; outerRadius < 0: no outer
+    // limit), one or two spans a row.
+    Vec2 out = OutputSize();
+    const int width = static_cast<int>(out.x), height = static_cast<int>(out.y);
+    auto col = [width](float x) { return std::clamp(static_cast<int>(std::ceil(x - 0.5f)), 0, width); };
+    int r0 = 0, r1 = height;
+    if (outerRadius >= 0) {
+        r0 = std::max(0, static_cast<int>(std::ceil(c.y - outerRadius - 0.5f)));
+        r1 = std::min(height, static_cast<int>(std::ceil(c.y + outerRadius - 0.5f)) + 1);
+    }
+    spanRects_.clear();
+    for (int row = r0; row < r1; ++row) {
+        float dy = static_cast<float>(row) + 0.5f - c.y;
+        int left = 0, right = width;
+        if (outerRadius >= 0) {
+            if (std::fabs(dy) >= outerRadius) continue;
+            float h = std::sqrt(outerRadius * outerRadius - dy * dy);
+            left = col(c.x - h);
+            right = col(c.x + h);
+        }
+        if (std::fabs(dy) < innerRadius) {
+            float h = std::sqrt(innerRadius * innerRadius - dy * dy);
+            int a = col(c.x - h), b = col(c.x + h);
+            if (a > left) spanRects_.push_back({left, row, a - left, 1});
+            if (right > b) spanRects_.push_back({b, row, right - b, 1});
+        } else if (right > left) {
+            spanRects_.push_back({left, row, right - left, 1});
+        }
+    }
+    if (spanRects_.empty()) return;
+    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRects(renderer_, spanRects_.data(), static_cast<int>(spanRects_.size()));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+SDL_Texture* Renderer::Placeholder() {
+    if (placeholder_) return placeholder_;
+    // An 8 x 8 magenta and black checker, drawn with nearest sampling so it stays sharp.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2 == 0) ? 0xFFFF00FFu : 0xFF101010u;
+    placeholder_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (placeholder_) SDL_SetTextureScaleMode(placeholder_, SDL_ScaleModeNearest);
+    return placeholder_;
+}
+
+const Renderer::ImageTexture* Renderer::Image(const Sprite& sprite) {
+    auto it = images_.find(sprite.path);
+    if (it != images_.end()) return &it->second;
+    std::string path = sprite.path;
+    std::error_code ec;
+    if (!path.empty() && !dataDir_.empty() && std::filesystem::path(path).is_relative() &&
+        std::filesystem::exists(std::filesystem::path(dataDir_) / path, ec))
+        path = (std::filesystem::path(dataDir_) / path).string();
+    ImageTexture img;
+    SDL_Surface* s = path.empty() ? nullptr : IMG_Load(path.c_str());
+    if (s) {
+        img.texture = SDL_CreateTextureFromSurface(renderer_, s);
+        img.w = s->w;
+        img.h = s->h;
+        SDL_FreeSurface(s);
+        if (img.texture) {
+            SDL_SetTextureBlendMode(img.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(img.texture, SDL_ScaleModeLinear);
+        }
+    }
+    if (!img.texture) {
+        Log::Warning("image not found or unreadable: " + (path.empty() ? std::string("(no path)") : path) +
+                     " (" + IMG_GetError() + "); drawing a placeholder");
+        img.texture = Placeholder();
+        img.w = img.h = 8;
+        img.placeholder = true;
+    }
+    return &images_.emplace(sprite.path, img).first->second;
+}
+
+// Text. Lines are rendered white at the output's pixel size (sharp at any window size) and tinted when
+// drawn, so one texture serves every colour; the cache keeps the latest kTextCacheLimit lines.
+
+const Renderer::TextTexture* Renderer::Text(std::string_view text, FontWeight weight, int pixelSize) {
+    keyScratch_.clear();
+    keyScratch_ += static_cast<char>('0' + static_cast<int>(weight));
+    keyScratch_ += std::to_string(pixelSize);
+    keyScratch_ += '\x1f';
+    keyScratch_ += text;
+    auto it = textCache_.find(keyScratch_);
+    if (it != textCache_.end()) {
+        textLru_.splice(textLru_.begin(), textLru_, it->second.lru);
+        return &it->second;
+    }
+    TTF_Font* font = Fonts::Get(weight, pixelSize);
+    if (!font) return nullptr;
+    std::string s(text);
+    SDL_Surface* surf = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!surf) return nullptr;
+    TextTexture tt;
+    tt.texture = SDL_CreateTextureFromSurface(renderer_, surf);
+    tt.w = surf->w;
+    tt.h = surf->h;
+    SDL_FreeSurface(surf);
+    if (!tt.texture) return nullptr;
+    SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
+    while (textCache_.size() >= kTextCacheLimit && !textLru_.empty()) {
+        auto old = textCache_.find(textLru_.back());
+        if (old != textCache_.end()) {
+            SDL_DestroyTexture(old->second.texture);
+            textCache_.erase(old);
+        }
+        textLru_.pop_back();
+    }
+    textLru_.push_front(keyScratch_);
+    tt.lru = textLru_.begin();
+    return &textCache_.emplace(keyScratch_, tt).first->second;
+}
+
+Vec2 Renderer::MeasureText(std::string_view text, FontWeight weight, float size) {
+    return Fonts::Measure(text, weight, std::max(1, static_cast<int>(std::lround(size))));
+}
+
+Vec2 Renderer::MeasureRuns(std::span<const TextRun> runs) {
+    float width = 0, ascent = 0, descent = 0;
+    for (const TextRun& run : runs) {
+        int px = std::max(1, static_cast<int>(std::lround(run.size)));
+        Vec2 m = Fonts::Measure(run.text, run.weight, px);
+        float a = Fonts::Ascent(run.weight, px);
+        width += m.x;
+        ascent = std::max(ascent, a);
+        descent = std::max(descent, m.y - a);
+    }
+    return {width, ascent + descent};
+}
+
+void Renderer::DrawText(std::string_view text, FontWeight weight, float size, Color color, Vec2 topLeft) {
+    if (!renderer_ || text.empty() || color.a <= 0) return;
+    int px = std::max(1, static_cast<int>(std::lround(size * scale_)));
+    const TextTexture* t = Text(text, weight, px);
+    if (!t) return;
+    SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t->texture, c.a);
+    SDL_FPoint p = ToOutput(topLeft);
+    SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(t->w), static_cast<float>(t->h)};
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void Renderer::DrawTextRuns(std::span<const TextRun> runs, Vec2 topLeft) {
+    if (!renderer_) return;
+    float ascent = 0;
+    for (const TextRun& run : runs)
+        ascent =
+            std::max(ascent, Fonts::Ascent(run.weight, std::max(1, static_cast<int>(std::lround(run.size)))));
+    float x = topLeft.x;
+    for (const TextRun& run : runs) {
+        int px = std::max(1, static_cast<int>(std::lround(run.size)));
+        float a = Fonts::Ascent(run.weight, px);
+        DrawText(run.text, run.weight, run.size, run.color, {x, topLeft.y + ascent - a});
+        x += Fonts::Measure(run.text, run.weight, px).x;
+    }
+}
+
+// Clipping: every draw stays inside the canvas area, and inside the innermost pushed rectangle.
+
+void Renderer::ApplyClip() {
+    if (!renderer_) return;
+    Rect c{0, 0, kCanvasWidth, kCanvasHeight};
+    if (!clipStack_.empty()) c = clipStack_.back();
+    SDL_FPoint a = ToOutput({c.x, c.y});
+    SDL_FPoint b = ToOutput({c.x + c.w, c.y + c.h});
+    SDL_Rect r{static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)), 0, 0};
+    r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
+    r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void Renderer::PushClipRect(const Rect& r) {
+    Rect c = r;
+    if (!clipStack_.empty()) {
+        const Rect& top = clipStack_.back();
+        float x0 = std::max(c.x, top.x), y0 = std::max(c.y, top.y);
+        float x1 = std::min(c.x + c.w, top.x + top.w), y1 = std::min(c.y + c.h, top.y + top.h);
+        c = {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+    }
+    clipStack_.push_back(c);
+    ApplyClip();
+}
+
+void Renderer::PopClipRect() {
+    if (!clipStack_.empty()) clipStack_.pop_back();
+    ApplyClip();
+}
+
+}  // namespace engine

@@ -1,0 +1,202 @@
+// The renderer: the engine module that owns the SDL window (or, headless, an offscreen software surface)
+// and draws each frame: the world through the main camera, then whatever later modules (the UI) draw in
+// their own Render phase, then the frame is presented at the end of the frame.
+//
+// Coordinates. Every drawing call takes canvas units: the 720 x 1280 portrait reference canvas, origin at
+// the top left, x to the right, y down. The canvas is scaled uniformly to fit the output (the window's
+// pixels, or the 720 x 1280 headless surface) and centred, with black bars on the sides that are left
+// over (letterbox). `WindowToCanvas` / `CanvasToWindow` convert between window pixels (as SDL mouse
+// events report them) and canvas units. The world is drawn by the camera into the same canvas: world
+// units, y up, with the camera's orthographic size being half the canvas height in world units (see
+// Camera.h). "Screen points" (what Camera::WorldToScreenPoint returns) are pixels of the canvas area of
+// the output, origin at the bottom left, y up; without a renderer the screen is 720 x 1280.
+//
+// Draw order. The renderer's Order is the lowest, so its Render (clear + world sprites) runs before
+// every other module's Render; a UI module with a higher Order draws its widgets afterwards by calling
+// the drawing methods on Renderer::Active(). Without an opened renderer Active() is nullptr and nothing
+// draws; tests need no renderer.
+#pragma once
+
+#include <SDL.h>
+
+#include <list>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/render/Fonts.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class Camera;
+class SpriteRenderer;
+
+// How much of a sprite is drawn (progress bars, cool-down dials). Horizontal origin 0 is the left edge,
+// 1 the right; vertical 0 the bottom, 1 the top; radial 0 bottom, 1 right, 2 top, 3 left, turning
+// clockwise unless asked otherwise. amount is clamped to [0, 1].
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+struct FillSpec {
+    FillMethod method = FillMethod::None;
+    float amount = 1;
+    int origin = 0;
+    bool clockwise = true;
+};
+
+// A soft drop shadow under a rounded panel, in canvas units.
+struct Shadow {
+    Color color{0, 0, 0, 0.35f};
+    Vec2 offset{0, 6};
+    float blur = 14;
+};
+
+// One piece of a line of text: the UI's rich-text parser turns "<b>", "<size=N>", "<color=#RRGGBB>" into
+// runs. size is the font's pixel size in canvas units.
+struct TextRun {
+    std::string text;  // UTF-8
+    FontWeight weight = FontWeight::Regular;
+    float size = 32;
+    Color color = Color::White();
+};
+
+struct RendererOptions {
+    bool headless = false;  // dummy video driver and an offscreen software surface
+    int windowWidth = 450;  // initial window size (windowed only)
+    int windowHeight = 800;
+    std::string title = "Fogrunner";
+    std::string dataDir;  // relative image paths are looked up here
+};
+
+class Renderer : public EngineModule {
+public:
+    static constexpr float kCanvasWidth = 720;
+    static constexpr float kCanvasHeight = 1280;
+
+    Renderer() = default;
+    ~Renderer() override;
+
+    // The opened renderer, or nullptr.
+    static Renderer* Active();
+
+    // Opens the window or the headless surface. Returns false with a logged error (e.g. no display).
+    bool Open(const RendererOptions& options);
+    void Close();
+    bool isOpen() const { return renderer_ != nullptr; }
+    bool headless() const { return headless_; }
+    void SetDataDir(const std::string& dir) { dataDir_ = dir; }
+
+    // Frame phases: Render clears and draws the world; EndFrame presents.
+    void Render() override;
+    void EndFrame() override;
+    int Order() const override { return -1000; }
+
+    // Writes the last frame as a PNG. Returns false with a logged error. Headless this reads the
+    // offscreen surface; with a window it needs SetKeepLastFrame(true) beforehand (a presented window
+    // buffer cannot be read back), or use RequestScreenshot before the frame.
+    bool SaveScreenshot(const std::string& path);
+    // With a window: copy every frame before presenting it, so that SaveScreenshot can write it later.
+    void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
+    // Saves the next frame, after every module has drawn and before it is presented.
+    void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+
+    // Output (window pixels or surface) size and the canvas mapping.
+    Vec2 OutputSize() const;
+    // The canvas area of the output, in output pixels (x, y top left).
+    Rect CanvasViewport() const;
+    // The canvas fitted into an output of that many pixels: scaled uniformly and centred.
+    static Rect FitCanvas(Vec2 outputSize);
+    float CanvasScale() const;  // output pixels per canvas unit
+    Vec2 WindowToCanvas(Vec2 windowPixel) const;
+    Vec2 CanvasToWindow(Vec2 canvasPoint) const;
+
+    // Drawing in canvas units. Colours are multiplied with a sprite's own tint.
+    void FillRect(const Rect& r, Color c);
+    void FillRoundedRect(const Rect& r, float radius, Color c, const Shadow* shadow = nullptr);
+    void DrawSprite(const Sprite& sprite, const Rect& r, Color tint = Color::White(), float rotationDeg = 0,
+                    const FillSpec& fill = {}, bool flipX = false, bool flipY = false);
+    // The fog: everything outside the circle darkens to `color`, with a soft edge of `edge` units inside
+    // the circle's rim. Covers the whole canvas.
+    void DrawFog(Vec2 centre, float radius, Color color, float edge);
+    // Text: one line from its top left corner (the line's box, as MeasureText reports it).
+    void DrawText(std::string_view text, FontWeight weight, float size, Color color, Vec2 topLeft);
+    // Runs on one line sharing a baseline, from the line's top left corner.
+    void DrawTextRuns(std::span<const TextRun> runs, Vec2 topLeft);
+    // Width and line height of one line, in canvas units; works without an opened renderer.
+    static Vec2 MeasureText(std::string_view text, FontWeight weight, float size);
+    static Vec2 MeasureRuns(std::span<const TextRun> runs);
+    // Clipping for scroll views; nested clips intersect.
+    void PushClipRect(const Rect& r);
+    void PopClipRect();
+
+    // Counters for tests and benchmarks.
+    size_t textCacheSize() const { return textCache_.size(); }
+    static constexpr size_t kTextCacheLimit = 512;
+
+private:
+    struct TextTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        std::list<std::string>::iterator lru;
+    };
+    struct ImageTexture {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+        bool placeholder = false;
+    };
+
+    void UpdateViewport();
+    void DrawWorld(Camera& camera);
+    void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
+    void BuildShape(const Sprite& sprite, const Rect& r, Color c, bool flipX, bool flipY);
+    void ApplyFill(const Rect& r, const FillSpec& fill);
+    void ClipVerts(const std::vector<Vec2>& convex);
+    void AddFan(Vec2 centre, const std::vector<Vec2>& outline, SDL_Color c);
+    void AddRing(const std::vector<Vec2>& inner, const std::vector<Vec2>& outer, SDL_Color ci, SDL_Color co);
+    void RoundedOutline(const Rect& r, float radius, std::vector<Vec2>& out) const;
+    void AddRoundedRect(const Rect& r, float radius, SDL_Color c);
+    void EllipseOutline(Vec2 centre, Vec2 radii, std::vector<Vec2>& out, int segments = 0) const;
+    SDL_Texture* Placeholder();
+    void FinishGeometry(Vec2 pivot, float rotationDeg, SDL_Texture* texture);
+    void RasterSolid(SDL_Color c);
+    void RingSpans(Vec2 centre, float innerRadius, float outerRadius, SDL_Color c);
+    const ImageTexture* Image(const Sprite& sprite);
+    const TextTexture* Text(std::string_view text, FontWeight weight, int pixelSize);
+    SDL_FPoint ToOutput(Vec2 canvas) const;
+    void ApplyClip();
+    void DrawFrame();
+    void FreeTextures();
+    SDL_Surface* ReadOutput() const;
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr;    // headless target
+    SDL_Surface* lastFrame_ = nullptr;  // windowed copy of the last frame (SetKeepLastFrame)
+    bool keepLastFrame_ = false;
+    bool softwareRaster_ = false;  // rasterize solid shapes into spans (software renderers leave gaps)
+    std::vector<std::vector<std::pair<int, int>>> rowSpans_;
+    std::vector<int> touchedRows_;
+    std::vector<SDL_Rect> spanRects_;
+    bool headless_ = false;
+    bool videoStarted_ = false;
+    bool frameDrawn_ = false;
+    float scale_ = 1;  // output pixels per canvas unit, this frame
+    Vec2 offset_{};    // output pixel of the canvas origin, this frame
+    std::string screenshotPath_;
+    std::string dataDir_;
+    std::vector<Rect> clipStack_;
+    std::vector<SDL_Vertex> verts_, scratch_, clipA_, clipB_;
+    std::vector<Vec2> outline_, outline2_, clipPoly_;
+    std::vector<SpriteRenderer*> visible_;
+    std::unordered_map<std::string, TextTexture> textCache_;
+    std::list<std::string> textLru_;  // most recent first
+    std::string keyScratch_;
+    std::unordered_map<std::string, ImageTexture> images_;
+    SDL_Texture* placeholder_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+// Draws a sprite in the world at its object's position, turned by its rotation about z and scaled by its
+// world scale. `size` is the drawn size in world units before scale. Renderers draw in order of
+// sortingOrder, then in the order they were created; a renderer with a fog material draws the fog there
+// instead of its sprite.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+class SpriteRenderer : public Component {
+public:
+    SpriteRenderer();
+
+    SpritePtr sprite;
+    Color color = Color::White();
+    int sortingOrder = 0;
+    Vec2 size{1, 1};
+    bool flipX = false;
+    bool flipY = false;
+    MaterialPtr sharedMaterial;  // nullptr: plain sprite drawing
+
+    // The renderer's own material: a copy of the shared one made on first use (a new Sprite material when
+    // there is none). Changing it changes only this renderer.
+    Material* material();
+    bool hasOwnMaterial() const { return ownMaterial_; }
+    // What the renderer draws with (its own copy once material() was called; may be nullptr).
+    Material* activeMaterial() const { return sharedMaterial.get(); }
+
+    uint64_t creationOrder() const { return creationOrder_; }
+
+private:
+    uint64_t creationOrder_ = 0;
+    bool ownMaterial_ = false;
+};
+
+}  // namespace engine

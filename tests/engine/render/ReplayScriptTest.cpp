@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "app/AppOptions.h"
+#include "app/ReplayScript.h"
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+TEST(ReplayScript, ParsesEventsInTimeOrder) {
+    ReplayScript r;
+    std::string error;
+    ASSERT_TRUE(
+        r.Parse("# a walk to the left\n"
+                "1.20 key up Left\n"
+                "0.50 key down Left   # hold\n"
+                "\n"
+                "2.00 pointer down 360 640\n"
+                "2.05 pointer move 300.5 600\n"
+                "2.10 pointer up 360 640\n",
+                "walk.txt", error))
+        << error;
+    ASSERT_EQ(r.events().size(), 5u);
+    EXPECT_EQ(r.events()[0].kind, ReplayScript::Kind::KeyDown);
+    EXPECT_EQ(r.events()[0].key, "Left");
+    EXPECT_EQ(r.events()[0].line, 3);
+    EXPECT_EQ(r.events()[1].kind, ReplayScript::Kind::KeyUp);
+    EXPECT_EQ(r.events()[3].kind, ReplayScript::Kind::PointerMove);
+    EXPECT_EQ(r.events()[3].position, Vec2(300.5f, 600));
+}
+
+TEST(ReplayScript, BadLinesNameTheLine) {
+    const struct {
+        const char* text;
+        const char* line;
+    } cases[] = {
+        {"0.5 key down Left\nsoon key down Left\n", "replay.txt:2:"},
+        {"-1 key down Left\n", "replay.txt:1:"},
+        {"0.5 key press Left\n", "replay.txt:1:"},
+        {"0.5 key down\n", "replay.txt:1:"},
+        {"\n\n0.5 pointer down 10\n", "replay.txt:3:"},
+        {"0.5 pointer down 10 abc\n", "replay.txt:1:"},
+        {"0.5 mouse down 1 2\n", "replay.txt:1:"},
+        {"0.5 key down Left extra\n", "replay.txt:1:"},
+        {"nan key down Left\n", "replay.txt:1:"},
+    };
+    for (const auto& c : cases) {
+        ReplayScript r;
+        std::string error;
+        EXPECT_FALSE(r.Parse(c.text, "replay.txt", error)) << c.text;
+        EXPECT_EQ(error.rfind(c.line, 0), 0u) << error;
+        EXPECT_TRUE(r.events().empty());
+    }
+    ReplayScript r;
+    std::string error;
+    EXPECT_FALSE(r.Load("/nonexistent/replay.txt", error));
+    EXPECT_NE(error.find("/nonexistent/replay.txt"), std::string::npos);
+}
+
+TEST(ReplayScript, FeedsInputAsTheClockPasses) {
+    Engine e;
+    ReplayScript r;
+    std::string error;
+    ASSERT_TRUE(r.Parse("0.10 key down Space\n0.20 key up Space\n0.20 pointer down 100 200\n", "t", error));
+    EXPECT_EQ(r.FeedUntil(0.05), 0u);
+    e.Step(1.f / 60);
+    EXPECT_FALSE(Input::GetKey("Space"));
+    EXPECT_EQ(r.FeedUntil(0.10), 1u);
+    e.Step(1.f / 60);
+    EXPECT_TRUE(Input::GetKeyDown("Space"));
+    EXPECT_EQ(r.FeedUntil(0.25), 2u);
+    e.Step(1.f / 60);
+    EXPECT_FALSE(Input::GetKey("Space"));
+    EXPECT_TRUE(Input::GetPointerDown());
+    EXPECT_EQ(Input::pointerPosition(), Vec2(100, 200));
+    EXPECT_TRUE(r.finished());
+}
+
+TEST(AppOptions, CommandLineTable) {
+    const struct {
+        std::vector<const char*> args;
+        bool ok;
+    } cases[] = {
+        {{"fogrunner"}, true},
+        {{"fogrunner", "--headless", "--frames", "60", "--seed", "7", "--scene", "2"}, true},
+        {{"fogrunner", "--screenshot", "/tmp/x.png", "--replay", "r.txt", "--data-dir", "/tmp/d"}, true},
+        {{"fogrunner", "--frames"}, false},
+        {{"fogrunner", "--frames", "-3"}, false},
+        {{"fogrunner", "--frames", "12x"}, false},
+        {{"fogrunner", "--scene", "one"}, false},
+        {{"fogrunner", "--seed", "-1"}, false},
+        {{"fogrunner", "--bogus"}, false},
+        {{"fogrunner", "--data-dir", ""}, false},
+    };
+    for (const auto& c : cases) {
+        AppOptions o;
+        std::string error;
+        EXPECT_EQ(AppOptions::Parse(static_cast<int>(c.args.size()), c.args.data(), o, error), c.ok)
+            << c.args.back();
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+        }
+    }
+    AppOptions o;
+    std::string error;
+    const char* args[] = {"fogrunner", "--headless", "--frames", "60", "--seed", "7", "--scene", "2"};
+    ASSERT_TRUE(AppOptions::Parse(8, args, o, error));
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 60);
+    EXPECT_EQ(o.seed.value(), 7u);
+    EXPECT_EQ(o.scene, 2);
+}
