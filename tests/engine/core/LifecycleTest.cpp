@@ -126,3 +126,56 @@ TEST(Lifecycle, ApplicationPauseReachesActiveComponents) {
     EXPECT_EQ(on->pauses, std::vector<bool>{true});
     EXPECT_TRUE(off->pauses.empty());
 }
+
+TEST(FrameOrder, PhasesRunInTheirFixedOrder) {
+    Journal j;
+    Engine e;
+    struct Phases : EngineModule {
+        Journal* j = nullptr;
+        void PhysicsStep(float) override { j->Add("physics"); }
+        void LateFrame() override { j->Add("modules.late"); }
+        void Render() override { j->Add("render"); }
+    };
+    struct Actor : Component {
+        Journal* j = nullptr;
+        bool started = false;
+        void Start() override {
+            j->Add("Start");
+            StartRoutine(Fixed());
+            StartRoutine(Frame());
+            StartRoutine(Eof());
+            Invoke("timer", [this] { j->Add("invoke"); }, 0);
+        }
+        void FixedUpdate() override { j->Add("FixedUpdate"); }
+        void Update() override { j->Add("Update"); }
+        void LateUpdate() override { j->Add("LateUpdate"); }
+        void OnDestroy() override { j->Add("destroyed"); }
+        Routine Fixed() {
+            co_await NextFixedStep();
+            j->Add("fixed wait");
+        }
+        Routine Frame() {
+            co_await NextFrame();
+            j->Add("routine");
+        }
+        Routine Eof() {
+            co_await EndOfFrame();
+            j->Add("end of frame");
+            co_await EndOfFrame();
+            j->Add("end of frame 2");
+            Destroy(gameObject());
+        }
+    };
+    e.Module<Phases>().j = &j;
+    e.RegisterScene(3, [&] { j.Add("scene load"); });
+    auto* actor = GameObject::Create("actor")->AddComponent<Actor>();
+    actor->j = &j;
+    e.Step(0.f);  // Start runs; no fixed step at dt 0
+    EXPECT_EQ(j.Join(), "Start Update invoke LateUpdate modules.late render end of frame");
+    j.calls.clear();
+    SceneManager::LoadScene(3);
+    e.Step(0.02f);
+    EXPECT_EQ(j.Join(),
+              "FixedUpdate physics fixed wait Update routine LateUpdate modules.late render end of frame 2 "
+              "destroyed scene load");
+}
