@@ -1,5 +1,6 @@
 #include "core/GameScenes.h"
 
+#include "battle/BattleSceneBuilder.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
 #include "core/DataManager.h"
@@ -8,6 +9,7 @@
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/core/Engine.h"
+#include "hub/HubSceneBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -36,29 +38,6 @@ void EnsurePersistentRoot() {
     if (platform::Platform::HasCurrent()) platform::PlatformOverlay::Create();
 }
 
-// Until the hub is built, scene 1 shows the player's gold and gems so that the load can be seen.
-class HubPlaceholder : public Component {
-public:
-    Ref<Label> gold, gems;
-    void Update() override {
-        UserData* user = UserData::Instance();
-        if (!user) return;
-        if (Label* l = gold.Get()) l->SetText("<color=#F5C542>G</color> " + BigIntConverter::BigIntToString(user->gold));
-        if (Label* l = gems.Get()) l->SetText("<color=#9D6BFF>◆</color> " + BigIntConverter::BigIntToString(user->gem));
-    }
-};
-
-void BuildHubPlaceholder() {
-    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
-    Transform* top = &canvas->transform();
-    UiFactory::CreateImage(top, "Background", {720, 1280}, Theme::background);
-    auto* hub = GameObject::Create("MainScene")->AddComponent<HubPlaceholder>();
-    hub->gold = UiFactory::CreateLabel(top, "Label_Gold", "", Theme::kTextTitle, Theme::text);
-    hub->gold->GetComponent<RectTransform>()->SetAnchoredPosition({0, -80});
-    hub->gems = UiFactory::CreateLabel(top, "Label_Gem", "", Theme::kTextTitle, Theme::text);
-    hub->gems->GetComponent<RectTransform>()->SetAnchoredPosition({0, 20});
-}
-
 }  // namespace
 
 void RegisterGameScenes(Engine& engine) {
@@ -70,10 +49,10 @@ void RegisterGameScenes(Engine& engine) {
     });
     engine.RegisterScene(1, [] {
         EnsurePersistentRoot();
-        BuildHubPlaceholder();
+        HubSceneBuilder::Build();
     });
     engine.RegisterScene(2, [] {
         EnsurePersistentRoot();
-        GameObject::Create("GameScene");
+        BattleSceneBuilder::BuildScene();
     });
 }

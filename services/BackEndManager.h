@@ -61,6 +61,12 @@ public:
     void OnAnnouncementLoaded(const platform::BackendResult& result);
     void DeleteGuestAccount_T();
 
+    // The ranking by highest stage (BackEndRanking.cpp): queues the record's maxStage as the player's
+    // score, and reads the player's place as a percentage of all ranked players (blocking); none when the
+    // read fails or the player has no entry yet.
+    void UpdateRankingData_MaxStage();
+    std::optional<float> GetMyRankingData_MaxStage();
+
     // Versions of two to four dot-separated non-negative integers; none when the text is not one.
     static std::optional<std::vector<int>> ParseVersion(const std::string& text);
     // Component by component from the left; a missing component counts lower than a present one.

@@ -1,0 +1,50 @@
+#include "battle/Missile.h"
+
+#include "battle/GameManager.h"
+#include "battle/MissileHitRule.h"
+#include "battle/Player.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/util/Random.h"
+
+using namespace engine;
+
+void Missile::Awake() {
+    player = Player::Current();
+}
+
+// Aims at the player's target once, at the speed of the moment; the return timer of an earlier launch is
+// replaced, so only this flight's 3 s count.
+void Missile::InvokeInitialize() {
+    if (!player) player = Player::Current();
+    Player* p = player.Get();
+    if (!p) return;
+    startPosition = p->transform().position();
+    Vec3 to = p->targetEnemy ? p->targetEnemy->transform().position() - startPosition : Vec3{};
+    to.z = 0;
+    moveDir = to.Normalized();
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetVelocity(moveDir * p->MissileSpeed());
+    CancelInvoke("ReturnToPool");
+    Invoke("ReturnToPool", [this] { ReturnToPool(); }, kLifeTime);
+}
+
+void Missile::ReturnToPool() {
+    CancelInvoke("ReturnToPool");
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetVelocity(Vec3{});
+    if (ObjectPoolManager* manager = ObjectPoolManager::Instance())
+        if (ObjectPool* pool = manager->NormalMissilePool.Get()) pool->ReturnObject(gameObject());
+}
+
+void Missile::OnTriggerEnter(Collider* other) {
+    if (!other || !gameObject()->activeInHierarchy()) return;
+    if (other->gameObject()->CompareTag("Obstacle")) {
+        ReturnToPool();
+        return;
+    }
+    if (!player) player = Player::Current();
+    Player* p = player.Get();
+    if (!p) return;
+    MissileHitRule::Outcome outcome = MissileHitRule::Apply(*p, other, transform().position(), Random::Global());
+    if (outcome != MissileHitRule::Outcome::Ignored) ReturnToPool();
+}

@@ -1,0 +1,29 @@
+# The player, its attacks and missiles, the monsters, the spawner, the field objects and the field's templates.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/AdditionalMissile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackgroundController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BaseMap.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BattleTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CameraShake.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EffectManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EffectPulse.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/EmotionBalloon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GamePadController.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GiantMonster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Goal.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoalNavigation.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Map.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Missile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissileHitRule.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Monster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MonsterDetector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MonsterHpBar.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MonsterWalker.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NormalMonster.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Player.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Player2DCollider.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RotationMissile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RotationMissileGroup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpawnManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SpeedMonster.cpp
+)

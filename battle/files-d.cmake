@@ -1,0 +1,36 @@
+# Pick-ups, labels and small effects, bosses, boss patterns and hazards of the battle.
+target_sources(game PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Boss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossPattern.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossPatternRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BossWarningSign.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss_Hand.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss_Moving.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss_Summon.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Boss_Thorn.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CatchSprite.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamageLabelPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamageLabelRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamageLabelTemplates.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DodgeHazard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GoldPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HandDodge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/HpBarPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemDetector.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ItemEffect.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item_Artifact.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item_Hp.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item_Mirtlet.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item_MovementSpeed.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item_RainbowBean.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Item_Stamina.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LineDodge.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MirtletBuffSlot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/MissLabelPrefab.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/NormalBoss.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickUpRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PickUpTemplates.cpp
+)

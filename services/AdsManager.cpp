@@ -1,0 +1,130 @@
+#include "services/AdsManager.h"
+
+#include "core/UserData.h"
+#include "engine/core/Engine.h"
+#include "engine/util/Log.h"
+#include "platform/AdNetwork.h"
+#include "platform/Platform.h"
+#include "platform/RewardedAd.h"
+
+using namespace engine;
+
+AdsManager::AdsManager() = default;
+AdsManager::~AdsManager() = default;
+
+void AdsManager::Awake() {
+    userData = UserData::Instance();
+    if (adUnitId.empty() && platform::Platform::HasCurrent())
+        adUnitId = platform::Platform::Current().settings().adUnitId;
+}
+
+void AdsManager::Start() { RequestRewardedAd(); }
+
+// The ad dies with the manager: nothing is on screen or on its way any more.
+void AdsManager::OnDestroy() {
+    rewardedAd.reset();
+    pendingShows = 0;
+    isWatchingStatus = false;
+}
+
+// Its waiting shows stop with the object.
+void AdsManager::OnDisable() { pendingShows = 0; }
+
+void AdsManager::ResetFlags() {
+    isAdsLoaded = false;
+    isWatchingStatus = false;
+    isWatchingComplete = false;
+    pendingShows = 0;
+}
+
+platform::AdNetwork* AdsManager::Network() const {
+    if (network) return network;
+    if (platform::Platform::HasCurrent()) return &platform::Platform::Current().ads();
+    return nullptr;
+}
+
+void AdsManager::RequestRewardedAd() {
+    platform::AdNetwork* net = Network();
+    if (!net) {
+        Log::Error("Rewarded ad not requested: no ad network");
+        return;
+    }
+    rewardedAd = std::make_unique<platform::RewardedAd>(*net, adUnitId);
+    RegisterAdEvents();
+    rewardedAd->Load();
+}
+
+// The handlers reach the manager through a reference, so an event that arrives after the manager died
+// does nothing.
+void AdsManager::RegisterAdEvents() {
+    Ref<AdsManager> self = this;
+    rewardedAd->OnAdLoaded = [self] {
+        if (AdsManager* m = self.Get()) m->HandleOnAdLoaded();
+    };
+    rewardedAd->OnAdFailedToLoad = [self](const platform::AdError& e) {
+        if (AdsManager* m = self.Get()) m->HandleOnAdFailedToLoad(e);
+    };
+    rewardedAd->OnAdOpening = [self] {
+        if (AdsManager* m = self.Get()) m->HandleOnAdOpening();
+    };
+    rewardedAd->OnAdFailedToShow = [self](const platform::AdError& e) {
+        if (AdsManager* m = self.Get()) m->HandleOnAdFailedToShow(e);
+    };
+    rewardedAd->OnAdClosed = [self] {
+        if (AdsManager* m = self.Get()) m->HandleOnAdClosed();
+    };
+    rewardedAd->OnUserEarnedReward = [self](const platform::AdReward& r) {
+        if (AdsManager* m = self.Get()) m->HandleOnUserEarnedReward(r);
+    };
+}
+
+void AdsManager::Show() {
+    if (!gameObject()->activeInHierarchy()) return;
+    StartRoutine(ShowWhenLoaded());
+}
+
+// Tests the ad object's own loaded state, not `isAdsLoaded`; while it waits, callers keep waiting too.
+Routine AdsManager::ShowWhenLoaded() {
+    ++pendingShows;
+    while (!rewardedAd || !rewardedAd->IsLoaded()) co_await NextFrame();
+    rewardedAd->Show();
+    isWatchingStatus = true;
+    if (pendingShows > 0) --pendingShows;
+}
+
+void AdsManager::HandleOnAdLoaded() {
+    Log::Info("광고 로드 성공!");
+    if (gameObject()->activeInHierarchy()) StartRoutine(MarkAdsLoadedLater());
+}
+
+Routine AdsManager::MarkAdsLoadedLater() {
+    co_await WaitSeconds(5);
+    isAdsLoaded = true;
+}
+
+void AdsManager::HandleOnAdFailedToLoad(const platform::AdError& error) {
+    Log::Info("광고 로드 실패! " + error.message);
+    isAdsLoaded = false;
+    RequestRewardedAd();
+}
+
+void AdsManager::HandleOnAdOpening() {}
+
+// A show that failed leaves nothing on screen: the waiting callers are let go (they grant nothing) and a
+// fresh ad is requested, instead of keeping `isWatchingStatus` up for ever.
+void AdsManager::HandleOnAdFailedToShow(const platform::AdError& error) {
+    Log::Warning("Rewarded ad failed to show: " + error.message);
+    isWatchingStatus = false;
+    RequestRewardedAd();
+}
+
+void AdsManager::HandleOnAdClosed() {
+    isWatchingStatus = false;
+    RequestRewardedAd();
+}
+
+void AdsManager::HandleOnUserEarnedReward(const platform::AdReward&) {
+    isWatchingStatus = false;
+    isWatchingComplete = true;
+    if (UserData* u = userData.Get()) u->totalAdsCount += 1;
+}

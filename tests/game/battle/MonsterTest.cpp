@@ -1,0 +1,164 @@
+// Monsters: the set-up from the table and the monster level, the hit rule with its damage numbers and
+// flash, the one-point monster, and every way of dying (kill, leash, goal, touch) with what each leaves.
+#include <gtest/gtest.h>
+
+#include "battle/Goal.h"
+#include "battle/NormalMonster.h"
+#include "battle/SpeedMonster.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/ui/Label.h"
+#include "tests/game/battle/FieldFixture.h"
+
+using namespace engine;
+
+namespace {
+
+class MonsterTest : public FieldFixture {
+protected:
+    std::string LastLabelText() {
+        GameObject* label = nullptr;
+        for (Transform* t : parents.damageLabel->transform().children())
+            if (t->gameObject()->activeInHierarchy()) label = t->gameObject();
+        if (!label) return "<none>";
+        return label->GetComponentInChildren<Label>()->text;
+    }
+    int GoldOnField() { return CountNamed(parents.item, "GoldPrefab(Clone)"); }
+    int DeathEffects() { return CountNamed(parents.effect, "DieEffect(Clone)"); }
+};
+
+TEST_F(MonsterTest, SetUpFromTheRowAndTheMonsterLevel) {
+    struct Case {
+        int row, level;
+        float maxHp, attack;
+    } cases[] = {
+        {0, 1, 7, 1},    // 7.9 x 1 truncated
+        {0, 2, 15, 1.5f},  // 7.9 x 2 = 15.8 truncated; attack 1 x 1.5 keeps its fraction
+        {3, 2, 4, 1.5f},   // the one-point monster gets no hit-point growth
+        {4, 2, 60, 2.25f},
+    };
+    for (const Case& c : cases) {
+        gm->MonsterLevel(c.level);
+        Monster* m = SpawnAt(c.row, {2, 2, 0});
+        Frames(1);
+        EXPECT_FLOAT_EQ(m->MaxHp(), c.maxHp) << "row " << c.row << " level " << c.level;
+        EXPECT_FLOAT_EQ(m->Hp(), c.maxHp);
+        EXPECT_FLOAT_EQ(m->AttackDamage(), c.attack);
+        EXPECT_EQ(parents.damageLabel->transform().childCount(), 0) << "no number when hit points rise";
+        DestroyImmediate(m->gameObject());
+    }
+}
+
+TEST_F(MonsterTest, HitsShowTruncatedLossesAndFlashUnlessTheyKill) {
+    struct Case {
+        float damage;
+        const char* label;
+        bool alive, flash;
+    } cases[] = {
+        {6.6f, "-6", true, true},  // leaves 0.4
+        {0.7f, "-0", true, true},
+        {7, "-7", false, false},   // exactly to 0
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Monster* m = SpawnAt(0, {2, 2, 0});
+        Ref<Monster> ref = m;
+        Frames(1);
+        m->Hp(m->Hp() - c.damage);
+        EXPECT_EQ(LastLabelText(), c.label);
+        EXPECT_EQ(m->Image->color == Color::Red(), c.flash);
+        Frames(4);
+        EXPECT_EQ(static_cast<bool>(ref), c.alive);
+        if (c.alive) {
+            EXPECT_EQ(m->Image->color, Color::White());
+            DestroyImmediate(m->gameObject());
+        }
+    }
+}
+
+TEST_F(MonsterTest, CriticalAndSkillHitsTakeTheirOwnLabelsAndClearTheFlags) {
+    Monster* m = SpawnAt(2, {2, 2, 0});
+    Frames(1);
+    m->isCritical = true;
+    m->Hp(m->Hp() - 3);
+    EXPECT_FALSE(m->isCritical);
+    EXPECT_EQ(m->damageLabel->name, "CriticalDamageLabelPrefab(Clone)");
+    m->isSkillDamage = true;
+    m->isCritical = true;
+    m->Hp(m->Hp() - 3);
+    EXPECT_EQ(m->damageLabel->name, "SkillDamageLabelPrefab(Clone)");
+    EXPECT_FALSE(m->isCritical || m->isSkillDamage);
+}
+
+TEST_F(MonsterTest, TheOnePointMonsterLosesExactlyOnePerHit) {
+    Monster* m = SpawnAt(3, {2, 2, 0});
+    Frames(1);
+    m->Hp(m->Hp() - 100);
+    EXPECT_FLOAT_EQ(m->Hp(), 3);
+    EXPECT_EQ(LastLabelText(), "-1");
+    m->Hp(0);  // an outright kill is a loss of one too
+    EXPECT_FLOAT_EQ(m->Hp(), 2);
+}
+
+TEST_F(MonsterTest, AKillCountsDropsGoldAndShowsTheDeathEffect) {
+    Monster* m = SpawnAt(0, {2, 2, 0});
+    Frames(1);
+    m->Hp(0);
+    Frames(1);
+    EXPECT_EQ(gm->MonsterKillCount(), 1);
+    EXPECT_EQ(GoldOnField(), 1);
+    EXPECT_EQ(DeathEffects(), 1);
+}
+
+TEST_F(MonsterTest, RemovalsWithoutAKillShowOnlyTheDeathEffect) {
+    // Too far from the player.
+    Monster* far = SpawnAt(0, {10.5f, 0, 0});
+    // Walking into the goal.
+    GameObject* goal = Instantiate(BattleTemplates::Goal(), nullptr, Vec3(-4, -4, 0));
+    Monster* atGoal = SpawnAt(0, {-4, -4, 0});
+    // Cleared with the field at the end of the stage.
+    Monster* cleared = SpawnAt(0, {3, 3, 0});
+    Ref<Monster> refs[] = {far, atGoal, cleared};
+    Frames(1);
+    Destroy(cleared->gameObject());
+    Frames(3);
+    for (const Ref<Monster>& r : refs) EXPECT_FALSE(r);
+    EXPECT_EQ(gm->MonsterKillCount(), 0);
+    EXPECT_EQ(GoldOnField(), 0);
+    EXPECT_EQ(DeathEffects(), 3);
+    EXPECT_TRUE(goal->activeInHierarchy());
+}
+
+TEST_F(MonsterTest, ARunnerThatNoticedThePlayerKeepsItsFirstLine) {
+    Monster* m = SpawnAt(1, {-4, 1, 0});  // row 1 is a runner
+    Frames(1);
+    auto* runner = m->GetComponent<SpeedMonster>();
+    ASSERT_NE(runner, nullptr);
+    Vec3 first = runner->moveDirection;
+    Ref<Monster> alive = m;
+    Frames(40);
+    ASSERT_TRUE(alive);
+    EXPECT_TRUE(m->isPlayerCatch);
+    EXPECT_EQ(runner->moveState, MonsterMoveState::Move);
+    EXPECT_EQ(runner->moveDirection, first);
+}
+
+TEST_F(MonsterTest, AWalkerTurningTowardsThePlayerSlowsThenReachesItsChaseSpeed) {
+    Monster* m = SpawnAt(0, {2.9f, 0, 0});
+    Ref<Monster> alive = m;
+    Frames(1);
+    auto* walker = m->GetComponent<NormalMonster>();
+    ASSERT_NE(walker, nullptr);
+    EXPECT_FLOAT_EQ(walker->wanderSpeed, 0.75f);
+    EXPECT_FLOAT_EQ(walker->chaseSpeed, 1.5f);
+    walker->moveDirection = {1, 0, 0};  // walking away when it notices
+    Frames(3);
+    ASSERT_EQ(walker->moveState, MonsterMoveState::Chase);
+    EXPECT_TRUE(walker->CatchSprite->activeSelf());
+    EXPECT_LT(walker->moveDirection.Length(), 1.f);
+    Frames(60);
+    ASSERT_TRUE(alive);
+    EXPECT_NEAR(walker->currentSpeed, walker->chaseSpeed, 0.01f);
+    EXPECT_LT(walker->moveDirection.x, 0);
+}
+
+}  // namespace

@@ -1,0 +1,309 @@
+#include <gtest/gtest.h>
+
+#include "battle/GameManager.h"
+#include "battle/GameScene.h"
+#include "core/BackButtonManager.h"
+#include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/StoredTimeText.h"
+#include "core/Temp_PlayerStats.h"
+#include "core/UserData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/util/DeviceStore.h"
+#include "engine/util/Format.h"
+#include "hub/ActionPointSlot.h"
+#include "hub/MainScene.h"
+#include "hub/StageDetailPopup.h"
+#include "hub/UserLevelUpPopup.h"
+#include "platform/Platform.h"
+#include "tests/game/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+UserData* User() {
+    return UserData::Instance();
+}
+std::string Text(const Ref<Label>& l) {
+    return l ? l->text : "<none>";
+}
+
+bool ReachHub(GameHarness& game) {
+    return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
+}
+// Until the character has landed and the idle actions run.
+bool Landed(GameHarness& game) {
+    return game.StepUntil(
+        [] { return Hub() && Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3);
+}
+
+nlohmann::json OwnRow() {
+    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
+    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+    return r.GetJson()["rows"][0];
+}
+
+// Restores the refill clock however a test ends.
+struct ClockOverride {
+    explicit ClockOverride(MainScene::Clock::duration* offset) {
+        MainScene::clock = [offset] { return MainScene::Clock::now() + *offset; };
+    }
+    ~ClockOverride() {
+        MainScene::clock = [] { return MainScene::Clock::now(); };
+    }
+};
+
+}  // namespace
+
+TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(1);
+    MainScene* hub = Hub();
+    UserData* user = User();
+    // The first frame already shows the power figure and the chosen stage.
+    EXPECT_NE(Text(hub->Label_Power), "0");
+    EXPECT_EQ(Text(hub->Label_Stage), "1");
+    EXPECT_EQ(hub->EnterStage(), 1);
+    int points = user->actionPoint;
+    ASSERT_GT(points, 0);
+    EXPECT_EQ(Text(hub->Label_ActionPoint), std::to_string(points) + "/30");
+
+    ASSERT_TRUE(Landed(game));
+    EXPECT_TRUE(hub->StageInfoMainObject->activeSelf());
+    EXPECT_TRUE(hub->MapButton->activeSelf());
+    hub->ShowStageDetailPopup();
+    game.Frames(2);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->stageCount, 1);
+    EXPECT_EQ(popup->StageList->transform().childCount(), 2) << "stage 1 and the locked next stage";
+    EXPECT_FALSE(hub->Top->activeSelf());
+
+    // A double press (and a third a frame later) spends one point and jumps once.
+    popup->Button_Start->Click();
+    popup->Button_Start->Click();
+    game.Frames(1);
+    popup->Button_Start->Click();
+    hub->StageStart();
+    EXPECT_EQ(user->actionPoint, points - 1);
+    EXPECT_EQ(hub->stageStartCount(), 1);
+    double jumped = game.now();
+    ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 2; }, 3));
+    EXPECT_NEAR(game.now() - jumped, 1.0, 0.1);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
+    game.Frames(5);
+    EXPECT_EQ(OwnRow()["ActionPoint"]["N"], std::to_string(points - 1));
+
+    // The battle plays stage 1; the player reaches the goal and the stage settles as cleared.
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            GameManager* gm = FindObjectOfType<GameManager>();
+            return gm && gm->curGameState() == GameState::Play;
+        },
+        8));
+    EXPECT_EQ(GameManager::stage, 1);
+    FindObjectOfType<GameManager>()->SetGameState(GameState::StageClear);
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            GameScene* scene = FindObjectOfType<GameScene>();
+            return scene && scene->StageClearPopup && scene->StageClearPopup->activeSelf();
+        },
+        8));
+    user = User();
+    EXPECT_EQ(user->maxStage, 2);
+    EXPECT_EQ(user->missionClear[0] % 10, 1) << "the clear mission is marked";
+    // The experience for the next user level, which the hub settles when the character lands.
+    int gems = user->gem;
+    int level = user->userLevel;
+    int required =
+        DesignData::Instance()->tables()->userLevelTable.dataArray[static_cast<size_t>(level)].requiredexp;
+    int reward =
+        DesignData::Instance()->tables()->userLevelTable.dataArray[static_cast<size_t>(level)].rewardgem;
+    user->userExp = required;
+    user->UpdateServerData({"userExp"});
+    FindObjectOfType<GameScene>()->GoLobby();
+
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(1);
+    hub = Hub();
+    EXPECT_EQ(hub->EnterStage(), 2) << "the next stage is preselected";
+    EXPECT_EQ(Text(hub->Label_Stage), "2");
+    EXPECT_EQ(user->userLevel, level) << "not before the landing";
+    ASSERT_TRUE(Landed(game));
+    EXPECT_EQ(user->userLevel, level + 1);
+    EXPECT_EQ(user->userExp, 0);
+    EXPECT_EQ(user->gem, gems + reward);
+    EXPECT_NE(FindObjectOfType<UserLevelUpPopup>(), nullptr);
+    EXPECT_EQ(Text(hub->Labal_UserLevel), std::to_string(level + 1));
+    game.Frames(5);
+
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["UserLevel"]["N"], std::to_string(level + 1));
+    EXPECT_EQ(row["UserExp"]["N"], "0");
+    EXPECT_EQ(row["Gem"]["N"], std::to_string(gems + reward));
+    EXPECT_EQ(row["MaxStage"]["N"], "2");
+}
+
+TEST(HubScene, AStoredStageOutsideTheReachedStagesIsBroughtBackAndRewritten) {
+    GameHarness game(false);
+    game.Start([] { DeviceStore::SetInt("EnterStage", 57); });
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(1);
+    EXPECT_EQ(Hub()->EnterStage(), 1);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
+    EXPECT_EQ(Text(Hub()->Label_Stage), "1");
+    // Setting a stage beyond the reached ones is ignored.
+    Hub()->EnterStage(2);
+    EXPECT_EQ(Hub()->EnterStage(), 1);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
+}
+
+TEST(HubScene, ActionPointsRefillWhileTheHubIsOpenAndTheCountdownShowsAtZero) {
+    MainScene::Clock::duration offset{};
+    ClockOverride clock(&offset);
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    UserData* user = User();
+    user->actionPoint = 0;
+    user->actionPointLastTime = StoredTimeText::Format(MainScene::clock());
+    game.Frames(2);
+    MainScene* hub = Hub();
+    EXPECT_FALSE(hub->Label_ActionPoint->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->Label_RemainRefillTime->gameObject()->activeSelf());
+    EXPECT_EQ(Text(hub->Label_RemainRefillTime).substr(0, 3), "11:");
+
+    offset = std::chrono::seconds(721);
+    game.Frames(1);
+    EXPECT_EQ(user->actionPoint, 1);
+    EXPECT_TRUE(hub->Label_ActionPoint->gameObject()->activeSelf());
+    EXPECT_FALSE(hub->Label_RemainRefillTime->gameObject()->activeSelf());
+    game.Frames(3);
+    EXPECT_EQ(OwnRow()["ActionPoint"]["N"], "1");
+
+    // A stamp in the future restarts the refill from now instead of waiting for it.
+    user->actionPoint = 0;
+    user->actionPointLastTime = StoredTimeText::Format(MainScene::clock() + std::chrono::hours(5));
+    game.Frames(1);
+    EXPECT_EQ(user->actionPointLastTime, StoredTimeText::Format(MainScene::clock()));
+}
+
+TEST(HubScene, CharacterLevelUpPaysAndAnnouncesTheNewAttackDamageUpToTheLimit) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(1);
+    MainScene* hub = Hub();
+    UserData* user = User();
+    const auto& rows = DesignData::Instance()->tables()->characterLevelTable.dataArray;
+    int price = rows[static_cast<size_t>(user->characterLevel)].leveluppricegold;
+    user->gold = price;
+    game.Frames(1);
+    ASSERT_TRUE(hub->Button_LevelUp->interactable);
+    int level = user->characterLevel;
+    float before = Temp_PlayerStats::Instance()->attackDamage;
+    hub->Button_LevelUp->Click();
+    game.Frames(1);
+    EXPECT_EQ(user->characterLevel, level + 1);
+    EXPECT_EQ(user->gold, 0);
+    EXPECT_GT(Temp_PlayerStats::Instance()->attackDamage, before);
+    EXPECT_NE(FindGameObject("SplashMessage_AttackDamageChange(Clone)"), nullptr);
+    EXPECT_FALSE(hub->Button_LevelUp->interactable) << "no gold left";
+    hub->Button_LevelUp->Click();
+    game.Frames(1);
+    EXPECT_EQ(user->characterLevel, level + 1);
+
+    // At the game's maximum level the button gives way to the max-level mark, whatever the gold.
+    user->characterLevel = DesignData::Instance()->maxCharacterLevel;
+    user->gold = 1e12;
+    game.Frames(1);
+    EXPECT_FALSE(hub->Button_LevelUp->gameObject()->activeSelf());
+    EXPECT_TRUE(hub->Button_MaxLevel->gameObject()->activeSelf());
+    hub->CharacterLevelUp();
+    game.Frames(1);
+    EXPECT_EQ(user->characterLevel, DesignData::Instance()->maxCharacterLevel);
+}
+
+TEST(HubScene, QuickClearWithThreeStarsPaysTheStageAndKeepsThePopupOpen) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ASSERT_TRUE(Landed(game));
+    UserData* user = User();
+    user->missionClear[0] = 111;
+    user->actionPoint = 1;
+    double gold = user->gold;
+    Hub()->ShowStageDetailPopup();
+    game.Frames(2);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->canQuickClear);
+    popup->ToggleQuickClear();
+    EXPECT_TRUE(popup->isQuickClear);
+    popup->StartButton();
+    EXPECT_EQ(user->actionPoint, 0);
+    EXPECT_EQ(user->gold, gold + 50);
+    EXPECT_EQ(user->totalPlayCount, 1);
+    popup->StartButton();
+    EXPECT_EQ(user->gold, gold + 50) << "refused without action points";
+    game.Frames(60);
+    EXPECT_EQ(game.engine().activeScene(), 1);
+    EXPECT_NE(FindObjectOfType<StageDetailPopup>(), nullptr);
+    EXPECT_EQ(Hub()->stageStartCount(), 0);
+
+    // Two stars are not enough: the switch stays off.
+    user->missionClear[0] = 11;
+    popup->StageDataUpdate();
+    EXPECT_FALSE(popup->isQuickClear);
+    popup->ToggleQuickClear();
+    EXPECT_FALSE(popup->isQuickClear);
+
+    // The back key closes the popup and brings the hub's bars back.
+    BackButtonManager::Instance()->RemoveLastPopup();
+    game.Frames(1);
+    EXPECT_TRUE(Hub()->Top->activeSelf());
+    EXPECT_EQ(FindObjectOfType<StageDetailPopup>(), nullptr);
+}
+
+TEST(HubScene, TheLevelBarAndItsPopupAtTheTopLevel) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ASSERT_TRUE(Landed(game));
+    MainScene* hub = Hub();
+    UserData* user = User();
+    EXPECT_EQ(Text(hub->Label_UserLevelExp), "0/3");
+    user->userLevel = DesignData::Instance()->maxUserLevel;
+    hub->UserLevelInfoUpdate();
+    EXPECT_EQ(Text(hub->Label_UserLevelExp), "MAX");
+    EXPECT_FLOAT_EQ(hub->Slider_ExpGauge->value(), 0);
+    hub->ShowUserLevelPopup();
+    game.Frames(1);
+    EXPECT_EQ(FindGameObject("UserLevelPopup(Clone)"), nullptr);
+    user->userLevel = 1;
+    hub->ShowUserLevelPopup();
+    game.Frames(1);
+    EXPECT_NE(FindGameObject("UserLevelPopup(Clone)"), nullptr);
+}
+
+TEST(HubScene, AnActionPointShopRowShowsItsProduct) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameObject* row = GameObject::Create("ActionPointSlot", &Hub()->Canvas->transform());
+    auto* slot = row->AddComponent<ActionPointSlot>();
+    slot->Label_Name = UiFactory::CreateLabel(&row->transform(), "Label_Name", "");
+    slot->Label_Price = UiFactory::CreateLabel(&row->transform(), "Label_Price", "");
+    slot->Image_Icon = UiFactory::CreateImage(&row->transform(), "Image_Icon", {80, 80}, Color::White());
+    slot->productIndex = 5;  // ten action points for 20 gems
+    game.Frames(1);
+    EXPECT_EQ(slot->Label_Name->text,
+              Format(LocManager::Instance()->Translate("shop_name_actionpoint_10"), 10));
+    EXPECT_EQ(slot->Label_Price->text, "20");
+    ASSERT_TRUE(slot->Image_Icon->sprite);
+    EXPECT_FALSE(slot->Image_Icon->sprite->placeholder);
+}
