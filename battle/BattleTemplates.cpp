@@ -7,10 +7,13 @@
 #include "battle/BackgroundController.h"
 #include "battle/BaseMap.h"
 #include "battle/CameraShake.h"
+#include "battle/CatchSprite.h"
+#include "battle/DamageLabelTemplates.h"
 #include "battle/EffectManager.h"
 #include "battle/EffectPulse.h"
 #include "battle/EmotionBalloon.h"
 #include "battle/GiantMonster.h"
+#include "battle/GoldPrefab.h"
 #include "battle/Goal.h"
 #include "battle/Map.h"
 #include "battle/Missile.h"
@@ -111,17 +114,6 @@ Template BuffRing(const std::string& name, uint32_t rgb) {
                     }};
 }
 
-// A damage number: a bold label on the screen, back in its pool after 0.6 s.
-Template DamageLabelTemplate(const std::string& name, Color color, float fontSize) {
-    return Template{name, [=](GameObject& root) {
-                        root.AddComponent<RectTransform>()->sizeDelta = {160, 60};
-                        Label* label = UiFactory::CreateLabel(&root.transform(), "Label", "", fontSize, color,
-                                                              Alignment::MiddleCenter, {160, 60});
-                        label->weight = FontWeight::Bold;
-                        root.AddComponent<EffectReturn>()->invokeTime = 0.6f;
-                    }};
-}
-
 enum class Kind { Normal, Armor, Giant, Speed };
 
 struct MonsterLook {
@@ -161,6 +153,7 @@ Template MonsterTemplate(int row) {
                         GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
                         AddSprite(*mark, SpriteShape::Diamond, 0xFFD43B, {0.3f, 0.42f}, kBarOrder);
                         mark->SetActive(false);
+                        mark->AddComponent<CatchSprite>();
 
                         GameObject* ring = Child(root, "Detector");
                         auto* detector = ring->AddComponent<MonsterDetector>();
@@ -315,6 +308,7 @@ Template BattleTemplates::Gold() {
                         root.tag = "Item";
                         AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, kPickupOrder);
                         AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f}, kPickupOrder + 1);
+                        root.AddComponent<GoldPrefab>();
                     }};
 }
 
@@ -369,27 +363,11 @@ Template BattleTemplates::BossDieEffect() {
 Template BattleTemplates::RainbowBeanBuffEffect() { return BuffRing("ItemRainbowBeanBuffEffect", 0x9D6BFF); }
 Template BattleTemplates::MovementBuffEffect() { return BuffRing("ItemMovementBuffEffect", 0x4FC3F7); }
 
-Template BattleTemplates::NormalDamageLabel() {
-    return DamageLabelTemplate("NormalDamageLabelPrefab", Theme::text, Theme::kTextBody);
-}
-Template BattleTemplates::CriticalDamageLabel() {
-    return DamageLabelTemplate("CriticalDamageLabelPrefab", Theme::gold, Theme::kTextLarge);
-}
-Template BattleTemplates::SkillDamageLabel() {
-    return DamageLabelTemplate("SkillDamageLabelPrefab", Theme::gem, Theme::kTextBody);
-}
-
-// The dodge's label; it removes itself after 0.6 s (it is not pooled).
-Template BattleTemplates::MissLabel() {
-    return Template{"MissLabelPrefab", [](GameObject& root) {
-                        root.AddComponent<RectTransform>()->sizeDelta = {160, 60};
-                        std::string text = LocManager::Instance() ? LocManager::Instance()->Translate("word_miss") : "word_miss";
-                        Label* label = UiFactory::CreateLabel(&root.transform(), "Label", text, Theme::kTextBody,
-                                                              Theme::textMuted, Alignment::MiddleCenter, {160, 60});
-                        label->weight = FontWeight::Bold;
-                        Destroy(&root, 0.6f);
-                    }};
-}
+// The damage numbers and the miss label are the label templates' own (their pop and pooled return).
+Template BattleTemplates::NormalDamageLabel() { return DamageLabelTemplates::NormalDamageLabel(); }
+Template BattleTemplates::CriticalDamageLabel() { return DamageLabelTemplates::CriticalDamageLabel(); }
+Template BattleTemplates::SkillDamageLabel() { return DamageLabelTemplates::SkillDamageLabel(); }
+Template BattleTemplates::MissLabel() { return DamageLabelTemplates::MissLabel(); }
 
 Template BattleTemplates::EmotionBalloon() {
     return Template{"EmotionBalloon", [](GameObject& root) {

@@ -1,6 +1,6 @@
 // The one place where a missile's hit is decided, shared by the three missile kinds: the outright-kill
-// roll, the critical roll, the damage and the hit effect. Only a collider tagged "Monster" whose object
-// carries a monster component is hit; anything else is ignored.
+// roll, the critical roll, the damage (with the boss bonus) and the hit effect. Only a collider tagged
+// "Monster" whose object carries a monster or a boss component is hit; anything else is ignored.
 #pragma once
 
 #include "engine/core/Math.h"

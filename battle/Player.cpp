@@ -3,11 +3,15 @@
 #include <cmath>
 
 #include "battle/AdditionalMissile.h"
+#include "battle/Boss.h"
+#include "battle/DodgeHazard.h"
 #include "battle/GameManager.h"
 #include "battle/GameScene.h"
 #include "battle/Missile.h"
 #include "battle/Monster.h"
 #include "core/DesignData.h"
+#include "progression/ArtifactManager.h"
+#include "progression/AwakeningManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
@@ -44,7 +48,7 @@ float SlerpAngle(float from, float to, float t) {
 }
 
 bool InState(GameState s) {
-    GameManager* gm = BattleManager();
+    GameManager* gm = Player::BattleManager();
     return gm && gm->curGameState() == s;
 }
 
@@ -53,7 +57,7 @@ void PlaySound(const std::string& name) {
 }
 
 void ShowEmotion(const std::string& emotion) {
-    if (GameScene* scene = BattleScreen()) scene->ShowPlayerEmotion(1, "", emotion);
+    if (GameScene* scene = Player::BattleScreen()) scene->ShowPlayerEmotion(1, "", emotion);
 }
 
 ObjectPool* PoolOf(Ref<ObjectPool> ObjectPoolManager::*which) {
@@ -63,7 +67,7 @@ ObjectPool* PoolOf(Ref<ObjectPool> ObjectPoolManager::*which) {
 
 }  // namespace
 
-GameManager* BattleManager() {
+GameManager* Player::BattleManager() {
     static Ref<GameManager> cached;
     if (GameManager* gm = cached.Get()) return gm;
     if (!Engine::HasCurrent()) return nullptr;
@@ -71,7 +75,7 @@ GameManager* BattleManager() {
     return cached.Get();
 }
 
-GameScene* BattleScreen() {
+GameScene* Player::BattleScreen() {
     static Ref<GameScene> cached;
     if (GameScene* scene = cached.Get()) return scene;
     if (!Engine::HasCurrent()) return nullptr;
@@ -80,7 +84,7 @@ GameScene* BattleScreen() {
 }
 
 Player* Player::Current() {
-    GameManager* gm = BattleManager();
+    GameManager* gm = Player::BattleManager();
     if (!gm) return nullptr;
     if (Player* p = gm->player.Get()) return p;
     GameObject* obj = gm->Player.Get();
@@ -175,7 +179,7 @@ void Player::Hp(float v) {
                 if (GameObject* shield = FindGameObject("ShieldEffect")) Destroy(shield);
         } else if (r < add_Stats_Dodge) {
             v = hp;
-            GameScene* scene = BattleScreen();
+            GameScene* scene = Player::BattleScreen();
             if (MissLabelPrefab && scene && scene->DamageLabel) {
                 GameObject* label = Instantiate(MissLabelPrefab, &scene->DamageLabel->transform());
                 Camera* cam = scene->MainCamera.Get();
@@ -188,11 +192,11 @@ void Player::Hp(float v) {
                 }
             }
         } else {
-            GameManager* gm = BattleManager();
+            GameManager* gm = Player::BattleManager();
             if (gm) gm->isDamagedOnce = true;
             if (gm && gm->curGameState() == GameState::Play) {
                 PlaySound("CharacterHit");
-                if (GameScene* scene = BattleScreen()) {
+                if (GameScene* scene = Player::BattleScreen()) {
                     scene->DoCameraShake(0.1f);
                     scene->ShowHpAlert();
                 }
@@ -302,7 +306,7 @@ void Player::Update() {
     MoveByInput();
     if (hp <= 0) {
         ShowEmotion("game_die");
-        if (GameManager* gm = BattleManager()) gm->SetGameState(GameState::GameOver);
+        if (GameManager* gm = Player::BattleManager()) gm->SetGameState(GameState::GameOver);
     }
 }
 
@@ -358,11 +362,10 @@ void Player::OnTriggerEnter(Collider* other) {
     GameObject* obj = other ? other->gameObject() : nullptr;
     if (!obj) return;
     if (obj->CompareTag("Dodge")) {
-        // Boss hazards: the line hazard's sprite also turns red once they are built.
-        Hp(hp - 1);
+        DodgeHazard::Touch(obj, *this, ContactFamily::Physics3D);
     } else if (obj->CompareTag("Goal")) {
         Log::Info("Stage Clear!");
-        if (GameManager* gm = BattleManager()) gm->SetGameState(GameState::StageClear);
+        if (GameManager* gm = Player::BattleManager()) gm->SetGameState(GameState::StageClear);
     }
 }
 
@@ -374,10 +377,15 @@ void Player::OnTriggerExit(Collider* other) {
 }
 
 // Touching a monster costs its attack damage and removes it (without lowering its hit points, so it
-// counts no kill). Bosses, which stay, join here with their own component.
+// counts no kill); touching a boss costs its attack damage at every new collision and the boss stays.
 void Player::OnCollisionEnter(Collider* other) {
     GameObject* obj = other ? other->gameObject() : nullptr;
     if (!obj || !obj->CompareTag("Monster") || obj->IsDestroying()) return;
+    if (Boss* boss = obj->GetComponent<Boss>()) {
+        boss->Setup();
+        Hp(hp - boss->AttackDamage());
+        return;
+    }
     ::Monster* monster = obj->GetComponent<::Monster>();
     if (!monster) return;
     monster->Setup();  // a monster touched before its first frame already has its attack
@@ -401,7 +409,7 @@ GameObject* Player::GetTarget() {
 
 // The nearest of the living monsters (the first of equals), else any object tagged "Monster".
 GameObject* Player::FindNearestEnemy() {
-    GameManager* gm = BattleManager();
+    GameManager* gm = Player::BattleManager();
     GameObject* container = Monster.Get();
     GameObject* best = nullptr;
     float bestDistance = 0;
@@ -462,7 +470,7 @@ void Player::LaunchAdditional(Vec3 direction) {
 
 Routine Player::ShootRoutine(float attackDelay) {
     while (true) {
-        GameManager* gm = BattleManager();
+        GameManager* gm = Player::BattleManager();
         if (!gm || gm->curGameState() == GameState::End) co_return;
         attackDelay = 1 / attackSpeed;
         if (gm->curGameState() == GameState::Play)
@@ -474,7 +482,7 @@ Routine Player::ShootRoutine(float attackDelay) {
 
 Routine Player::CircleShootRoutine(float attackDelay, int ringSize) {
     while (true) {
-        if (InState(GameState::End) || !BattleManager()) co_return;
+        if (InState(GameState::End) || !Player::BattleManager()) co_return;
         if (GetTarget()) {
             for (int i = 1; i <= ringSize; ++i) {
                 float a = i * kTwoPi / static_cast<float>(ringSize);
@@ -537,10 +545,14 @@ Routine Player::MovementSpeedBuffSequence(float buffTime) {
 Routine Player::RunEffectRoutine() {
     co_await WaitSeconds(0.5);
     while (true) {
-        if (InState(GameState::End) || !BattleManager()) co_return;
+        if (InState(GameState::End) || !Player::BattleManager()) co_return;
         if (movDir.x != 0 || movDir.y != 0)
             if (ObjectPool* pool = PoolOf(&ObjectPoolManager::RunEffectPool))
                 if (GameObject* dust = pool->GetObject()) dust->transform().SetPosition(transform().position());
         co_await WaitSeconds(0.3);
     }
 }
+
+// The equipped artifacts and the raised awakening abilities take effect when the player starts.
+void Player::ArtifactInitialize() { ArtifactManager::InitializeFor(*this); }
+void Player::AwakeningInitialize() { AwakeningManager::InitializeFor(*this); }

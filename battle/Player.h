@@ -175,8 +175,8 @@ public:
     // The stats of a new battle, from the record and the tables (run once, when the scene starts).
     void InitialStats();
     // Equipped artifacts and awakening add their stats here once they exist in the battle.
-    void ArtifactInitialize() {}
-    void AwakeningInitialize() {}
+    void ArtifactInitialize();
+    void AwakeningInitialize();
 
     // The battle's player: the game manager's player component (nullptr outside a battle).
     static Player* Current();

@@ -1,5 +1,5 @@
 // On the character's flat trigger: a boss hazard of the flat kind that touches it costs the player one
-// hit point, and its sprite flashes red and then darkens to black over 0.5 s.
+// hit point, and its sprite flashes red and then darkens to black over 0.5 s (the hazards' touch rule).
 #pragma once
 
 #include "engine/core/Component.h"

@@ -13,6 +13,7 @@ void RotationMissile::Awake() {
 }
 
 void RotationMissile::OnTriggerEnter(Collider* other) {
+    if (GameManager* gm = Player::BattleManager(); gm && gm->curGameState() == GameState::End) return;
     if (!player) player = Player::Current();
     Player* p = player.Get();
     if (!p || !other) return;

@@ -12,6 +12,8 @@ void RotationMissileGroup::Awake() {
 }
 
 void RotationMissileGroup::Update() {
+    // The orbit stops with the stage.
+    if (GameManager* gm = Player::BattleManager(); gm && gm->curGameState() == GameState::End) return;
     if (!player) player = Player::Current();
     Player* p = player.Get();
     if (!p) return;

@@ -151,7 +151,7 @@ void DontDestroyOnLoad(GameObject* obj) {
 void Engine::MarkDestroy(GameObject* obj) {
     if (obj->destroyPending_) return;
     obj->destroyPending_ = true;
-    destroyQueue_.push_back(obj);
+    destroyQueue_.emplace_back(obj);
 }
 
 void Engine::RunDestroyHooks(GameObject* obj) {
@@ -203,8 +203,7 @@ void Engine::FlushDestroys() {
     // Hooks may destroy more objects; go on until the queue is empty.
     while (!destroyQueue_.empty()) {
         std::vector<Ref<GameObject>> batch;
-        for (GameObject* o : destroyQueue_) batch.emplace_back(o);
-        destroyQueue_.clear();
+        batch.swap(destroyQueue_);
         for (auto& r : batch)
             if (GameObject* o = r.Get()) DestroyNow(o);
     }

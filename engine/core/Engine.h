@@ -159,7 +159,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; nulls compacted at frame end
     std::vector<Component*> components_;                // creation order; nulls compacted at frame end
     std::vector<Ref<Component>> startQueue_;
-    std::vector<GameObject*> destroyQueue_;
+    std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::vector<InvokeEntry> invokes_;

@@ -179,3 +179,12 @@ TEST(FrameOrder, PhasesRunInTheirFixedOrder) {
               "FixedUpdate physics fixed wait Update routine LateUpdate modules.late render end of frame 2 "
               "destroyed scene load");
 }
+
+TEST(Lifecycle, DestroyImmediateAfterDestroyLeavesNothingBehindInTheQueue) {
+    Engine e;
+    GameObject* o = GameObject::Create("o");
+    Destroy(o);
+    DestroyImmediate(o);
+    e.Step(0.016f);  // the queued destroy must find the object gone, not read it
+    EXPECT_EQ(e.objectCount(), 0u);
+}

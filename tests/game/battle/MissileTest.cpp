@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/AdditionalMissile.h"
+#include "battle/Boss.h"
 #include "battle/Missile.h"
 #include "battle/MissileHitRule.h"
 #include "battle/RotationMissile.h"
@@ -63,8 +64,41 @@ TEST_F(MissileTest, HitRuleAsATable) {
         if (m) {
             EXPECT_FLOAT_EQ(m->Hp(), c.hpLeft);
         }
-        DestroyImmediate(target);
+        Destroy(target);
+        Frames(1);
     }
+}
+
+TEST_F(MissileTest, BossesTakeTheBonusAndAreNeverKilledOutright) {
+    GameObject* obj = GameObject::Create("Boss");
+    obj->tag = "Monster";
+    obj->transform().SetPosition({4, 4, 0});
+    obj->AddComponent<CircleCollider>()->radius = 1;
+    Boss* boss = obj->AddComponent<Boss>();
+    boss->monsterIndex = 2;
+    Frames(1);
+    struct Case {
+        float instantDeath, critChance, loss;
+    } cases[] = {
+        {0, 1, 2 * 2 * 1.5f},  // a critical hit with damage 2 and the bonus 1.5: 3 x ActualDeal
+        {1, 0, 2 * 1.5f},      // a sure outright kill is an ordinary hit on a boss
+    };
+    player->criticalDamage = 2;
+    player->multiplier_BossMoreDamage = 1.5f;
+    Rng rng(1);
+    for (const Case& c : cases) {
+        player->add_InstantDeath = c.instantDeath;
+        player->criticalChance = c.critChance;
+        float before = boss->Hp();
+        EXPECT_EQ(MissileHitRule::Apply(*player, obj->GetComponent<Collider>(), {}, rng), MissileHitRule::Outcome::Hit);
+        EXPECT_FLOAT_EQ(before - boss->Hp(), c.loss);
+    }
+    // Touching a boss costs its attack at each collision and the boss stays.
+    float hp = player->Hp();
+    player->OnCollisionEnter(obj->GetComponent<Collider>());
+    player->OnCollisionEnter(obj->GetComponent<Collider>());
+    EXPECT_FLOAT_EQ(player->Hp(), hp - 2 * boss->AttackDamage());
+    EXPECT_FALSE(obj->IsDestroying());
 }
 
 TEST_F(MissileTest, AMissileThatHitsNothingReturnsExactlyThreeSecondsAfterLaunch) {

@@ -51,7 +51,8 @@ TEST_F(PlayerTest, DamageGateCancelsByShieldThenDodgeAndClampsToRange) {
     for (const GateCase& c : cases) {
         SCOPED_TRACE(c.name);
         Play();
-        for (Transform* t : parents.damageLabel->transform().children()) DestroyImmediate(t->gameObject());
+        std::vector<Transform*> labels = parents.damageLabel->transform().children();
+        for (Transform* t : labels) DestroyImmediate(t->gameObject());
         gm->isDamagedOnce = false;
         player->hp = c.hp;
         player->shieldCount = c.shield;

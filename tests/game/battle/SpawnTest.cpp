@@ -114,7 +114,9 @@ TEST_F(SpawnTest, StepCrossingsWarnRelieveAndKeepOneLoopAtTheRightInterval) {
     EXPECT_EQ(balloons[0]->Label_Talk->text, LocManager::Instance()->Translate("emotion_talk_dangerzone"));
 
     // One loop only: over 7.5 s at 1.6 s the new loop spawns 4 more after the one of its first cycle.
-    for (Transform* t : parents.monster->transform().children()) DestroyImmediate(t->gameObject());
+    std::vector<Transform*> first = parents.monster->transform().children();
+    for (Transform* t : first)
+        if (!t->gameObject()->IsDestroying()) DestroyImmediate(t->gameObject());
     int before = Monsters();
     gm->remainMonsterCount = 0;
     for (int i = 0; i < 450; ++i) {
@@ -122,6 +124,7 @@ TEST_F(SpawnTest, StepCrossingsWarnRelieveAndKeepOneLoopAtTheRightInterval) {
         // Keep the field empty so that no monster reaches the player.
         std::vector<Transform*> kids = parents.monster->transform().children();
         for (Transform* t : kids) {
+            if (t->gameObject()->IsDestroying()) continue;
             ++before;
             DestroyImmediate(t->gameObject());
         }
@@ -136,6 +139,17 @@ TEST_F(SpawnTest, StepCrossingsWarnRelieveAndKeepOneLoopAtTheRightInterval) {
     balloons = FindObjectsOfType<EmotionBalloon>();
     ASSERT_EQ(balloons.size(), 1u);
     EXPECT_EQ(balloons[0]->emotionType, "game_release");
+}
+
+TEST_F(SpawnTest, APickUpBonusOfOneOrMoreNeverDropsEveryFrame) {
+    spawner->ItemObjects = {Template{"Pickup", [](GameObject& root) { root.tag = "Item"; }}};
+    player->add_GetMoreItem = 1;  // would make the interval 0: a drop every frame
+    Play();
+    Frames(1);  // the first cycle drops at once
+    EXPECT_EQ(parents.item->transform().childCount(), 1);
+    Frames(6 * 60);
+    // Held at a tenth of the 6 s interval: one more every 0.6 s.
+    EXPECT_NEAR(parents.item->transform().childCount(), 11, 1);
 }
 
 TEST_F(SpawnTest, LoopsEndAfterTheStageEnds) {
