@@ -16,6 +16,7 @@
 #include "battle/SpawnManager.h"
 #include "battle/StageClearPopup.h"
 #include "core/LocManager.h"
+#include "hub/UserLevelUpPopup.h"
 #include "core/MessageTemplates.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -588,6 +589,7 @@ void BattleSceneBuilder::BuildScene() {
     scene->AdsConfirmPopup = AdsConfirmPopup();
     scene->MirtletBuffSlot = PickUpTemplates::MirtletBuffSlot();
     scene->SkillSlot = SkillTemplates::SkillSlot();
+    scene->UserLevelUpPopup = UserLevelUpPopup::Template();
 
     // The skills start their routines 3 s after the scene opens; the stage end finds them by this name.
     GameObject::Create("SkillManager")->AddComponent<SkillManager>();
