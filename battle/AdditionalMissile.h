@@ -4,20 +4,10 @@
 // it).
 #pragma once
 
-#include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
+#include "battle/Missile.h"
 
-class Player;
-
-class AdditionalMissile : public engine::Component {
-public:
-    engine::Vec3 moveDir{};
-    engine::Vec3 startPosition{};
-    engine::Ref<Player> player;
-
-    void Awake() override;
-    void InvokeInitialize();
-    void ReturnToPool();
-    void OnTriggerEnter(engine::Collider* other) override;
+class AdditionalMissile : public Missile {
+protected:
+    void Aim(const Player&) override {}  // flies along the direction it was given
+    ObjectPool* Pool() const override;
 };

@@ -21,19 +21,27 @@ void Missile::InvokeInitialize() {
     Player* p = player.Get();
     if (!p) return;
     startPosition = p->transform().position();
-    Vec3 to = p->targetEnemy ? p->targetEnemy->transform().position() - startPosition : Vec3{};
-    to.z = 0;
-    moveDir = to.Normalized();
+    Aim(*p);
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetVelocity(moveDir * p->MissileSpeed());
     CancelInvoke("ReturnToPool");
     Invoke("ReturnToPool", [this] { ReturnToPool(); }, kLifeTime);
 }
 
+void Missile::Aim(const Player& p) {
+    Vec3 to = p.targetEnemy ? p.targetEnemy->transform().position() - startPosition : Vec3{};
+    to.z = 0;
+    moveDir = to.Normalized();
+}
+
+ObjectPool* Missile::Pool() const {
+    ObjectPoolManager* manager = ObjectPoolManager::Instance();
+    return manager ? manager->NormalMissilePool.Get() : nullptr;
+}
+
 void Missile::ReturnToPool() {
     CancelInvoke("ReturnToPool");
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetVelocity(Vec3{});
-    if (ObjectPoolManager* manager = ObjectPoolManager::Instance())
-        if (ObjectPool* pool = manager->NormalMissilePool.Get()) pool->ReturnObject(gameObject());
+    if (ObjectPool* pool = Pool()) pool->ReturnObject(gameObject());
 }
 
 void Missile::OnTriggerEnter(Collider* other) {
