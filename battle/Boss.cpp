@@ -22,10 +22,6 @@ using namespace engine;
 
 namespace {
 
-ObjectPool* PoolOf(Ref<ObjectPool> ObjectPoolManager::*which) {
-    ObjectPoolManager* manager = ObjectPoolManager::Instance();
-    return manager ? (manager->*which).Get() : nullptr;
-}
 
 Transform* TransformOf(const Ref<GameObject>& obj) {
     GameObject* o = obj.Get();
@@ -93,10 +89,10 @@ void Boss::Hp(float v) {
 
 void Boss::ShowDamageLabel(float newHp, float oldHp, bool critical, bool skill) {
     DamageLabelKind kind = DamageLabelRules::KindOf(critical, skill);
-    ObjectPool* pool = kind == DamageLabelKind::Skill ? PoolOf(&ObjectPoolManager::SkillDamageLabelPool)
+    ObjectPool* pool = kind == DamageLabelKind::Skill ? ObjectPoolManager::PoolOf(&ObjectPoolManager::SkillDamageLabelPool)
                        : kind == DamageLabelKind::Critical
-                           ? PoolOf(&ObjectPoolManager::CriticalDamageLabelPool)
-                           : PoolOf(&ObjectPoolManager::NormalDamageLabelPool);
+                           ? ObjectPoolManager::PoolOf(&ObjectPoolManager::CriticalDamageLabelPool)
+                           : ObjectPoolManager::PoolOf(&ObjectPoolManager::NormalDamageLabelPool);
     isCritical = false;
     isSkillDamage = false;
     GameObject* label = pool ? pool->GetObject() : nullptr;
@@ -129,7 +125,7 @@ void Boss::OnDestroy() {
     Vec3 at = transform().position();
     GameManager* gm = GameManager::Instance();
     if (hp_ <= 0 && setUp_) {
-        if (ObjectPool* pool = PoolOf(&ObjectPoolManager::GoldPrefabPool))
+        if (ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::GoldPrefabPool))
             if (GameObject* coin = pool->GetObject()) coin->transform().SetPosition(at);
         if (GameObject* goal = gm ? gm->_Goal.Get() : nullptr; goal && !goal->IsDestroying()) {
             goal->SetActive(true);

@@ -14,15 +14,6 @@
 
 using namespace engine;
 
-namespace {
-
-ObjectPool* PoolOf(Ref<ObjectPool> ObjectPoolManager::*which) {
-    ObjectPoolManager* manager = ObjectPoolManager::Instance();
-    return manager ? (manager->*which).Get() : nullptr;
-}
-
-}  // namespace
-
 void Monster::Awake() {
     player = Player::Current();
     if (DesignData* data = DesignData::Instance()) {
@@ -74,9 +65,9 @@ void Monster::Hp(float v) {
 }
 
 void Monster::ShowDamageLabel(float newHp, float oldHp, bool critical, bool skill) {
-    ObjectPool* pool = skill      ? PoolOf(&ObjectPoolManager::SkillDamageLabelPool)
-                       : critical ? PoolOf(&ObjectPoolManager::CriticalDamageLabelPool)
-                                  : PoolOf(&ObjectPoolManager::NormalDamageLabelPool);
+    ObjectPool* pool = skill      ? ObjectPoolManager::PoolOf(&ObjectPoolManager::SkillDamageLabelPool)
+                       : critical ? ObjectPoolManager::PoolOf(&ObjectPoolManager::CriticalDamageLabelPool)
+                                  : ObjectPoolManager::PoolOf(&ObjectPoolManager::NormalDamageLabelPool);
     isCritical = false;
     isSkillDamage = false;
     GameObject* label = pool ? pool->GetObject() : nullptr;
@@ -108,7 +99,7 @@ void Monster::Update() {
 }
 
 void Monster::DropReward() {
-    if (ObjectPool* pool = PoolOf(&ObjectPoolManager::GoldPrefabPool))
+    if (ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::GoldPrefabPool))
         if (GameObject* coin = pool->GetObject()) coin->transform().SetPosition(transform().position());
 }
 
@@ -121,6 +112,6 @@ void Monster::OnDestroy() {
         DropReward();
         if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("MonsterDie");
     }
-    if (ObjectPool* pool = PoolOf(&ObjectPoolManager::DieEffectPool))
+    if (ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::DieEffectPool))
         if (GameObject* fx = pool->GetObject()) fx->transform().SetPosition(transform().position());
 }

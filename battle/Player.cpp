@@ -60,10 +60,6 @@ void ShowEmotion(const std::string& emotion) {
     if (GameScene* scene = Player::BattleScreen()) scene->ShowPlayerEmotion(1, "", emotion);
 }
 
-ObjectPool* PoolOf(Ref<ObjectPool> ObjectPoolManager::*which) {
-    ObjectPoolManager* manager = ObjectPoolManager::Instance();
-    return manager ? (manager->*which).Get() : nullptr;
-}
 
 }  // namespace
 
@@ -439,7 +435,7 @@ void Player::ShowRunEffect() { StartRoutine(RunEffectRoutine()); }
 // One aimed missile at the target and n - 1 more spread evenly around the full circle.
 void Player::FireVolley(GameObject* target) {
     Vec3 here = transform().position();
-    if (ObjectPool* pool = PoolOf(&ObjectPoolManager::NormalMissilePool)) {
+    if (ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::NormalMissilePool)) {
         if (GameObject* shot = pool->GetObject()) {
             shot->transform().SetPosition(here);
             if (::Missile* m = shot->GetComponent<::Missile>()) m->InvokeInitialize();
@@ -457,7 +453,7 @@ void Player::FireVolley(GameObject* target) {
 }
 
 void Player::LaunchAdditional(Vec3 direction) {
-    ObjectPool* pool = PoolOf(&ObjectPoolManager::AdditionalMissilePool);
+    ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::AdditionalMissilePool);
     if (!pool) return;
     GameObject* shot = pool->GetObject();
     if (!shot) return;
@@ -547,7 +543,7 @@ Routine Player::RunEffectRoutine() {
     while (true) {
         if (InState(GameState::End) || !Player::BattleManager()) co_return;
         if (movDir.x != 0 || movDir.y != 0)
-            if (ObjectPool* pool = PoolOf(&ObjectPoolManager::RunEffectPool))
+            if (ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::RunEffectPool))
                 if (GameObject* dust = pool->GetObject()) dust->transform().SetPosition(transform().position());
         co_await WaitSeconds(0.3);
     }

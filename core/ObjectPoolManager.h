@@ -25,4 +25,10 @@ public:
 
     // The pool whose copies bear `name` exactly ("HitEffect(Clone)"), or nullptr.
     ObjectPool* ObjectPoolFinder(const std::string& name) const;
+
+    // One pool of the scene's manager (nullptr without a manager): PoolOf(&ObjectPoolManager::DieEffectPool).
+    static ObjectPool* PoolOf(engine::Ref<ObjectPool> ObjectPoolManager::*which) {
+        ObjectPoolManager* manager = Instance();
+        return manager ? (manager->*which).Get() : nullptr;
+    }
 };
