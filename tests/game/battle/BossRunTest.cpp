@@ -41,3 +41,21 @@ TEST(BossRun, TheBossHidesTheGoalUntilItFallsAndTheStageSettlesOnce) {
     EXPECT_EQ(UserData::Instance()->saveCount, savesAfter);
     EXPECT_EQ(UserData::Instance()->maxStage, 11);
 }
+
+// The equipped armour and the raised awakening abilities take effect when the battle's player starts.
+TEST(BattleStart, EquippedArtifactsApplyWhenThePlayerStarts) {
+    float plain = 0, armoured = 0;
+    {
+        BattleRun run;
+        run.Open(1, [](UserData& u) { u.artifact_Use = {-1, -1, -1, -1}; });
+        run.RunTo(4.1);
+        plain = run.player()->MaxHp();
+    }
+    {
+        BattleRun run;
+        run.Open(1, [](UserData& u) { u.artifact_Use = {-1, 2, -1, -1}; });  // row 2: armour, +1 hit point
+        run.RunTo(4.1);
+        armoured = run.player()->MaxHp();
+    }
+    EXPECT_FLOAT_EQ(armoured, plain + 1);
+}
