@@ -3,27 +3,10 @@
 // first, grows on demand, a double return keeps one entry and destroyed copies are dropped.
 #pragma once
 
-#include <deque>
+#include "core/PoolBase.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Object.h"
-
-class OutgamePool : public engine::Component {
+class OutgamePool : public PoolBase {
 public:
-    std::deque<engine::Ref<engine::GameObject>> poolingObjectQueue;
-    engine::Ref<engine::GameObject> Pool;
-    engine::Template poolingObjectPrefab;
-    int initialPoolCount = 0;
-
+    // An active copy under `parent`.
     engine::GameObject* GetObject(engine::Transform* parent);
-    void ReturnObject(engine::GameObject* copy);
-    void Preload(int count);
-
-    void Start() override;
-
-private:
-    engine::GameObject* CreatePoolObject();
-    engine::Transform* PoolParent();
 };

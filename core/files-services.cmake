@@ -4,6 +4,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/BackButtonManager.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FocusSwitcher.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ApplicationManager.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PoolBase.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ObjectPool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OutgamePool.cpp
   ${CMAKE_CURRENT_LIST_DIR}/EffectReturn.cpp
