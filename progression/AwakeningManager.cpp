@@ -14,8 +14,9 @@ using namespace engine;
 void AwakeningManager::Awake() {
     userData = UserData::Instance();
     if (DesignData* data = DesignData::Instance()) awakeningTable = data->awakeningTable;
-    gameScene = GameScene::Instance();
-    if (GameManager* gm = GameManager::Instance()) {
+    // Found, never created: these managers may wake in the hub, which has no battle objects.
+    gameScene = FindObjectOfType<GameScene>();
+    if (GameManager* gm = ::Player::BattleManager()) {
         if (gm->player)
             player = gm->player;
         else if (GameObject* obj = gm->Player.Get())
