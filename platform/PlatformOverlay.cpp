@@ -85,6 +85,7 @@ PlatformOverlay* PlatformOverlay::Create() {
 
 void PlatformOverlay::Update() {
     if (!Platform::HasCurrent()) return;
+    if (!adPanel || !adCountdown || !adClose || !storePanel || !storeProduct) return;
     Platform& platform = Platform::Current();
 
     // A window has a viewer who closes the ad; without one the ad ends by itself.

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 
 namespace engine {
 class Button;
@@ -21,13 +22,13 @@ public:
     static PlatformOverlay* Create();
     void Update() override;
 
-    engine::GameObject* adPanel = nullptr;
-    engine::Label* adCountdown = nullptr;
-    engine::Button* adClose = nullptr;
-    engine::GameObject* storePanel = nullptr;
-    engine::Label* storeProduct = nullptr;
-    engine::Button* storeBuy = nullptr;
-    engine::Button* storeCancel = nullptr;
+    engine::Ref<engine::GameObject> adPanel;
+    engine::Ref<engine::Label> adCountdown;
+    engine::Ref<engine::Button> adClose;
+    engine::Ref<engine::GameObject> storePanel;
+    engine::Ref<engine::Label> storeProduct;
+    engine::Ref<engine::Button> storeBuy;
+    engine::Ref<engine::Button> storeCancel;
 };
 
 }  // namespace platform
