@@ -1,5 +1,7 @@
 #include "battle/Boss.h"
 
+#include "battle/DamageLabels.h"
+
 #include <algorithm>
 
 #include "battle/BossRules.h"
@@ -88,26 +90,9 @@ void Boss::Hp(float v) {
 }
 
 void Boss::ShowDamageLabel(float newHp, float oldHp, bool critical, bool skill) {
-    DamageLabelKind kind = DamageLabelRules::KindOf(critical, skill);
-    ObjectPool* pool = kind == DamageLabelKind::Skill ? ObjectPoolManager::PoolOf(&ObjectPoolManager::SkillDamageLabelPool)
-                       : kind == DamageLabelKind::Critical
-                           ? ObjectPoolManager::PoolOf(&ObjectPoolManager::CriticalDamageLabelPool)
-                           : ObjectPoolManager::PoolOf(&ObjectPoolManager::NormalDamageLabelPool);
     isCritical = false;
     isSkillDamage = false;
-    GameObject* label = pool ? pool->GetObject() : nullptr;
-    damageLabel = label;
-    if (label) {
-        if (Label* text = label->GetComponentInChildren<Label>())
-            text->SetText(DamageLabelRules::DamageText(newHp, oldHp));
-        GameScene* scene = GameScene::Instance();
-        Camera* cam = scene ? scene->MainCamera.Get() : nullptr;
-        Vec2 local;
-        if (cam &&
-            RectTransform::ScreenPointToLocalPointInRectangle(
-                scene->targetRectTr.Get(), cam->WorldToScreenPoint(transform().position()).xy(), &local))
-            label->transform().SetLocalPosition({local.x, local.y, 0});
-    }
+    damageLabel = DamageLabels::Show(transform().position(), newHp, oldHp, critical, skill);
     if (newHp > 0 && gameObject()->activeInHierarchy()) StartRoutine(HitFlash());
 }
 

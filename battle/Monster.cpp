@@ -1,5 +1,7 @@
 #include "battle/Monster.h"
 
+#include "battle/DamageLabels.h"
+
 #include <cmath>
 
 #include "battle/GameManager.h"
@@ -65,23 +67,9 @@ void Monster::Hp(float v) {
 }
 
 void Monster::ShowDamageLabel(float newHp, float oldHp, bool critical, bool skill) {
-    ObjectPool* pool = skill      ? ObjectPoolManager::PoolOf(&ObjectPoolManager::SkillDamageLabelPool)
-                       : critical ? ObjectPoolManager::PoolOf(&ObjectPoolManager::CriticalDamageLabelPool)
-                                  : ObjectPoolManager::PoolOf(&ObjectPoolManager::NormalDamageLabelPool);
     isCritical = false;
     isSkillDamage = false;
-    GameObject* label = pool ? pool->GetObject() : nullptr;
-    damageLabel = label;
-    if (label) {
-        long long loss = static_cast<long long>(std::trunc(oldHp - newHp));
-        if (Label* text = label->GetComponentInChildren<Label>()) text->SetText("-" + std::to_string(loss));
-        GameScene* scene = Player::BattleScreen();
-        Camera* cam = scene ? scene->MainCamera.Get() : nullptr;
-        Vec2 local;
-        if (cam && RectTransform::ScreenPointToLocalPointInRectangle(
-                       scene->targetRectTr.Get(), cam->WorldToScreenPoint(transform().position()).xy(), &local))
-            label->transform().SetLocalPosition({local.x, local.y, 0});
-    }
+    damageLabel = DamageLabels::Show(transform().position(), newHp, oldHp, critical, skill);
     if (newHp > 0 && gameObject()->activeInHierarchy()) StartRoutine(HitFlash());
 }
 

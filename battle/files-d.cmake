@@ -13,6 +13,7 @@ target_sources(game PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/CatchSprite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageLabelPrefab.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageLabelRules.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/DamageLabels.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DamageLabelTemplates.cpp
   ${CMAKE_CURRENT_LIST_DIR}/DodgeHazard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GoldPrefab.cpp
