@@ -23,13 +23,8 @@ void ArtifactManager::Awake() {
     userData = UserData::Instance();
     if (DesignData* data = DesignData::Instance()) artifactTable = data->artifactTable;
     // Found, never created: these managers may wake in the hub, which has no battle objects.
-    gameScene = FindObjectOfType<GameScene>();
-    if (GameManager* gm = ::Player::BattleManager()) {
-        if (gm->player)
-            player = gm->player;
-        else if (GameObject* obj = gm->Player.Get())
-            player = obj->GetComponent<::Player>();
-    }
+    gameScene = ::Player::BattleScreen();
+    player = ::Player::Current();
 }
 
 void ArtifactManager::InitializeFor(::Player& target) {

@@ -15,13 +15,8 @@ void AwakeningManager::Awake() {
     userData = UserData::Instance();
     if (DesignData* data = DesignData::Instance()) awakeningTable = data->awakeningTable;
     // Found, never created: these managers may wake in the hub, which has no battle objects.
-    gameScene = FindObjectOfType<GameScene>();
-    if (GameManager* gm = ::Player::BattleManager()) {
-        if (gm->player)
-            player = gm->player;
-        else if (GameObject* obj = gm->Player.Get())
-            player = obj->GetComponent<::Player>();
-    }
+    gameScene = ::Player::BattleScreen();
+    player = ::Player::Current();
 }
 
 void AwakeningManager::InitializeFor(::Player& target) {
