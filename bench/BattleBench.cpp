@@ -13,10 +13,10 @@
 
 #include <SDL.h>
 
-#include "battle/GameManager.h"
-#include "battle/Monster.h"
-#include "battle/Player.h"
-#include "battle/SpawnManager.h"
+#include "battle/stage/GameManager.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+#include "battle/stage/SpawnManager.h"
 #include "core/GameBoot.h"
 #include "core/GameScenes.h"
 #include "engine/audio/Audio.h"

@@ -1,6 +1,6 @@
 #include "core/GameScenes.h"
 
-#include "battle/BattleSceneBuilder.h"
+#include "battle/screen/BattleSceneBuilder.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
 #include "core/DataManager.h"

@@ -1,8 +1,8 @@
 #include "progression/AwakeningManager.h"
 
-#include "battle/GameManager.h"
-#include "battle/GameScene.h"
-#include "battle/Player.h"
+#include "battle/stage/GameManager.h"
+#include "battle/screen/GameScene.h"
+#include "battle/player/Player.h"
 #include "core/DesignData.h"
 #include "core/UserData.h"
 #include "engine/util/Format.h"

@@ -2,8 +2,8 @@
 // after a defeat (paid once, never from a stale completion).
 #include <gtest/gtest.h>
 
-#include "battle/GameOverPopup.h"
-#include "battle/StageClearPopup.h"
+#include "battle/screen/GameOverPopup.h"
+#include "battle/screen/StageClearPopup.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "services/AdsConfirmPopup.h"

@@ -3,11 +3,11 @@
 // bites and the lifetimes of the line and the hand.
 #include <gtest/gtest.h>
 
-#include "battle/BossTemplates.h"
-#include "battle/DodgeHazard.h"
-#include "battle/HandDodge.h"
-#include "battle/LineDodge.h"
-#include "battle/Player2DCollider.h"
+#include "battle/bosses/BossTemplates.h"
+#include "battle/bosses/DodgeHazard.h"
+#include "battle/bosses/HandDodge.h"
+#include "battle/bosses/LineDodge.h"
+#include "battle/player/Player2DCollider.h"
 #include "engine/anim/Tweens.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"

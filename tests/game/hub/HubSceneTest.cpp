@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameManager.h"
-#include "battle/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "battle/screen/GameScene.h"
 #include "core/BackButtonManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"

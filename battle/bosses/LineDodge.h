@@ -1,0 +1,18 @@
+// The line hazard of the line boss: a long bar across the player's path. It shows faintly for a moment,
+// then bites; touching it turns the line pure red. It removes itself 3 s after it is made.
+#pragma once
+
+#include "battle/bosses/DodgeHazard.h"
+#include "engine/render/SpriteRenderer.h"
+
+class LineDodge : public DodgeHazard {
+public:
+    static constexpr float kLifeTime = 3;
+    engine::Ref<engine::SpriteRenderer> Line;
+
+    void DestroyDodge() override;
+    float LifeTime() const override { return kLifeTime; }
+
+protected:
+    void OnArmed() override;
+};
