@@ -10,8 +10,8 @@
 
 #include "app/AppOptions.h"
 #include "app/ReplayScript.h"
-#include "core/GameBoot.h"
-#include "core/GameScenes.h"
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include "hub/HubSceneBuilder.h"
 
 #include "core/LocManager.h"
-#include "core/MessageTemplates.h"
+#include "common/MessageTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,13 +16,13 @@
 #include "engine/ui/UiFactory.h"
 #include "hub/HubEffect.h"
 #include "hub/HubHooks.h"
-#include "hub/HubUi.h"
+#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MainScenePlayer.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/UserLevelPopup.h"
-#include "hub/UserLevelUpPopup.h"
+#include "common/UserLevelUpPopup.h"
 
 using namespace engine;
 

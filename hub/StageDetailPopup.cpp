@@ -15,10 +15,10 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/util/Format.h"
 #include "hub/HubHooks.h"
-#include "hub/HubUi.h"
+#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MissionList.h"
-#include "hub/StageSelectionRule.h"
+#include "rules/StageSelectionRule.h"
 #include "hub/StageSlot.h"
 
 using namespace engine;

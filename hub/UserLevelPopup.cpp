@@ -10,7 +10,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "hub/HubUi.h"
+#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/UserLevelSlot.h"
 

@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "core/DesignData.h"
-#include "core/LoadingScene.h"
 #include "core/StoredTimeText.h"
 #include "core/UserData.h"
 #include "engine/core/Time.h"
@@ -57,10 +56,7 @@ void BackEndManager::Start() {
 
     // Developer mode: only on the configured developer device. The device id itself is never logged.
     if (!devDeviceId.empty() && platform::Device::UniqueId() == devDeviceId) {
-        if (LoadingScene* scene = loadingScene()) {
-            if (GameObject* reporter = scene->Reporter.Get()) reporter->SetActive(true);
-            if (GameObject* guestDelete = scene->GuestDelete.Get()) guestDelete->SetActive(true);
-        }
+        isDeveloperMode = true;
         Log::Info("/ ********** DEV ACCOUNT ACTIVATED ***************** /");
     }
 }
@@ -69,8 +65,6 @@ void BackEndManager::Update() {
     if (!platform::Platform::HasCurrent()) return;
     platform::Platform::Current().backend().Poll();
 }
-
-LoadingScene* BackEndManager::loadingScene() const { return FindObjectOfType<LoadingScene>(); }
 
 // ---- version -----------------------------------------------------------------------------------------
 
@@ -122,10 +116,6 @@ void BackEndManager::UpdateCheck() {
 
 void BackEndManager::ShowGoStorePopup() {
     isUpdateRequired = true;
-    if (LoadingScene* scene = loadingScene()) {
-        if (GameObject* popup = scene->GoStorePopup.Get()) popup->SetActive(true);
-        if (GameObject* character = scene->Character.Get()) character->SetActive(false);
-    }
 }
 
 // ---- sign-in -----------------------------------------------------------------------------------------

@@ -1,6 +1,6 @@
 // The game's client of the backend service that keeps the player's progress. At launch it sets up the
-// platform sign-in, initialises the backend, asks for the latest app version (a newer one shows the
-// go-to-store popup of the loading scene), signs the player in by federation with the platform's id token,
+// platform sign-in, initialises the backend, asks for the latest app version (a newer one raises
+// `isUpdateRequired`, which the loading scene shows as its go-to-store popup), signs the player in by federation with the platform's id token,
 // makes sure the player's "User" row exists, reads it into `UserData` and raises `isLoginSuccess`, which the
 // loading scene waits for. It also loads the latest five notices and polls the backend once per frame, so
 // that every server answer is handled on the main thread. It lives for the whole run: the hub and the
@@ -19,8 +19,6 @@
 #include "core/UserDataTable.h"
 #include "platform/BackendResult.h"
 
-class LoadingScene;
-
 class BackEndManager : public MonoSingleton<BackEndManager> {
 public:
     bool isLoginSuccess = false;
@@ -35,6 +33,8 @@ public:
 
     // Set when the server announces a newer app version: the player must update, the hub never loads.
     bool isUpdateRequired = false;
+    // Set at launch on the configured developer device: the loading scene then shows its developer tools.
+    bool isDeveloperMode = false;
     // The localization term of the last failure shown on the loading screen; empty while all is well.
     std::string failureTerm;
     // Pause before the next try of a failed sign-in or load.
@@ -75,7 +75,6 @@ public:
 private:
     void Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)());
     void RetrySignIn();
-    LoadingScene* loadingScene() const;
 
     bool launched_ = false;
     bool announcementAsked_ = false;

@@ -8,7 +8,7 @@
 #include "battle/field/Map.h"
 #include "battle/player/Player.h"
 #include "battle/screen/StageClearPopup.h"
-#include "battle/StageResult.h"
+#include "rules/StageResult.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"

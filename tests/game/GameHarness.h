@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameBoot.h"
-#include "core/GameScenes.h"
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Random.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/LoadingScene.h"
+#include "startup/LoadingScene.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"

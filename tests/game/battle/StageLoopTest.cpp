@@ -5,7 +5,7 @@
 #include "battle/stage/GameManager.h"
 #include "battle/screen/GameScene.h"
 #include "battle/field/Map.h"
-#include "battle/StageResult.h"
+#include "rules/StageResult.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/StoredTimeText.h"
-#include "core/Temp_PlayerStats.h"
+#include "hub/Temp_PlayerStats.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@
 #include "hub/ActionPointSlot.h"
 #include "hub/MainScene.h"
 #include "hub/StageDetailPopup.h"
-#include "hub/UserLevelUpPopup.h"
+#include "common/UserLevelUpPopup.h"
 #include "platform/Platform.h"
 #include "tests/game/GameHarness.h"
 

@@ -1,0 +1,166 @@
+#include "startup/LoadingScene.h"
+
+#include <algorithm>
+
+#include "core/LocManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/util/Format.h"
+#include "platform/Device.h"
+#include "platform/Platform.h"
+#include "services/BackEndManager.h"
+
+using namespace engine;
+
+void LoadingScene::Awake() {
+    backEndManager = BackEndManager::Instance();
+    if (platform::Platform::HasCurrent()) storeUrl = platform::Platform::Current().settings().storeUrl;
+}
+
+void LoadingScene::Start() {
+    if (Label* version = Label_Version.Get())
+        version->SetText(Format(LocManager::Instance()->Translate("scene_loading_version"), platform::Device::AppVersion()));
+    StartRoutine(LoadingRoutine());
+    if (Animator* a = playerAnimator.Get()) a->SetTrigger("loading");
+    if (Slider* bar = Slider_LoadingBar.Get()) bar->SetValue(0);
+}
+
+void LoadingScene::ShowLoading(const std::string& term) {
+    if (Label* l = Label_Loading.Get()) l->SetText(LocManager::Instance()->Translate(term));
+}
+
+Routine LoadingScene::LoadingRoutine() {
+    while (true) {
+        BackEndManager* server = backEndManager.Get();
+        if (server && server->isLoginSuccess) break;
+        // While the client retries a failed step, its failure line stands in for the waiting line.
+        ShowLoading(server && !server->failureTerm.empty() ? server->failureTerm : "scene_loading_loginnow");
+        co_await WaitSeconds(0.5);
+    }
+    ShowLoading("scene_loading_loginsuccess");
+    co_await WaitSeconds(stepDelay);
+    isDataLoaded = true;
+    ShowLoading("scene_loading_dataloadsuccess");
+    co_await WaitSeconds(stepDelay);
+    // A newer app version keeps the player at the go-to-store popup.
+    BackEndManager* server = backEndManager.Get();
+    while (server && server->isUpdateRequired) {
+        co_await WaitSeconds(0.5);
+        server = backEndManager.Get();
+    }
+    SceneManager::LoadScene(1);
+}
+
+// What the client has found out is shown here, never switched on by the client itself: the go-to-store
+// popup of a newer app version (the character steps aside) and the developer tools.
+void LoadingScene::ShowServerState() {
+    BackEndManager* server = backEndManager.Get();
+    if (!server) return;
+    if (server->isUpdateRequired && !storePopupShown_) {
+        storePopupShown_ = true;
+        if (GameObject* popup = GoStorePopup.Get()) popup->SetActive(true);
+        if (GameObject* character = Character.Get()) character->SetActive(false);
+    }
+    if (server->isDeveloperMode && !developerToolsShown_) {
+        developerToolsShown_ = true;
+        if (GameObject* reporter = Reporter.Get()) reporter->SetActive(true);
+        if (GameObject* guestDelete = GuestDelete.Get()) guestDelete->SetActive(true);
+    }
+}
+
+void LoadingScene::Update() {
+    ShowServerState();
+    Slider* bar = Slider_LoadingBar.Get();
+    if (!bar) return;
+    BackEndManager* server = backEndManager.Get();
+    bool signedIn = server && server->isLoginSuccess;
+    float dt = Time::deltaTime();
+    float target = signedIn ? 1.0f : 0.5f;
+    float t = !signedIn ? dt : (isDataLoaded ? dt * 10 : dt * 1.5f);
+    t = std::min(t, 1.0f);
+    bar->SetValue(bar->value() + (target - bar->value()) * t);
+}
+
+void LoadingScene::OpenStoreLink() { platform::Device::OpenUrl(storeUrl); }
+
+LoadingScene* LoadingScene::BuildScene() {
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    Transform* top = &canvas->transform();
+    UiFactory::CreateImage(top, "Background", {720, 1280}, Theme::background);
+
+    Label* title = UiFactory::CreateLabel(top, "Title", "FOGRUNNER", Theme::kTextDisplay, Theme::gold);
+    title->weight = FontWeight::ExtraBold;
+    title->GetComponent<RectTransform>()->SetAnchoredPosition({0, -360});
+
+    // The character on the loading screen: a round body that bobs while the game loads.
+    GameObject* character = GameObject::Create("Character", top);
+    auto* characterRect = character->AddComponent<RectTransform>();
+    characterRect->sizeDelta = {220, 220};
+    characterRect->SetAnchoredPosition({0, -40});
+    auto* body = character->AddComponent<Image>();
+    body->sprite = MakeShapeSprite("CharacterBody", SpriteShape::Circle);
+    body->color = Theme::confirm;
+    auto* animator = character->AddComponent<Animator>();
+    animator->AddState("idle", Animator::Bob(6, 1.5f));
+    animator->AddState("loading", Animator::Bob(12, 0.8f));
+    animator->AddTransition("*", "loading", "loading");
+
+    Slider* bar = UiFactory::CreateSlider(top, "Slider_LoadingBar", {560, 36}, Theme::gold);
+    bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, 330});
+    Label* loading = UiFactory::CreateLabel(top, "Label_Loading", "", Theme::kTextBody, Theme::text);
+    loading->GetComponent<RectTransform>()->SetAnchoredPosition({0, 400});
+    Label* version = UiFactory::CreateLabel(top, "Label_Version", "", Theme::kTextSmall, Theme::textMuted);
+    version->GetComponent<RectTransform>()->SetAnchoredPosition({0, 580});
+
+    // The go-to-store popup, hidden until a newer version is announced.
+    GameObject* popup = GameObject::Create("GoStorePopup", top);
+    popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
+    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
+    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {600, 420});
+    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextLarge, Theme::text,
+                                            Alignment::MiddleCenter, {540, 200});
+    message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});
+    Button* goStore = UiFactory::CreateTextButton(&panel->transform(), "Button_GoStore", "", {320, 96});
+    goStore->GetComponent<RectTransform>()->SetAnchoredPosition({0, 120});
+    popup->SetActive(false);
+
+    // Developer tools, shown only on the developer's device.
+    GameObject* reporter = GameObject::Create("Reporter", top);
+    reporter->AddComponent<RectTransform>()->sizeDelta = {10, 10};
+    reporter->SetActive(false);
+    Button* guestDelete = UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Theme::danger);
+    guestDelete->GetComponent<RectTransform>()->SetAnchoredPosition({220, -560});
+    guestDelete->gameObject()->SetActive(false);
+
+    GameObject* sceneObject = GameObject::Create("LoadingScene");
+    auto* scene = sceneObject->AddComponent<LoadingScene>();
+    scene->Slider_LoadingBar = bar;
+    scene->Label_Loading = loading;
+    scene->Label_Version = version;
+    scene->playerAnimator = animator;
+    scene->Character = character;
+    scene->GoStorePopup = popup;
+    scene->Button_GoStore = goStore;
+    scene->Reporter = reporter;
+    scene->GuestDelete = guestDelete->gameObject();
+    LocManager* loc = LocManager::Instance();
+    message->SetText(loc->Translate("popup_update_message"));
+    if (Label* l = goStore->gameObject()->GetComponentInChildren<Label>(true)) l->SetText(loc->Translate("popup_update_button"));
+    Ref<LoadingScene> self(scene);
+    goStore->onClick.AddListener([self] {
+        if (LoadingScene* s = self.Get()) s->OpenStoreLink();
+    });
+    Ref<BackEndManager> server(scene->backEndManager);
+    guestDelete->onClick.AddListener([server] {
+        if (BackEndManager* s = server.Get()) s->DeleteGuestAccount_T();
+    });
+    return scene;
+}
