@@ -34,11 +34,12 @@
 #include "rules/StageSelectionRule.h"
 #include "rules/UserLevelRule.h"
 #include "services/BackEndManager.h"
+#include "rules/MissionMarks.h"
+#include "rules/StageChoice.h"
 
 using namespace engine;
 
 namespace {
-constexpr const char* kEnterStageKey = "EnterStage";
 constexpr Color kLevelUpOff = Color::FromRGB(0xC8C8C8);
 }  // namespace
 
@@ -69,8 +70,7 @@ void MainScene::Start() {
     // The stored stage is held within the stages the player has reached and the game has; a value outside
     // them (a cleared last stage, a stale store) is written back brought into range.
     if (UserData* user = userData.Get()) {
-        int stored = DeviceStore::GetInt(kEnterStageKey, user->maxStage);
-        EnterStage(StageSelectionRule::ResolveStage(stored, *user, DesignMaxStage()));
+        EnterStage(StageSelectionRule::ReadStoredStage(*user, DesignMaxStage()));
     }
 
     if (GameObject* o = StageInfoMainObject.Get()) o->SetActive(false);
@@ -98,7 +98,7 @@ void MainScene::EnterStage(int value) {
     UserData* user = userData.Get();
     if (!user || !StageSelectionRule::IsSelectable(value, *user, DesignMaxStage())) return;
     enterStage = value;
-    DeviceStore::SetInt(kEnterStageKey, value);
+    StageChoice::Write(value);
     EnterStageInfoUpdate();
 }
 
@@ -117,7 +117,7 @@ Routine MainScene::MissionStarRoutine() {
     const auto& stages = tables->stageTable.dataArray;
     if (enterStage < 1 || static_cast<size_t>(enterStage) > stages.size()) co_return;
     int n = static_cast<int>(stages[static_cast<size_t>(enterStage - 1)].missionindex.size());
-    int c = StageSelectionRule::CountStageMissionClear(*user, *tables, enterStage - 1);
+    int c = MissionMarks::CountCleared(*user, *tables, enterStage - 1);
     Ref<GameObject> area(parent);
     for (int i = 0; i < c; ++i) {
         if (!area) co_return;

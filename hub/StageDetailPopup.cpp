@@ -20,6 +20,8 @@
 #include "hub/MissionList.h"
 #include "rules/StageSelectionRule.h"
 #include "hub/StageSlot.h"
+#include "rules/ActionPointRule.h"
+#include "rules/MissionMarks.h"
 
 using namespace engine;
 
@@ -63,7 +65,7 @@ void StageDetailPopup::Start() {
 
 int StageDetailPopup::CountStageMissionClear(int stageIndex) const {
     const UserData* user = userData.Get();
-    return user && tables ? StageSelectionRule::CountStageMissionClear(*user, *tables, stageIndex) : 0;
+    return user && tables ? MissionMarks::CountCleared(*user, *tables, stageIndex) : 0;
 }
 
 void StageDetailPopup::StageListUpdate() {
@@ -150,7 +152,7 @@ void StageDetailPopup::StageDataUpdate() {
                 mission->Label_Description->SetText(
                     Format(loc->Translate("mission_" + missions[static_cast<size_t>(m)].type),
                            missions[static_cast<size_t>(m)].value));
-            bool done = StageSelectionRule::IsMissionCleared(marks, static_cast<int>(j));
+            bool done = MissionMarks::IsCleared(marks, static_cast<int>(j));
             if (mission->Image_StarYellow) mission->Image_StarYellow->SetActive(done);
             if (mission->Image_StarWhite) mission->Image_StarWhite->SetActive(!done);
             if (done) ++cleared;
@@ -191,15 +193,17 @@ void StageDetailPopup::StartButton() {
 
     if (!isQuickClear) {
         // One start per popup: the jump has begun and the popup is on its way out.
+        if (!ActionPointRule::Spend(*user)) return;
         started_ = true;
-        user->actionPoint -= 1;
         user->UpdateServerData({"actionPoint"});
         hub->StageStart();
         Close();
         return;
     }
 
-    int gold = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
+    std::optional<int> paid = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
+    if (!paid) return;
+    int gold = *paid;
     if (hub->RewardFrame_Small && hub->Canvas) {
         Instantiate(hub->RewardFrame_Small, &hub->Canvas->transform());
     } else {

@@ -1,9 +1,10 @@
 #include "rules/PlayerStats.h"
 
-#include <cstring>
+#include <optional>
 
 #include "core/DesignTables.h"
 #include "core/UserData.h"
+#include "rules/BaseStats.h"
 
 void PlayerStats::ResetModifiers() {
     add_ItemBuff_Hp = add_GetMoreItem = add_InstantDeath = add_Stats_Dodge = 0;
@@ -31,23 +32,20 @@ bool PlayerStats::Compute(const UserData& record, const DesignTables& t, int cha
     const CharacterTableData& c = t.characterTable.dataArray[size_t(character)];
     const CharacterLevelTableData& g = t.characterLevelTable.dataArray[size_t(record.characterLevel - 1)];
 
-    // Book levels, character level and base row: one product, left to right.
+    // The base figures, the same calculation as the battle player's start.
     buffAmount_Artifact = t.artifactBookLevelTable.dataArray[size_t(record.artifactBookLevel - 1)].buffamount;
     buffAmount_Skill = t.skillBookLevelTable.dataArray[size_t(record.skillBookLevel - 1)].buffamount;
     buffAmount_Tip = t.tipBookLevelTable.dataArray[size_t(record.tipBookLevel - 1)].buffamount;
-    attackDamage = c.attackdamage;
-    attackDamage = attackDamage * g.attackdamagegrowthvalue;
-    attackDamage = attackDamage * buffAmount_Artifact;
-    attackDamage = attackDamage * buffAmount_Skill;
-    attackDamage = attackDamage * buffAmount_Tip;
-
-    attackSpeed = c.attackspeed;
-    maxHp = c.hp;
-    movementSpeed = c.movementspeed;
-    maxStamina = c.stamina;
-    staminsRestore = c.staminarestore;
-    criticalChance = c.criticalchance;
-    criticalDamage = c.criticaldamage;
+    BaseStats base = BaseStats::Combine(c, g.attackdamagegrowthvalue, buffAmount_Artifact, buffAmount_Skill,
+                                        buffAmount_Tip);
+    attackDamage = base.attackDamage;
+    attackSpeed = base.attackSpeed;
+    maxHp = base.maxHp;
+    movementSpeed = base.movementSpeed;
+    maxStamina = base.maxStamina;
+    staminsRestore = base.staminaRestore;
+    criticalChance = base.criticalChance;
+    criticalDamage = base.criticalDamage;
 
     ResetModifiers();
     ApplyEquippedArtifacts(record, t);
@@ -64,23 +62,17 @@ void PlayerStats::ApplyEquippedArtifacts(const UserData& record, const DesignTab
     for (int index : record.artifact_Use) {
         if (index < 0 || !Has(t.artifactTable, index)) continue;
         const ArtifactTableData& a = t.artifactTable.dataArray[size_t(index)];
-        if (!a.value.empty()) ApplyArtifactMainStat(a.type.c_str(), a.value[0]);
-        if (!a.subvalue.empty()) ApplyArtifactSubStat(a.subtype.c_str(), a.subvalue[0]);
+        if (!a.value.empty()) Apply(StatEffects::ArtifactMain(a));
+        if (!a.subvalue.empty()) Apply(StatEffects::ArtifactSub(a));
     }
 }
 
 void PlayerStats::ApplyArtifactMainStat(const char* type, float amount) {
-    if (!std::strcmp(type, "Stats_DamageMultiplier")) damageMultiplier += amount;
-    else if (!std::strcmp(type, "Stats_MapHp")) maxHp += amount;
-    else if (!std::strcmp(type, "Stats_MaxStamina")) maxStamina += amount;
-    else if (!std::strcmp(type, "GetMoreItem")) add_GetMoreItem += amount;
+    Apply({StatEffects::ArtifactMainTarget(type), amount});
 }
 
 void PlayerStats::ApplyArtifactSubStat(const char* subtype, float amount) {
-    if (!std::strcmp(subtype, "Mirtlet_NormalMissileCount")) normalMissileCount += amount;
-    else if (!std::strcmp(subtype, "Mirtlet_RotationMissileCount")) rotationMissileCount += amount;
-    else if (!std::strcmp(subtype, "Mirtlet_AttackSpeedCount")) attackSpeedCount += amount;
-    else if (!std::strcmp(subtype, "Mirtlet_RotationSpeedCount")) rotationSpeedCount += amount;
+    Apply({StatEffects::ArtifactSubTarget(subtype), amount});
 }
 
 void PlayerStats::ApplyAwakenings(const UserData& record, const DesignTables& t) {
@@ -88,20 +80,37 @@ void PlayerStats::ApplyAwakenings(const UserData& record, const DesignTables& t)
     for (size_t i = 0; i < rows.size() && i < record.awakening_Level.size(); ++i) {
         int level = record.awakening_Level[i];
         if (level <= 0) continue;
-        const AwakeningTableData& a = rows[i];
-        if (size_t(level) <= a.value.size()) ApplyAwakeningStat(a.type.c_str(), a.value[size_t(level - 1)]);
-        if (level >= a.maxcount) attackDamage = attackDamage * a.maxcountbonus;
+        if (std::optional<StatEffect> effect = StatEffects::Awakening(rows[i], level)) Apply(*effect);
+        if (std::optional<float> bonus = StatEffects::AwakeningMaxBonus(rows[i], level))
+            attackDamage = attackDamage * *bonus;
     }
 }
 
 void PlayerStats::ApplyAwakeningStat(const char* type, float amount) {
-    if (!std::strcmp(type, "Stats_CriticalChance")) criticalChance += amount;
-    else if (!std::strcmp(type, "ItemBuff_Hp")) add_ItemBuff_Hp += amount;
-    else if (!std::strcmp(type, "Stats_Dodge")) add_Stats_Dodge += amount;
-    else if (!std::strcmp(type, "ItemBuff_Stamina")) multiplier_ItemBuff_Stamina += amount;
-    else if (!std::strcmp(type, "Stats_CriticalDamage")) criticalDamage += amount;
-    else if (!std::strcmp(type, "Stats_MovementSpeed")) movementSpeedMultiplier += amount;
-    else if (!std::strcmp(type, "InstantDeath")) add_InstantDeath += amount;
-    else if (!std::strcmp(type, "ItemGetRange")) multiplier_ItemGetRange += amount;
-    else if (!std::strcmp(type, "BossMoreDamage")) multiplier_BossMoreDamage += amount;
+    Apply({StatEffects::AwakeningTarget(type), amount});
+}
+
+// Every effect adds its amount to the stat it names.
+void PlayerStats::Apply(const StatEffect& effect) {
+    float v = effect.amount;
+    switch (effect.target) {
+        case StatTarget::DamageMultiplier: damageMultiplier += v; break;
+        case StatTarget::MaxHp: maxHp += v; break;
+        case StatTarget::MaxStamina: maxStamina += v; break;
+        case StatTarget::GetMoreItem: add_GetMoreItem += v; break;
+        case StatTarget::NormalMissileCount: normalMissileCount += v; break;
+        case StatTarget::RotationMissileCount: rotationMissileCount += v; break;
+        case StatTarget::AttackSpeedCount: attackSpeedCount += v; break;
+        case StatTarget::RotationSpeedCount: rotationSpeedCount += v; break;
+        case StatTarget::CriticalChance: criticalChance += v; break;
+        case StatTarget::ItemBuffHp: add_ItemBuff_Hp += v; break;
+        case StatTarget::Dodge: add_Stats_Dodge += v; break;
+        case StatTarget::ItemBuffStamina: multiplier_ItemBuff_Stamina += v; break;
+        case StatTarget::CriticalDamage: criticalDamage += v; break;
+        case StatTarget::MovementSpeedMultiplier: movementSpeedMultiplier += v; break;
+        case StatTarget::InstantDeath: add_InstantDeath += v; break;
+        case StatTarget::ItemGetRange: multiplier_ItemGetRange += v; break;
+        case StatTarget::BossMoreDamage: multiplier_BossMoreDamage += v; break;
+        case StatTarget::None: break;
+    }
 }

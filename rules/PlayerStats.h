@@ -1,8 +1,11 @@
 // The player character's stats as the hub computes them: the selected character's base row, the
 // character level, the three book levels, the equipped artifacts and the awakening levels combined into one
-// set of numbers. All arithmetic is in 32-bit floats, in a fixed order, so the hub's power figure matches
-// the battle's own calculation. `Compute` is a plain rule over the record and the tables.
+// set of numbers. The base figures and the effects come from the same rules as the battle player's start
+// (BaseStats, StatEffects), so the hub's power figure matches the battle's own calculation. `Compute` is
+// a plain rule over the record and the tables.
 #pragma once
+
+#include "rules/StatEffects.h"
 
 class DesignTables;
 class UserData;
@@ -52,4 +55,5 @@ public:
 
 private:
     void ResetModifiers();
+    void Apply(const StatEffect& effect);
 };

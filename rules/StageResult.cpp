@@ -1,9 +1,11 @@
 #include "rules/StageResult.h"
 
 #include <algorithm>
-#include <cmath>
+#include <optional>
 
 #include "core/UserData.h"
+#include "rules/MissionMarks.h"
+#include "rules/UserLevelRule.h"
 #include "engine/util/Random.h"
 
 namespace {
@@ -27,21 +29,8 @@ bool StageResult::IsMissionCleared(const MissionTableData& mission, const Run& r
     return false;
 }
 
-int StageResult::MissionDigit(int entry, int i) {
-    int p = 1;
-    for (int k = 0; k < i; ++k) p *= 10;
-    return (entry % (p * 10)) / p;
-}
-
-// The digit test adds 10^a and looks whether the digit went past 1, in single precision as the marks have
-// always been tested.
 bool StageResult::SetMissionClear(int a, int stage, UserData& user, const StageTableData& row, int& playGemReward) {
-    if (!InRange(user.missionClear, stage - 1)) return false;
-    int& e = user.missionClear[static_cast<size_t>(stage - 1)];
-    float p = std::pow(10.f, static_cast<float>(a));
-    float digit = std::fmod(static_cast<float>(e) + p, p * 10.f) / p;
-    if (!(digit < 2.f)) return false;
-    e += static_cast<int>(p);
+    if (!MissionMarks::Mark(user, stage, a)) return false;
     if (InRange(row.missioncleargemreward, a)) playGemReward += row.missioncleargemreward[static_cast<size_t>(a)];
     return true;
 }
@@ -72,18 +61,6 @@ int StageResult::RollArtifactReward(const ArtifactTable& table, int minimumGrade
         x -= w;
     }
     return 0;
-}
-
-int StageResult::TutorialSlotForLevel(int level) {
-    switch (level) {
-        case 2: return 4;
-        case 3: return 5;
-        case 4: return 6;
-        case 5: return 7;
-        case 6: return 8;
-        case 8: return 9;
-        default: return -1;
-    }
 }
 
 void StageResult::GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage, const SaveFn& save) {
@@ -120,21 +97,11 @@ StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const D
         if (hooks.save) hooks.save({"maxStage", "missionClear"});
     }
 
-    // 4. Experience, with at most one level-up. A skill already bought keeps its level.
+    // 4. Experience, with at most one level-up (the hub's rule).
     user.userExp += 1;
-    const auto& levels = tables.userLevelTable.dataArray;
-    if (user.userLevel < maxUserLevel && user.userLevel >= 0 && user.userLevel < static_cast<int>(levels.size()) &&
-        user.userExp >= levels[static_cast<size_t>(user.userLevel)].requiredexp) {
-        const UserLevelTableData& r = levels[static_cast<size_t>(user.userLevel)];
-        user.gem += r.rewardgem;
-        if (InRange(user.skill_Level, r.unlockskillindex) && user.skill_Level[static_cast<size_t>(r.unlockskillindex)] < 0)
-            user.skill_Level[static_cast<size_t>(r.unlockskillindex)] = 0;
-        user.userExp -= r.requiredexp;
-        user.userLevel += 1;
-        int slot = TutorialSlotForLevel(user.userLevel);
-        if (InRange(user.tutorialStatus, slot)) user.tutorialStatus[static_cast<size_t>(slot)] = 0;
+    if (std::optional<UserLevelRule::LevelUp> up = UserLevelRule::TryLevelUp(user, tables, maxUserLevel)) {
         if (hooks.save) hooks.save({"skill_Level", "tutorialStatus"});
-        if (hooks.reportGemGet) hooks.reportGemGet(r.rewardgem);
+        if (hooks.reportGemGet) hooks.reportGemGet(up->rewardGem);
         out.levelUp = true;
     }
 

@@ -5,8 +5,7 @@
 // changed field names in a fixed order. The game manager runs it once per stage and supplies the screen
 // and server steps through the hooks; tests run it over a bare record and tables.
 //
-// Mission marks: `missionClear`[stage - 1] holds one decimal digit per position of the stage's
-// `missionindex` list (digit 0 = units), 1 once that mission was cleared, else 0.
+// The mission marks are MissionMarks'; the level-up is UserLevelRule's, the same as the hub's.
 #pragma once
 
 #include <functional>
@@ -59,8 +58,6 @@ public:
     static int DefeatGold(int clearGold, float distanceToGoal, float goalDistance);
     // Whether a mission row is cleared by a cleared run.
     static bool IsMissionCleared(const MissionTableData& mission, const Run& run);
-    // Digit i of a mission mark.
-    static int MissionDigit(int entry, int i);
     // Marks mission position a of the stage; the first time it returns true and pays its gems into
     // `playGemReward`.
     static bool SetMissionClear(int a, int stage, UserData& user, const StageTableData& row, int& playGemReward);
@@ -68,8 +65,6 @@ public:
     static void CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables, int& playGemReward);
     // An artifact index drawn by weight among the rows of grade >= minimumGrade; 0 when none can be drawn.
     static int RollArtifactReward(const ArtifactTable& table, int minimumGrade, engine::Rng& rng);
-    // The hub tutorial slot that reaching `level` opens, or -1.
-    static int TutorialSlotForLevel(int level);
     // Adds the rolled artifact to the record: inventory, the stage's artifact count, the lifetime count and
     // the book entry; saves the four fields.
     static void GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage, const SaveFn& save);

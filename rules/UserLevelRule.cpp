@@ -23,7 +23,9 @@ std::optional<UserLevelRule::LevelUp> UserLevelRule::TryLevelUp(UserData& record
     out.rewardGem = row.rewardgem;
     out.unlockSkillIndex = row.unlockskillindex;
     record.gem += row.rewardgem;
-    if (row.unlockskillindex >= 0 && static_cast<size_t>(row.unlockskillindex) < record.skill_Level.size())
+    // The level's skill becomes available; a skill already bought keeps its level.
+    if (row.unlockskillindex >= 0 && static_cast<size_t>(row.unlockskillindex) < record.skill_Level.size() &&
+        record.skill_Level[static_cast<size_t>(row.unlockskillindex)] < 0)
         record.skill_Level[static_cast<size_t>(row.unlockskillindex)] = 0;
     record.userExp -= *required;
     record.userLevel += 1;

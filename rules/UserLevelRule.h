@@ -1,7 +1,9 @@
 // The user level (1 ... 50), the player's account level. The row of the user-level table at position
 // `userLevel` holds what the next level needs and brings: the experience, the gems and an unlocked skill.
-// One level-up per call; surplus experience stays for the next call. Reaching levels 2, 3, 4, 5, 6 and 8
-// makes the feature tutorials of slots 4 to 9 pending. Plain rules over the player record and the tables.
+// One level-up per call; surplus experience stays for the next call; the unlocked skill becomes available
+// unless it was bought already. Reaching levels 2, 3, 4, 5, 6 and 8 makes the feature tutorials of slots
+// 4 to 9 pending. The hub's check and the stage settlement both level up through it. Plain rules over the
+// player record and the tables.
 #pragma once
 
 #include <optional>

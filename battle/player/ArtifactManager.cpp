@@ -8,16 +8,9 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "rules/StatEffects.h"
 
 using namespace engine;
-
-namespace {
-
-float First(const std::vector<float>& values) {
-    return values.empty() ? 0.f : values.front();
-}
-
-}  // namespace
 
 void ArtifactManager::Awake() {
     userData = UserData::Instance();
@@ -66,28 +59,28 @@ void ArtifactManager::ApplyArtifactSubEffect(int row) {
 }
 
 std::string ArtifactManager::MainEffect(::Player& target, const ArtifactTableData& row) {
-    float v = First(row.value);
-    if (row.type == "Stats_DamageMultiplier")
-        target.DamageMultiplier(target.DamageMultiplier() + v);
-    else if (row.type == "Stats_MapHp")
-        target.maxHp += v;
-    else if (row.type == "Stats_MaxStamina")
-        target.maxStamina += v;
-    else if (row.type == "GetMoreItem")
-        target.add_GetMoreItem += v;
+    StatEffect effect = StatEffects::ArtifactMain(row);
+    float v = effect.amount;
+    switch (effect.target) {
+        case StatTarget::DamageMultiplier: target.DamageMultiplier(target.DamageMultiplier() + v); break;
+        case StatTarget::MaxHp: target.maxHp += v; break;
+        case StatTarget::MaxStamina: target.maxStamina += v; break;
+        case StatTarget::GetMoreItem: target.add_GetMoreItem += v; break;
+        default: break;
+    }
     return Format("{0} {1}", row.type, v);
 }
 
 std::string ArtifactManager::SubEffect(::Player& target, const ArtifactTableData& row) {
-    float s = First(row.subvalue);
-    if (row.subtype == "Mirtlet_NormalMissileCount")
-        target.NormalMissileCount(target.NormalMissileCount() + s);
-    else if (row.subtype == "Mirtlet_RotationMissileCount")
-        target.RotationMissileCount(target.RotationMissileCount() + s);
-    else if (row.subtype == "Mirtlet_AttackSpeedCount")
-        target.AttackSpeedCount(target.AttackSpeedCount() + s);
-    else if (row.subtype == "Mirtlet_RotationSpeedCount")
-        target.RotationSpeedCount(target.RotationSpeedCount() + s);
+    StatEffect effect = StatEffects::ArtifactSub(row);
+    float s = effect.amount;
+    switch (effect.target) {
+        case StatTarget::NormalMissileCount: target.NormalMissileCount(target.NormalMissileCount() + s); break;
+        case StatTarget::RotationMissileCount: target.RotationMissileCount(target.RotationMissileCount() + s); break;
+        case StatTarget::AttackSpeedCount: target.AttackSpeedCount(target.AttackSpeedCount() + s); break;
+        case StatTarget::RotationSpeedCount: target.RotationSpeedCount(target.RotationSpeedCount() + s); break;
+        default: break;
+    }
     return Format("[SUB] {0} {1}", row.subtype, s);
 }
 

@@ -7,6 +7,7 @@
 #include "core/UserData.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
+#include "rules/StatEffects.h"
 #include "battle/player/ArtifactManager.h"
 
 using namespace engine;
@@ -41,7 +42,8 @@ void AwakeningManager::AwakeningInitialize() {
         }
         const AwakeningTableData& row = awakeningTable->dataArray[i];
         ApplyAwakeningEffect(static_cast<int>(i), level);
-        if (level >= row.maxcount) target->AttackDamage(target->AttackDamage() * row.maxcountbonus);
+        if (std::optional<float> bonus = StatEffects::AwakeningMaxBonus(row, level))
+            target->AttackDamage(target->AttackDamage() * *bonus);
     }
 }
 
@@ -55,26 +57,22 @@ void AwakeningManager::ApplyAwakeningEffect(int row, int level) {
 }
 
 std::string AwakeningManager::Effect(::Player& target, const AwakeningTableData& row, int level) {
-    if (level < 1 || static_cast<size_t>(level) > row.value.size()) return {};
-    float v = row.value[static_cast<size_t>(level - 1)];
-    const std::string& type = row.type;
-    if (type == "Stats_CriticalChance")
-        target.criticalChance += v;
-    else if (type == "ItemBuff_Hp")
-        target.add_ItemBuff_Hp += v;
-    else if (type == "Stats_Dodge")
-        target.add_Stats_Dodge += v;
-    else if (type == "ItemBuff_Stamina")
-        target.multiplier_ItemBuff_Stamina += v;
-    else if (type == "Stats_CriticalDamage")
-        target.criticalDamage += v;
-    else if (type == "Stats_MovementSpeed")
-        target.MovementSpeedMultiplier(target.MovementSpeedMultiplier() + v);
-    else if (type == "InstantDeath")
-        target.add_InstantDeath += v;
-    else if (type == "ItemGetRange")
-        target.multiplier_ItemGetRange += v;
-    else if (type == "BossMoreDamage")
-        target.multiplier_BossMoreDamage += v;
-    return Format("{0} {1}", type, v);
+    std::optional<StatEffect> effect = StatEffects::Awakening(row, level);
+    if (!effect) return {};
+    float v = effect->amount;
+    switch (effect->target) {
+        case StatTarget::CriticalChance: target.criticalChance += v; break;
+        case StatTarget::ItemBuffHp: target.add_ItemBuff_Hp += v; break;
+        case StatTarget::Dodge: target.add_Stats_Dodge += v; break;
+        case StatTarget::ItemBuffStamina: target.multiplier_ItemBuff_Stamina += v; break;
+        case StatTarget::CriticalDamage: target.criticalDamage += v; break;
+        case StatTarget::MovementSpeedMultiplier:
+            target.MovementSpeedMultiplier(target.MovementSpeedMultiplier() + v);
+            break;
+        case StatTarget::InstantDeath: target.add_InstantDeath += v; break;
+        case StatTarget::ItemGetRange: target.multiplier_ItemGetRange += v; break;
+        case StatTarget::BossMoreDamage: target.multiplier_BossMoreDamage += v; break;
+        default: break;
+    }
+    return Format("{0} {1}", row.type, v);
 }

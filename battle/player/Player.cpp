@@ -22,6 +22,7 @@
 #include "engine/render/Camera.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
+#include "rules/BaseStats.h"
 
 using namespace engine;
 
@@ -119,19 +120,18 @@ void Player::InitialStats() {
     const ArtifactBookLevelTableData* ab = RowAt(artifactBookLevelTable, artifactBook - 1);
     const TipBookLevelTableData* tb = RowAt(tipBookLevelTable, tipBook - 1);
     if (c) {
-        float damage = c->attackdamage;
-        damage = damage * (level ? level->attackdamagegrowthvalue : 1.f);
-        damage = damage * (sb ? sb->buffamount : 1.f);
-        damage = damage * (ab ? ab->buffamount : 1.f);
-        damage = damage * (tb ? tb->buffamount : 1.f);
-        attackDamage = actualDeal = damage;
-        attackSpeed = c->attackspeed;
-        maxHp = c->hp;
-        movementSpeed = c->movementspeed;
-        maxStamina = c->stamina;
-        staminaRestore = c->staminarestore;
-        criticalChance = c->criticalchance;
-        criticalDamage = c->criticaldamage;
+        // The base figures, the same calculation as the hub's stats; a level outside its table uses the
+        // nearest row, an empty table the factor 1.
+        BaseStats base = BaseStats::Combine(*c, level ? level->attackdamagegrowthvalue : 1.f, ab ? ab->buffamount : 1.f,
+                                            sb ? sb->buffamount : 1.f, tb ? tb->buffamount : 1.f);
+        attackDamage = actualDeal = base.attackDamage;
+        attackSpeed = base.attackSpeed;
+        maxHp = base.maxHp;
+        movementSpeed = base.movementSpeed;
+        maxStamina = base.maxStamina;
+        staminaRestore = base.staminaRestore;
+        criticalChance = base.criticalChance;
+        criticalDamage = base.criticalDamage;
     }
     if (const MissileTableData* m = MissileRow()) {
         missileSpeed = m->basemissilespeed;

@@ -24,6 +24,9 @@
 #include "engine/util/Format.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
+#include "rules/ActionPointRule.h"
+#include "rules/MissionMarks.h"
+#include "rules/StageChoice.h"
 
 using namespace engine;
 
@@ -141,7 +144,7 @@ void GameScene::MissionListUpdate() {
         const MissionTableData& data = missions[static_cast<size_t>(m)];
         if (Label* l = FindChildComponent<Label>(line, "Label_Description"))
             l->SetText(Format(Tr("mission_" + data.type), data.value));
-        bool done = StageResult::MissionDigit(marks, static_cast<int>(i)) == 1;
+        bool done = MissionMarks::IsCleared(marks, static_cast<int>(i));
         ShowChild(line, "Image_StarYellow", done);
         ShowChild(line, "Image_StarWhite", !done);
     }
@@ -249,7 +252,7 @@ Routine GameScene::MissionStarRoutine(Ref<GameObject> area) {
                     : 0;
     int c = 0;
     for (int i = 0; i < n; ++i)
-        if (StageResult::MissionDigit(marks, i) == 1) ++c;
+        if (MissionMarks::IsCleared(marks, i)) ++c;
     for (int i = 0; i < c; ++i) {
         if (!area || !StarYellowPrefab) co_return;
         Instantiate(StarYellowPrefab, &area->transform());
@@ -331,7 +334,7 @@ void GameScene::ReStart() {
         ShowSplashMessage_Outgame_Large(Tr("warning_notenoughactionpoint"));
         return;
     }
-    user->actionPoint -= 1;
+    if (!ActionPointRule::Spend(*user)) return;
     user->UpdateServerData({"actionPoint"});
     if (::GameManager* gm = gameManager.Get()) gm->EliminateExistMapObject();
     Time::ReleaseAllStops();
@@ -353,7 +356,7 @@ void GameScene::ExitGame() {
 void GameScene::GoLobby() {
     ::GameManager* gm = gameManager.Get();
     if (gm && gm->isStageClear) ::GameManager::stage += 1;
-    DeviceStore::SetInt("EnterStage", ::GameManager::stage);
+    StageChoice::Write(::GameManager::stage);
     if (gm) gm->EliminateExistMapObject();
     Time::ReleaseAllStops();
     Time::SetTimeScale(1);

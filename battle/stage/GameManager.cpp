@@ -24,6 +24,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "services/BackEndManager.h"
+#include "rules/StageChoice.h"
 
 using namespace engine;
 
@@ -58,9 +59,7 @@ MaterialPtr OwnMaterialOf(GameObject* obj) {
 }  // namespace
 
 int GameManager::ReadEnterStage(int stageCount) {
-    int s = DeviceStore::GetInt("EnterStage", 1);
-    if (stageCount < 1) return 1;
-    return std::clamp(s, 1, stageCount);
+    return StageChoice::Read(1, stageCount);
 }
 
 void GameManager::SetGameState(GameState next) {

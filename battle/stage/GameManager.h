@@ -129,7 +129,7 @@ public:
     bool settled() const { return settled_; }
     bool adsCompensated() const { return adsCompensated_; }
 
-    // The "EnterStage" setting as the battle reads it: default 1, held within the stage table.
+    // The stage choice as the battle reads it: stage 1 when none is stored, held within the stage table.
     static int ReadEnterStage(int stageCount);
 
     void Awake() override;

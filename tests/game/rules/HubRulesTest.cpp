@@ -9,6 +9,9 @@
 #include "rules/CharacterLevelRule.h"
 #include "rules/StageSelectionRule.h"
 #include "rules/UserLevelRule.h"
+#include "engine/util/DeviceStore.h"
+#include "rules/MissionMarks.h"
+#include "rules/StageChoice.h"
 
 namespace {
 
@@ -186,7 +189,7 @@ TEST(StageSelectionRule, ChoicesStayWithinTheReachedStagesAndTheGameStages) {
                  {5, 300, 0, 1}, {5, 300, -4, 1}, {7, 300, 3, 3}};
     for (const Case& c : cases) {
         u.maxStage = c.recordMax;
-        EXPECT_EQ(StageSelectionRule::ResolveStage(c.stored, u, c.designMax), c.resolved)
+        EXPECT_EQ(StageChoice::Clamp(c.stored, StageSelectionRule::StageBound(u, c.designMax)), c.resolved)
             << c.recordMax << "/" << c.stored;
         EXPECT_TRUE(StageSelectionRule::IsSelectable(c.resolved, u, c.designMax));
     }
@@ -200,13 +203,13 @@ TEST(StageSelectionRule, StarsCountTheDigitsOfTheStagesOwnMissions) {
     UserData u;
     Reset(u);
     u.missionClear = {101, 1111, 111};
-    EXPECT_EQ(StageSelectionRule::CountStageMissionClear(u, t, 0), 2);
-    EXPECT_EQ(StageSelectionRule::CountStageMissionClear(u, t, 1), 4) << "four missions, four digits";
-    EXPECT_EQ(StageSelectionRule::CountStageMissionClear(u, t, 2), 2) << "only its two missions count";
-    EXPECT_EQ(StageSelectionRule::CountStageMissionClear(u, t, 3), 0) << "past the table";
-    EXPECT_TRUE(StageSelectionRule::IsMissionCleared(10, 1));
-    EXPECT_FALSE(StageSelectionRule::IsMissionCleared(10, 0));
-    EXPECT_FALSE(StageSelectionRule::IsMissionCleared(2, 0)) << "a digit other than 1 is not a clear";
+    EXPECT_EQ(MissionMarks::CountCleared(u, t, 0), 2);
+    EXPECT_EQ(MissionMarks::CountCleared(u, t, 1), 4) << "four missions, four digits";
+    EXPECT_EQ(MissionMarks::CountCleared(u, t, 2), 2) << "only its two missions count";
+    EXPECT_EQ(MissionMarks::CountCleared(u, t, 3), 0) << "past the table";
+    EXPECT_TRUE(MissionMarks::IsCleared(10, 1));
+    EXPECT_FALSE(MissionMarks::IsCleared(10, 0));
+    EXPECT_FALSE(MissionMarks::IsCleared(2, 0)) << "a digit other than 1 is not a clear";
 }
 
 TEST(StageSelectionRule, ScrollPositionOfTheChosenStage) {
@@ -230,6 +233,25 @@ TEST(StageSelectionRule, StartRefusalsAndQuickClear) {
     EXPECT_EQ(u.totalPlayCount, 1);
     EXPECT_EQ(u.userExp, 1);
     EXPECT_EQ(StageSelectionRule::StartRefusal(u, 200), "popup_stagedetail_notenoughstamina");
+    // Without a point the quick clear refuses and changes nothing.
+    EXPECT_FALSE(StageSelectionRule::QuickClear(u, t, 2));
+    EXPECT_EQ(u.actionPoint, 0);
+    EXPECT_EQ(u.gold, 80);
+    EXPECT_EQ(u.totalPlayCount, 1);
+    EXPECT_EQ(u.userExp, 1);
+}
+
+TEST(StageChoice, OneReadWithItsFallbackAndOneClamp) {
+    engine::DeviceStore::ResetInMemory();
+    EXPECT_EQ(StageChoice::Read(4, 9), 4) << "nothing stored: the fallback";
+    EXPECT_EQ(StageChoice::Read(12, 9), 9) << "the fallback is held within the bound too";
+    StageChoice::Write(7);
+    EXPECT_EQ(engine::DeviceStore::GetInt("EnterStage", 0), 7);
+    EXPECT_EQ(StageChoice::Read(1, 9), 7);
+    EXPECT_EQ(StageChoice::Read(1, 5), 5);
+    EXPECT_EQ(StageChoice::Clamp(-3, 5), 1);
+    EXPECT_EQ(StageChoice::Clamp(3, 0), 1) << "no stages: stage 1";
+    engine::DeviceStore::ResetInMemory();
 }
 
 TEST(UserLevelRule, OneLevelPerCallWithItsRewardsAndTutorialSlot) {
@@ -272,6 +294,18 @@ TEST(UserLevelRule, NotEnoughExperienceChangesNothing) {
     EXPECT_EQ(u.userLevel, 1);
     EXPECT_EQ(u.gem, 0);
     EXPECT_FLOAT_EQ(UserLevelRule::ExpGauge(u, t, 50), 2.0f / 3.0f);
+}
+
+TEST(UserLevelRule, ASkillAlreadyBoughtKeepsItsLevel) {
+    DesignTables t = Fixture();
+    UserData u;
+    Reset(u);
+    u.userLevel = 2;
+    u.userExp = 5;
+    u.skill_Level[1] = 3;  // the skill the next level unlocks, bought and raised already
+    ASSERT_TRUE(UserLevelRule::TryLevelUp(u, t, 50));
+    EXPECT_EQ(u.skill_Level[1], 3);
+    EXPECT_EQ(u.userLevel, 3);
 }
 
 TEST(UserLevelRule, TutorialSlotsOfTheNewLevels) {

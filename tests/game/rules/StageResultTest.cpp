@@ -10,6 +10,8 @@
 #include "rules/StageResult.h"
 #include "core/UserData.h"
 #include "engine/util/Random.h"
+#include "rules/MissionMarks.h"
+#include "rules/UserLevelRule.h"
 
 namespace {
 
@@ -120,12 +122,12 @@ TEST(StageResultRules, DefeatGoldIsAShareOfTheStageGoldByDistance) {
 }
 
 TEST(StageResultRules, MissionDigitsAndTutorialSlots) {
-    EXPECT_EQ(StageResult::MissionDigit(101, 0), 1);
-    EXPECT_EQ(StageResult::MissionDigit(101, 1), 0);
-    EXPECT_EQ(StageResult::MissionDigit(101, 2), 1);
-    EXPECT_EQ(StageResult::MissionDigit(10, 1), 1);
+    EXPECT_EQ(MissionMarks::Digit(101, 0), 1);
+    EXPECT_EQ(MissionMarks::Digit(101, 1), 0);
+    EXPECT_EQ(MissionMarks::Digit(101, 2), 1);
+    EXPECT_EQ(MissionMarks::Digit(10, 1), 1);
     const std::map<int, int> slots = {{2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, -1}, {8, 9}, {9, -1}, {1, -1}};
-    for (auto [level, slot] : slots) EXPECT_EQ(StageResult::TutorialSlotForLevel(level), slot) << level;
+    for (auto [level, slot] : slots) EXPECT_EQ(UserLevelRule::TutorialSlotFor(level), slot) << level;
 }
 
 TEST_F(StageResultTest, ClearSavesInOrderAndGrantsAfterShowing) {

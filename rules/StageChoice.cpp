@@ -1,0 +1,11 @@
+#include "rules/StageChoice.h"
+
+#include <algorithm>
+
+#include "engine/util/DeviceStore.h"
+
+int StageChoice::Clamp(int stage, int bound) { return bound < 1 ? 1 : std::clamp(stage, 1, bound); }
+
+int StageChoice::Read(int fallback, int bound) { return Clamp(engine::DeviceStore::GetInt(kKey, fallback), bound); }
+
+void StageChoice::Write(int stage) { engine::DeviceStore::SetInt(kKey, stage); }
