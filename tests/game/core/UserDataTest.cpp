@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <set>
 
 #include "core/AnalyticsManager.h"
 #include "core/RecordListCodec.h"
 #include "core/UserData.h"
+#include "core/UserDataFields.h"
 #include "core/UserDataTable.h"
 #include "engine/util/Log.h"
 #include "platform/Analytics.h"
@@ -221,4 +223,43 @@ TEST_F(UserDataSave, AFailedSaveIsLoggedAsAFailureWithItsFields) {
     EXPECT_TRUE(engine::Log::Contains("Server Data Update Failed"));
     EXPECT_TRUE(engine::Log::Contains(" gem"));
     EXPECT_EQ(user.saveCount, 1);
+}
+
+// Every field of the one field table goes to the server and comes back through the same table: set each
+// to a value of its own, save them all by name, read the stored row back into a fresh record.
+TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
+    std::vector<std::string> names;
+    std::set<std::string> columns;
+    int n = 0;
+    for (const UserDataField& f : UserDataFields::All()) {
+        EXPECT_TRUE(columns.insert(f.column).second) << f.column << " twice";
+        EXPECT_EQ(UserDataFields::Named(f.name), &f) << f.name;
+        ++n;
+        if (f.savedByName) names.push_back(f.name);
+        switch (f.kind) {
+            case UserDataField::Kind::Int: user.*f.intField = 100 + n; break;
+            case UserDataField::Kind::Double: user.*f.doubleField = 1e10 + n; break;
+            case UserDataField::Kind::Text: user.*f.textField = "text " + std::to_string(n); break;
+            case UserDataField::Kind::IntList: user.*f.listField = std::vector<int>(12, n); break;
+            case UserDataField::Kind::TextList: user.*f.textListField = {"a", std::to_string(n), "", "d"}; break;
+        }
+    }
+    EXPECT_EQ(n, 41) << "one entry per field of the record";
+    Save(names);
+    UserDataTable raw;
+    std::string id, error;
+    ASSERT_TRUE(raw.ReadServerRow(StoredRow(), id, error)) << error;
+    UserData back;
+    ASSERT_TRUE(back.CopyFromRaw(raw, Sizes(), "", error)) << error;
+    for (const UserDataField& f : UserDataFields::All()) {
+        SCOPED_TRACE(f.name);
+        switch (f.kind) {
+            case UserDataField::Kind::Int: EXPECT_EQ(back.*f.intField, user.*f.intField); break;
+            case UserDataField::Kind::Double: EXPECT_DOUBLE_EQ(back.*f.doubleField, user.*f.doubleField); break;
+            case UserDataField::Kind::Text: EXPECT_EQ(back.*f.textField, user.*f.textField); break;
+            case UserDataField::Kind::IntList: EXPECT_EQ(back.*f.listField, user.*f.listField); break;
+            case UserDataField::Kind::TextList: EXPECT_EQ(back.*f.textListField, user.*f.textListField); break;
+        }
+    }
+    EXPECT_EQ(analytics.Events().size(), 8u) << "the eight counters report once each";
 }
