@@ -15,6 +15,7 @@ std::unique_ptr<platform::Platform> gPlatform;
 }
 
 bool GameBoot::Open(const std::string& dataDir, std::string& error, const std::string& gameDataDir) {
+    engine::Paths::SetAppName(GAME_SHORT_NAME);
     std::filesystem::path data = gameDataDir.empty() ? std::filesystem::path(engine::Paths::DataDir()) : std::filesystem::path(gameDataDir);
     std::optional<platform::Settings> settings = platform::Settings::Load((data / "settings.json").string(), error);
     if (!settings) return false;

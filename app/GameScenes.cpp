@@ -6,6 +6,7 @@
 #include "core/BigIntConverter.h"
 #include "core/DataManager.h"
 #include "core/DesignData.h"
+#include "core/Palette.h"
 #include "startup/LoadingScene.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
@@ -45,6 +46,8 @@ void EnsurePersistentRoot() {
 void RegisterGameScenes(Engine& engine) {
     // The sign-in, the ads and the store answer once per frame.
     engine.Module<platform::PlatformModule>();
+    // The widgets take the game's colours.
+    Palette::Install();
     // The level-up notice, shared by both screens, lets the hub's tutorial check run once it is closed.
     UserLevelUpPopup::onHiddenInHub = [] { HubHooks::Run(HubHooks::CheckSimpleTutorialActive); };
     engine.RegisterScene(0, [] {

@@ -127,6 +127,7 @@ int Run(const AppOptions& opt) {
         return 2;
     }
 
+    Paths::SetAppName(GAME_SHORT_NAME);
     std::string dataDir = opt.dataDir.empty() ? Paths::EnsureUserDataDir() : opt.dataDir;
     if (dataDir.empty() || !Paths::EnsureDir(dataDir)) {
         std::fprintf(stderr, "Cannot use the data folder %s\n", dataDir.empty() ? "(none)" : dataDir.c_str());
@@ -166,6 +167,7 @@ int Run(const AppOptions& opt) {
         Renderer& renderer = engine.Module<Renderer>();
         RendererOptions ro;
         ro.headless = opt.headless;
+        ro.title = GAME_TITLE;
         ro.dataDir = Paths::DataDir();
         if (!renderer.Open(ro)) {
             std::fprintf(stderr,

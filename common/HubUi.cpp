@@ -6,6 +6,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "core/Palette.h"
 
 using namespace engine;
 
@@ -20,13 +21,13 @@ Label* HubUi::Text(Transform* parent, const std::string& name, const std::string
 
 Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, float size, Vec2 position) {
     SpriteShape shape = SpriteShape::Circle;
-    Color color = Theme::gold;
+    Color color = Palette::gold;
     switch (icon) {
         case Icon::Gold:
-            shape = SpriteShape::Circle, color = Theme::gold;
+            shape = SpriteShape::Circle, color = Palette::gold;
             break;
         case Icon::Gem:
-            shape = SpriteShape::Diamond, color = Theme::gem;
+            shape = SpriteShape::Diamond, color = Palette::gem;
             break;
         case Icon::Stone:
             shape = SpriteShape::RoundedRect, color = Color::FromRGB(0x8FA3BF);
@@ -44,7 +45,7 @@ Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, fl
             shape = SpriteShape::Star, color = Color::FromRGB(0x4FC3F7);
             break;
         case Icon::Lock:
-            shape = SpriteShape::RoundedRect, color = Theme::textMuted;
+            shape = SpriteShape::RoundedRect, color = Palette::textMuted;
             break;
     }
     // The currencies have drawn icons of their own.
@@ -73,7 +74,7 @@ Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std:
 }
 
 Template HubUi::Star(const std::string& name, float size, bool cleared) {
-    Color color = cleared ? Theme::gold : Color(1, 1, 1, 0.3f);
+    Color color = cleared ? Palette::gold : Color(1, 1, 1, 0.3f);
     return Template{name, [size, color](GameObject& root) {
                         auto* rect = root.AddComponent<RectTransform>();
                         rect->sizeDelta = {size, size};

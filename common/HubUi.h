@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Alignment.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 
 namespace engine {
@@ -24,7 +25,7 @@ public:
 
     static engine::Label* Text(engine::Transform* parent, const std::string& name, const std::string& text,
                                float fontSize, engine::Vec2 position, engine::Vec2 size,
-                               engine::Color color = engine::Theme::text,
+                               engine::Color color = Palette::text,
                                engine::FontWeight weight = engine::FontWeight::Bold,
                                engine::Alignment alignment = engine::Alignment::MiddleCenter);
     static engine::Image* MakeIcon(engine::Transform* parent, const std::string& name, Icon icon, float size,

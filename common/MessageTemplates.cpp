@@ -7,6 +7,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
@@ -31,7 +32,7 @@ RectTransform* Frame(GameObject& root, Vec2 size, float y) {
 }
 
 Label* Text(GameObject& root, const char* name, Vec2 size, Vec2 pos, float fontSize, FontWeight weight, bool rich) {
-    Label* l = UiFactory::CreateLabel(&root.transform(), name, "", fontSize, Theme::text, Alignment::MiddleCenter, size);
+    Label* l = UiFactory::CreateLabel(&root.transform(), name, "", fontSize, Palette::text, Alignment::MiddleCenter, size);
     if (!l) return nullptr;
     l->rectTransform()->SetAnchoredPosition(pos);
     l->weight = weight;
@@ -63,7 +64,7 @@ Template MessageTemplates::SplashMessage_Outgame_Info() {
                         auto* m = root.AddComponent<::SplashMessage_Outgame_Info>();
                         m->Header = Text(root, "Header", {600, 60}, {0, -45}, Theme::kTextLarge, FontWeight::ExtraBold, true);
                         m->Message = Text(root, "Message", {600, 80}, {0, 30}, Theme::kTextBody, FontWeight::Regular, true);
-                        if (Label* h = m->Header.Get()) h->color = Theme::gold;
+                        if (Label* h = m->Header.Get()) h->color = Palette::gold;
                     }};
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
 #include "common/HubUi.h"
+#include "core/Palette.h"
 
 using namespace engine;
 
@@ -68,14 +69,14 @@ Template UserLevelUpPopup::Template() {
             Image* card = UiFactory::CreatePanel(top, "Panel", {560, 640});
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_userlevelup_title"),
-                        Theme::kTextTitle, {0, -250}, {500, 70}, Theme::gold, FontWeight::ExtraBold);
+                        Theme::kTextTitle, {0, -250}, {500, 70}, Palette::gold, FontWeight::ExtraBold);
             Image* badge = UiFactory::CreateImage(c, "Badge", {170, 170}, Color::FromRGB(0x4FC3F7),
                                                   MakeShapeSprite("Badge", SpriteShape::Circle));
             badge->rectTransform()->SetAnchoredPosition({0, -110});
             badge->raycastTarget = false;
             popup->Label_UserLevel =
                 HubUi::Text(&badge->transform(), "Label_UserLevel", "", Theme::kTextDisplay, {0, 0},
-                            {170, 110}, Theme::text, FontWeight::ExtraBold);
+                            {170, 110}, Palette::text, FontWeight::ExtraBold);
 
             // The rewards side by side, centred; a level without a skill shows the gems alone.
             RectTransform* frame = UiFactory::CreateRect(c, "LevelUpRewardFrame", {480, 120}, {0, 50});
@@ -99,10 +100,10 @@ Template UserLevelUpPopup::Template() {
             popup->Reward_Skill = skill->gameObject();
 
             popup->Label_Description = HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 160},
-                                                   {500, 80}, Theme::text, FontWeight::Regular);
+                                                   {500, 80}, Palette::text, FontWeight::Regular);
             Button* ok = UiFactory::CreateTextButton(c, "Button_Confirm",
                                                      LocManager::Instance()->Translate("word_confirm"),
-                                                     {260, 96}, Theme::confirm, hide);
+                                                     {260, 96}, Palette::confirm, hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 250});
 
             card->transform().SetLocalScale({0.8f, 0.8f, 1});

@@ -23,7 +23,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Theme.h"
+#include "core/Palette.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
@@ -253,7 +253,7 @@ void MainScene::Update() {
             b->gameObject()->SetActive(true);
             b->interactable = user->gold >= *price;
             if (Image* image = b->GetComponent<Image>())
-                image->color = b->interactable ? Theme::confirm : kLevelUpOff;
+                image->color = b->interactable ? Palette::confirm : kLevelUpOff;
         }
         if (Button_MaxLevel) Button_MaxLevel->gameObject()->SetActive(false);
     } else {

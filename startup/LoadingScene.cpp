@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
@@ -94,9 +95,9 @@ void LoadingScene::OpenStoreLink() { platform::Device::OpenUrl(storeUrl); }
 LoadingScene* LoadingScene::BuildScene() {
     Canvas* canvas = UiFactory::CreateCanvas("Canvas");
     Transform* top = &canvas->transform();
-    UiFactory::CreateImage(top, "Background", {720, 1280}, Theme::background);
+    UiFactory::CreateImage(top, "Background", {720, 1280}, Palette::background);
 
-    Label* title = UiFactory::CreateLabel(top, "Title", "FOGRUNNER", Theme::kTextDisplay, Theme::gold);
+    Label* title = UiFactory::CreateLabel(top, "Title", "FOGRUNNER", Theme::kTextDisplay, Palette::gold);
     title->weight = FontWeight::ExtraBold;
     title->GetComponent<RectTransform>()->SetAnchoredPosition({0, -360});
 
@@ -107,17 +108,17 @@ LoadingScene* LoadingScene::BuildScene() {
     characterRect->SetAnchoredPosition({0, -40});
     auto* body = character->AddComponent<Image>();
     body->sprite = MakeShapeSprite("CharacterBody", SpriteShape::Circle);
-    body->color = Theme::confirm;
+    body->color = Palette::confirm;
     auto* animator = character->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob(6, 1.5f));
     animator->AddState("loading", Animator::Bob(12, 0.8f));
     animator->AddTransition("*", "loading", "loading");
 
-    Slider* bar = UiFactory::CreateSlider(top, "Slider_LoadingBar", {560, 36}, Theme::gold);
+    Slider* bar = UiFactory::CreateSlider(top, "Slider_LoadingBar", {560, 36}, Palette::gold);
     bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, 330});
-    Label* loading = UiFactory::CreateLabel(top, "Label_Loading", "", Theme::kTextBody, Theme::text);
+    Label* loading = UiFactory::CreateLabel(top, "Label_Loading", "", Theme::kTextBody, Palette::text);
     loading->GetComponent<RectTransform>()->SetAnchoredPosition({0, 400});
-    Label* version = UiFactory::CreateLabel(top, "Label_Version", "", Theme::kTextSmall, Theme::textMuted);
+    Label* version = UiFactory::CreateLabel(top, "Label_Version", "", Theme::kTextSmall, Palette::textMuted);
     version->GetComponent<RectTransform>()->SetAnchoredPosition({0, 580});
 
     // The go-to-store popup, hidden until a newer version is announced.
@@ -125,7 +126,7 @@ LoadingScene* LoadingScene::BuildScene() {
     popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
     UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
     Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {600, 420});
-    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextLarge, Theme::text,
+    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextLarge, Palette::text,
                                             Alignment::MiddleCenter, {540, 200});
     message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});
     Button* goStore = UiFactory::CreateTextButton(&panel->transform(), "Button_GoStore", "", {320, 96});
@@ -136,7 +137,7 @@ LoadingScene* LoadingScene::BuildScene() {
     GameObject* reporter = GameObject::Create("Reporter", top);
     reporter->AddComponent<RectTransform>()->sizeDelta = {10, 10};
     reporter->SetActive(false);
-    Button* guestDelete = UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Theme::danger);
+    Button* guestDelete = UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Palette::danger);
     guestDelete->GetComponent<RectTransform>()->SetAnchoredPosition({220, -560});
     guestDelete->gameObject()->SetActive(false);
 

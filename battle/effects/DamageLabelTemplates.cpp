@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -92,9 +93,9 @@ Template DamageLabelTemplates::BossHpBar() {
             auto* rt = root.AddComponent<RectTransform>();
             rt->sizeDelta = {168, 22};
             auto* bar = root.AddComponent<HpBarPrefab>();
-            UiFactory::CreateImage(&root.transform(), "Back", {168, 22}, Theme::gaugeBack,
+            UiFactory::CreateImage(&root.transform(), "Back", {168, 22}, Palette::gaugeBack,
                                    UiFactory::RoundedSprite({168, 22}, 8));
-            if (Image* fill = UiFactory::CreateImage(&root.transform(), "Fill", {160, 14}, Theme::danger)) {
+            if (Image* fill = UiFactory::CreateImage(&root.transform(), "Fill", {160, 14}, Palette::danger)) {
                 auto* frt = fill->GetComponent<RectTransform>();
                 frt->pivot = {0, 0.5f};
                 frt->SetAnchoredPosition({-80, 0});
@@ -102,6 +103,6 @@ Template DamageLabelTemplates::BossHpBar() {
             }
             bar->width = 160;
             bar->Text_Hp = UiFactory::CreateLabel(&root.transform(), "Text_Hp", "", Theme::kTextCaption,
-                                                  Theme::text, Alignment::MiddleCenter, {168, 22});
+                                                  Palette::text, Alignment::MiddleCenter, {168, 22});
         }};
 }

@@ -39,6 +39,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -375,11 +376,11 @@ Template BattleTemplates::EmotionBalloon() {
                         rect->sizeDelta = {300, 110};
                         rect->SetAnchoredPosition({0, -150});
                         auto* balloon = root.AddComponent<::EmotionBalloon>();
-                        UiFactory::CreatePanel(&root.transform(), "Panel", {300, 110}, Theme::text);
+                        UiFactory::CreatePanel(&root.transform(), "Panel", {300, 110}, Palette::text);
                         RectTransform* talk = UiFactory::CreateRect(&root.transform(), "Talk", {280, 100});
                         balloon->Talk = talk->gameObject();
                         balloon->Label_Talk = UiFactory::CreateLabel(&talk->transform(), "Label_Talk", "", Theme::kTextSmall,
-                                                                     Theme::textDark, Alignment::MiddleCenter, {270, 96});
+                                                                     Palette::textDark, Alignment::MiddleCenter, {270, 96});
                         RectTransform* emotion = UiFactory::CreateRect(&root.transform(), "Emotion", {100, 100});
                         balloon->Emotion = emotion->gameObject();
                         balloon->EmotionIcon = EmotionIcons();

@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -143,7 +144,7 @@ Template PickUpTemplates::MirtletBuffSlot() {
                 }
                 slot->Label_MirtletBuffName =
                     UiFactory::CreateLabel(&root.transform(), "Label_MirtletBuffName", "", Theme::kTextBody,
-                                           Theme::text, Alignment::MiddleLeft, {300, 60});
+                                           Palette::text, Alignment::MiddleLeft, {300, 60});
                 if (Label* l = slot->Label_MirtletBuffName.Get()) {
                     l->weight = FontWeight::Bold;
                     l->GetComponent<RectTransform>()->SetAnchoredPosition({40, 0});

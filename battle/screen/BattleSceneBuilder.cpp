@@ -30,6 +30,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -71,7 +72,7 @@ RectTransform* PinBottom(GameObject* o, Vec2 position) {
 }
 
 Label* MakeLabel(Transform* parent, const std::string& name, const std::string& text, float size,
-                 Color color = Theme::text, Vec2 box = {600, 60}, FontWeight weight = FontWeight::Regular,
+                 Color color = Palette::text, Vec2 box = {600, 60}, FontWeight weight = FontWeight::Regular,
                  Alignment alignment = Alignment::MiddleCenter) {
     Label* l = UiFactory::CreateLabel(parent, name, text, size, color, alignment, box);
     l->weight = weight;
@@ -118,12 +119,12 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     RectTransform* hpBar = UiFactory::CreateRect(canvas, "PlayerHpBar", {440, 90});
     PinTop(hpBar->gameObject(), {-110, 70});
     scene.PlayerHpBar = hpBar->gameObject();
-    Slider* hp = UiFactory::CreateSlider(&hpBar->transform(), "Slider_Hp", {420, 34}, Theme::danger);
+    Slider* hp = UiFactory::CreateSlider(&hpBar->transform(), "Slider_Hp", {420, 34}, Palette::danger);
     Place(hp, {0, -16});
     scene.Slider_Hp = hp;
-    Label* hpText = MakeLabel(&hp->transform(), "Label_Hp", "", Theme::kTextSmall, Theme::text, {400, 34}, FontWeight::Bold);
+    Label* hpText = MakeLabel(&hp->transform(), "Label_Hp", "", Theme::kTextSmall, Palette::text, {400, 34}, FontWeight::Bold);
     scene.Label_Hp = hpText;
-    Slider* st = UiFactory::CreateSlider(&hpBar->transform(), "Slider_Stamina", {420, 16}, Theme::gold);
+    Slider* st = UiFactory::CreateSlider(&hpBar->transform(), "Slider_Stamina", {420, 16}, Palette::gold);
     Place(st, {0, 22});
     scene.Slider_Stamina = st;
 
@@ -134,13 +135,13 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     ir->SetAnchoredPosition({166, 300});
     scene.PlayInfo = info->gameObject();
     Transform* it = &info->transform();
-    scene.Label_PlayTime = MakeLabel(it, "Label_PlayTime", "00:00", Theme::kTextLarge, Theme::text, {260, 44},
+    scene.Label_PlayTime = MakeLabel(it, "Label_PlayTime", "00:00", Theme::kTextLarge, Palette::text, {260, 44},
                                      FontWeight::Bold, Alignment::MiddleLeft);
     Place(scene.Label_PlayTime.Get(), {0, -135});
-    Image* killIcon = UiFactory::CreateImage(it, "Image_KillIcon", {26, 26}, Theme::danger,
+    Image* killIcon = UiFactory::CreateImage(it, "Image_KillIcon", {26, 26}, Palette::danger,
                                              MakeShapeSprite("kill", SpriteShape::Diamond));
     Place(killIcon, {-110, -90});
-    scene.MonsterKillCount = MakeLabel(it, "MonsterKillCount", "0", Theme::kTextBody, Theme::text, {200, 40},
+    scene.MonsterKillCount = MakeLabel(it, "MonsterKillCount", "0", Theme::kTextBody, Palette::text, {200, 40},
                                        FontWeight::Bold, Alignment::MiddleLeft);
     Place(scene.MonsterKillCount.Get(), {20, -90});
     RectTransform* mission = UiFactory::CreateRect(it, "Mission", {280, 130});
@@ -149,7 +150,7 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     vl->spacing = 4;
     scene.Mission = mission->gameObject();
     // The five counters, each a coloured pip and its number.
-    const Color pips[] = {Theme::danger, Theme::gold, Color::FromRGB(0x7CF2D0), Theme::confirm, Theme::gem};
+    const Color pips[] = {Palette::danger, Palette::gold, Color::FromRGB(0x7CF2D0), Palette::confirm, Palette::gem};
     Ref<Label>* counters[] = {&scene.Label_AttackDamageCount, &scene.Label_NormalMissileCount,
                               &scene.Label_RotationMissileCount, &scene.Label_AttackSpeedCount,
                               &scene.Label_RotationSpeedCount};
@@ -160,7 +161,7 @@ void BuildHud(GameScene& scene, Transform* canvas) {
         Image* pip = UiFactory::CreateImage(it, std::string(names[k]) + "_Icon", {22, 22}, pips[k],
                                             MakeShapeSprite("pip", SpriteShape::Diamond));
         Place(pip, {x - 12, 120});
-        *counters[k] = MakeLabel(it, names[k], "0", Theme::kTextSmall, Theme::text, {40, 32}, FontWeight::Bold,
+        *counters[k] = MakeLabel(it, names[k], "0", Theme::kTextSmall, Palette::text, {40, 32}, FontWeight::Bold,
                                  Alignment::MiddleLeft);
         Place(counters[k]->Get(), {x + 18, 120});
     }
@@ -172,11 +173,11 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     Image* arrowBack = UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Color(0.09f, 0.12f, 0.2f, 0.7f),
                                               MakeShapeSprite("disc", SpriteShape::Circle));
     Place(arrowBack, {0, -10});
-    Image* arrow = UiFactory::CreateImage(&nav->transform(), "NavigationImage", {56, 70}, Theme::confirm,
+    Image* arrow = UiFactory::CreateImage(&nav->transform(), "NavigationImage", {56, 70}, Palette::confirm,
                                           MakeShapeSprite("arrow", SpriteShape::Triangle));
     Place(arrow, {0, -10});
     navigation->NavigationImage = arrow->gameObject();
-    Label* dist = MakeLabel(&nav->transform(), "Label_GoalRemainDistance", "", Theme::kTextBody, Theme::text,
+    Label* dist = MakeLabel(&nav->transform(), "Label_GoalRemainDistance", "", Theme::kTextBody, Palette::text,
                             {160, 40}, FontWeight::Bold);
     Place(dist, {0, 66});
     navigation->Label_GoalRemainDistance = dist;
@@ -186,12 +187,12 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     RectTransform* boss = UiFactory::CreateRect(canvas, "BossInfo", {560, 90});
     PinTop(boss->gameObject(), {0, 200});
     scene.BossInfo = boss->gameObject();
-    scene.Label_BossName = MakeLabel(&boss->transform(), "Label_BossName", "", Theme::kTextBody, Theme::text,
+    scene.Label_BossName = MakeLabel(&boss->transform(), "Label_BossName", "", Theme::kTextBody, Palette::text,
                                      {560, 40}, FontWeight::Bold);
     Place(scene.Label_BossName.Get(), {0, -22});
-    scene.Slider_BossHp = UiFactory::CreateSlider(&boss->transform(), "Slider_BossHp", {540, 26}, Theme::danger);
+    scene.Slider_BossHp = UiFactory::CreateSlider(&boss->transform(), "Slider_BossHp", {540, 26}, Palette::danger);
     Place(scene.Slider_BossHp.Get(), {0, 20});
-    Label* warning = MakeLabel(canvas, "BossWarningSign", "!", Theme::kTextDisplay, Theme::danger, {120, 100},
+    Label* warning = MakeLabel(canvas, "BossWarningSign", "!", Theme::kTextDisplay, Palette::danger, {120, 100},
                                FontWeight::ExtraBold);
     PinTop(warning->gameObject(), {0, 290});
     scene.BossWarningSign = warning->gameObject();
@@ -200,12 +201,12 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     warning->gameObject()->AddComponent<BossWarningSign>();  // added while hidden
 
     // The pause control, top right.
-    Button* pause = UiFactory::CreateTextButton(canvas, "Button_Pause", "", {88, 88}, Theme::panelLight, [] {
+    Button* pause = UiFactory::CreateTextButton(canvas, "Button_Pause", "", {88, 88}, Palette::panelLight, [] {
         if (GameScene* s = GameScene::Instance()) s->ShowPausePopup();
     });
     PinTop(pause->gameObject(), {300, 60});
     for (float x : {-12.f, 12.f}) {
-        Image* bar = UiFactory::CreateImage(&pause->transform(), "Bar", {12, 40}, Theme::text);
+        Image* bar = UiFactory::CreateImage(&pause->transform(), "Bar", {12, 40}, Palette::text);
         bar->raycastTarget = false;
         Place(bar, {x, 0});
     }
@@ -241,23 +242,23 @@ void BuildGameStartPopup(GameScene& scene, Transform* canvas) {
     Place(panel, {0, -60});
     Transform* p = &panel->transform();
     auto* popup = panel->gameObject()->AddComponent<GameStartPopup>();
-    popup->Label_Stage = MakeLabel(p, "Label_Stage", "", Theme::kTextHeadline, Theme::gold, {560, 80}, FontWeight::ExtraBold);
+    popup->Label_Stage = MakeLabel(p, "Label_Stage", "", Theme::kTextHeadline, Palette::gold, {560, 80}, FontWeight::ExtraBold);
     Place(popup->Label_Stage.Get(), {0, -190});
-    Label* artifact = MakeLabel(p, "Label_GetArtifact", Tr("popup_gamestart_getartifact"), Theme::kTextBody, Theme::gem,
+    Label* artifact = MakeLabel(p, "Label_GetArtifact", Tr("popup_gamestart_getartifact"), Theme::kTextBody, Palette::gem,
                                 {560, 44}, FontWeight::Bold);
     Place(artifact, {0, -120});
     popup->Label_GetArtifact = artifact->gameObject();
-    Image* tipBack = UiFactory::CreatePanel(p, "TipFrame", {540, 220}, Theme::panelLight);
+    Image* tipBack = UiFactory::CreatePanel(p, "TipFrame", {540, 220}, Palette::panelLight);
     Place(tipBack, {0, 30});
-    popup->Label_Tip = MakeLabel(&tipBack->transform(), "Label_Tip", "", Theme::kTextBody, Theme::text, {500, 190});
+    popup->Label_Tip = MakeLabel(&tipBack->transform(), "Label_Tip", "", Theme::kTextBody, Palette::text, {500, 190});
     Label* newTip = MakeLabel(&tipBack->transform(), "NewTip", Tr("popup_gamestart_newtip"), Theme::kTextSmall,
-                              Theme::textDark, {90, 36}, FontWeight::ExtraBold);
-    Image* newBack = UiFactory::CreateImage(&newTip->transform(), "Back", {90, 36}, Theme::gold,
+                              Palette::textDark, {90, 36}, FontWeight::ExtraBold);
+    Image* newBack = UiFactory::CreateImage(&newTip->transform(), "Back", {90, 36}, Palette::gold,
                                             UiFactory::RoundedSprite({90, 36}, 12));
     newBack->transform().SetSiblingIndex(0);
     Place(newTip, {-210, -95});
     popup->NewTip = newTip->gameObject();
-    popup->LoadingBar = UiFactory::CreateSlider(p, "LoadingBar", {520, 24}, Theme::confirm);
+    popup->LoadingBar = UiFactory::CreateSlider(p, "LoadingBar", {520, 24}, Palette::confirm);
     Place(popup->LoadingBar.Get(), {0, 200});
     scene.GameStartPopup = panel->gameObject();
     panel->gameObject()->SetActive(false);
@@ -266,7 +267,7 @@ void BuildGameStartPopup(GameScene& scene, Transform* canvas) {
 void BuildResultPopups(GameScene& scene, Transform* canvas) {
     // The defeat popup.
     GameObject* overRoot = nullptr;
-    GameObject* over = ResultPanel(canvas, "GameOverPopup", Tr("popup_gameover_title"), Theme::danger, &overRoot);
+    GameObject* over = ResultPanel(canvas, "GameOverPopup", Tr("popup_gameover_title"), Palette::danger, &overRoot);
     auto* gop = overRoot->AddComponent<GameOverPopup>();
     Transform* o = &over->transform();
     RectTransform* stars = UiFactory::CreateRect(o, "MissionStatus", {560, 90});
@@ -281,7 +282,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
                                          UiFactory::RoundedSprite({580, 180}));
     Place(lock, {0, -40});
     lock->raycastTarget = false;
-    MakeLabel(&lock->transform(), "Label_Lock", Tr("popup_gameover_lockreward"), Theme::kTextBody, Theme::textMuted,
+    MakeLabel(&lock->transform(), "Label_Lock", Tr("popup_gameover_lockreward"), Theme::kTextBody, Palette::textMuted,
               {560, 50}, FontWeight::Bold);
     gop->LockRewardFrame = lock->gameObject();
     Image* shining = UiFactory::CreateImage(o, "Shining", {420, 120}, Color(1, 0.84f, 0.3f, 0.35f),
@@ -289,24 +290,24 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     Place(shining, {0, 110});
     shining->raycastTarget = false;
     gop->Shining = shining->gameObject();
-    gop->Button_AdsClaim = UiFactory::CreateTextButton(o, "Button_AdsClaim", Tr("popup_gameover_adsclaim"), {380, 96}, Theme::gem);
+    gop->Button_AdsClaim = UiFactory::CreateTextButton(o, "Button_AdsClaim", Tr("popup_gameover_adsclaim"), {380, 96}, Palette::gem);
     Place(gop->Button_AdsClaim.Get(), {0, 110});
     gop->Button_AdsLoading = UiFactory::CreateTextButton(o, "Button_AdsLoading", Tr("popup_gameover_adsloading"),
-                                                         {380, 96}, Theme::panelLight);
+                                                         {380, 96}, Palette::panelLight);
     gop->Button_AdsLoading->interactable = false;
     Place(gop->Button_AdsLoading.Get(), {0, 110});
-    ScreenButton(o, "Button_ReStart", "popup_game_restart", {260, 96}, Theme::confirm, {-145, 270}, &GameScene::ReStart);
-    ScreenButton(o, "Button_GoLobby", "popup_game_lobby", {260, 96}, Theme::panelLight, {145, 270}, &GameScene::GoLobby);
+    ScreenButton(o, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::confirm, {-145, 270}, &GameScene::ReStart);
+    ScreenButton(o, "Button_GoLobby", "popup_game_lobby", {260, 96}, Palette::panelLight, {145, 270}, &GameScene::GoLobby);
     scene.GameOverPopup = overRoot;
     overRoot->SetActive(false);
 
     // The clear popup.
     GameObject* clearRoot = nullptr;
-    GameObject* clear = ResultPanel(canvas, "StageClearPopup", Tr("popup_stageclear_title"), Theme::gold, &clearRoot);
+    GameObject* clear = ResultPanel(canvas, "StageClearPopup", Tr("popup_stageclear_title"), Palette::gold, &clearRoot);
     auto* scp = clearRoot->AddComponent<StageClearPopup>();
     Transform* c = &clear->transform();
     scp->Label_Description = MakeLabel(c, "Label_Description", Tr("popup_stageclear_description"), Theme::kTextBody,
-                                       Theme::textMuted, {560, 50});
+                                       Palette::textMuted, {560, 50});
     Place(scp->Label_Description.Get(), {0, -240});
     RectTransform* cstars = UiFactory::CreateRect(c, "MissionStatus", {560, 90});
     cstars->SetAnchoredPosition({0, -150});
@@ -316,22 +317,22 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     creward->SetAnchoredPosition({0, 30});
     Row(creward->gameObject(), 16);
     scp->Reward = creward->gameObject();
-    ScreenButton(c, "Button_ReStart", "popup_game_restart", {260, 96}, Theme::panelLight, {-145, 270}, &GameScene::ReStart);
-    ScreenButton(c, "Button_GoLobby", "popup_game_next", {260, 96}, Theme::confirm, {145, 270}, &GameScene::GoLobby);
+    ScreenButton(c, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::panelLight, {-145, 270}, &GameScene::ReStart);
+    ScreenButton(c, "Button_GoLobby", "popup_game_next", {260, 96}, Palette::confirm, {145, 270}, &GameScene::GoLobby);
     scene.StageClearPopup = clearRoot;
     clearRoot->SetActive(false);
 
     // The user level bar over the result popups.
-    Image* top = UiFactory::CreatePanel(canvas, "Top", {620, 90}, Theme::panel);
+    Image* top = UiFactory::CreatePanel(canvas, "Top", {620, 90}, Palette::panel);
     PinTop(top->gameObject(), {0, 150});
     Transform* t = &top->transform();
-    Label* lv = MakeLabel(t, "Label_Lv", Tr("popup_game_userlevel"), Theme::kTextSmall, Theme::textMuted, {60, 40});
+    Label* lv = MakeLabel(t, "Label_Lv", Tr("popup_game_userlevel"), Theme::kTextSmall, Palette::textMuted, {60, 40});
     Place(lv, {-270, 0});
-    scene.Labal_UserLevel = MakeLabel(t, "Labal_UserLevel", "", Theme::kTextLarge, Theme::gold, {70, 50}, FontWeight::ExtraBold);
+    scene.Labal_UserLevel = MakeLabel(t, "Labal_UserLevel", "", Theme::kTextLarge, Palette::gold, {70, 50}, FontWeight::ExtraBold);
     Place(scene.Labal_UserLevel.Get(), {-215, 0});
-    scene.Slider_ExpGauge = UiFactory::CreateSlider(t, "Slider_ExpGauge", {330, 22}, Theme::confirm);
+    scene.Slider_ExpGauge = UiFactory::CreateSlider(t, "Slider_ExpGauge", {330, 22}, Palette::confirm);
     Place(scene.Slider_ExpGauge.Get(), {10, 0});
-    scene.Label_UserLevelExp = MakeLabel(t, "Label_UserLevelExp", "", Theme::kTextSmall, Theme::text, {110, 40},
+    scene.Label_UserLevelExp = MakeLabel(t, "Label_UserLevelExp", "", Theme::kTextSmall, Palette::text, {110, 40},
                                          FontWeight::Bold, Alignment::MiddleRight);
     Place(scene.Label_UserLevelExp.Get(), {235, 0});
     scene.Top = top->gameObject();
@@ -344,11 +345,11 @@ void BuildPausePopup(GameScene& scene, Transform* canvas) {
     UiFactory::CreateBackdrop(&r->transform(), "Backdrop");
     Image* panel = UiFactory::CreatePanel(&r->transform(), "Panel", {520, 460});
     Transform* p = &panel->transform();
-    Place(MakeLabel(p, "Label_Title", Tr("popup_pause_title"), Theme::kTextHeadline, Theme::text, {480, 80},
+    Place(MakeLabel(p, "Label_Title", Tr("popup_pause_title"), Theme::kTextHeadline, Palette::text, {480, 80},
                     FontWeight::ExtraBold),
           {0, -150});
-    ScreenButton(p, "Button_Resume", "popup_pause_resume", {380, 96}, Theme::confirm, {0, -20}, &GameScene::ResumeGame);
-    ScreenButton(p, "Button_Exit", "popup_pause_exit", {380, 96}, Theme::danger, {0, 110}, &GameScene::ExitGame);
+    ScreenButton(p, "Button_Resume", "popup_pause_resume", {380, 96}, Palette::confirm, {0, -20}, &GameScene::ResumeGame);
+    ScreenButton(p, "Button_Exit", "popup_pause_exit", {380, 96}, Palette::danger, {0, 110}, &GameScene::ExitGame);
     scene.PausePopup = r->gameObject();
     r->gameObject()->SetActive(false);
 }
@@ -395,18 +396,18 @@ Template BattleSceneBuilder::RewardSlot() {
                 r->sizeDelta = {150, 150};
                 auto* back = root.AddComponent<Image>();
                 back->sprite = UiFactory::RoundedSprite({150, 150});
-                back->color = Theme::panelLight;
+                back->color = Palette::panelLight;
                 back->raycastTarget = false;
                 Transform* t = &root.transform();
                 const std::pair<const char*, Color> icons[] = {
-                    {"Image_Gold", Theme::gold}, {"Image_Gem", Theme::gem}, {"Image_Artifact", Color::FromRGB(0xFF8A65)}};
+                    {"Image_Gold", Palette::gold}, {"Image_Gem", Palette::gem}, {"Image_Artifact", Color::FromRGB(0xFF8A65)}};
                 const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::Diamond, SpriteShape::Star};
                 for (int k = 0; k < 3; ++k) {
                     Image* i = UiFactory::CreateImage(t, icons[k].first, {70, 70}, icons[k].second, MakeShapeSprite(icons[k].first, shapes[k]));
                     Place(i, {0, -18});
                     i->gameObject()->SetActive(false);
                 }
-                Label* count = MakeLabel(t, "Label_Count", "", Theme::kTextBody, Theme::text, {140, 40}, FontWeight::Bold);
+                Label* count = MakeLabel(t, "Label_Count", "", Theme::kTextBody, Palette::text, {140, 40}, FontWeight::Bold);
                 Place(count, {0, 48});
             }};
 }
@@ -416,15 +417,15 @@ Template BattleSceneBuilder::ArtifactSlot() {
                 RectTransform* r = root.AddComponent<RectTransform>();
                 r->sizeDelta = {150, 150};
                 Transform* t = &root.transform();
-                Button* b = UiFactory::CreateTextButton(t, "Button_Slot", "", {150, 150}, Theme::panelLight);
-                Image* frame = UiFactory::CreateImage(t, "Image_GradeFrame", {130, 100}, Theme::textMuted,
+                Button* b = UiFactory::CreateTextButton(t, "Button_Slot", "", {150, 150}, Palette::panelLight);
+                Image* frame = UiFactory::CreateImage(t, "Image_GradeFrame", {130, 100}, Palette::textMuted,
                                                       UiFactory::RoundedSprite({130, 100}, 16));
                 Place(frame, {0, -14});
                 frame->raycastTarget = false;
-                Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {60, 60}, Theme::text,
+                Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {60, 60}, Palette::text,
                                                      MakeShapeSprite("artifact", SpriteShape::Star));
                 icon->raycastTarget = false;
-                Label* name = MakeLabel(t, "Label_Name", "", Theme::kTextCaption, Theme::text, {146, 36}, FontWeight::Bold);
+                Label* name = MakeLabel(t, "Label_Name", "", Theme::kTextCaption, Palette::text, {146, 36}, FontWeight::Bold);
                 Place(name, {0, 52});
                 (void)b;
             }};
@@ -452,7 +453,7 @@ Template BattleSceneBuilder::MissionList_WhiteVersion() {
                 Image* white = UiFactory::CreateImage(t, "Image_StarWhite", {28, 28}, kStarWhite,
                                                       MakeShapeSprite("star", SpriteShape::Star));
                 Place(white, {-124, 0});
-                Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Theme::text, {236, 36},
+                Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Palette::text, {236, 36},
                                      FontWeight::Regular, Alignment::MiddleLeft);
                 Place(d, {20, 0});
             }};
@@ -467,18 +468,18 @@ Template BattleSceneBuilder::AdsConfirmPopup() {
                 UiFactory::CreateBackdrop(t, "Backdrop");
                 Image* panel = UiFactory::CreatePanel(t, "Panel", {560, 560});
                 Transform* p = &panel->transform();
-                Place(MakeLabel(p, "Label_Title", Tr("popup_ads_title"), Theme::kTextTitle, Theme::text, {520, 70},
+                Place(MakeLabel(p, "Label_Title", Tr("popup_ads_title"), Theme::kTextTitle, Palette::text, {520, 70},
                                 FontWeight::ExtraBold),
                       {0, -210});
                 RectTransform* frame = UiFactory::CreateRect(p, "RewardFrame", {500, 170});
                 frame->SetAnchoredPosition({0, -40});
                 Row(frame->gameObject(), 16);
                 popup->RewardFrame = frame->gameObject();
-                popup->Button_AdsWatch = UiFactory::CreateTextButton(p, "Button_AdsWatch", Tr("popup_ads_watch"), {380, 96}, Theme::gem);
+                popup->Button_AdsWatch = UiFactory::CreateTextButton(p, "Button_AdsWatch", Tr("popup_ads_watch"), {380, 96}, Palette::gem);
                 Place(popup->Button_AdsWatch.Get(), {0, 110});
                 Ref<GameObject> self = &root;
                 Button* close = UiFactory::CreateTextButton(p, "Button_Close", Tr("popup_ads_close"), {380, 88},
-                                                            Theme::panelLight, [self] {
+                                                            Palette::panelLight, [self] {
                                                                 if (GameObject* o = self.Get()) o->SetActive(false);
                                                             });
                 Place(close, {0, 220});

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -163,7 +164,7 @@ Template SkillTemplates::SkillSlot() {
                                                  MakeShapeSprite("SkillSlotIcon", SpriteShape::RoundedRect));
             icon->raycastTarget = false;
             slot->Image_Icon = icon;
-            Label* label = UiFactory::CreateLabel(t, "Label_CoolTime", "", Theme::kTextTitle, Theme::text,
+            Label* label = UiFactory::CreateLabel(t, "Label_CoolTime", "", Theme::kTextTitle, Palette::text,
                                                   Alignment::MiddleCenter, {120, 120});
             label->weight = FontWeight::ExtraBold;
             slot->Label_CoolTime = label;

@@ -3,14 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 
 #include "engine/util/Log.h"
 
-#ifndef GAME_SHORT_NAME
-#define GAME_SHORT_NAME "fogrunner"
-#endif
 #ifndef GAME_SOURCE_DATA_DIR
 #define GAME_SOURCE_DATA_DIR "data"
 #endif
@@ -37,13 +35,22 @@ std::string Home() {
     return ".";
 }
 
+std::string& Name() {
+    static std::string name = "app";
+    return name;
+}
+
 }  // namespace
+
+void Paths::SetAppName(const std::string& shortName) { Name() = shortName; }
+
+const std::string& Paths::AppName() { return Name(); }
 
 std::string Paths::UserDataDir() {
     // Relative values of XDG_DATA_HOME are invalid by the base-directory rules and are ignored.
     std::string base = Env("XDG_DATA_HOME");
     if (base.empty() || base[0] != '/') base = Join(Home(), ".local/share");
-    return Join(base, GAME_SHORT_NAME);
+    return Join(base, AppName());
 }
 
 bool Paths::EnsureDir(const std::string& dir) {
@@ -67,7 +74,9 @@ std::string Paths::UserDataFile(const std::string& name) {
 }
 
 std::string Paths::DataDir() {
-    std::string dir = Env("FOGRUNNER_DATA");
+    std::string variable = AppName();
+    for (char& c : variable) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    std::string dir = Env((variable + "_DATA").c_str());
     return dir.empty() ? std::string(GAME_SOURCE_DATA_DIR) : dir;
 }
 

@@ -129,13 +129,14 @@ TEST(Paths, UserDataDirFollowsXdgThenHome) {
     const char* oldHome = std::getenv("HOME");
     std::string savedXdg = oldXdg ? oldXdg : "", savedHome = oldHome ? oldHome : "";
 
+    Paths::SetAppName("demo");
     ::setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
-    EXPECT_EQ(Paths::UserDataDir(), "/tmp/xdg/" GAME_SHORT_NAME);
+    EXPECT_EQ(Paths::UserDataDir(), "/tmp/xdg/demo");
     ::setenv("XDG_DATA_HOME", "", 1);
     ::setenv("HOME", "/home/someone", 1);
-    EXPECT_EQ(Paths::UserDataDir(), "/home/someone/.local/share/" GAME_SHORT_NAME);
+    EXPECT_EQ(Paths::UserDataDir(), "/home/someone/.local/share/demo");
     ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
-    EXPECT_EQ(Paths::UserDataDir(), "/home/someone/.local/share/" GAME_SHORT_NAME);
+    EXPECT_EQ(Paths::UserDataDir(), "/home/someone/.local/share/demo");
 
     if (oldXdg)
         ::setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
@@ -148,16 +149,17 @@ TEST(Paths, UserDataDirFollowsXdgThenHome) {
 }
 
 TEST(Paths, DataDirCanBeOverridden) {
-    const char* old = std::getenv("FOGRUNNER_DATA");
+    Paths::SetAppName("demo");  // its variable is DEMO_DATA
+    const char* old = std::getenv("DEMO_DATA");
     std::string saved = old ? old : "";
-    ::unsetenv("FOGRUNNER_DATA");
+    ::unsetenv("DEMO_DATA");
     EXPECT_EQ(Paths::DataDir(), GAME_SOURCE_DATA_DIR);
-    ::setenv("FOGRUNNER_DATA", "/opt/data", 1);
+    ::setenv("DEMO_DATA", "/opt/data", 1);
     EXPECT_EQ(Paths::DataFile("tables/a.json"), "/opt/data/tables/a.json");
     if (old)
-        ::setenv("FOGRUNNER_DATA", saved.c_str(), 1);
+        ::setenv("DEMO_DATA", saved.c_str(), 1);
     else
-        ::unsetenv("FOGRUNNER_DATA");
+        ::unsetenv("DEMO_DATA");
 }
 
 TEST(Paths, EnsureDirCreatesParentsAndReportsFailure) {
