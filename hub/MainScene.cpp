@@ -24,7 +24,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "core/Palette.h"
-#include "engine/util/DeviceStore.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "rules/ActionPointRule.h"

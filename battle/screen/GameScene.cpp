@@ -20,7 +20,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/util/DeviceStore.h"
 #include "engine/util/Format.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"

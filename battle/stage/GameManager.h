@@ -61,7 +61,8 @@ public:
     std::vector<engine::Ref<engine::GameObject>> obstacles;
     engine::Ref<engine::GameObject> artifactItem;
 
-    // The stage being played, 1-based; read from the setting "EnterStage" and clamped to the stage table.
+    // The stage being played, 1-based; read from the stage choice (StageChoice) and held within the stage
+    // table.
     static inline int stage = 1;
 
     float monsterLevelUpTime = 0;
