@@ -257,7 +257,6 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
     if (!IsTokenPart(subject, 1, 64, false) || !IsTokenPart(secret, 32, 128, true))
         return BadParameter("malformed id token");
     if (federationType.empty() || federationType.size() > 32) return BadParameter("bad federation type");
-    std::string digest = Sha256::Hex(secret);
     int64_t id = 0;
     bool created = false;
     BackendResult result = InTransaction([&] {
@@ -266,7 +265,7 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
         find.Bind(2, subject);
         int rc = find.Step();
         if (rc == SQLITE_ROW) {
-            if (find.ColumnText(1) != digest)
+            if (!Sha256::Matches(secret, find.ColumnText(1)))
                 return BackendResult::Error(401, BackendError::kUnauthorized, "the id token was refused");
             id = find.ColumnInt(0);
             return BackendResult::Ok();
@@ -276,7 +275,7 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
             "INSERT INTO accounts (federation_type, subject, token_hash, sign_up_note, created) VALUES (?, ?, ?, ?, ?)");
         add.Bind(1, federationType);
         add.Bind(2, subject);
-        add.Bind(3, digest);
+        add.Bind(3, Sha256::Hex(secret));
         add.Bind(4, signUpNote);
         add.Bind(5, UtcTimestamp());
         rc = add.Step();

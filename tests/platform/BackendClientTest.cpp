@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/util/Log.h"
+#include "platform/Sha256.h"
 #include "platform/UserTableSchema.h"
 #include "tests/platform/BackendTestSupport.h"
 
@@ -65,6 +66,40 @@ TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
 
     client->DeleteGuestInfo();
     EXPECT_FALSE(client->HasGuestInfo());
+}
+
+// Members made by earlier versions keep their stored digest (64 lowercase hex digits of SHA-256): the
+// same secret still signs in, any other secret or a damaged stored digest is refused.
+TEST_F(BackendTest, StoredTokenDigestsFromEarlierVersionsStillSignIn) {
+    EXPECT_EQ(Sha256::Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256::Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+    const std::string secret = "0123456789abcdef0123456789abcdef";
+    struct Member {
+        const char* subject;
+        const char* storedDigest;
+    } members[] = {
+        {"old", "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9"},
+        {"short", "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f"},
+        {"nothex", "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7fz"},
+        {"empty", ""},
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
+    for (const Member& m : members) {
+        std::string sql = std::string("INSERT INTO accounts (federation_type, subject, token_hash, created) VALUES "
+                                      "('platform', '") + m.subject + "', '" + m.storedDigest + "', 'then')";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << m.subject;
+    }
+    sqlite3_close(db);
+
+    EXPECT_EQ(client->AuthorizeFederation("old." + secret, "platform", "").statusCode(), 200);
+    std::string otherSecret = secret;
+    otherSecret.back() = 'e';
+    EXPECT_EQ(client->AuthorizeFederation("old." + otherSecret, "platform", "").statusCode(), 401);
+    for (const char* damaged : {"short", "nothex", "empty"})
+        EXPECT_EQ(client->AuthorizeFederation(std::string(damaged) + "." + secret, "platform", "").statusCode(), 401)
+            << damaged;
 }
 
 TEST_F(BackendTest, RowsComeInTheRowFormWithServerDefaults) {
