@@ -58,6 +58,8 @@ public:
     BackendClient& operator=(const BackendClient&) = delete;
 
     // Opens (creating when new) the database. `asyncPolling` must be true: answers are held for Poll.
+    // A damaged database file answers 500 "storage_damaged", a full disk 503 "storage_full", each with a
+    // message naming the file.
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the

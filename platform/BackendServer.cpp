@@ -173,7 +173,11 @@ BackendServer::BackendServer() : db_(std::make_unique<SqliteDb>()) {}
 BackendServer::~BackendServer() = default;
 
 bool BackendServer::Open(const std::string& path, int busyTimeoutMs, std::string& error) {
-    if (!db_->Open(path, error, busyTimeoutMs)) return false;
+    openProblem_ = StorageProblem::Kind::None;
+    if (!db_->Open(path, error, busyTimeoutMs)) {
+        openProblem_ = db_->openProblem();
+        return false;
+    }
     int rc = db_->Exec(kSchema);
     if (rc == SQLITE_OK) rc = db_->Exec(UserTableSchema::CreateSql());
     if (rc == SQLITE_OK) {
@@ -184,7 +188,11 @@ bool BackendServer::Open(const std::string& path, int busyTimeoutMs, std::string
         rc = st.Step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
     }
     if (rc != SQLITE_OK) {
-        error = "cannot set up the tables of " + path + ": " + db_->ErrorMessage();
+        openProblem_ = db_->ProblemOf(rc);
+        if (openProblem_ == StorageProblem::Kind::None) openProblem_ = StorageProblem::Kind::Other;
+        error = openProblem_ == StorageProblem::Kind::Other
+                    ? "cannot set up the tables of " + path + ": " + db_->ErrorMessage()
+                    : StorageProblem::Describe(openProblem_, path, db_->ErrorMessage());
         db_->Close();
         return false;
     }
@@ -208,6 +216,17 @@ std::string BackendServer::UtcTimestamp() {
 
 BackendResult BackendServer::StorageError(int code, const std::string& what) const {
     std::string message = what + ": " + SqliteDb::CodeText(code);
+    // A full disk may clear (the call is kept and tried again); a damaged file does not.
+    switch (db_->ProblemOf(code)) {
+        case StorageProblem::Kind::Full:
+            return BackendResult::Error(503, BackendError::kStorageFull,
+                                        StorageProblem::Describe(StorageProblem::Kind::Full, db_->path(), message));
+        case StorageProblem::Kind::Damaged:
+            return BackendResult::Error(500, BackendError::kStorageDamaged,
+                                        StorageProblem::Describe(StorageProblem::Kind::Damaged, db_->path(), message));
+        default:
+            break;
+    }
     if (SqliteDb::IsTransient(code)) return BackendResult::Error(503, BackendError::kUnavailable, message);
     if ((code & 0xff) == SQLITE_CONSTRAINT) return BackendResult::Error(409, BackendError::kDuplicated, message);
     return BackendResult::Error(500, "internal", message);

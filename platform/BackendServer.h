@@ -16,6 +16,7 @@
 
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
+#include "platform/StorageProblem.h"
 
 namespace platform {
 
@@ -27,6 +28,8 @@ public:
     ~BackendServer();
 
     bool Open(const std::string& path, int busyTimeoutMs, std::string& error);
+    // Why the last Open failed: a damaged file, a full disk or another problem (None after a success).
+    StorageProblem::Kind openProblem() const { return openProblem_; }
     void Close();
     bool IsOpen() const;
 
@@ -75,6 +78,7 @@ private:
 
     std::unique_ptr<SqliteDb> db_;
     std::function<int()> faultInjector_;
+    StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
 };
 
 }  // namespace platform
