@@ -42,6 +42,12 @@ bool IsSpace(utf8proc_int32_t cp) {
 }  // namespace
 
 std::optional<std::string> NicknameRules::Normalize(const std::string& name, std::string& why) {
+    // A character of the composed form comes from at most four code points of at most four bytes: a text
+    // longer than that for 16 characters is refused before it is decoded.
+    if (name.size() > kMaxCharacters * 16) {
+        why = "the nickname is longer than 16 characters";
+        return std::nullopt;
+    }
     std::optional<std::vector<utf8proc_int32_t>> given = CodePoints(name);
     if (!given) {
         why = "the nickname is not valid UTF-8";

@@ -13,8 +13,9 @@ constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
 // The longest piece of a list: a sign and ten digits, plus its comma.
 constexpr size_t kMaxPieceBytes = 12;
 constexpr size_t kTimeTextBytes = 22;
-// Four bytes for each of the 16 characters of the longest nickname.
-constexpr size_t kMaxNicknameBytes = 64;
+// The 16 characters of the longest nickname, each given in its decomposed spelling (up to four code
+// points of up to four bytes).
+constexpr size_t kMaxNicknameBytes = 16 * 16;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 

@@ -554,6 +554,10 @@ TEST_F(BackendTest, NicknamesAreComparedAndKeptInNormalFormC) {
     for (int i = 0; i < 16; ++i) sixteen += "e\xCC\x81";
     EXPECT_EQ(client->CheckNicknameDuplication(sixteen).statusCode(), 204);
     EXPECT_EQ(client->CheckNicknameDuplication(sixteen + "e").statusCode(), 400);
+    std::string sixteenJamo;
+    for (int i = 0; i < 16; ++i) sixteenJamo += jamo;  // 144 bytes, sixteen syllables once composed
+    EXPECT_EQ(client->CheckNicknameDuplication(sixteenJamo).statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication(std::string(50u << 20, 'a')).statusCode(), 400);
 
     // The ranking shows the kept (composed) form.
     client->AuthorizeFederation(TokenFor("alice"), "platform", "");
