@@ -9,7 +9,9 @@ namespace platform {
 
 namespace {
 
-const utf8proc_uint8_t* Bytes(const std::string& s) { return reinterpret_cast<const utf8proc_uint8_t*>(s.data()); }
+const utf8proc_uint8_t* Bytes(const std::string& s) {
+    return reinterpret_cast<const utf8proc_uint8_t*>(s.data());
+}
 
 // The code points of a text, or none when it is not valid UTF-8 (overlong forms and surrogates included).
 std::optional<std::vector<utf8proc_int32_t>> CodePoints(const std::string& s) {

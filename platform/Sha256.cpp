@@ -37,7 +37,8 @@ bool Sha256::Matches(const std::string& data, const std::string& storedHex) {
     size_t length = 0;
     const char* end = nullptr;
     if (storedHex.size() != 2 * stored.size() ||
-        sodium_hex2bin(stored.data(), stored.size(), storedHex.data(), storedHex.size(), nullptr, &length, &end) != 0 ||
+        sodium_hex2bin(stored.data(), stored.size(), storedHex.data(), storedHex.size(), nullptr, &length,
+                       &end) != 0 ||
         length != stored.size() || end != storedHex.data() + storedHex.size())
         return false;
     Digest actual = Of(data);

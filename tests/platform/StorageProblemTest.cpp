@@ -28,14 +28,15 @@ TEST(StorageProblem, KindsComeFromTheResultCodeAndTheSystemError) {
         {SQLITE_NOTADB, 0, Kind::Damaged},
         {SQLITE_CORRUPT, 0, Kind::Damaged},
         {SQLITE_FULL, 0, Kind::Full},
-        {SQLITE_IOERR, ENOSPC, Kind::Full},       // a write that found no room, reported as an I/O error
-        {SQLITE_IOERR_WRITE, EDQUOT, Kind::Full}, // the same under a quota, as an extended code
+        {SQLITE_IOERR, ENOSPC, Kind::Full},        // a write that found no room, reported as an I/O error
+        {SQLITE_IOERR_WRITE, EDQUOT, Kind::Full},  // the same under a quota, as an extended code
         {SQLITE_IOERR, EIO, Kind::Other},
         {SQLITE_BUSY, 0, Kind::Other},
         {SQLITE_CANTOPEN, EACCES, Kind::Other},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(StorageProblem::Of(c.code, c.systemErrno), c.kind) << sqlite3_errstr(c.code) << " errno " << c.systemErrno;
+        EXPECT_EQ(StorageProblem::Of(c.code, c.systemErrno), c.kind)
+            << sqlite3_errstr(c.code) << " errno " << c.systemErrno;
 }
 
 // Makes a well-formed server database with one member and its row, so that damage has something to hit.
