@@ -36,7 +36,14 @@ BackendResult BackendClient::Initialize(bool asyncPolling) {
     std::string error;
     if (!server_->Open(options_.databasePath, options_.busyTimeoutMs, error)) {
         engine::Log::Error("backend: " + error);
-        return BackendResult::Error(503, BackendError::kUnavailable, error);
+        switch (server_->openProblem()) {
+            case StorageProblem::Kind::Damaged:
+                return BackendResult::Error(500, BackendError::kStorageDamaged, error);
+            case StorageProblem::Kind::Full:
+                return BackendResult::Error(503, BackendError::kStorageFull, error);
+            default:
+                return BackendResult::Error(503, BackendError::kUnavailable, error);
+        }
     }
     if (!options_.rankingId.empty()) {
         BackendResult r = server_->EnsureRanking(options_.rankingId, "User", options_.rankingColumn);

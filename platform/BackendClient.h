@@ -58,6 +58,8 @@ public:
     BackendClient& operator=(const BackendClient&) = delete;
 
     // Opens (creating when new) the database. `asyncPolling` must be true: answers are held for Poll.
+    // A damaged database file answers 500 "storage_damaged", a full disk 503 "storage_full", each with a
+    // message naming the file.
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the
@@ -109,7 +111,8 @@ public:
     // The same form with the signed-in account's entry as row 0; 404 while it has no score.
     BackendResult GetMyRank(const std::string& rankingId);
 
-    // Nicknames: 1 to 16 characters, no control characters, unique among all accounts.
+    // Nicknames (NicknameRules): 1 to 16 characters, no control or format characters, no space at either
+    // end, unique among all accounts in normal form C.
     // The check answers 204 when the name is free, 409 when taken, 400 when not allowed.
     BackendResult CheckNicknameDuplication(const std::string& nickname);
     // Sets the signed-in account's nickname: 204, or 409 / 400 as above (uniqueness is enforced here too).

@@ -52,6 +52,8 @@ inline constexpr const char* kNotFound = "not_found";            // 404: no such
 inline constexpr const char* kDuplicated = "duplicated";         // 409: nickname taken, row already made
 inline constexpr const char* kUnavailable = "unavailable";       // 503: busy, locked, disk full, I/O error
 inline constexpr const char* kNotInitialized = "not_initialized";// 503 before Initialize succeeded
+inline constexpr const char* kStorageFull = "storage_full";      // 503: the disk holding the database is full
+inline constexpr const char* kStorageDamaged = "storage_damaged";// 500: the database file is damaged
 }  // namespace BackendError
 
 }  // namespace platform

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/StorageProblem.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -51,8 +53,10 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
-    // Opens or creates the file (and its folder), WAL mode, the given busy timeout. False with `error` set.
+    // Opens or creates the file (and its folder), WAL mode, the given busy timeout. False with `error` set
+    // and openProblem() telling whether the file is damaged or the disk full.
     bool Open(const std::string& path, std::string& error, int busyTimeoutMs = 50);
+    StorageProblem::Kind openProblem() const { return openProblem_; }
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
@@ -63,6 +67,10 @@ public:
     Statement Prepare(const std::string& sql) const { return Statement(db_, sql); }
     std::string ErrorMessage() const;
     int64_t LastInsertRowId() const;
+    // The system's error number behind the last failed call (ENOSPC on a full disk), and the kind of
+    // problem a result code of this connection stands for.
+    int SystemErrno() const;
+    StorageProblem::Kind ProblemOf(int code) const;
     int Changes() const;
 
     // Whether an SQLite result code means "try again later" (busy, locked, full, I/O, cannot open...).
@@ -72,6 +80,7 @@ public:
 private:
     sqlite3* db_ = nullptr;
     std::string path_;
+    StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
 };
 
 // Makes a folder and its parents; true when it exists afterwards.

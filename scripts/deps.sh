@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-          libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev fonts-nanum fonts-nanum-extra)
+          libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsodium-dev libutf8proc-dev libgtest-dev libgmock-dev fonts-nanum fonts-nanum-extra)
 
 missing=()
 for p in "${packages[@]}"; do

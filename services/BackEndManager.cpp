@@ -54,8 +54,10 @@ void BackEndManager::Start() {
         Fail("scene_loading_loginfail", "backend initialisation failed: " + init.ToString(), nullptr);
     }
 
-    // Developer mode: only on the configured developer device. The device id itself is never logged.
-    if (!devDeviceId.empty() && platform::Device::UniqueId() == devDeviceId) {
+    // Developer mode: only on the configured developer device; the shipped settings name none. The
+    // device's id is made on the first start (so a developer finds it in device.json) and never logged.
+    std::string deviceId = platform::Device::UniqueId();
+    if (!devDeviceId.empty() && deviceId == devDeviceId) {
         isDeveloperMode = true;
         Log::Info("/ ********** DEV ACCOUNT ACTIVATED ***************** /");
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "startup/LoadingScene.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
@@ -148,6 +151,42 @@ TEST(Startup, DeveloperModeOnlyOnTheDeveloperDevice) {
     EXPECT_FALSE(scene->Reporter->activeSelf());
     EXPECT_FALSE(scene->GuestDelete->activeSelf());
     EXPECT_FALSE(Log::Contains(platform::Device::UniqueId())) << "the device id is never logged";
+}
+
+// The shipped settings name no developer device: even a device store that carries the id an earlier
+// version shipped gets no developer tools. A developer who puts their own device's id into the settings
+// gets them.
+TEST(Startup, DeveloperModeNeedsTheDevelopersOwnIdInTheSettings) {
+    const std::string formerlyShipped = "6436bdaa6aacb5c2e778c7d9115b84b7";
+    auto developerTools = [] {
+        LoadingScene* scene = FindObjectOfType<LoadingScene>();
+        return scene->Reporter->activeSelf() || scene->GuestDelete->activeSelf() ||
+               Log::Contains("/ ********** DEV ACCOUNT ACTIVATED ***************** /");
+    };
+    {
+        GameHarness game(false);
+        engine::DeviceStore::SetString("DeviceUniqueId", formerlyShipped);
+        Log::ClearLines();
+        game.Start();
+        game.Frames(2);
+        EXPECT_EQ(platform::Platform::Current().settings().devDeviceId, "");
+        EXPECT_FALSE(developerTools());
+    }
+    {
+        GameHarness game(false);
+        std::filesystem::path folder = std::filesystem::path(game.dir()) / "gamedata";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "tables", folder / "tables");
+        std::ifstream shipped(std::string(GAME_SOURCE_DATA_DIR) + "/settings.json");
+        nlohmann::json settings = nlohmann::json::parse(shipped);
+        settings["devDeviceId"] = platform::Device::UniqueId();
+        std::ofstream(folder / "settings.json") << settings.dump(2);
+        game.UseGameData(folder.string());
+        Log::ClearLines();
+        game.Start();
+        game.Frames(2);
+        EXPECT_TRUE(developerTools());
+    }
 }
 
 TEST(Startup, TheSaveReportsItsCountersAsAnalyticsEvents) {

@@ -13,14 +13,14 @@ using namespace platform_test;
 
 namespace {
 
-// Every update of the burst writes the same value k into every column (numbers k, texts "k,k"), so a
-// whole update leaves a row whose columns all agree, and a torn one would not.
+// Every update of the burst writes the same value k into every number and list column (numbers k, lists
+// "k,k"), so a whole update leaves a row whose columns all agree, and a torn one would not.
 BackendParams UpdateNumber(int k) {
     BackendParams p;
     for (const auto& c : UserTableSchema::Columns()) {
         if (c.IsNumber())
             p.Add(c.name, k);
-        else
+        else if (c.form == UserTableSchema::Form::IntList)
             p.Add(c.name, std::to_string(k) + "," + std::to_string(k));
     }
     return p;
@@ -79,10 +79,11 @@ TEST(BackendCrash, KillDuringABurstLeavesAWholeRow) {
         const std::string k = rows[0]["SaveCount"]["N"];
         EXPECT_GE(std::stoi(k), 50);
         for (const auto& c : UserTableSchema::Columns()) {
-            if (c.IsNumber())
+            if (c.IsNumber()) {
                 EXPECT_EQ(rows[0][c.name]["N"], k) << c.name;
-            else
+            } else if (c.form == UserTableSchema::Form::IntList) {
                 EXPECT_EQ(rows[0][c.name]["S"], k + "," + k) << c.name;
+            }
         }
     }
 }

@@ -97,6 +97,9 @@ TEST(Settings, EachBadValueIsNamedInTheError) {
                                  {"devDeviceId", "6436bdaa6aacb5c2e778c7d9115b84b7"}};
     std::string error;
     ASSERT_TRUE(Settings::FromJson(good, "settings.json", error)) << error;
+    nlohmann::json noDeveloper = good;
+    noDeveloper["devDeviceId"] = "";
+    ASSERT_TRUE(Settings::FromJson(noDeveloper, "settings.json", error)) << error;
 
     struct Case {
         const char* key;

@@ -11,6 +11,7 @@
 #include "engine/util/Log.h"
 #include "platform/Analytics.h"
 #include "platform/BackendClient.h"
+#include "platform/BackendServer.h"
 #include "platform/Sha256.h"
 #include "tests/game/core/CoreTestDir.h"
 
@@ -177,6 +178,7 @@ TEST_F(UserDataSave, ColumnsReachTheServerInTheirForms) {
     user.skill_Use = {};
     user.investLastTime = std::vector<std::string>(4);
     user.nickName = "Fox";
+    ASSERT_TRUE(backend->server().CreateNickname(backend->gamerId(), "Fox").IsSuccess());
     user.tutorialStatus = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     Save({"gold", "artifact_Inventory", "skill_Use", "investLastTime", "nickName", "tutorialStatus"});
     nlohmann::json row = StoredRow();
@@ -193,6 +195,28 @@ TEST_F(UserDataSave, ColumnsReachTheServerInTheirForms) {
     EXPECT_EQ(raw.TutorialStatus, "0,-1,-1,-1,-1,-1,-1,-1,-1,-1");
     EXPECT_TRUE(engine::Log::Contains("/ ********** Server Data Update Complete ***************** /"));
     EXPECT_TRUE(engine::Log::Contains(" gold artifact_Inventory skill_Use investLastTime nickName tutorialStatus"));
+}
+
+// The widest values the server takes in each column form are values the game reads back.
+TEST_F(UserDataSave, TheWidestValuesTheServerTakesLoadIntoTheRecord) {
+    std::string inventory;
+    for (int i = 0; i < 10000; ++i) inventory += (i ? ",-2147483648" : "2147483647");
+    platform::BackendParams p;
+    p.Add("Gem", 2147483647).Add("UserExp", int64_t(-2147483648LL)).Add("Gold", 1e300)
+        .Add("ArtifactInventory", inventory).Add("SkillUse", "-1,0,1")
+        .Add("ActionPointLastTime", "12/31/2199 PM 11:59:59").Add("InvestLastTime", ",05/01/2024 AM 11:00:00,,");
+    ASSERT_TRUE(backend->Update("User", inDate, p).IsSuccess());
+    UserDataTable raw;
+    std::string id, error;
+    ASSERT_TRUE(raw.ReadServerRow(StoredRow(), id, error)) << error;
+    UserData loaded;
+    ASSERT_TRUE(loaded.CopyFromRaw(raw, Sizes(), "01/02/2024 PM 03:04:05", error)) << error;
+    EXPECT_EQ(loaded.gem, 2147483647);
+    EXPECT_EQ(loaded.userExp, -2147483647 - 1);
+    EXPECT_EQ(loaded.gold, 1e300);
+    EXPECT_EQ(loaded.artifact_Inventory.size(), 10000u);
+    EXPECT_EQ(loaded.skill_Use, (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(loaded.investLastTime[1], "05/01/2024 AM 11:00:00");
 }
 
 TEST_F(UserDataSave, CounterSavesSendTheirReportsWithTheNewValues) {
@@ -239,9 +263,20 @@ TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
         switch (f.kind) {
             case UserDataField::Kind::Int: user.*f.intField = 100 + n; break;
             case UserDataField::Kind::Double: user.*f.doubleField = 1e10 + n; break;
-            case UserDataField::Kind::Text: user.*f.textField = "text " + std::to_string(n); break;
+            // Time texts must have the stored time form; the server refuses anything else.
+            case UserDataField::Kind::Text:
+                // The row's nickname is the account's own (none here): it changes only through the nickname call.
+                if (std::string_view(f.name) == "actionPointLastTime")
+                    user.*f.textField = "01/02/2026 PM 03:04:" + std::to_string(10 + n);
+                else if (std::string_view(f.name) == "nickName")
+                    user.*f.textField = "";
+                else
+                    user.*f.textField = "text " + std::to_string(n);
+                break;
             case UserDataField::Kind::IntList: user.*f.listField = std::vector<int>(12, n); break;
-            case UserDataField::Kind::TextList: user.*f.textListField = {"a", std::to_string(n), "", "d"}; break;
+            case UserDataField::Kind::TextList:
+                user.*f.textListField = {"01/02/2026 AM 11:00:00", "", "12/31/2199 PM 11:59:59", ""};
+                break;
         }
     }
     EXPECT_EQ(n, 41) << "one entry per field of the record";

@@ -114,7 +114,8 @@ TEST(ActionPointRule, CountdownShowsTheRestOfTheInterval) {
 }
 
 TEST(ActionPointRule, AStampInTheFutureOrUnreadableRestartsTheRefillFromNow) {
-    for (std::string stamp : {Ago(-5000), std::string("garbage"), std::string("13/45/2026 PM 02:00:00")}) {
+    for (std::string stamp : {Ago(-5000), std::string("garbage"), std::string("13/45/2026 PM 02:00:00"),
+                              std::string("12/31/0163 PM 11:59:59"), std::string("01/01/9999 AM 01:00:00")}) {
         UserData u;
         Reset(u);
         u.actionPoint = 3;
