@@ -1,7 +1,9 @@
 #include "app/ReplayScript.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +25,14 @@ bool ReadNumber(std::istringstream& in, double& out) {
 
 }  // namespace
 
+// A folder opens like a file on Linux and reads as nothing, which would pass for an empty replay: only a
+// regular file (or what a link leads to) is read, and a read that fails half-way is an error too.
 bool ReplayScript::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the replay " + path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the replay file " + path;
@@ -31,6 +40,10 @@ bool ReplayScript::Load(const std::string& path, std::string& error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the replay file " + path;
+        return false;
+    }
     return Parse(text.str(), path, error);
 }
 
@@ -77,6 +90,9 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 return fail("a pointer goes 'down', 'up' or 'move'");
             double x = 0, y = 0;
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("expected the pointer's x and y");
+            // Positions are floats: a larger number would turn into infinity on the way in.
+            if (std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX)
+                return fail("the pointer's x and y are beyond the range of a position");
             e.position = {static_cast<float>(x), static_cast<float>(y)};
         } else {
             return fail("expected 'key' or 'pointer'");

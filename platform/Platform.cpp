@@ -18,12 +18,13 @@ bool Platform::Open(const std::string& dataDir, const Settings& settings, std::s
     }
     dataDir_ = dataDir;
     settings_ = settings;
+    const std::string devicePath = dataDir + "/device.sqlite3";
     BackendOptions options;
     options.databasePath = dataDir + "/backend.sqlite3";
+    options.outboxPath = devicePath;
     options.rankingId = settings.rankingId;
     backend_ = std::make_unique<BackendClient>(std::move(options));
     ads_ = std::make_unique<AdNetwork>(settings.adUnitId);
-    const std::string devicePath = dataDir + "/device.sqlite3";
     if (!analytics_.Open(devicePath) || !store_.Open(devicePath)) {
         error = "cannot open " + devicePath;
         return false;

@@ -20,7 +20,7 @@ namespace platform {
 class Platform {
 public:
     // Opens every service under `dataDir` (created when missing): backend.sqlite3 for the server,
-    // device.sqlite3 for analytics and the store ledger. Returns false with `error` set when a service
+    // device.sqlite3 for analytics, the store ledger and the outbox of unsent saves. Returns false with `error` set when a service
     // cannot be opened. The device store itself is opened by the app.
     bool Open(const std::string& dataDir, const Settings& settings, std::string& error);
     // Drains the backend's send queue and closes everything.

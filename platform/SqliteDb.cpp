@@ -1,7 +1,9 @@
 #include "platform/SqliteDb.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
@@ -86,6 +88,10 @@ bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeout
         error = "cannot create the folder of " + path;
         return false;
     }
+    // A new file is made by its owner's hand first, so that it (and its journal files, which take its mode)
+    // is readable by the owner only.
+    if (!path.empty() && path[0] != ':')
+        if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {

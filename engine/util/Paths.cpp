@@ -1,10 +1,13 @@
 #include "engine/util/Paths.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/util/Log.h"
@@ -53,12 +56,23 @@ std::string Paths::UserDataDir() {
     return Join(base, AppName());
 }
 
+// Each folder made here is open to its owner only (0700): the data folder holds the platform account's
+// secret. Folders that exist already keep their mode.
 bool Paths::EnsureDir(const std::string& dir) {
     std::error_code ec;
     if (std::filesystem::is_directory(dir, ec)) return true;
-    std::filesystem::create_directories(dir, ec);
-    if (ec || !std::filesystem::is_directory(dir)) {
-        Log::Error("cannot create the folder " + dir + (ec ? ": " + ec.message() : std::string()));
+    std::string error;
+    std::filesystem::path partial;
+    for (const auto& part : std::filesystem::path(dir)) {
+        partial /= part;
+        if (part.empty() || part == "/" || std::filesystem::is_directory(partial, ec)) continue;
+        if (::mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
+            error = std::strerror(errno);
+            break;
+        }
+    }
+    if (!std::filesystem::is_directory(dir, ec)) {
+        Log::Error("cannot create the folder " + dir + (error.empty() ? std::string() : ": " + error));
         return false;
     }
     return true;

@@ -22,7 +22,8 @@ public:
     static std::string EnsureUserDataDir();
     // A file inside the user's data directory.
     static std::string UserDataFile(const std::string& name);
-    // Creates a folder and its parents; false with a logged error naming the folder.
+    // Creates a folder and its parents, open to their owner only (0700); false with a logged error naming
+    // the folder.
     static bool EnsureDir(const std::string& dir);
 
     // The data folder: $<APP>_DATA when set and not empty, else the build's source data folder.

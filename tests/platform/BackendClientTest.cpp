@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -293,17 +294,18 @@ TEST_F(BackendTest, BlockingCallsNeitherRunNorWaitForTheQueue) {
 }
 
 // Storage failures on 30% of the writes: every update still lands, once, in order, and the row ends as the
-// last update left it. No failed attempt is ever answered as a success.
+// last update left it. No failed attempt is ever answered as a success, and none is given up.
 TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     std::string inDate = SignInWithRow(*client, "alice");
     engine::Log::SetQuiet(true);  // some 400 retry warnings
     std::mt19937 rng(1234);
-    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR};
+    // Passing faults, and faults of a file that stays broken until it is mended (read-only, a damaged page).
+    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CORRUPT};
     int injected = 0;
     client->server().SetWriteFaultInjector([&] {
         if (std::uniform_int_distribution<int>(0, 99)(rng) >= 30) return 0;
         ++injected;
-        return codes[std::uniform_int_distribution<int>(0, 3)(rng)];
+        return codes[std::uniform_int_distribution<int>(0, 5)(rng)];
     });
 
     const int kUpdates = 1000;
@@ -637,6 +639,154 @@ TEST_F(BackendTest, ShutdownDrainsPendingWrites) {
     ASSERT_TRUE(reopened.Initialize(true).IsSuccess());
     reopened.AuthorizeFederation(TokenFor("alice"), "platform", "");
     EXPECT_EQ(reopened.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "20");
+}
+
+// The client of one run of the game: the server's database and the device database with the outbox.
+class OutboxTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::DeviceStore::ResetInMemory(); }
+    std::unique_ptr<BackendClient> Run(double drainSeconds = 0.3) {
+        BackendOptions o = OptionsFor(dir.File("backend.sqlite3"), &now);
+        o.outboxPath = dir.File("device.sqlite3");
+        o.shutdownDrainSeconds = drainSeconds;
+        auto c = std::make_unique<BackendClient>(o);
+        EXPECT_TRUE(c->Initialize(true).IsSuccess());
+        return c;
+    }
+    void Drain(BackendClient& c) {
+        for (int i = 0; i < 10000 && (c.QueuedCount() > 0 || c.HeldAnswerCount() > 0); ++i) {
+            c.Poll();
+            now += 0.5;
+        }
+    }
+    // Another program holding the server's file: every write of the game waits, then answers "busy".
+    struct Lock {
+        sqlite3* db = nullptr;
+        explicit Lock(const std::string& path) {
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        }
+        ~Lock() {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+    };
+
+    TempDir dir;
+    double now = 1000;
+};
+
+// The game quits while the server's file is locked: the drain gives up, the saves stay on the device, and
+// the next start sends them in order before the row is read.
+TEST_F(OutboxTest, SavesCutOffAtQuitAreSentAtTheNextStartBeforeTheRowIsRead) {
+    std::string inDate;
+    {
+        auto first = Run();
+        inDate = SignInWithRow(*first, "alice");
+        engine::Log::SetQuiet(true);
+        Lock lock(dir.File("backend.sqlite3"));
+        for (int i = 1; i <= 50; ++i)
+            first->UpdateQueued("User", inDate, BackendParams().Add("SaveCount", i).Add("Gem", i * 10), {},
+                                " gem");
+        first->Poll();
+        first->Shutdown();
+        engine::Log::SetQuiet(false);
+        EXPECT_TRUE(engine::Log::Contains("50 saves could not be written"));
+    }
+    auto next = Run();
+    EXPECT_EQ(next->OutboxCount(), 50u);
+    std::vector<std::string> order;
+    next->SetResendHandler([&](const std::string& note, const BackendResult& r) {
+        order.push_back(note + " " + r.GetStatusCode());
+    });
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    std::string gemAtRead;
+    next->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
+        gemAtRead = r.GetJson()["rows"][0]["Gem"]["N"];
+        order.push_back("read");
+    });
+    Drain(*next);
+    ASSERT_EQ(order.size(), 51u);
+    EXPECT_EQ(order.front(), " gem 204");
+    EXPECT_EQ(order.back(), "read");
+    EXPECT_EQ(gemAtRead, "500");
+    EXPECT_EQ(next->OutboxCount(), 0u);
+
+    // A second sign-in in the same run sends nothing twice.
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    EXPECT_EQ(next->QueuedCount(), 0u);
+}
+
+// A queued sign-in sends the kept saves right after itself, ahead of calls queued before its answer.
+TEST_F(OutboxTest, AQueuedSignInSendsTheKeptSavesFirst) {
+    {
+        auto first = Run();
+        std::string inDate = SignInWithRow(*first, "alice");
+        Lock lock(dir.File("backend.sqlite3"));
+        engine::Log::SetQuiet(true);
+        first->UpdateQueued("User", inDate, BackendParams().Add("Gold", 1.5), {}, " gold");
+        first->Shutdown();
+        engine::Log::SetQuiet(false);
+    }
+    auto next = Run();
+    std::vector<std::string> order;
+    next->SetResendHandler([&](const std::string&, const BackendResult& r) { order.push_back("kept " + r.GetStatusCode()); });
+    next->AuthorizeFederationQueued(TokenFor("alice"), "platform", "", [&](const BackendResult&) {
+        order.push_back("signed in");
+    });
+    next->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
+        order.push_back("read " + r.GetJson()["rows"][0]["Gold"]["N"].get<std::string>());
+    });
+    Drain(*next);
+    EXPECT_EQ(order, (std::vector<std::string>{"signed in", "kept 204", "read 1.5"}));
+}
+
+// Refusals can never go through: they leave the outbox at once and are answered as failures. Saves of
+// another account wait for that account's sign-in.
+TEST_F(OutboxTest, RefusedSavesLeaveTheOutboxAndOtherAccountsWait) {
+    {
+        auto first = Run();
+        std::string alice = SignInWithRow(*first, "alice");
+        std::vector<int> codes;
+        first->UpdateQueued("User", alice, BackendParams().Add("NoSuchColumn", 1),
+                            [&](const BackendResult& r) { codes.push_back(r.statusCode()); });
+        first->UpdateQueued("User", "no-such-row", BackendParams().Add("Gem", 1),
+                            [&](const BackendResult& r) { codes.push_back(r.statusCode()); });
+        Drain(*first);
+        EXPECT_EQ(codes, (std::vector<int>{400, 404}));
+        EXPECT_EQ(first->OutboxCount(), 0u);
+
+        std::string bob = SignInWithRow(*first, "bob");
+        Lock lock(dir.File("backend.sqlite3"));
+        engine::Log::SetQuiet(true);
+        first->UpdateQueued("User", bob, BackendParams().Add("Gem", 7), {});
+        first->Shutdown();
+        engine::Log::SetQuiet(false);
+    }
+    auto next = Run();
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    EXPECT_EQ(next->QueuedCount(), 0u) << "bob's save is not alice's";
+    EXPECT_EQ(next->OutboxCount(), 1u);
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("bob"), "platform", "").IsSuccess());
+    Drain(*next);
+    EXPECT_EQ(next->OutboxCount(), 0u);
+    EXPECT_EQ(next->GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "7");
+}
+
+TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
+    BackendParams p;
+    p.Add("Gold", 0.1).Add("Big", 1e308).Add("Tiny", 5e-324).Add("Inf", std::numeric_limits<double>::infinity());
+    p.Add("Neg", -std::numeric_limits<double>::infinity()).Add("Min", std::numeric_limits<int64_t>::min());
+    p.Add("Text", "a \"quoted\",\n\xEC\x95\x88").Add("Bytes", std::string("\xff\x00\x80", 3)).Add("", "");
+    BackendParams back;
+    ASSERT_TRUE(BackendOutbox::Decode(BackendOutbox::Encode(p), back));
+    ASSERT_EQ(back.size(), p.size());
+    for (size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(back.entries()[i].column, p.entries()[i].column);
+        EXPECT_EQ(back.entries()[i].value, p.entries()[i].value) << p.entries()[i].column;
+    }
+    for (const char* bad : {"", "{}", "[1]", "[{\"c\": \"Gem\"}]", "[{\"c\": \"Gem\", \"d\": \"1x\"}]", "[{\"cx\": \"f\", \"i\": 1}]"})
+        EXPECT_FALSE(BackendOutbox::Decode(bad, back)) << bad;
 }
 
 }  // namespace

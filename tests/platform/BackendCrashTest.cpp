@@ -88,4 +88,52 @@ TEST(BackendCrash, KillDuringABurstLeavesAWholeRow) {
     }
 }
 
+// Saves issued but not yet sent when the game is killed are kept on the device and sent by the next run.
+TEST(BackendCrash, AKillBeforeTheSendKeepsTheSavesForTheNextRun) {
+    TempDir dir;
+    auto options = [&] {
+        BackendOptions o = OptionsFor(dir.File("backend.sqlite3"), nullptr);
+        o.outboxPath = dir.File("device.sqlite3");
+        return o;
+    };
+    engine::DeviceStore::ResetInMemory();
+    std::string inDate;
+    {
+        BackendClient setup(options());
+        ASSERT_TRUE(setup.Initialize(true).IsSuccess());
+        inDate = SignInWithRow(setup, "crash");
+    }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        BackendClient client(options());
+        if (!client.Initialize(true).IsSuccess()) _exit(2);
+        if (!client.AuthorizeFederation(TokenFor("crash"), "platform", "").IsSuccess()) _exit(3);
+        for (int k = 1; k <= 20; ++k) client.UpdateQueued("User", inDate, BackendParams().Add("Gem", k), {});
+        char byte = 1;
+        if (write(pipeFds[1], &byte, 1) != 1) _exit(4);
+        pause();  // killed here, before any poll
+        _exit(5);
+    }
+    close(pipeFds[1]);
+    char byte = 0;
+    ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    BackendClient next(options());
+    ASSERT_TRUE(next.Initialize(true).IsSuccess());
+    EXPECT_EQ(next.OutboxCount(), 20u);
+    ASSERT_TRUE(next.AuthorizeFederation(TokenFor("crash"), "platform", "").IsSuccess());
+    for (int i = 0; i < 100 && next.QueuedCount() > 0; ++i) next.Poll();
+    EXPECT_EQ(next.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "20");
+    EXPECT_EQ(next.OutboxCount(), 0u);
+}
+
 }  // namespace

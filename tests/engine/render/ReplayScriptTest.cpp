@@ -42,6 +42,9 @@ TEST(ReplayScript, BadLinesNameTheLine) {
         {"0.5 mouse down 1 2\n", "replay.txt:1:"},
         {"0.5 key down Left extra\n", "replay.txt:1:"},
         {"nan key down Left\n", "replay.txt:1:"},
+        // Finite as a double, infinite as a float position.
+        {"0.5 pointer down 1e39 5\n", "replay.txt:1:"},
+        {"0.5 key down Left\n0.6 pointer move 5 -3.5e38\n", "replay.txt:2:"},
     };
     for (const auto& c : cases) {
         ReplayScript r;
@@ -54,6 +57,12 @@ TEST(ReplayScript, BadLinesNameTheLine) {
     std::string error;
     EXPECT_FALSE(r.Load("/nonexistent/replay.txt", error));
     EXPECT_NE(error.find("/nonexistent/replay.txt"), std::string::npos);
+    // A folder opens like a file and reads as nothing: it is not taken for an empty replay.
+    const std::string folder = ::testing::TempDir();
+    error.clear();
+    EXPECT_FALSE(r.Load(folder, error));
+    EXPECT_NE(error.find(folder), std::string::npos);
+    EXPECT_NE(error.find("folder"), std::string::npos);
 }
 
 TEST(ReplayScript, FeedsInputAsTheClockPasses) {
@@ -87,6 +96,9 @@ TEST(AppOptions, CommandLineTable) {
         {{"fogrunner", "--frames", "-3"}, false},
         {{"fogrunner", "--frames", "12x"}, false},
         {{"fogrunner", "--scene", "one"}, false},
+        {{"fogrunner", "--scene", "3"}, false},
+        {{"fogrunner", "--scene", "99"}, false},
+        {{"fogrunner", "--scene", "0"}, true},
         {{"fogrunner", "--seed", "-1"}, false},
         {{"fogrunner", "--bogus"}, false},
         {{"fogrunner", "--data-dir", ""}, false},
