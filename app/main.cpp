@@ -189,7 +189,8 @@ int Run(const AppOptions& opt) {
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
-        double clock = 0;  // seconds of the run, for the replay
+        double clock = 0;     // seconds of the run, for the replay
+        Uint64 nextFrame = 0;  // when the next windowed frame is due
         for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
             if (!PollEvents(engine, renderer)) break;
             Uint64 now = SDL_GetPerformanceCounter();
@@ -201,12 +202,19 @@ int Run(const AppOptions& opt) {
             clock += dt;
             if (engine.quitRequested()) break;
 
-            // Pace a windowed run to the target frame rate; headless runs go as fast as they can.
+            // Pace a windowed run to the target frame rate against a running deadline, so rounding the
+            // sleep to whole milliseconds never speeds the game up: sleep all but the last millisecond,
+            // then wait out the rest. A run that fell behind by more than a frame starts a new schedule.
+            // Headless runs go as fast as they can.
             int fps = Time::targetFrameRate();
             if (!opt.headless && fps > 0) {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-                double wait = 1.0 / fps - spent;
-                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+                const Uint64 period = freq / static_cast<Uint64>(fps);
+                Uint64 current = SDL_GetPerformanceCounter();
+                nextFrame = (nextFrame == 0 || current > nextFrame + period) ? current + period : nextFrame + period;
+                while ((current = SDL_GetPerformanceCounter()) < nextFrame) {
+                    Uint64 left = nextFrame - current;
+                    if (left * 1000 > freq * 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
+                }
             }
         }
         if (!opt.screenshot.empty() && !renderer.SaveScreenshot(opt.screenshot)) code = 1;
