@@ -20,6 +20,10 @@
 #include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MainScenePlayer.h"
+#include "hub/QuestManager.h"
+#include "hub/RewardFrame.h"
+#include "hub/RewardFrame_Small.h"
+#include "hub/RewardSlot.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/UserLevelPopup.h"
@@ -226,8 +230,8 @@ void BuildMain(MainScene& hub, Transform* canvas) {
                     Color::FromRGB(0x5BE37D), FontWeight::ExtraBold);
     hub.Label_RemainRefillTime->gameObject()->SetActive(false);
 
-    // Where the quest panel sits.
-    UiFactory::CreateRect(m, "QuestPanel", {330, 130}, {-175, -330});
+    // The quest panel.
+    QuestManager::Build(m, {-170, -330});
 
     // The side menu.
     RectTransform* side = UiFactory::CreateRect(m, "SideMenu", {110, 520}, {295, -200});
@@ -429,6 +433,9 @@ MainScene* HubSceneBuilder::Build() {
     hub->StarYellowPrefab = HubUi::Star("StarYellowPrefab", 34, true);
     hub->StarYellowPrefab_Simple = HubUi::Star("StarYellowPrefab_Simple", 34, true);
     hub->StarWhitePrefab = HubUi::Star("StarWhitePrefab", 34, false);
+    hub->RewardFrame_Small = RewardFrame_Small::Template();
+    hub->RewardFrame = RewardFrame::Template();
+    hub->RewardSlot = RewardSlot::Template();
 
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
     return hub;

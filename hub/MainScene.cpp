@@ -307,8 +307,7 @@ Routine MainScene::CharacterLevelUpRoutine() {
         CharacterLevelRule::LevelUp(*user, *tables, designData->maxCharacterLevel)) {
         user->UpdateServerData({"gold", "characterLevel"});
         if (Temp_PlayerStats* stats = temp_PlayerStats.Get()) stats->PlayerStatsUpdate();
-        HubHooks::Run(HubHooks::QuestInfoUpdate);
-        HubHooks::Run(HubHooks::AllNotiChecker);
+        HubHooks::Rechecks();
         PlayFX("LevelUp");
         if (Effects && Character)
             Instantiate(LevelUpEffect, &Effects->transform(), Character->transform().position());

@@ -18,6 +18,7 @@
 #include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MissionList.h"
+#include "hub/RewardNotice.h"
 #include "rules/StageSelectionRule.h"
 #include "hub/StageSlot.h"
 #include "rules/ActionPointRule.h"
@@ -204,17 +205,11 @@ void StageDetailPopup::StartButton() {
 
     std::optional<int> paid = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
     if (!paid) return;
-    int gold = *paid;
-    if (hub->RewardFrame_Small && hub->Canvas) {
-        Instantiate(hub->RewardFrame_Small, &hub->Canvas->transform());
-    } else {
-        hub->ShowSplashMessage_Outgame_Large(LocManager::Instance()->Translate("phrase_quickclearcomplete") +
-                                             "  <color=#F5C542>+" + std::to_string(gold) + "</color>");
-    }
+    RewardNotice::ShowSmall(*hub, "phrase_quickclearcomplete",
+                            {{RewardEntry::Kind::Gold, std::to_string(*paid)}});
     hub->UserLevelupChecker();
     user->UpdateServerData(StageSelectionRule::QuickClearFields());
-    HubHooks::Run(HubHooks::QuestInfoUpdate);
-    HubHooks::Run(HubHooks::AllNotiChecker);
+    HubHooks::Rechecks();
 }
 
 void StageDetailPopup::Close() {
