@@ -26,7 +26,7 @@ std::string LogViewer::Tail(size_t count) {
 }
 
 LogViewer* LogViewer::Create(Transform* parent, const std::string& name, Vec2 size) {
-    Image* pane = UiFactory::CreateImage(parent, name, size, Color(0.02f, 0.03f, 0.06f, 0.86f));
+    Image* pane = UiFactory::CreateImage(parent, name, size, Color(0.02f, 0.03f, 0.06f, 0.92f));
     pane->raycastTarget = false;  // the screen under it stays usable
     pane->gameObject()->AddComponent<RectMask>();
     Label* text = UiFactory::CreateLabel(&pane->transform(), "Label_Log", "", Theme::kTextCaption,

@@ -17,7 +17,7 @@ namespace platform {
 
 class LogViewer : public engine::Component {
 public:
-    static constexpr size_t kShownLines = 14;
+    static constexpr size_t kShownLines = 12;
     static constexpr double kRefreshSeconds = 0.25;
 
     engine::Ref<engine::Label> Label_Log;

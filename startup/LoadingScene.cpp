@@ -131,7 +131,7 @@ LoadingScene* LoadingScene::BuildScene() {
     popup->SetActive(false);
 
     // Developer tools, shown only on the developer's device.
-    platform::LogViewer* reporter = platform::LogViewer::Create(top, "Reporter", {680, 440});
+    platform::LogViewer* reporter = platform::LogViewer::Create(top, "Reporter", {680, 360});
     reporter->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
     Button* guestDelete = UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Palette::danger);
     guestDelete->GetComponent<RectTransform>()->SetAnchoredPosition({220, -560});

@@ -1,14 +1,19 @@
 // The battle screen: the pause and its time stop, the pause opened by the window's focus loss or
 // minimising, restart and the return to the hub, the ad claim after a defeat (paid once, never from a
-// stale completion), and the ranking calls of a new highest stage with the clear popup's record line.
+// stale completion), the ranking calls of a new highest stage with the clear popup's record line, and the
+// NEW mark of a first-seen tip.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "battle/screen/GameOverPopup.h"
+#include "battle/screen/GameStartPopup.h"
 #include "core/ApplicationManager.h"
 #include "battle/screen/StageClearPopup.h"
 #include "engine/core/SdlEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
@@ -283,3 +288,26 @@ INSTANTIATE_TEST_SUITE_P(BattleScreen, ClearRanking,
                                            RankingCase{"FailedRead", true, true, true, ""},
                                            RankingCase{"NoNickname", false, false, false, ""}),
                          [](const ::testing::TestParamInfo<RankingCase>& i) { return std::string(i.param.name); });
+
+// A tip seen for the first time carries the NEW mark, whose word sits on its gold plate (a child draws
+// over its parent, so the plate cannot hide it), and the tip is marked seen once. Seen tips show no mark.
+TEST(BattleScreen, AFirstSeenTipCarriesAReadableNewMark) {
+    for (bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        BattleRun run;
+        run.Open(1, [&](UserData& u) { std::fill(u.tip_BookList.begin(), u.tip_BookList.end(), seen ? 0 : -1); });
+        run.RunTo(0.5);
+        auto* popup = run.scene()->GameStartPopup->GetComponent<GameStartPopup>();
+        ASSERT_NE(popup, nullptr);
+        GameObject* mark = popup->NewTip.Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->activeInHierarchy(), !seen);
+        ASSERT_NE(mark->GetComponent<Image>(), nullptr) << "the plate is the mark itself";
+        EXPECT_EQ(mark->GetComponent<Label>(), nullptr);
+        Label* word = mark->GetComponentInChildren<Label>(true);
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->text, LocManager::Instance()->Translate("popup_gamestart_newtip"));
+        const std::vector<int>& book = UserData::Instance()->tip_BookList;
+        EXPECT_EQ(std::count(book.begin(), book.end(), -1), seen ? 0 : static_cast<long>(book.size()) - 1);
+    }
+}
