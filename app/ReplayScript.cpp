@@ -1,13 +1,13 @@
 #include "app/ReplayScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <SDL.h>
 
 #include "engine/core/Input.h"
 

@@ -38,7 +38,9 @@ LogViewer* LogViewer::Create(Transform* parent, const std::string& name, Vec2 si
     return viewer;
 }
 
-void LogViewer::OnEnable() { Refresh(); }
+void LogViewer::OnEnable() {
+    Refresh();
+}
 
 void LogViewer::Update() {
     if (Time::unscaledTime() - lastRefresh_ >= kRefreshSeconds) Refresh();

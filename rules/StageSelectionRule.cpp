@@ -15,7 +15,9 @@ bool StageSelectionRule::IsSelectable(int stage, const UserData& record, int des
     return stage >= 1 && stage <= StageBound(record, designMaxStage);
 }
 
-int StageSelectionRule::ReadStoredStage(const UserData& record) { return StageChoice::Stored(record.maxStage); }
+int StageSelectionRule::ReadStoredStage(const UserData& record) {
+    return StageChoice::Stored(record.maxStage);
+}
 
 float StageSelectionRule::ScrollPosition(int enterStage, int stageCount, int recordMaxStage) {
     int denominator = stageCount - (recordMaxStage > 1 ? 1 : 0);

@@ -22,7 +22,9 @@ Boss* BossPattern::boss() const {
     return GetComponent<Boss>();
 }
 
-bool BossPattern::Running() const { return moveState == BossPatternState::Normal; }
+bool BossPattern::Running() const {
+    return moveState == BossPatternState::Normal;
+}
 
 Vec3 BossPattern::PlayerPosition() const {
     if (Player* p = player.Get()) return p->transform().position();

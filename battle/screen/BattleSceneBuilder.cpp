@@ -255,8 +255,8 @@ void BuildGameStartPopup(GameScene& scene, Transform* canvas) {
     // The mark is its gold plate with the word on it: a child draws over its parent.
     Image* newTip = UiFactory::CreateImage(&tipBack->transform(), "NewTip", {90, 36}, Palette::gold,
                                            UiFactory::RoundedSprite({90, 36}, 12));
-    MakeLabel(&newTip->transform(), "Label_New", Tr("popup_gamestart_newtip"), Theme::kTextSmall, Palette::textDark,
-              {90, 36}, FontWeight::ExtraBold);
+    MakeLabel(&newTip->transform(), "Label_New", Tr("popup_gamestart_newtip"), Theme::kTextSmall,
+              Palette::textDark, {90, 36}, FontWeight::ExtraBold);
     Place(newTip, {-210, -95});
     popup->NewTip = newTip->gameObject();
     popup->LoadingBar = UiFactory::CreateSlider(p, "LoadingBar", {520, 24}, Palette::confirm);

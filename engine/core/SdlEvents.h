@@ -5,9 +5,9 @@
 // and polls them here.
 #pragma once
 
-#include <string>
-
 #include <SDL.h>
+
+#include <string>
 
 namespace engine {
 

@@ -185,7 +185,8 @@ TEST(Startup, DeveloperModeNeedsTheDevelopersOwnIdInTheSettings) {
         LoadingScene* scene = FindObjectOfType<LoadingScene>();
         auto* viewer = scene->Reporter->GetComponent<platform::LogViewer>();
         ASSERT_NE(viewer, nullptr);
-        EXPECT_NE(viewer->Label_Log->text.find("DEV ACCOUNT ACTIVATED"), std::string::npos) << viewer->Label_Log->text;
+        EXPECT_NE(viewer->Label_Log->text.find("DEV ACCOUNT ACTIVATED"), std::string::npos)
+            << viewer->Label_Log->text;
         Log::Info("a line written while the viewer is up");
         game.Frames(20);
         EXPECT_NE(viewer->Label_Log->text.find("a line written while the viewer is up"), std::string::npos);

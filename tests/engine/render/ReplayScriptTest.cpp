@@ -152,10 +152,11 @@ TEST(ReplayScript, WindowEventsReachTheComponentsThroughTheEventPoll) {
         auto* ears = GameObject::Create("Ears")->AddComponent<AppEars>();
         ReplayScript r;
         std::string error;
-        ASSERT_TRUE(r.Parse("0.1 key down Left\n"
-                            "0.2 window focus-lost\n0.3 window focus-gained\n"
-                            "0.4 window minimized\n0.5 window restored\n",
-                            "window.txt", error))
+        ASSERT_TRUE(
+            r.Parse("0.1 key down Left\n"
+                    "0.2 window focus-lost\n0.3 window focus-gained\n"
+                    "0.4 window minimized\n0.5 window restored\n",
+                    "window.txt", error))
             << error;
         EXPECT_EQ(r.events()[1].kind, ReplayScript::Kind::Window);
         r.FeedUntil(0.15);

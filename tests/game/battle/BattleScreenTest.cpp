@@ -220,13 +220,15 @@ namespace {
 // How the player stands with the ranking when a clear raises the highest stage.
 struct RankingCase {
     const char* name;
-    bool nickname;      // a nickname is set, so the clear sends its score
-    bool entryBefore;   // the player is already ranked (with the old highest stage)
-    bool readFails;     // the own-rank read fails (the server is gone)
-    const char* line;   // the record line after the clear; empty: the template's text stays
+    bool nickname;     // a nickname is set, so the clear sends its score
+    bool entryBefore;  // the player is already ranked (with the old highest stage)
+    bool readFails;    // the own-rank read fails (the server is gone)
+    const char* line;  // the record line after the clear; empty: the template's text stays
 };
 
-void PrintTo(const RankingCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RankingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ClearRanking : public ::testing::TestWithParam<RankingCase> {};
 
@@ -269,8 +271,9 @@ TEST_P(ClearRanking, ANewHighestStageGoesToTheRankingAndTheRecordLineShowsThePla
     ASSERT_TRUE(run.game.StepUntil([&] { return BattleRun::Shown(scene->StageClearPopup); }, 5));
     run.game.Frames(2);
     EXPECT_EQ(UserData::Instance()->maxStage, 2);
-    EXPECT_EQ(line->text, *c.line ? Format(LocManager::Instance()->Translate("scene_game_achievemaxstage"), c.line)
-                                  : templateText);
+    EXPECT_EQ(line->text,
+              *c.line ? Format(LocManager::Instance()->Translate("scene_game_achievemaxstage"), c.line)
+                      : templateText);
     if (c.readFails) return;
     // The queued score has arrived by now: the ranking holds the new highest stage, or nothing at all.
     platform::BackendResult rank = OwnRank();
@@ -287,7 +290,9 @@ INSTANTIATE_TEST_SUITE_P(BattleScreen, ClearRanking,
                                            RankingCase{"AnEntry", true, true, false, "100.0"},
                                            RankingCase{"FailedRead", true, true, true, ""},
                                            RankingCase{"NoNickname", false, false, false, ""}),
-                         [](const ::testing::TestParamInfo<RankingCase>& i) { return std::string(i.param.name); });
+                         [](const ::testing::TestParamInfo<RankingCase>& i) {
+                             return std::string(i.param.name);
+                         });
 
 // A tip seen for the first time carries the NEW mark, whose word sits on its gold plate (a child draws
 // over its parent, so the plate cannot hide it), and the tip is marked seen once. Seen tips show no mark.
@@ -295,7 +300,8 @@ TEST(BattleScreen, AFirstSeenTipCarriesAReadableNewMark) {
     for (bool seen : {false, true}) {
         SCOPED_TRACE(seen);
         BattleRun run;
-        run.Open(1, [&](UserData& u) { std::fill(u.tip_BookList.begin(), u.tip_BookList.end(), seen ? 0 : -1); });
+        run.Open(
+            1, [&](UserData& u) { std::fill(u.tip_BookList.begin(), u.tip_BookList.end(), seen ? 0 : -1); });
         run.RunTo(0.5);
         auto* popup = run.scene()->GameStartPopup->GetComponent<GameStartPopup>();
         ASSERT_NE(popup, nullptr);

@@ -1,6 +1,7 @@
 // Bosses and their patterns on a hand-stepped field: the arrival (stats, sound, bar), hits and the hit
 // flash, the death (coin, the goal revealed, sound and effect, no kill counted), removal with the boss
-// alive, the scene unload, the warning sign, and each pattern's near and far cycles, which go on after a lost stage.
+// alive, the scene unload, the warning sign, and each pattern's near and far cycles, which go on after a lost
+// stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
