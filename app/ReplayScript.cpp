@@ -1,5 +1,7 @@
 #include "app/ReplayScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -70,7 +72,7 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
         if (!ReadNumber(timeIn, e.time) || e.time < 0) return fail("expected a time in seconds (0 or more)");
         std::string device, action;
         if (!(in >> device >> action))
-            return fail("expected 'key down|up NAME' or 'pointer down|up|move X Y'");
+            return fail("expected 'key down|up NAME', 'pointer down|up|move X Y' or 'window EVENT'");
         if (device == "key") {
             if (action == "down")
                 e.kind = Kind::KeyDown;
@@ -94,8 +96,20 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
             if (std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX)
                 return fail("the pointer's x and y are beyond the range of a position");
             e.position = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (device == "window") {
+            e.kind = Kind::Window;
+            if (action == "focus-lost")
+                e.windowEvent = SDL_WINDOWEVENT_FOCUS_LOST;
+            else if (action == "focus-gained")
+                e.windowEvent = SDL_WINDOWEVENT_FOCUS_GAINED;
+            else if (action == "minimized")
+                e.windowEvent = SDL_WINDOWEVENT_MINIMIZED;
+            else if (action == "restored")
+                e.windowEvent = SDL_WINDOWEVENT_RESTORED;
+            else
+                return fail("a window event is 'focus-lost', 'focus-gained', 'minimized' or 'restored'");
         } else {
-            return fail("expected 'key' or 'pointer'");
+            return fail("expected 'key', 'pointer' or 'window'");
         }
         std::string extra;
         if (in >> extra) return fail("unexpected '" + extra + "' at the end");
@@ -126,6 +140,13 @@ size_t ReplayScript::FeedUntil(double time) {
             case Kind::PointerMove:
                 engine::Input::FeedPointerMove(e.position);
                 break;
+            case Kind::Window: {
+                SDL_Event ev{};
+                ev.type = SDL_WINDOWEVENT;
+                ev.window.event = static_cast<Uint8>(e.windowEvent);
+                SDL_PushEvent(&ev);
+                break;
+            }
         }
         ++fed;
     }

@@ -66,11 +66,10 @@ void MainScene::Start() {
     // The power figure is right from the first frame.
     if (Temp_PlayerStats* stats = temp_PlayerStats.Get()) stats->PlayerStatsUpdate();
 
-    // The stored stage is held within the stages the player has reached and the game has; a value outside
-    // them (a cleared last stage, a stale store) is written back brought into range.
-    if (UserData* user = userData.Get()) {
-        EnterStage(StageSelectionRule::ReadStoredStage(*user, DesignMaxStage()));
-    }
+    // The stored stage goes through the setter: a value outside the stages the player has reached and the
+    // game has (a cleared last stage, a stale store) is turned down, and the chosen stage stays 1 with its
+    // label and stars undrawn until a stage is picked in the stage popup.
+    if (UserData* user = userData.Get()) EnterStage(StageSelectionRule::ReadStoredStage(*user));
 
     if (GameObject* o = StageInfoMainObject.Get()) o->SetActive(false);
     if (GameObject* o = MapButton.Get()) o->SetActive(false);

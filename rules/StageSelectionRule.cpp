@@ -15,8 +15,8 @@ bool StageSelectionRule::IsSelectable(int stage, const UserData& record, int des
     return stage >= 1 && stage <= StageBound(record, designMaxStage);
 }
 
-int StageSelectionRule::ReadStoredStage(const UserData& record, int designMaxStage) {
-    return StageChoice::Read(record.maxStage, StageBound(record, designMaxStage));
+int StageSelectionRule::ReadStoredStage(const UserData& record) {
+    return StageChoice::Stored(record.maxStage);
 }
 
 float StageSelectionRule::ScrollPosition(int enterStage, int stageCount, int recordMaxStage) {

@@ -16,9 +16,9 @@ public:
     // stage count, at least 1.
     static int StageBound(const UserData& record, int designMaxStage);
     static bool IsSelectable(int stage, const UserData& record, int designMaxStage);
-    // The hub's reading of the stored choice: the record's furthest stage when none is stored, brought
-    // into 1 ... StageBound.
-    static int ReadStoredStage(const UserData& record, int designMaxStage);
+    // The hub's reading of the stored choice: the stored stage as it stands, the record's furthest stage
+    // when none is stored. The hub hands it to its setter, which takes it only when IsSelectable.
+    static int ReadStoredStage(const UserData& record);
     // The horizontal position of the stage list that shows the chosen stage.
     static float ScrollPosition(int enterStage, int stageCount, int recordMaxStage);
 

@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
 #include "platform/Device.h"
+#include "platform/LogViewer.h"
 #include "platform/Platform.h"
 #include "services/BackEndManager.h"
 
@@ -51,12 +52,8 @@ Routine LoadingScene::LoadingRoutine() {
     isDataLoaded = true;
     ShowLoading("scene_loading_dataloadsuccess");
     co_await WaitSeconds(stepDelay);
-    // A newer app version keeps the player at the go-to-store popup.
-    BackEndManager* server = backEndManager.Get();
-    while (server && server->isUpdateRequired) {
-        co_await WaitSeconds(0.5);
-        server = backEndManager.Get();
-    }
+    // A newer app version does not hold the loading back: its popup stays over this screen until the hub
+    // loads.
     SceneManager::LoadScene(1);
 }
 
@@ -134,9 +131,8 @@ LoadingScene* LoadingScene::BuildScene() {
     popup->SetActive(false);
 
     // Developer tools, shown only on the developer's device.
-    GameObject* reporter = GameObject::Create("Reporter", top);
-    reporter->AddComponent<RectTransform>()->sizeDelta = {10, 10};
-    reporter->SetActive(false);
+    platform::LogViewer* reporter = platform::LogViewer::Create(top, "Reporter", {680, 360});
+    reporter->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
     Button* guestDelete = UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Palette::danger);
     guestDelete->GetComponent<RectTransform>()->SetAnchoredPosition({220, -560});
     guestDelete->gameObject()->SetActive(false);
@@ -150,7 +146,7 @@ LoadingScene* LoadingScene::BuildScene() {
     scene->Character = character;
     scene->GoStorePopup = popup;
     scene->Button_GoStore = goStore;
-    scene->Reporter = reporter;
+    scene->Reporter = reporter->gameObject();
     scene->GuestDelete = guestDelete->gameObject();
     LocManager* loc = LocManager::Instance();
     message->SetText(loc->Translate("popup_update_message"));

@@ -1,9 +1,9 @@
 // Scene 0, the start-up screen: the app version, a loading bar and a line telling the player how far the
 // sign-in has come. It waits for the game-server client to fill the player record, shows "signed in" and
 // "data loaded" for a second each and loads the hub. Each frame it reads the client's state and shows what
-// it calls for: the go-to-store popup of a newer app version (the hub is then never loaded), the log viewer
-// and the guest-delete button of developer mode. A failed sign-in or load shows its line in place of the
-// waiting line while the client tries again; the player can always quit.
+// it calls for: the go-to-store popup of a newer app version (over this screen while it is up; the loading
+// goes on), the log viewer and the guest-delete button of developer mode. A failed sign-in or load shows its
+// line in place of the waiting line while the client tries again; the player can always quit.
 #pragma once
 
 #include <string>

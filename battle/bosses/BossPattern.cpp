@@ -22,12 +22,8 @@ Boss* BossPattern::boss() const {
     return GetComponent<Boss>();
 }
 
-bool BossPattern::Running() {
-    bool ended = false;
-    if (GameManager* gm = gameManager.Get()) ended = gm->curGameState() == GameState::End;
-    if (ended)
-        if (Boss* b = boss()) b->isWarningStatus = false;
-    return moveState == BossPatternState::Normal && !ended;
+bool BossPattern::Running() const {
+    return moveState == BossPatternState::Normal;
 }
 
 Vec3 BossPattern::PlayerPosition() const {

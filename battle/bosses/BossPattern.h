@@ -2,8 +2,8 @@
 // is one timed routine, PatternLoop, started at the boss's first frame and repeating in cycles while its
 // state is Normal. A cycle begins by measuring the distance from the pattern's object to the player:
 // nearer than 10 units sets the boss's warning status and attacks, otherwise it clears the status and
-// waits. The loop also ends at its first check after the battle reaches End, so a boss left standing
-// behind a result popup attacks and summons no more.
+// waits. The loop does not look at the battle's state: a boss left standing after a lost stage goes on
+// attacking and summoning behind the result popup until the player leaves the battle.
 #pragma once
 
 #include "battle/bosses/BossPatternState.h"
@@ -30,8 +30,8 @@ public:
 
 protected:
     virtual engine::Routine PatternLoop() = 0;
-    // The loop goes on: state Normal and the battle not at End. At End the warning status is cleared.
-    bool Running();
+    // The loop goes on while the state is Normal.
+    bool Running() const;
     // Begins a cycle: near (and the warning status set) or far (and cleared).
     bool BeginCycle();
     engine::Vec3 PlayerPosition() const;

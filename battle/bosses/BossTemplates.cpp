@@ -133,14 +133,14 @@ Template BossTemplates::Boss_Thorn() {
     });
 }
 
-// A shadow on the player's place that becomes the hand after half a second (a 2-D trigger).
+// The hand slammed down on the player's place (a 2-D trigger).
 Template BossTemplates::HandDodge() {
     return {"HandDodge", [](GameObject& root) {
                 root.tag = "Dodge";
                 root.transform().SetLocalScale({1.6f, 1.6f, 1});
                 auto* image = root.AddComponent<SpriteRenderer>();
                 image->sprite = MakeShapeSprite("HandDodge", SpriteShape::Circle);
-                image->color = Color::FromRGB(0x3B2A55).WithAlpha(0.35f);
+                image->color = Color::FromRGB(0x3B2A55);
                 image->sortingOrder = kHazardOrder;
                 auto* bite = root.AddComponent<CircleCollider>();
                 bite->isTrigger = true;
@@ -154,18 +154,17 @@ Template BossTemplates::HandDodge() {
                 }
                 auto* hazard = root.AddComponent<::HandDodge>();
                 hazard->Image = image;
-                hazard->armDelay = 0.5f;
             }};
 }
 
-// A faint stripe across the field that becomes a burning bar; the player's body and its flat collider
-// both meet it, and a touch costs one however many of them report it.
+// A burning bar across the field; the player's body and its flat collider both meet it, and each of them
+// charges its own touch.
 Template BossTemplates::LineDodge() {
     return {"LineDodge", [](GameObject& root) {
                 root.tag = "Dodge";
                 auto* line = root.AddComponent<SpriteRenderer>();
                 line->sprite = MakeShapeSprite("LineDodge", SpriteShape::RoundedRect);
-                line->color = Color::FromRGB(kHazardColor).WithAlpha(0.3f);
+                line->color = Color::FromRGB(kHazardColor);
                 line->size = {14, 0.5f};
                 line->sortingOrder = kHazardOrder;
                 auto* body = root.AddComponent<BoxCollider>();
@@ -177,7 +176,6 @@ Template BossTemplates::LineDodge() {
                 flat->size = {14, 0.5f};
                 auto* hazard = root.AddComponent<::LineDodge>();
                 hazard->Line = line;
-                hazard->armDelay = 0.8f;
             }};
 }
 

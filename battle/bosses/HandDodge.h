@@ -1,5 +1,5 @@
-// The hand hazard of the hand boss: a shadow grows on the player's position, then the hand slams down;
-// touching it turns it pure red and fades it to black. It removes itself 1 s after it is made.
+// The hand hazard of the hand boss: a hand slammed down on the player's position; touching it turns it
+// pure red and fades it to black. It removes itself 1 s after it is made.
 #pragma once
 
 #include "battle/bosses/DodgeHazard.h"
@@ -12,7 +12,4 @@ public:
 
     void DestroyDodge() override;
     float LifeTime() const override { return kLifeTime; }
-
-protected:
-    void OnArmed() override;
 };

@@ -1,5 +1,5 @@
-// The line hazard of the line boss: a long bar across the player's path. It shows faintly for a moment,
-// then bites; touching it turns the line pure red. It removes itself 3 s after it is made.
+// The line hazard of the line boss: a long burning bar across the player's path, met by both of the
+// player's triggers; touching it turns the line pure red. It removes itself 3 s after it is made.
 #pragma once
 
 #include "battle/bosses/DodgeHazard.h"
@@ -12,7 +12,4 @@ public:
 
     void DestroyDodge() override;
     float LifeTime() const override { return kLifeTime; }
-
-protected:
-    void OnArmed() override;
 };

@@ -18,6 +18,7 @@
 #include "core/LocManager.h"
 #include "common/UserLevelUpPopup.h"
 #include "common/MessageTemplates.h"
+#include "core/ApplicationManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
@@ -251,11 +252,11 @@ void BuildGameStartPopup(GameScene& scene, Transform* canvas) {
     Image* tipBack = UiFactory::CreatePanel(p, "TipFrame", {540, 220}, Palette::panelLight);
     Place(tipBack, {0, 30});
     popup->Label_Tip = MakeLabel(&tipBack->transform(), "Label_Tip", "", Theme::kTextBody, Palette::text, {500, 190});
-    Label* newTip = MakeLabel(&tipBack->transform(), "NewTip", Tr("popup_gamestart_newtip"), Theme::kTextSmall,
-                              Palette::textDark, {90, 36}, FontWeight::ExtraBold);
-    Image* newBack = UiFactory::CreateImage(&newTip->transform(), "Back", {90, 36}, Palette::gold,
-                                            UiFactory::RoundedSprite({90, 36}, 12));
-    newBack->transform().SetSiblingIndex(0);
+    // The mark is its gold plate with the word on it: a child draws over its parent.
+    Image* newTip = UiFactory::CreateImage(&tipBack->transform(), "NewTip", {90, 36}, Palette::gold,
+                                           UiFactory::RoundedSprite({90, 36}, 12));
+    MakeLabel(&newTip->transform(), "Label_New", Tr("popup_gamestart_newtip"), Theme::kTextSmall,
+              Palette::textDark, {90, 36}, FontWeight::ExtraBold);
     Place(newTip, {-210, -95});
     popup->NewTip = newTip->gameObject();
     popup->LoadingBar = UiFactory::CreateSlider(p, "LoadingBar", {520, 24}, Palette::confirm);
@@ -596,4 +597,7 @@ void BattleSceneBuilder::BuildScene() {
     GameObject::Create("SkillManager")->AddComponent<SkillManager>();
 
     GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+
+    // Sending the game to the background (the window losing focus or being minimised) opens the pause.
+    GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
 }

@@ -7,6 +7,7 @@
 #include "battle/player/Player.h"
 #include "battle/screen/StageClearPopup.h"
 #include "rules/StageResult.h"
+#include "core/ApplicationManager.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -81,6 +82,10 @@ void SetSlider(const Ref<Slider>& slider, float v) {
 }  // namespace
 
 void GameScene::Awake() {
+    // The application manager opens this screen's pause when the game goes to the background.
+    ApplicationManager::OpenPausePopup = [] {
+        if (GameScene* scene = GameScene::Instance()) scene->ShowPausePopup();
+    };
     userData = UserData::Instance();
     if (DesignData* d = DesignData::Instance()) tables = d->tables();
     soundManager = SoundManager::Instance();
@@ -108,8 +113,11 @@ void GameScene::LateUpdate() {
     rect->SetAnchoredPosition(canvas);
 }
 
-// A scene that goes while paused leaves no stop behind.
-void GameScene::OnDestroy() { Time::ReleaseStop(kPauseStop); }
+// A scene that goes while paused leaves no stop behind, and no pause hook.
+void GameScene::OnDestroy() {
+    Time::ReleaseStop(kPauseStop);
+    ApplicationManager::OpenPausePopup = nullptr;
+}
 
 void GameScene::PlayInfoUpdate() {
     ::GameManager* gm = gameManager.Get();

@@ -250,6 +250,7 @@ TEST(StageChoice, OneReadWithItsFallbackAndOneClamp) {
     EXPECT_EQ(engine::DeviceStore::GetInt("EnterStage", 0), 7);
     EXPECT_EQ(StageChoice::Read(1, 9), 7);
     EXPECT_EQ(StageChoice::Read(1, 5), 5);
+    EXPECT_EQ(StageChoice::Stored(1), 7) << "the hub's reading is not bounded";
     EXPECT_EQ(StageChoice::Clamp(-3, 5), 1);
     EXPECT_EQ(StageChoice::Clamp(3, 0), 1) << "no stages: stage 1";
     engine::DeviceStore::ResetInMemory();
