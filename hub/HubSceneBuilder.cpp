@@ -15,7 +15,11 @@
 #include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
+#include "core/LocalizedText.h"
+#include "hub/AnnouncementPopup.h"
 #include "hub/HubEffect.h"
+#include "hub/LanguagePopup.h"
+#include "hub/SettingsPopup.h"
 #include "hub/HubHooks.h"
 #include "common/HubUi.h"
 #include "hub/MainScene.h"
@@ -436,7 +440,12 @@ MainScene* HubSceneBuilder::Build() {
     hub->RewardFrame_Small = RewardFrame_Small::Template();
     hub->RewardFrame = RewardFrame::Template();
     hub->RewardSlot = RewardSlot::Template();
+    hub->SettingsPopup = SettingsPopup::Template();
+    hub->AnnouncementPopup = AnnouncementPopup::Template();
+    hub->LanguagePopup = LanguagePopup::Template();
 
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
+    // The texts of the screen follow a change of language.
+    LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;
 }

@@ -8,6 +8,7 @@
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "common/MessageTemplates.h"
 #include "core/SoundManager.h"
 #include "common/SplashMessage_Outgame.h"
@@ -242,6 +243,11 @@ void MainScene::Update() {
         Label_ActionPoint->SetText(Format("{0}/{1}", user->actionPoint, design.maxActionPoint));
     ActionPointUpdate();
 
+    // The level bar's texts are drawn once; a change of language draws them again.
+    if (languageSeen_ != LocManager::LanguageVersion()) {
+        languageSeen_ = LocManager::LanguageVersion();
+        UserLevelInfoUpdate();
+    }
     if (Label_Level)
         Label_Level->SetText(Format(LocManager::Instance()->Translate("label_level"), user->characterLevel));
     std::optional<int> price =
@@ -403,6 +409,8 @@ GameObject* MainScene::CreatePopup(const Template& popup, const Ref<GameObject>&
     if (!popup || !parent) return nullptr;
     PlayFX("PopupOpen");
     GameObject* obj = Instantiate(popup, &parent->transform());
+    // Its texts follow a change of language while it is open.
+    if (obj) LocalizedText::BindStaticTexts(*obj);
     if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);
     return obj;
 }

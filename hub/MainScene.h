@@ -166,5 +166,6 @@ private:
 
     int enterStage = 1;
     int stageStartCount_ = 0;
+    int languageSeen_ = -1;
     engine::RoutineHandle missionStarRoutine_;
 };
