@@ -17,7 +17,9 @@
 #include "engine/ui/UiFactory.h"
 #include "core/LocalizedText.h"
 #include "hub/AnnouncementPopup.h"
+#include "hub/GuideManager.h"
 #include "hub/HubEffect.h"
+#include "hub/HubIdleTemplates.h"
 #include "hub/LanguagePopup.h"
 #include "hub/SettingsPopup.h"
 #include "hub/HubHooks.h"
@@ -441,9 +443,15 @@ MainScene* HubSceneBuilder::Build() {
     hub->RewardFrame = RewardFrame::Template();
     hub->RewardSlot = RewardSlot::Template();
     hub->SettingsPopup = SettingsPopup::Template();
+    hub->MainSceneMonsterPrefab = HubIdleTemplates::MainSceneMonster();
+    hub->NormalDamageLabelPrefab = HubIdleTemplates::NormalDamageLabel();
+    hub->HitEffect = HubIdleTemplates::HitEffect();
+    hub->DieEffect = HubIdleTemplates::DieEffect();
+    hub->EmotionBalloon = HubIdleTemplates::EmotionBalloon();
     hub->AnnouncementPopup = AnnouncementPopup::Template();
     hub->LanguagePopup = LanguagePopup::Template();
 
+    GuideManager::Build(*hub);
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
     // The texts of the screen follow a change of language.
     LocalizedText::BindStaticTexts(*canvas->gameObject());
