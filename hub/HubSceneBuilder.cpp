@@ -237,7 +237,7 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     hub.Label_RemainRefillTime->gameObject()->SetActive(false);
 
     // The quest panel.
-    QuestManager::Build(m, {-170, -330});
+    QuestManager::Build(m, {-170, -345});
 
     // The side menu.
     RectTransform* side = UiFactory::CreateRect(m, "SideMenu", {110, 520}, {295, -200});

@@ -509,6 +509,8 @@ void MainScene::PlaceUiOverWorldObject(GameObject* uiObject, GameObject* worldOb
     Vec2 local;
     if (!RectTransform::ScreenPointToLocalPointInRectangle(targetRectTr.Get(), {screen.x, screen.y}, &local))
         return;
+    // A rectangle created this frame takes its first layout now, so that the position placed below holds.
+    if (auto* rect = uiObject->GetComponent<RectTransform>()) rect->anchoredPosition();
     uiObject->transform().SetLocalPosition({local.x + offsetX, local.y - offsetY, 0});
 }
 

@@ -128,24 +128,24 @@ void QuestManager::ClaimQuestReward() {
 }
 
 QuestManager* QuestManager::Build(Transform* parent, Vec2 position) {
-    const Vec2 size{360, 150};
+    const Vec2 size{360, 130};
     Image* panel = UiFactory::CreateImage(parent, "QuestPanel", size, Palette::backgroundDeep.WithAlpha(0.88f),
                                           UiFactory::RoundedSprite(size, 22));
     panel->rectTransform()->SetAnchoredPosition(position);
     panel->raycastTarget = false;
     Transform* t = &panel->transform();
     auto* quest = panel->gameObject()->AddComponent<QuestManager>();
-    quest->Label_QuestProceed = HubUi::Text(t, "Label_QuestProceed", "", Theme::kTextCaption, {-50, -52},
+    quest->Label_QuestProceed = HubUi::Text(t, "Label_QuestProceed", "", Theme::kTextCaption, {-50, -44},
                                             {240, 30}, Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
-    quest->Label_Quest = HubUi::Text(t, "Label_Quest", "", Theme::kTextCaption, {-50, -8}, {240, 58},
+    quest->Label_Quest = HubUi::Text(t, "Label_Quest", "", Theme::kTextCaption, {-50, -10}, {240, 44},
                                      Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
-    RectTransform* exp = UiFactory::CreateRect(t, "QuestExpRewardSlot", {110, 36}, {-115, 48});
+    RectTransform* exp = UiFactory::CreateRect(t, "QuestExpRewardSlot", {110, 36}, {-115, 38});
     HubUi::MakeIcon(&exp->transform(), "Image_Exp", HubUi::Icon::Exp, 30, {-38, 0});
     quest->Label_QuestExpRewardCount =
         HubUi::Text(&exp->transform(), "Label_QuestExpRewardCount", "", Theme::kTextCaption, {18, 0}, {74, 32},
                     Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
     quest->QuestExpRewardSlot = exp->gameObject();
-    RectTransform* gem = UiFactory::CreateRect(t, "QuestGemRewardSlot", {110, 36}, {5, 48});
+    RectTransform* gem = UiFactory::CreateRect(t, "QuestGemRewardSlot", {110, 36}, {5, 38});
     HubUi::MakeIcon(&gem->transform(), "Image_Gem", HubUi::Icon::Gem, 30, {-38, 0});
     quest->Label_QuestGemRewardCount =
         HubUi::Text(&gem->transform(), "Label_QuestGemRewardCount", "", Theme::kTextCaption, {18, 0}, {74, 32},
