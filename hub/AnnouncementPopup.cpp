@@ -64,12 +64,16 @@ Template AnnouncementPopup::Template() {
             auto hide = [self] {
                 if (GameObject* g = self.Get()) g->SetActive(false);
             };
-            UiFactory::CreateBackdrop(top, "Backdrop")->gameObject()->AddComponent<Button>()->onClick.AddListener(hide);
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
             Image* card = UiFactory::CreatePanel(top, "Panel", {620, 880});
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_announcement"), Theme::kTextTitle,
-                        {0, -385}, {400, 70}, Palette::text, FontWeight::ExtraBold);
-            Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_announcement"),
+                        Theme::kTextTitle, {0, -385}, {400, 70}, Palette::text, FontWeight::ExtraBold);
+            Button* close =
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({252, -388});
             popup->Label_Header = HubUi::Text(c, "Label_Header", "", Theme::kTextLarge, {0, -290}, {560, 60},
                                               Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
@@ -79,8 +83,9 @@ Template AnnouncementPopup::Template() {
                                                  UiFactory::RoundedSprite({570, 600}, 18));
             body->rectTransform()->SetAnchoredPosition({0, 90});
             body->raycastTarget = false;
-            popup->Label_Contents = HubUi::Text(&body->transform(), "Label_Contents", "", Theme::kTextBody, {0, 0},
-                                                {530, 560}, Palette::text, FontWeight::Regular, Alignment::UpperLeft);
+            popup->Label_Contents =
+                HubUi::Text(&body->transform(), "Label_Contents", "", Theme::kTextBody, {0, 0}, {530, 560},
+                            Palette::text, FontWeight::Regular, Alignment::UpperLeft);
             // The server's texts are shown as written.
             for (Label* l : {popup->Label_Header.Get(), popup->Label_Date.Get(), popup->Label_Contents.Get()})
                 l->richText = false;

@@ -17,7 +17,8 @@ namespace {
 
 Ref<GuideManager> hookOwner;
 
-void Switch(const Ref<GameObject>& lock, const Ref<GameObject>* unlock, const Ref<Button>& button, bool open) {
+void Switch(const Ref<GameObject>& lock, const Ref<GameObject>* unlock, const Ref<Button>& button,
+            bool open) {
     if (GameObject* l = lock.Get()) l->SetActive(!open);
     if (unlock)
         if (GameObject* u = unlock->Get()) u->SetActive(open);
@@ -31,8 +32,9 @@ GameObject* LockOver(Button* button, float size) {
                                           Palette::backgroundDeep.WithAlpha(0.7f),
                                           UiFactory::RoundedSprite({size, size}, 20));
     HubUi::MakeIcon(&cover->transform(), "Icon_Lock", HubUi::Icon::Lock, size * 0.45f, {0, -6});
-    Image* shackle = UiFactory::CreateImage(&cover->transform(), "Shackle", {size * 0.3f, size * 0.3f},
-                                            Palette::textMuted, MakeShapeSprite("Shackle", SpriteShape::Ring));
+    Image* shackle =
+        UiFactory::CreateImage(&cover->transform(), "Shackle", {size * 0.3f, size * 0.3f}, Palette::textMuted,
+                               MakeShapeSprite("Shackle", SpriteShape::Ring));
     shackle->rectTransform()->SetAnchoredPosition({0, -size * 0.22f});
     shackle->raycastTarget = false;
     return cover->gameObject();

@@ -51,7 +51,8 @@ void SettingsPopup::Start() {
 void SettingsPopup::FillLabels() {
     BackEndManager* server = BackEndManager::Instance();
     if (Label_Nickname) Label_Nickname->SetText(server ? server->nickName : "");
-    if (Label_Version) Label_Version->SetText(Format(T("scene_loading_version"), platform::Device::AppVersion()));
+    if (Label_Version)
+        Label_Version->SetText(Format(T("scene_loading_version"), platform::Device::AppVersion()));
     if (Label_Language)
         Label_Language->SetText(T(StoredLanguage() == "en" ? "word_language_en" : "word_language_ko"));
     if (Label_BGM) Label_BGM->SetText(T(DeviceStore::GetInt("BGM", 1) == 1 ? "word_on" : "word_off"));
@@ -109,8 +110,8 @@ void SettingsPopup::GoPrivacyLink() {
 namespace {
 
 // One row: a caption on the left and a button on the right whose label the popup fills.
-Label* Row(Transform* panel, const char* name, const std::string& caption, float y, std::function<void()> press,
-           Button** buttonOut = nullptr) {
+Label* Row(Transform* panel, const char* name, const std::string& caption, float y,
+           std::function<void()> press, Button** buttonOut = nullptr) {
     Image* row = UiFactory::CreateImage(panel, name, {540, 104}, Palette::panelLight,
                                         UiFactory::RoundedSprite({540, 104}, 18));
     row->rectTransform()->SetAnchoredPosition({0, y});
@@ -143,12 +144,16 @@ Template SettingsPopup::Template() {
             auto hide = [self] {
                 if (GameObject* g = self.Get()) g->SetActive(false);
             };
-            UiFactory::CreateBackdrop(top, "Backdrop")->gameObject()->AddComponent<Button>()->onClick.AddListener(hide);
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
             Image* card = UiFactory::CreatePanel(top, "Panel", {600, 900});
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", T("menu_settings"), Theme::kTextTitle, {0, -395}, {400, 70}, Palette::text,
-                        FontWeight::ExtraBold);
-            Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            HubUi::Text(c, "Label_Title", T("menu_settings"), Theme::kTextTitle, {0, -395}, {400, 70},
+                        Palette::text, FontWeight::ExtraBold);
+            Button* close =
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -398});
 
             Ref<SettingsPopup> ref(popup);
@@ -157,43 +162,51 @@ Template SettingsPopup::Template() {
                     if (SettingsPopup* p = ref.Get()) (p->*fn)();
                 };
             };
-            popup->Label_Language =
-                Row(c, "Row_Language", T("popup_settings_language"), -270, call(&SettingsPopup::LanguageToggleButton));
+            popup->Label_Language = Row(c, "Row_Language", T("popup_settings_language"), -270,
+                                        call(&SettingsPopup::LanguageToggleButton));
             Ref<MainScene> hub(MainScene::Instance());
-            Button* info = UiFactory::CreateTextButton(c, "Button_LanguageInfo", "?", {88, 88}, Palette::panel, [hub] {
-                if (MainScene* h = hub.Get()) h->ShowLanguagePopup();
-            });
+            Button* info =
+                UiFactory::CreateTextButton(c, "Button_LanguageInfo", "?", {88, 88}, Palette::panel, [hub] {
+                    if (MainScene* h = hub.Get()) h->ShowLanguagePopup();
+                });
             info->GetComponent<RectTransform>()->SetAnchoredPosition({-40, -270});
-            popup->Label_BGM = Row(c, "Row_BGM", T("popup_settings_bgm"), -150, call(&SettingsPopup::BGMToggleButton));
-            popup->Label_FX = Row(c, "Row_FX", T("popup_settings_fx"), -30, call(&SettingsPopup::FXToggleButton));
+            popup->Label_BGM =
+                Row(c, "Row_BGM", T("popup_settings_bgm"), -150, call(&SettingsPopup::BGMToggleButton));
+            popup->Label_FX =
+                Row(c, "Row_FX", T("popup_settings_fx"), -30, call(&SettingsPopup::FXToggleButton));
 
             // The nickname: the current one, and the button that opens the nickname popup.
             Image* nick = UiFactory::CreateImage(c, "Row_Nickname", {540, 150}, Palette::panelLight,
                                                  UiFactory::RoundedSprite({540, 150}, 18));
             nick->rectTransform()->SetAnchoredPosition({0, 120});
             nick->raycastTarget = false;
-            HubUi::Text(&nick->transform(), "Caption", T("popup_settings_nickname"), Theme::kTextSmall, {-130, -42},
-                        {250, 40}, Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);
-            popup->Label_Nickname = HubUi::Text(&nick->transform(), "Label_Nickname", "", Theme::kTextLarge, {-110, 18},
-                                                {290, 60}, Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+            HubUi::Text(&nick->transform(), "Caption", T("popup_settings_nickname"), Theme::kTextSmall,
+                        {-130, -42}, {250, 40}, Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);
+            popup->Label_Nickname =
+                HubUi::Text(&nick->transform(), "Label_Nickname", "", Theme::kTextLarge, {-110, 18},
+                            {290, 60}, Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
             popup->Label_Nickname->richText = false;
-            Button* setNick = UiFactory::CreateTextButton(&nick->transform(), "Button_NickName",
-                                                          T("popup_settings_setnickname"), {200, 88}, Palette::confirm,
-                                                          call(&SettingsPopup::ShowNickNamePopup));
+            Button* setNick = UiFactory::CreateTextButton(
+                &nick->transform(), "Button_NickName", T("popup_settings_setnickname"), {200, 88},
+                Palette::confirm, call(&SettingsPopup::ShowNickNamePopup));
             setNick->GetComponent<RectTransform>()->SetAnchoredPosition({150, 0});
-            if (Label* l = setNick->gameObject()->GetComponentInChildren<Label>(true)) l->fontSize = Theme::kTextSmall;
+            if (Label* l = setNick->gameObject()->GetComponentInChildren<Label>(true))
+                l->fontSize = Theme::kTextSmall;
             popup->Button_NickName = setNick;
 
-            Button* terms = UiFactory::CreateTextButton(c, "Button_Terms", T("popup_settings_terms"), {260, 88},
-                                                        Palette::panelLight, call(&SettingsPopup::GoTermsLink));
+            Button* terms =
+                UiFactory::CreateTextButton(c, "Button_Terms", T("popup_settings_terms"), {260, 88},
+                                            Palette::panelLight, call(&SettingsPopup::GoTermsLink));
             terms->GetComponent<RectTransform>()->SetAnchoredPosition({-140, 270});
-            Button* privacy = UiFactory::CreateTextButton(c, "Button_Privacy", T("popup_settings_privacy"), {260, 88},
-                                                          Palette::panelLight, call(&SettingsPopup::GoPrivacyLink));
+            Button* privacy =
+                UiFactory::CreateTextButton(c, "Button_Privacy", T("popup_settings_privacy"), {260, 88},
+                                            Palette::panelLight, call(&SettingsPopup::GoPrivacyLink));
             privacy->GetComponent<RectTransform>()->SetAnchoredPosition({140, 270});
             for (Button* b : {terms, privacy})
-                if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true)) l->fontSize = Theme::kTextSmall;
-            popup->Label_Version = HubUi::Text(c, "Label_Version", "", Theme::kTextCaption, {0, 380}, {400, 40},
-                                               Palette::textMuted, FontWeight::Regular);
+                if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true))
+                    l->fontSize = Theme::kTextSmall;
+            popup->Label_Version = HubUi::Text(c, "Label_Version", "", Theme::kTextCaption, {0, 380},
+                                               {400, 40}, Palette::textMuted, FontWeight::Regular);
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
         }};

@@ -23,7 +23,8 @@ std::vector<std::string> IdleActionRule::TalksAt(const DesignTables& tables, int
     return talks;
 }
 
-int IdleActionRule::PickNext(const std::vector<std::string>& actions, const std::string& current, engine::Rng& rng) {
+int IdleActionRule::PickNext(const std::vector<std::string>& actions, const std::string& current,
+                             engine::Rng& rng) {
     if (actions.empty()) return -1;
     const int n = static_cast<int>(actions.size());
     int pick = rng.Range(0, n);

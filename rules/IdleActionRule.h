@@ -22,5 +22,6 @@ public:
     // The talk keys whose level range holds the user level, in table order.
     static std::vector<std::string> TalksAt(const DesignTables& tables, int userLevel);
     // The index of the next action, or -1 for an empty list.
-    static int PickNext(const std::vector<std::string>& actions, const std::string& current, engine::Rng& rng);
+    static int PickNext(const std::vector<std::string>& actions, const std::string& current,
+                        engine::Rng& rng);
 };

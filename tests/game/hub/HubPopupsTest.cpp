@@ -79,9 +79,12 @@ std::vector<Entry> Entries(RewardFrame_Small* frame) {
         auto* slot = child->gameObject()->GetComponent<RewardSlot>();
         if (!slot) continue;
         std::string icon;
-        for (auto [name, obj] : {std::pair{"Gold", slot->Image_Gold}, {"Gem", slot->Image_Gem},
-                                 {"Stone", slot->Image_Stone}, {"ActionPoint", slot->Image_ActionPoint},
-                                 {"Exp", slot->Image_Exp}, {"Artifact", slot->Image_Artifact}})
+        for (auto [name, obj] : {std::pair{"Gold", slot->Image_Gold},
+                                 {"Gem", slot->Image_Gem},
+                                 {"Stone", slot->Image_Stone},
+                                 {"ActionPoint", slot->Image_ActionPoint},
+                                 {"Exp", slot->Image_Exp},
+                                 {"Artifact", slot->Image_Artifact}})
             if (obj && obj->activeSelf()) icon += name;
         out.push_back({icon, Text(slot->Label_Count)});
     }
@@ -119,7 +122,8 @@ TEST(HubQuests, AClaimPaysShowsTheNoticeSavesReportsAndMovesOn) {
     RewardFrame_Small* frame = FindObjectOfType<RewardFrame_Small>();
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(Text(frame->Label_Name), T("phrase_questcomplete"));
-    EXPECT_EQ(Entries(frame), (std::vector<Entry>{{"Exp", "1"}, {"Gem", "10"}})) << "experience first, then gems";
+    EXPECT_EQ(Entries(frame), (std::vector<Entry>{{"Exp", "1"}, {"Gem", "10"}}))
+        << "experience first, then gems";
     game.Frames(5);
     nlohmann::json row = OwnRow();
     EXPECT_EQ(row["QuestStep"]["N"], "1");
@@ -175,7 +179,8 @@ TEST(HubRewardNotice, QuickClearShowsTheSmallFrameWithTheGold) {
     EXPECT_EQ(FindObjectOfType<RewardFrame_Small>(), nullptr);
 
     // The larger frame adds its entries one at a time.
-    RewardNotice::ShowLarge(*Hub(), {{RewardEntry::Kind::Artifact, "1", 0}, {RewardEntry::Kind::Artifact, "1", 1},
+    RewardNotice::ShowLarge(*Hub(), {{RewardEntry::Kind::Artifact, "1", 0},
+                                     {RewardEntry::Kind::Artifact, "1", 1},
                                      {RewardEntry::Kind::Gem, "5"}});
     RewardFrame* large = FindObjectOfType<RewardFrame>();
     ASSERT_NE(large, nullptr);
@@ -188,9 +193,9 @@ TEST(HubMenuLocks, TheMenusFollowTheUserLevelWithoutAReload) {
     ASSERT_TRUE(InHub(game));
     GuideManager* guide = FindObjectOfType<GuideManager>();
     ASSERT_NE(guide, nullptr);
-    for (const Ref<GameObject>* lock : {&guide->Lock_Character, &guide->Lock_Shop, &guide->Lock_Invest,
-                                         &guide->Lock_Achievement, &guide->Lock_Skill, &guide->Lock_Awakening,
-                                         &guide->Lock_Shelter})
+    for (const Ref<GameObject>* lock :
+         {&guide->Lock_Character, &guide->Lock_Shop, &guide->Lock_Invest, &guide->Lock_Achievement,
+          &guide->Lock_Skill, &guide->Lock_Awakening, &guide->Lock_Shelter})
         EXPECT_TRUE((*lock)->activeSelf());
     EXPECT_FALSE(guide->Unlock_Invest->activeSelf());
     EXPECT_FALSE(guide->Exist_Character->interactable);
@@ -281,7 +286,8 @@ TEST(HubSettings, TheLanguageAndSoundSwitchesAreStoredAndApplied) {
 TEST(HubNotices, TheFirstNoticeOrAnEmptyOne) {
     using Notice = AnnouncementPopup::Notice;
     auto first = [](const char* body) {
-        return AnnouncementPopup::FirstNotice(platform::BackendResult(200, "", "", nlohmann::json::parse(body)));
+        return AnnouncementPopup::FirstNotice(
+            platform::BackendResult(200, "", "", nlohmann::json::parse(body)));
     };
     auto same = [](const Notice& a, const Notice& b) {
         return a.title == b.title && a.postingDate == b.postingDate && a.content == b.content;
@@ -290,9 +296,10 @@ TEST(HubNotices, TheFirstNoticeOrAnEmptyOne) {
     EXPECT_TRUE(same(first(R"({"rows":[]})"), Notice{}));
     EXPECT_TRUE(same(first(R"({})"), Notice{}));
     EXPECT_TRUE(same(first(R"({"rows":[{"title":{"N":"3"},"content":"x"}]})"), Notice{}));
-    EXPECT_TRUE(same(first(R"({"rows":[{"title":{"S":"New"},"postingDate":{"S":"2026-12-01"},"content":{"S":"Hi"}},
+    EXPECT_TRUE(
+        same(first(R"({"rows":[{"title":{"S":"New"},"postingDate":{"S":"2026-12-01"},"content":{"S":"Hi"}},
                                        {"title":{"S":"Old"}}]})"),
-                     Notice{"New", "2026-12-01", "Hi"}));
+             Notice{"New", "2026-12-01", "Hi"}));
 }
 
 TEST(HubNotices, ThePopupShowsTheLatestNoticeAsPlainText) {
@@ -337,7 +344,8 @@ std::string IdleTables(GameHarness& game, const nlohmann::json& actions, bool ta
     std::filesystem::path folder = std::filesystem::path(game.dir()) / "gamedata";
     std::filesystem::create_directories(folder);
     std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "tables", folder / "tables");
-    std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "settings.json", folder / "settings.json");
+    std::filesystem::copy(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "settings.json",
+                          folder / "settings.json");
     auto edit = [&](const char* file, const std::function<void(nlohmann::ordered_json&)>& change) {
         std::filesystem::path path = folder / "tables" / file;
         nlohmann::ordered_json doc = nlohmann::ordered_json::parse(std::ifstream(path));

@@ -48,7 +48,9 @@ struct QuestCase {
     std::function<void(UserData&)> shortOfIt;  // applied to a fresh record; still not complete
     std::function<void(UserData&)> meetIt;     // then this makes it complete
 };
-void PrintTo(const QuestCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const QuestCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class QuestBoundary : public ::testing::TestWithParam<QuestCase> {};
 
@@ -67,10 +69,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         QuestCase{"CharacterLevel", Quest("CharacterLevel", 5), [](UserData& r) { r.characterLevel = 4; },
                   [](UserData& r) { r.characterLevel = 5; }},
-        QuestCase{"TotalInvestCount", Quest("TotalInvestCount", 2), [](UserData& r) { r.totalInvestCount = 1; },
-                  [](UserData& r) { r.totalInvestCount = 2; }},
+        QuestCase{"TotalInvestCount", Quest("TotalInvestCount", 2),
+                  [](UserData& r) { r.totalInvestCount = 1; }, [](UserData& r) { r.totalInvestCount = 2; }},
         QuestCase{"TotalAwakeningCount", Quest("TotalAwakeningCount", 3),
-                  [](UserData& r) { r.totalAwakeningCount = 2; }, [](UserData& r) { r.totalAwakeningCount = 3; }},
+                  [](UserData& r) { r.totalAwakeningCount = 2; },
+                  [](UserData& r) { r.totalAwakeningCount = 3; }},
         QuestCase{"TotalPlayCount", Quest("TotalPlayCount", 3), [](UserData& r) { r.totalPlayCount = 2; },
                   [](UserData& r) { r.totalPlayCount = 3; }},
         QuestCase{"TotalGachaCount", Quest("TotalGachaCount", 1), [](UserData&) {},
@@ -85,21 +88,37 @@ INSTANTIATE_TEST_SUITE_P(
                   [](UserData& r) { r.achievementRewardStep[0] = 1, r.achievementRewardStep[4] = 0; },
                   [](UserData& r) { r.achievementRewardStep[7] = 0; }},
         QuestCase{"SkillUseCount", Quest("SkillUseCount", 2), [](UserData& r) { r.skill_Use = {3}; },
-                  [](UserData& r) { r.skill_Use = {3, 1}; }},
+                  [](UserData& r) {
+                      r.skill_Use = {3, 1};
+                  }},
         // Stage 3 is cleared once the furthest stage is 4.
         QuestCase{"StageClear", Quest("StageClear", 3), [](UserData& r) { r.maxStage = 3; },
                   [](UserData& r) { r.maxStage = 4; }},
-        QuestCase{"ArtifactUseCount", Quest("ArtifactUseCount", 2), [](UserData& r) { r.artifact_Use = {7, -1, -1, -1}; },
-                  [](UserData& r) { r.artifact_Use = {7, -1, 0, -1}; }},
+        QuestCase{"ArtifactUseCount", Quest("ArtifactUseCount", 2),
+                  [](UserData& r) {
+                      r.artifact_Use = {7, -1, -1, -1};
+                  },
+                  [](UserData& r) {
+                      r.artifact_Use = {7, -1, 0, -1};
+                  }},
         // Mark 101 is two missions; a fourth digit never counts.
         QuestCase{"TotalMissionClearCount", Quest("TotalMissionClearCount", 3),
-                  [](UserData& r) { r.missionClear = {101, 1000, 0, 0, 0}; },
-                  [](UserData& r) { r.missionClear = {101, 1010, 0, 0, 0}; }},
+                  [](UserData& r) {
+                      r.missionClear = {101, 1000, 0, 0, 0};
+                  },
+                  [](UserData& r) {
+                      r.missionClear = {101, 1010, 0, 0, 0};
+                  }},
         QuestCase{"ArtifactBookCount", Quest("ArtifactBookCount", 2),
-                  [](UserData& r) { r.artifact_BookList = {1, 0, -1}; },
-                  [](UserData& r) { r.artifact_BookList = {1, 0, 1}; }},
+                  [](UserData& r) {
+                      r.artifact_BookList = {1, 0, -1};
+                  },
+                  [](UserData& r) {
+                      r.artifact_BookList = {1, 0, 1};
+                  }},
         // The fifth stage's entry; the battle adds one per artifact, so 2 counts as well.
-        QuestCase{"StageArtifactGet", Quest("StageArtifactGet", 5), [](UserData& r) { r.stageArtifactGet[3] = 1; },
+        QuestCase{"StageArtifactGet", Quest("StageArtifactGet", 5),
+                  [](UserData& r) { r.stageArtifactGet[3] = 1; },
                   [](UserData& r) { r.stageArtifactGet[4] = 2; }}),
     [](const ::testing::TestParamInfo<QuestCase>& info) { return std::string(info.param.name); });
 
@@ -174,7 +193,9 @@ struct LockCase {
     int level;
     MenuLockRule::Menus open;
 };
-void PrintTo(const LockCase& c, std::ostream* os) { *os << "level " << c.level; }
+void PrintTo(const LockCase& c, std::ostream* os) {
+    *os << "level " << c.level;
+}
 
 class MenuLocks : public ::testing::TestWithParam<LockCase> {};
 
@@ -183,19 +204,20 @@ TEST_P(MenuLocks, OpenByUserLevel) {
 }
 
 //                     character shop  invest achievement skill awakening shelter
-INSTANTIATE_TEST_SUITE_P(
-    Levels, MenuLocks,
-    ::testing::Values(LockCase{1, {false, false, false, false, false, false, false}},
-                      LockCase{2, {true, true, false, false, false, false, false}},
-                      LockCase{3, {true, true, true, false, false, false, false}},
-                      LockCase{4, {true, true, true, true, false, false, false}},
-                      LockCase{5, {true, true, true, true, true, false, false}},
-                      LockCase{6, {true, true, true, true, true, true, false}},
-                      LockCase{7, {true, true, true, true, true, true, false}},
-                      LockCase{8, {true, true, true, true, true, true, true}},
-                      LockCase{9, {true, true, true, true, true, true, true}},
-                      LockCase{50, {true, true, true, true, true, true, true}}),
-    [](const ::testing::TestParamInfo<LockCase>& info) { return "Level" + std::to_string(info.param.level); });
+INSTANTIATE_TEST_SUITE_P(Levels, MenuLocks,
+                         ::testing::Values(LockCase{1, {false, false, false, false, false, false, false}},
+                                           LockCase{2, {true, true, false, false, false, false, false}},
+                                           LockCase{3, {true, true, true, false, false, false, false}},
+                                           LockCase{4, {true, true, true, true, false, false, false}},
+                                           LockCase{5, {true, true, true, true, true, false, false}},
+                                           LockCase{6, {true, true, true, true, true, true, false}},
+                                           LockCase{7, {true, true, true, true, true, true, false}},
+                                           LockCase{8, {true, true, true, true, true, true, true}},
+                                           LockCase{9, {true, true, true, true, true, true, true}},
+                                           LockCase{50, {true, true, true, true, true, true, true}}),
+                         [](const ::testing::TestParamInfo<LockCase>& info) {
+                             return "Level" + std::to_string(info.param.level);
+                         });
 
 std::vector<std::string> Picks(const std::vector<std::string>& actions, int n, uint64_t seed) {
     engine::Rng rng(seed);
@@ -214,10 +236,13 @@ TEST(IdleActionRule, TwoNamesAlternateAndNoActionRunsTwiceInARow) {
     for (uint64_t seed : {1u, 2u, 99u}) {
         std::vector<std::string> two = Picks({"Monster", "Rest"}, 40, seed);
         ASSERT_EQ(two.size(), 40u);
-        for (size_t i = 1; i < two.size(); ++i) EXPECT_NE(two[i], two[i - 1]) << "seed " << seed << " pick " << i;
+        for (size_t i = 1; i < two.size(); ++i)
+            EXPECT_NE(two[i], two[i - 1]) << "seed " << seed << " pick " << i;
         std::vector<std::string> dup = Picks({"Monster", "Monster", "Rest"}, 40, seed);
-        for (size_t i = 1; i < dup.size(); ++i) EXPECT_NE(dup[i], dup[i - 1]) << "seed " << seed << " pick " << i;
-        std::vector<std::string> five = Picks({"Monster", "Rest", "Invest", "Achievement", "Shelter"}, 200, seed);
+        for (size_t i = 1; i < dup.size(); ++i)
+            EXPECT_NE(dup[i], dup[i - 1]) << "seed " << seed << " pick " << i;
+        std::vector<std::string> five =
+            Picks({"Monster", "Rest", "Invest", "Achievement", "Shelter"}, 200, seed);
         for (size_t i = 1; i < five.size(); ++i) EXPECT_NE(five[i], five[i - 1]);
     }
 }
