@@ -8,6 +8,7 @@
 #include "common/EmotionBalloon.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
+#include "core/ObjectPoolManager.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
 #include "engine/audio/AudioSource.h"
@@ -394,6 +395,8 @@ TEST(HubIdleActions, ARestWithoutALineForTheLevelShowsNoBalloonAndTheFightShowsT
     EXPECT_TRUE(label);
     EXPECT_EQ(damage, "-" + std::to_string(static_cast<long long>(Hub()->temp_PlayerStats->calAttackDamage)));
     EXPECT_FALSE(balloon);
+    // The fight's label and bursts are the hub's own: no battle pool manager was made for them.
+    EXPECT_EQ(FindObjectOfType<ObjectPoolManager>(), nullptr);
 }
 
 TEST(HubIdleActions, ARestSaysALineOfTheLevel) {
