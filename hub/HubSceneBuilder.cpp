@@ -15,7 +15,13 @@
 #include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
+#include "core/LocalizedText.h"
+#include "hub/AnnouncementPopup.h"
+#include "hub/GuideManager.h"
 #include "hub/HubEffect.h"
+#include "hub/HubIdleTemplates.h"
+#include "hub/LanguagePopup.h"
+#include "hub/SettingsPopup.h"
 #include "hub/HubHooks.h"
 #include "common/HubUi.h"
 #include "hub/MainScene.h"
@@ -231,7 +237,7 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     hub.Label_RemainRefillTime->gameObject()->SetActive(false);
 
     // The quest panel.
-    QuestManager::Build(m, {-170, -330});
+    QuestManager::Build(m, {-170, -345});
 
     // The side menu.
     RectTransform* side = UiFactory::CreateRect(m, "SideMenu", {110, 520}, {295, -200});
@@ -436,7 +442,18 @@ MainScene* HubSceneBuilder::Build() {
     hub->RewardFrame_Small = RewardFrame_Small::Template();
     hub->RewardFrame = RewardFrame::Template();
     hub->RewardSlot = RewardSlot::Template();
+    hub->SettingsPopup = SettingsPopup::Template();
+    hub->MainSceneMonsterPrefab = HubIdleTemplates::MainSceneMonster();
+    hub->NormalDamageLabelPrefab = HubIdleTemplates::NormalDamageLabel();
+    hub->HitEffect = HubIdleTemplates::HitEffect();
+    hub->DieEffect = HubIdleTemplates::DieEffect();
+    hub->EmotionBalloon = HubIdleTemplates::EmotionBalloon();
+    hub->AnnouncementPopup = AnnouncementPopup::Template();
+    hub->LanguagePopup = LanguagePopup::Template();
 
+    GuideManager::Build(*hub);
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
+    // The texts of the screen follow a change of language.
+    LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;
 }

@@ -74,7 +74,8 @@ void QuestManager::QuestInfoUpdate() {
     LocManager* loc = LocManager::Instance();
     if (QuestGemRewardSlot) QuestGemRewardSlot->SetActive(true);
     if (QuestExpRewardSlot) QuestExpRewardSlot->SetActive(true);
-    if (Label_QuestProceed) Label_QuestProceed->SetText(Format(loc->Translate("quest_proceed"), row->index + 1));
+    if (Label_QuestProceed)
+        Label_QuestProceed->SetText(Format(loc->Translate("quest_proceed"), row->index + 1));
     if (Label_Quest) {
         std::string f = loc->Translate("quest_" + row->type);
         if (row->type == "TotalPlayCount")
@@ -84,12 +85,14 @@ void QuestManager::QuestInfoUpdate() {
         else
             Label_Quest->SetText(Format(f, row->value));
     }
-    if (Label_QuestExpRewardCount) Label_QuestExpRewardCount->SetText(std::to_string(row->userlevelexpreward));
+    if (Label_QuestExpRewardCount)
+        Label_QuestExpRewardCount->SetText(std::to_string(row->userlevelexpreward));
     if (Label_QuestGemRewardCount) Label_QuestGemRewardCount->SetText(std::to_string(row->gemreward));
     bool complete = IsQuestComplete();
     if (Button* b = Button_QuestClaimButton.Get()) {
         b->interactable = complete;
-        if (Image* image = b->GetComponent<Image>()) image->color = complete ? Palette::confirm : Palette::panelLight;
+        if (Image* image = b->GetComponent<Image>())
+            image->color = complete ? Palette::confirm : Palette::panelLight;
     }
 }
 
@@ -128,34 +131,36 @@ void QuestManager::ClaimQuestReward() {
 }
 
 QuestManager* QuestManager::Build(Transform* parent, Vec2 position) {
-    const Vec2 size{360, 150};
-    Image* panel = UiFactory::CreateImage(parent, "QuestPanel", size, Palette::backgroundDeep.WithAlpha(0.88f),
-                                          UiFactory::RoundedSprite(size, 22));
+    const Vec2 size{360, 130};
+    Image* panel =
+        UiFactory::CreateImage(parent, "QuestPanel", size, Palette::backgroundDeep.WithAlpha(0.88f),
+                               UiFactory::RoundedSprite(size, 22));
     panel->rectTransform()->SetAnchoredPosition(position);
     panel->raycastTarget = false;
     Transform* t = &panel->transform();
     auto* quest = panel->gameObject()->AddComponent<QuestManager>();
-    quest->Label_QuestProceed = HubUi::Text(t, "Label_QuestProceed", "", Theme::kTextCaption, {-50, -52},
-                                            {240, 30}, Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
-    quest->Label_Quest = HubUi::Text(t, "Label_Quest", "", Theme::kTextCaption, {-50, -8}, {240, 58},
+    quest->Label_QuestProceed =
+        HubUi::Text(t, "Label_QuestProceed", "", Theme::kTextCaption, {-50, -44}, {240, 30}, Palette::gold,
+                    FontWeight::ExtraBold, Alignment::MiddleLeft);
+    quest->Label_Quest = HubUi::Text(t, "Label_Quest", "", Theme::kTextCaption, {-50, -10}, {240, 44},
                                      Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
-    RectTransform* exp = UiFactory::CreateRect(t, "QuestExpRewardSlot", {110, 36}, {-115, 48});
+    RectTransform* exp = UiFactory::CreateRect(t, "QuestExpRewardSlot", {110, 36}, {-115, 38});
     HubUi::MakeIcon(&exp->transform(), "Image_Exp", HubUi::Icon::Exp, 30, {-38, 0});
     quest->Label_QuestExpRewardCount =
-        HubUi::Text(&exp->transform(), "Label_QuestExpRewardCount", "", Theme::kTextCaption, {18, 0}, {74, 32},
-                    Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
+        HubUi::Text(&exp->transform(), "Label_QuestExpRewardCount", "", Theme::kTextCaption, {18, 0},
+                    {74, 32}, Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
     quest->QuestExpRewardSlot = exp->gameObject();
-    RectTransform* gem = UiFactory::CreateRect(t, "QuestGemRewardSlot", {110, 36}, {5, 48});
+    RectTransform* gem = UiFactory::CreateRect(t, "QuestGemRewardSlot", {110, 36}, {5, 38});
     HubUi::MakeIcon(&gem->transform(), "Image_Gem", HubUi::Icon::Gem, 30, {-38, 0});
     quest->Label_QuestGemRewardCount =
-        HubUi::Text(&gem->transform(), "Label_QuestGemRewardCount", "", Theme::kTextCaption, {18, 0}, {74, 32},
-                    Color::FromRGB(0xC8B0FF), FontWeight::Bold, Alignment::MiddleLeft);
+        HubUi::Text(&gem->transform(), "Label_QuestGemRewardCount", "", Theme::kTextCaption, {18, 0},
+                    {74, 32}, Color::FromRGB(0xC8B0FF), FontWeight::Bold, Alignment::MiddleLeft);
     quest->QuestGemRewardSlot = gem->gameObject();
     Ref<QuestManager> ref(quest);
-    Button* claim = UiFactory::CreateTextButton(t, "Button_QuestClaimButton", "", {96, 96}, Palette::panelLight,
-                                                [ref] {
-                                                    if (QuestManager* q = ref.Get()) q->ClaimQuestReward();
-                                                });
+    Button* claim =
+        UiFactory::CreateTextButton(t, "Button_QuestClaimButton", "", {96, 96}, Palette::panelLight, [ref] {
+            if (QuestManager* q = ref.Get()) q->ClaimQuestReward();
+        });
     claim->GetComponent<RectTransform>()->SetAnchoredPosition({120, 0});
     if (Label* l = claim->gameObject()->GetComponentInChildren<Label>(true)) {
         l->SetText(LocManager::Instance()->Translate("button_claim"));

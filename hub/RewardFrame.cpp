@@ -65,7 +65,8 @@ Template RewardFrame::Template() {
             grid->spacing = {12, 12};
             grid->childAlignment = Alignment::UpperCenter;
             frame->RewardSlot = slots->gameObject();
-            Button* ok = UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            Button* ok =
+                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 315});
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);

@@ -1,8 +1,8 @@
 #include "hub/RewardFrame_Small.h"
 
+#include "common/HubUi.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "common/HubUi.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -51,7 +51,8 @@ Template RewardFrame_Small::Template() {
             layout->spacing = 24;
             layout->childAlignment = Alignment::MiddleCenter;
             frame->RewardSlot = slots->gameObject();
-            Button* ok = UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            Button* ok =
+                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 160});
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);

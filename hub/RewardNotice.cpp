@@ -24,12 +24,24 @@ void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntr
     if (!slot) return;
     Ref<GameObject> icon;
     switch (entry.kind) {
-        case RewardEntry::Kind::Gold: icon = slot->Image_Gold; break;
-        case RewardEntry::Kind::Gem: icon = slot->Image_Gem; break;
-        case RewardEntry::Kind::Stone: icon = slot->Image_Stone; break;
-        case RewardEntry::Kind::ActionPoint: icon = slot->Image_ActionPoint; break;
-        case RewardEntry::Kind::Exp: icon = slot->Image_Exp; break;
-        case RewardEntry::Kind::Artifact: icon = slot->Image_Artifact; break;
+        case RewardEntry::Kind::Gold:
+            icon = slot->Image_Gold;
+            break;
+        case RewardEntry::Kind::Gem:
+            icon = slot->Image_Gem;
+            break;
+        case RewardEntry::Kind::Stone:
+            icon = slot->Image_Stone;
+            break;
+        case RewardEntry::Kind::ActionPoint:
+            icon = slot->Image_ActionPoint;
+            break;
+        case RewardEntry::Kind::Exp:
+            icon = slot->Image_Exp;
+            break;
+        case RewardEntry::Kind::Artifact:
+            icon = slot->Image_Artifact;
+            break;
     }
     if (GameObject* i = icon.Get()) i->SetActive(true);
     if (slot->Label_Count) slot->Label_Count->SetText(entry.count);
@@ -48,7 +60,8 @@ void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntr
     }
     if (row) {
         if (Image* frame = slot->Image_Frame.Get()) frame->color = ColorManager::GradeColor(row->grade);
-        if (slot->Label_Name) slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
+        if (slot->Label_Name)
+            slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
     }
 }
 
@@ -60,7 +73,8 @@ void ClearEntries(GameObject* parent) {
 
 }  // namespace
 
-void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm, const std::vector<RewardEntry>& entries) {
+void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
+                             const std::vector<RewardEntry>& entries) {
     if (!hub.RewardFrame_Small || !hub.Canvas) return;
     GameObject* go = Instantiate(hub.RewardFrame_Small, &hub.Canvas->transform());
     auto* frame = go ? go->GetComponent<::RewardFrame_Small>() : nullptr;

@@ -36,8 +36,8 @@ Template RewardSlot::Template() {
                 *i.field = icon->gameObject();
             }
             // The artifact's own icon goes here when the entry is an artifact.
-            Image* artifact = UiFactory::CreateImage(&frame->transform(), "Image_Artifact", {96, 96},
-                                                     Color::White());
+            Image* artifact =
+                UiFactory::CreateImage(&frame->transform(), "Image_Artifact", {96, 96}, Color::White());
             artifact->raycastTarget = false;
             artifact->gameObject()->SetActive(false);
             slot->Image_Artifact = artifact->gameObject();

@@ -11,7 +11,7 @@
 #include "battle/effects/DamageLabelTemplates.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/EffectPulse.h"
-#include "battle/screen/EmotionBalloon.h"
+#include "common/EmotionBalloon.h"
 #include "battle/monsters/GiantMonster.h"
 #include "battle/field/GoldPrefab.h"
 #include "battle/field/Goal.h"

@@ -1,7 +1,7 @@
 #include "battle/screen/GameScene.h"
 
 #include "battle/screen/CameraShake.h"
-#include "battle/screen/EmotionBalloon.h"
+#include "common/EmotionBalloon.h"
 #include "battle/stage/GameManager.h"
 #include "battle/screen/GameOverPopup.h"
 #include "battle/player/Player.h"

@@ -5,7 +5,7 @@
 #include "battle/field/BackgroundController.h"
 #include "battle/screen/CameraShake.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/screen/EmotionBalloon.h"
+#include "common/EmotionBalloon.h"
 #include "battle/screen/GoalNavigation.h"
 #include "battle/field/Map.h"
 #include "engine/core/Input.h"

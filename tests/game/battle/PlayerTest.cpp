@@ -6,7 +6,7 @@
 
 #include "battle/player/AdditionalMissile.h"
 #include "battle/field/BattleTemplates.h"
-#include "battle/screen/EmotionBalloon.h"
+#include "common/EmotionBalloon.h"
 #include "battle/player/Missile.h"
 #include "battle/player/RotationMissile.h"
 #include "engine/core/Input.h"

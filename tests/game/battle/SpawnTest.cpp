@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "battle/screen/EmotionBalloon.h"
+#include "common/EmotionBalloon.h"
 #include "battle/stage/SpawnManager.h"
 #include "core/LocManager.h"
 #include "engine/ui/Label.h"

@@ -1,4 +1,4 @@
-#include "battle/screen/EmotionBalloon.h"
+#include "common/EmotionBalloon.h"
 
 #include <map>
 
