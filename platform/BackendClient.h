@@ -70,6 +70,7 @@ public:
     // message naming the file.
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
+    const std::string& databasePath() const { return options_.databasePath; }
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the
     // database. Callbacks of the drained calls do not run; row updates that could not be written stay in
     // the outbox for the next start, and what is dropped is logged as an error.
