@@ -155,9 +155,11 @@ void UserData::UpdateServerData(const std::vector<std::string>& updateParams) {
     std::string note = JoinNames(updateParams);
     backend->UpdateQueued(
         "User", rowInDate_, params,
-        [updateParams, note](const platform::BackendResult& result) {
+        [updateParams, note, self = engine::Ref<UserData>(this)](const platform::BackendResult& result) {
             LogUpdateResult(updateParams, result);
-            if (IsRefusal(result)) OnSaveAnswered(note, result);
+            if (!IsRefusal(result)) return;
+            engine::Log::Error("a save was refused by the server and is lost (" + note + ")");
+            if (UserData* user = self.Get()) user->CountRefusal(note);
         },
         note);
 }
@@ -170,10 +172,12 @@ void UserData::OnSaveAnswered(const std::string& note, const platform::BackendRe
         return;
     }
     engine::Log::Error("a save was refused by the server and is lost (" + note + "): " + result.ToString());
-    if (UserData* user = Instance()) {
-        user->refusedSaveCount += 1;
-        user->lastRefusedSave = note;
-    }
+    if (UserData* user = Instance()) user->CountRefusal(note);
+}
+
+void UserData::CountRefusal(const std::string& note) {
+    refusedSaveCount += 1;
+    lastRefusedSave = note;
 }
 
 void UserData::LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result) {

@@ -67,6 +67,8 @@ public:
     std::string lastRefusedSave;  // the note of the last refused save
 
 private:
+    void CountRefusal(const std::string& note);
+
     platform::BackendClient* backend_ = nullptr;
     std::string rowInDate_;
 };

@@ -75,6 +75,24 @@ void BackEndManager::Start() {
 void BackEndManager::Update() {
     if (!platform::Platform::HasCurrent()) return;
     platform::Platform::Current().backend().Poll();
+    ShowQueueStall();
+}
+
+void BackEndManager::ShowQueueStall() {
+    if (isLoginSuccess || stopped_) return;
+    platform::BackendClient& backend = platform::Platform::Current().backend();
+    const std::optional<platform::BackendResult>& stall = backend.headFailure();
+    const std::string code = stall ? stall->GetErrorCode() : "";
+    if (code == platform::BackendError::kStorageDamaged || code == platform::BackendError::kStorageFull) {
+        if (!stalled_) Log::Error("the start-up waits for the server's storage: " + stall->GetMessage());
+        stalled_ = true;
+        failureTerm = code == platform::BackendError::kStorageFull ? "warning_storagefull" : "warning_storagedamaged";
+        failureDetail = backend.databasePath();
+    } else if (stalled_) {
+        stalled_ = false;
+        failureTerm.clear();
+        failureDetail.clear();
+    }
 }
 
 // ---- version -----------------------------------------------------------------------------------------
@@ -194,6 +212,7 @@ void BackEndManager::ContinueWithNewAccount() {
 
 void BackEndManager::Stop(const std::string& term, const std::string& detail, const std::string& logLine) {
     Log::Error(logLine);
+    stopped_ = true;
     failureTerm = term;
     failureDetail = detail;
 }

@@ -89,10 +89,15 @@ private:
     // Stops on a storage answer (damaged file, full disk) of the file at `path`; false for other answers.
     bool StopOnStorageProblem(const platform::BackendResult& result, const std::string& path);
     bool ApplyRawDataToUserData(std::string& badColumn);
+    // While a start-up call waits for a damaged or full database file, the loading screen says so; the
+    // line goes once the call goes through.
+    void ShowQueueStall();
 
     bool launched_ = false;
     bool announcementAsked_ = false;
     float nextRetryDelay_ = 1.f;
     bool newAccountAccepted_ = false;
     bool signInHeld_ = false;
+    bool stopped_ = false;
+    bool stalled_ = false;
 };
