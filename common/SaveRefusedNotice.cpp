@@ -35,5 +35,6 @@ void SaveRefusedNotice::Update() {
     auto* m = message ? message->GetComponent<::SplashMessage_Outgame_Info>() : nullptr;
     if (!m) return;
     if (Label* h = m->Header.Get()) h->SetText(loc->Translate("warning_savefailed"));
-    if (Label* t = m->Message.Get()) t->SetText(Format(loc->Translate("warning_savefailed_detail"), user->lastRefusedSave));
+    if (Label* t = m->Message.Get())
+        t->SetText(Format(loc->Translate("warning_savefailed_detail"), user->lastRefusedSave));
 }

@@ -2,7 +2,6 @@
 // database file (the server's or the device's), a row the game cannot read, an account the device store
 // lost; and the refused save of an earlier run, shown once it is answered.
 #include <gtest/gtest.h>
-
 #include <sqlite3.h>
 
 #include <chrono>
@@ -30,8 +29,12 @@ using namespace engine;
 
 namespace {
 
-BackEndManager* Server() { return FindObjectOfType<BackEndManager>(); }
-LoadingScene* Scene() { return FindObjectOfType<LoadingScene>(); }
+BackEndManager* Server() {
+    return FindObjectOfType<BackEndManager>();
+}
+LoadingScene* Scene() {
+    return FindObjectOfType<LoadingScene>();
+}
 
 std::string LoadingText() {
     LoadingScene* scene = Scene();
@@ -126,7 +129,8 @@ TEST(StartupFailure, ARowTheGameCannotReadNamesItsColumn) {
             platform::SqliteDb db;
             std::string error;
             ASSERT_TRUE(db.Open(game.dir() + "/backend.sqlite3", error)) << error;
-            ASSERT_EQ(db.Exec(std::string("UPDATE \"User\" SET \"") + c.column + "\" = " + c.value), SQLITE_OK);
+            ASSERT_EQ(db.Exec(std::string("UPDATE \"User\" SET \"") + c.column + "\" = " + c.value),
+                      SQLITE_OK);
         }
         Log::ClearLines();
         game.Start();
@@ -182,7 +186,8 @@ TEST(StartupFailure, ARefusedSaveOfAnEarlierRunIsShown) {
         ASSERT_NE(outbox.Add(gamer, "User", "no-such-row", params, "gold gem"), 0);
     }
     game.Start();
-    ASSERT_TRUE(game.StepUntil([] { return UserData::Instance() && UserData::Instance()->refusedSaveCount == 1; }, 10));
+    ASSERT_TRUE(game.StepUntil(
+        [] { return UserData::Instance() && UserData::Instance()->refusedSaveCount == 1; }, 10));
     EXPECT_EQ(UserData::Instance()->lastRefusedSave, "gold gem");
     game.Frames(2);
     GameObject* shown = FindGameObject("SplashMessage_Outgame_Info(Clone)");
@@ -191,5 +196,6 @@ TEST(StartupFailure, ARefusedSaveOfAnEarlierRunIsShown) {
     for (Label* l : shown->GetComponentsInChildren<Label>()) text += l->text + "|";
     EXPECT_NE(text.find(LocManager::Instance()->Translate("warning_savefailed")), std::string::npos) << text;
     EXPECT_NE(text.find("gold gem"), std::string::npos) << text;
-    EXPECT_EQ(platform::Platform::Current().backend().OutboxCount(), 0u) << "refused for good: not sent again";
+    EXPECT_EQ(platform::Platform::Current().backend().OutboxCount(), 0u)
+        << "refused for good: not sent again";
 }
