@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "battle/screen/BattleSceneBuilder.h"
+#include "common/SaveRefusedNotice.h"
 #include "common/UserLevelUpPopup.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
@@ -39,6 +40,7 @@ void EnsurePersistentRoot() {
     GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
     GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
     if (platform::Platform::HasCurrent()) platform::PlatformOverlay::Create();
+    SaveRefusedNotice::Create();
 }
 
 }  // namespace

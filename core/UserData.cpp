@@ -1,6 +1,7 @@
 #include "core/UserData.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "core/DesignTables.h"
@@ -60,7 +61,7 @@ int LoadedLength(const UserDataField& f, const UserData::TableSizes& sizes) {
 }  // namespace
 
 bool UserData::CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now,
-                           std::string& error) {
+                           std::string& error, std::string* badColumn) {
     // Everything goes into a copy first, so that a list that does not read leaves the record as it was.
     UserRecord next = *this;
     for (const UserDataField& f : UserDataFields::All()) {
@@ -69,8 +70,10 @@ bool UserData::CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, co
             case UserDataField::Kind::Double: next.*f.doubleField = raw.*f.rawDouble; break;
             case UserDataField::Kind::Text: next.*f.textField = raw.*f.rawText; break;
             case UserDataField::Kind::IntList:
-                if (!ListField(raw.*f.rawText, f.column, LoadedLength(f, sizes), f.fill, next.*f.listField, error))
+                if (!ListField(raw.*f.rawText, f.column, LoadedLength(f, sizes), f.fill, next.*f.listField, error)) {
+                    if (badColumn) *badColumn = f.column;
                     return false;
+                }
                 break;
             case UserDataField::Kind::TextList: {
                 const std::string& column = raw.*f.rawText;
@@ -105,7 +108,7 @@ void UserData::SetServer(platform::BackendClient* backend, std::string rowInDate
 
 platform::BackendParams UserData::BuildServerUpdate(const std::vector<std::string>& updateParams) {
     platform::BackendParams params;
-    saveCount += 1;
+    if (saveCount < std::numeric_limits<int>::max()) saveCount += 1;
     params.Add("SaveCount", saveCount);
     for (const std::string& name : updateParams) {
         // Exact, case-sensitive names; a counter with a report sends it right after its column.
@@ -125,6 +128,20 @@ platform::BackendParams UserData::BuildServerUpdate(const std::vector<std::strin
     return params;
 }
 
+namespace {
+std::string JoinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (const std::string& n : names) {
+        if (n.empty()) continue;
+        if (!out.empty()) out += ' ';
+        out += n;
+    }
+    return out;
+}
+
+bool IsRefusal(const platform::BackendResult& r) { return r.statusCode() >= 400 && r.statusCode() < 500; }
+}  // namespace
+
 void UserData::UpdateServerData(const std::vector<std::string>& updateParams) {
     platform::BackendParams params = BuildServerUpdate(updateParams);
     platform::BackendClient* backend = backend_;
@@ -135,9 +152,32 @@ void UserData::UpdateServerData(const std::vector<std::string>& updateParams) {
         engine::Log::Error("Server Data Update not sent: the player's row is not known yet. Fields:" + names);
         return;
     }
-    backend->UpdateQueued("User", rowInDate_, params, [updateParams](const platform::BackendResult& result) {
-        LogUpdateResult(updateParams, result);
-    });
+    std::string note = JoinNames(updateParams);
+    backend->UpdateQueued(
+        "User", rowInDate_, params,
+        [updateParams, note, self = engine::Ref<UserData>(this)](const platform::BackendResult& result) {
+            LogUpdateResult(updateParams, result);
+            if (!IsRefusal(result)) return;
+            engine::Log::Error("a save was refused by the server and is lost (" + note + ")");
+            if (UserData* user = self.Get()) user->CountRefusal(note);
+        },
+        note);
+}
+
+void UserData::OnSaveAnswered(const std::string& note, const platform::BackendResult& result) {
+    if (!IsRefusal(result)) {
+        if (!result.IsSuccess()) return;
+        engine::Log::Info("/ ********** Server Data Update Complete ***************** /");
+        engine::Log::Info(" " + note);
+        return;
+    }
+    engine::Log::Error("a save was refused by the server and is lost (" + note + "): " + result.ToString());
+    if (UserData* user = Instance()) user->CountRefusal(note);
+}
+
+void UserData::CountRefusal(const std::string& note) {
+    refusedSaveCount += 1;
+    lastRefusedSave = note;
 }
 
 void UserData::LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result) {

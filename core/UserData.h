@@ -36,8 +36,10 @@ public:
 
     // Copies the raw row into the record, giving empty list columns their defaults and padding short
     // per-row lists; `now` is the stored time text used for an empty `actionPointLastTime`. A list piece
-    // that is not a number stops the copy, leaves the record unchanged and returns false with `error`.
-    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now, std::string& error);
+    // that is not a number stops the copy, leaves the record unchanged and returns false with `error`
+    // (and the column alone in `badColumn` when asked for).
+    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now, std::string& error,
+                     std::string* badColumn = nullptr);
 
     // The fields a row created at this sign-in uploads at once, in order.
     static const std::vector<std::string>& NewRowFieldNames();
@@ -48,14 +50,25 @@ public:
     const std::string& serverRowInDate() const { return rowInDate_; }
 
     // Raises `saveCount`, builds the update of "SaveCount" and the named columns (sending the analytics
-    // report of the eight counters among them) and queues it on the backend.
+    // report of the eight counters among them) and queues it on the backend, with the names as its note.
     void UpdateServerData(const std::vector<std::string>& updateParams);
-    // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing).
+    // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing). The counter
+    // stays at its largest value once it is there rather than wrap around.
     platform::BackendParams BuildServerUpdate(const std::vector<std::string>& updateParams);
     // The completion log of a save.
     static void LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result);
 
+    // The answer of a save, of this run or sent again from the device's outbox of an earlier run (`note`:
+    // the field names it saved, space-separated). It writes the completion log; a save the server refused
+    // for good (a 4xx answer) is also counted here, for the screen to tell the player: refused saves are
+    // not tried again, so the change they carried is not on the server.
+    static void OnSaveAnswered(const std::string& note, const platform::BackendResult& result);
+    int refusedSaveCount = 0;
+    std::string lastRefusedSave;  // the note of the last refused save
+
 private:
+    void CountRefusal(const std::string& note);
+
     platform::BackendClient* backend_ = nullptr;
     std::string rowInDate_;
 };

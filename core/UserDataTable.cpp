@@ -19,7 +19,8 @@ bool ColumnText(const nlohmann::json& row, const char* column, std::string& out)
 
 }  // namespace
 
-bool UserDataTable::ReadServerRow(const nlohmann::json& row, std::string& inDate, std::string& error) {
+bool UserDataTable::ReadServerRow(const nlohmann::json& row, std::string& inDate, std::string& error,
+                                  std::string* badColumn) {
     if (!row.is_object()) {
         error = "the row is not an object";
         return false;
@@ -32,6 +33,7 @@ bool UserDataTable::ReadServerRow(const nlohmann::json& row, std::string& inDate
             std::optional<int> v = RecordListCodec::ParseInt(text);
             if (!v) {
                 error = std::string("column ") + f.column + " holds \"" + text + "\", not a whole number";
+                if (badColumn) *badColumn = f.column;
                 return false;
             }
             this->*f.rawInt = *v;
@@ -39,6 +41,7 @@ bool UserDataTable::ReadServerRow(const nlohmann::json& row, std::string& inDate
             std::optional<double> v = RecordListCodec::ParseDouble(text);
             if (!v) {
                 error = std::string("column ") + f.column + " holds \"" + text + "\", not a number";
+                if (badColumn) *badColumn = f.column;
                 return false;
             }
             this->*f.rawDouble = *v;

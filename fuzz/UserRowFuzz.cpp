@@ -3,7 +3,9 @@
 // crash, and a row that copies is saved through the real embedded server with every field and read back,
 // and the record it gives saves exactly the same values (the save counter one higher). What a save
 // writes therefore reads back the same. A save the server refuses is allowed.
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -14,6 +16,7 @@
 
 #include "core/DesignTables.h"
 #include "core/UserData.h"
+#include "core/UserDataFields.h"
 #include "core/UserDataTable.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
@@ -22,22 +25,16 @@
 
 namespace {
 
-// Every field a save can name, in the order of the save table.
-const std::vector<std::string> kAllFields = {
-    "userLevel",          "userExp",         "gold",
-    "gem",                "stone",           "actionPoint",
-    "characterLevel",     "maxStage",        "questStep",
-    "artifactBookLevel",  "artifactBookExp", "skillBookLevel",
-    "skillBookExp",       "tipBookLevel",    "tipBookExp",
-    "totalKillCount",     "totalArtifactGetCount", "totalPlayCount",
-    "totalGachaCount",    "totalArtifactMergeCount", "totalSpinCount",
-    "totalGemSpent",      "totalAdsCount",   "totalInvestCount",
-    "totalAwakeningCount", "actionPointLastTime", "nickName",
-    "tutorialStatus",     "achievementRewardStep", "missionClear",
-    "stageArtifactGet",   "artifact_Inventory", "artifact_Use",
-    "skill_Level",        "skill_Use",       "awakening_Level",
-    "artifact_BookList",  "skill_BookList",  "tip_BookList",
-    "investLastTime"};
+// Every field a save can name, in the order of the record's field table.
+const std::vector<std::string>& AllFields() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> out;
+        for (const UserDataField& f : UserDataFields::All())
+            if (f.savedByName) out.push_back(f.name);
+        return out;
+    }();
+    return names;
+}
 
 const char* kNow = "01/02/2024 PM 03:04:05";
 
@@ -89,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     UserData first;
     if (!first.CopyFromRaw(raw, server.sizes, kNow, error)) return 0;
 
-    platform::BackendParams saved = first.BuildServerUpdate(kAllFields);
+    platform::BackendParams saved = first.BuildServerUpdate(AllFields());
     platform::BackendResult written = server.client->Update("User", server.inDate, saved);
     if (!written.IsSuccess()) {
         if (written.IsRetryable()) std::abort();  // the storage itself failed: not the row's doing
@@ -101,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!back.ReadServerRow(read.GetJson()["rows"][0], inDate, error)) std::abort();
     UserData second;
     if (!second.CopyFromRaw(back, server.sizes, kNow, error)) std::abort();
-    platform::BackendParams again = second.BuildServerUpdate(kAllFields);
+    platform::BackendParams again = second.BuildServerUpdate(AllFields());
 
     if (again.size() != saved.size()) std::abort();
     for (size_t i = 0; i < saved.size(); ++i) {
@@ -109,7 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto& b = again.entries()[i];
         if (a.column != b.column) std::abort();
         if (a.column == "SaveCount") {
-            if (std::get<int64_t>(b.value) != std::get<int64_t>(a.value) + 1) std::abort();
+            // One more, or held at the largest value.
+            int64_t expected = std::min<int64_t>(std::get<int64_t>(a.value) + 1, std::numeric_limits<int>::max());
+            if (std::get<int64_t>(b.value) != expected) std::abort();
         } else if (!SameValue(a.value, b.value)) {
             std::abort();
         }

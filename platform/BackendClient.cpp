@@ -103,6 +103,7 @@ void BackendClient::Shutdown() {
     queue_.clear();
     held_.clear();
     resends_.clear();
+    headFailure_.reset();
     resentGamers_.clear();
     server_->Close();
     outbox_.Close();
@@ -137,10 +138,12 @@ bool BackendClient::RunHead(double now) {
         // The storage failed: keep the call at the head and try again after a pause that doubles each time.
         ++head.attempts;
         head.notBefore = now + RetryPause(head.attempts);
+        headFailure_ = r;
         engine::Log::Warning("backend: queued call failed (" + r.GetMessage() + "), attempt " +
                              std::to_string(head.attempts) + ", retrying");
         return false;
     }
+    headFailure_.reset();
     Settle(head, r);
     Hold(std::move(head.callback), std::move(r));
     queue_.pop_front();

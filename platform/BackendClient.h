@@ -28,6 +28,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,7 @@ public:
     // message naming the file.
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
+    const std::string& databasePath() const { return options_.databasePath; }
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the
     // database. Callbacks of the drained calls do not run; row updates that could not be written stay in
     // the outbox for the next start, and what is dropped is logged as an error.
@@ -139,6 +141,10 @@ public:
     // Row updates kept on the device and not yet answered for good (this run's and earlier runs').
     size_t OutboxCount() const { return outbox_.Count(); }
 
+    // The failed answer of the call that waits at the head of the queue for its next try (a storage
+    // failure: the disk full, the file damaged or locked); none while the queue moves.
+    const std::optional<BackendResult>& headFailure() const { return headFailure_; }
+
     // Calls waiting in the send queue (including one waiting for its retry), and answers held for Poll.
     size_t QueuedCount() const { return queue_.size(); }
     size_t HeldAnswerCount() const { return held_.size(); }
@@ -188,6 +194,7 @@ private:
     int64_t gamerId_ = 0;
     bool polling_ = false;
     bool shutDown_ = false;
+    std::optional<BackendResult> headFailure_;
 };
 
 }  // namespace platform

@@ -45,12 +45,21 @@ void BackEndManager::Start() {
     p.signIn().SetDebugLog(false);
     p.signIn().Activate();
 
+    isAccountLost = p.signIn().accountLost();
+    // Saves kept on the device from an earlier run are sent right after the sign-in; their answers come here.
+    p.backend().SetResendHandler(&UserData::OnSaveAnswered);
+
     platform::BackendResult init = p.backend().IsInitialized() ? platform::BackendResult::Ok()
                                                                : p.backend().Initialize(true);
-    if (init.IsSuccess()) {
+    const platform::BackendResult& device = p.deviceStorageProblem();
+    if (!device.IsSuccess()) {
+        // Without the device database the saves' outbox and the purchase ledger are gone: go no further.
+        if (!StopOnStorageProblem(device, p.deviceDatabasePath()))
+            Stop("warning_storagefail", p.deviceDatabasePath(), device.GetMessage());
+    } else if (init.IsSuccess()) {
         UpdateCheck();
         PlatformLogin();
-    } else {
+    } else if (!StopOnStorageProblem(init, p.backend().databasePath())) {
         Fail("scene_loading_loginfail", "backend initialisation failed: " + init.ToString(), nullptr);
     }
 
@@ -66,6 +75,24 @@ void BackEndManager::Start() {
 void BackEndManager::Update() {
     if (!platform::Platform::HasCurrent()) return;
     platform::Platform::Current().backend().Poll();
+    ShowQueueStall();
+}
+
+void BackEndManager::ShowQueueStall() {
+    if (isLoginSuccess || stopped_) return;
+    platform::BackendClient& backend = platform::Platform::Current().backend();
+    const std::optional<platform::BackendResult>& stall = backend.headFailure();
+    const std::string code = stall ? stall->GetErrorCode() : "";
+    if (code == platform::BackendError::kStorageDamaged || code == platform::BackendError::kStorageFull) {
+        if (!stalled_) Log::Error("the start-up waits for the server's storage: " + stall->GetMessage());
+        stalled_ = true;
+        failureTerm = code == platform::BackendError::kStorageFull ? "warning_storagefull" : "warning_storagedamaged";
+        failureDetail = backend.databasePath();
+    } else if (stalled_) {
+        stalled_ = false;
+        failureTerm.clear();
+        failureDetail.clear();
+    }
 }
 
 // ---- version -----------------------------------------------------------------------------------------
@@ -124,6 +151,12 @@ void BackEndManager::ShowGoStorePopup() {
 
 void BackEndManager::PlatformLogin() {
     platform::PlatformSignIn& signIn = platform::Platform::Current().signIn();
+    if (isAccountLost && !newAccountAccepted_ && !signIn.IsAuthenticated()) {
+        // A new account would take the lost one's place for good: the player decides first.
+        signInHeld_ = true;
+        Log::Warning("the platform account kept on this device could not be restored; waiting for the player");
+        return;
+    }
     if (signIn.IsAuthenticated()) {
         platform::BackendResult r = platform::Platform::Current().backend().AuthorizeFederation(
             GetTokens().value_or(""), kFederationType, kFederationType);
@@ -170,9 +203,35 @@ void BackEndManager::OnFederationLogin(const platform::BackendResult& result) {
 
 void BackEndManager::RetrySignIn() { PlatformLogin(); }
 
+void BackEndManager::ContinueWithNewAccount() {
+    newAccountAccepted_ = true;
+    if (!signInHeld_) return;
+    signInHeld_ = false;
+    PlatformLogin();
+}
+
+void BackEndManager::Stop(const std::string& term, const std::string& detail, const std::string& logLine) {
+    Log::Error(logLine);
+    stopped_ = true;
+    failureTerm = term;
+    failureDetail = detail;
+}
+
+bool BackEndManager::StopOnStorageProblem(const platform::BackendResult& result, const std::string& path) {
+    const std::string& code = result.GetErrorCode();
+    if (code == platform::BackendError::kStorageDamaged)
+        Stop("warning_storagedamaged", path, result.GetMessage());
+    else if (code == platform::BackendError::kStorageFull)
+        Stop("warning_storagefull", path, result.GetMessage());
+    else
+        return false;
+    return true;
+}
+
 void BackEndManager::Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)()) {
     Log::Error(logLine);
     failureTerm = term;
+    failureDetail.clear();
     if (!retry) return;
     float delay = nextRetryDelay_;
     nextRetryDelay_ = std::min(kMaxRetryDelay, nextRetryDelay_ * 2);
@@ -216,33 +275,41 @@ void BackEndManager::ImportUserData(const platform::BackendResult& result) {
         CreateUserRow();
         return;
     }
+    // A row that does not read will not read better on the next try: its column is named on screen.
     UserDataTable raw;
-    std::string rowInDate, error;
-    if (!raw.ReadServerRow((*rows)[0], rowInDate, error)) {
-        Fail("scene_loading_dataloadfail", "the player's row does not read: " + error, &BackEndManager::LoadUserData);
+    std::string rowInDate, error, column;
+    if (!raw.ReadServerRow((*rows)[0], rowInDate, error, &column)) {
+        Stop("warning_rowunreadable", column, "the player's row does not read: " + error);
         return;
     }
     userRawData = raw;
     inDate = rowInDate;
     Log::Info("/ ********** Data Import From Server Complete ***************** /");
-    if (!ApplyRawDataToUserData()) {
-        Fail("scene_loading_dataloadfail", "the player's row could not be applied", &BackEndManager::LoadUserData);
-        return;
-    }
+    if (!ApplyRawDataToUserData(column)) return;
     Log::Info("/ ********** Data Save To Game Data Complete ***************** /");
     nickName = userRawData.NickName.empty() ? defaultNickName : userRawData.NickName;
     if (isNewAccount) InitiateServerData();
     failureTerm.clear();
+    failureDetail.clear();
     isLoginSuccess = true;
 }
 
 bool BackEndManager::ApplyRawDataToUserData() {
+    std::string column;
+    return ApplyRawDataToUserData(column);
+}
+
+bool BackEndManager::ApplyRawDataToUserData(std::string& badColumn) {
     UserData* user = UserData::Instance();
     DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables()) return false;
+    if (!user || !design || !design->tables()) {
+        Fail("scene_loading_dataloadfail", "the player's row could not be applied", &BackEndManager::LoadUserData);
+        return false;
+    }
     std::string error;
-    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(), error)) {
-        Log::Error("the player's row could not be copied: " + error);
+    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(), error,
+                           &badColumn)) {
+        Stop("warning_rowunreadable", badColumn, "the player's row could not be copied: " + error);
         return false;
     }
     user->SetServer(&platform::Platform::Current().backend(), inDate);

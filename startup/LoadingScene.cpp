@@ -43,8 +43,7 @@ Routine LoadingScene::LoadingRoutine() {
     while (true) {
         BackEndManager* server = backEndManager.Get();
         if (server && server->isLoginSuccess) break;
-        // While the client retries a failed step, its failure line stands in for the waiting line.
-        ShowLoading(server && !server->failureTerm.empty() ? server->failureTerm : "scene_loading_loginnow");
+        ShowWaitingLine();
         co_await WaitSeconds(0.5);
     }
     ShowLoading("scene_loading_loginsuccess");
@@ -74,8 +73,30 @@ void LoadingScene::ShowServerState() {
     }
 }
 
+// While the client retries a failed step, or has stopped on one it cannot mend, its failure line (with the
+// file or column it names) stands in for the waiting line.
+void LoadingScene::ShowWaitingLine() {
+    BackEndManager* server = backEndManager.Get();
+    Label* l = Label_Loading.Get();
+    if (!l) return;
+    if (!server || server->failureTerm.empty()) {
+        ShowLoading("scene_loading_loginnow");
+        return;
+    }
+    l->SetText(Format(LocManager::Instance()->Translate(server->failureTerm), server->failureDetail));
+}
+
+// The account kept on this device is gone: the popup stays until the player agrees to a new account.
+void LoadingScene::ShowAccountLost() {
+    BackEndManager* server = backEndManager.Get();
+    GameObject* popup = AccountLostPopup.Get();
+    if (!server || !popup || accountLostAnswered_) return;
+    if (server->isAccountLost && !popup->activeSelf()) popup->SetActive(true);
+}
+
 void LoadingScene::Update() {
     ShowServerState();
+    ShowAccountLost();
     Slider* bar = Slider_LoadingBar.Get();
     if (!bar) return;
     BackEndManager* server = backEndManager.Get();
@@ -113,8 +134,9 @@ LoadingScene* LoadingScene::BuildScene() {
 
     Slider* bar = UiFactory::CreateSlider(top, "Slider_LoadingBar", {560, 36}, Palette::gold);
     bar->GetComponent<RectTransform>()->SetAnchoredPosition({0, 330});
-    Label* loading = UiFactory::CreateLabel(top, "Label_Loading", "", Theme::kTextBody, Palette::text);
-    loading->GetComponent<RectTransform>()->SetAnchoredPosition({0, 400});
+    Label* loading = UiFactory::CreateLabel(top, "Label_Loading", "", Theme::kTextBody, Palette::text,
+                                            Alignment::MiddleCenter, {640, 130});
+    loading->GetComponent<RectTransform>()->SetAnchoredPosition({0, 430});
     Label* version = UiFactory::CreateLabel(top, "Label_Version", "", Theme::kTextSmall, Palette::textMuted);
     version->GetComponent<RectTransform>()->SetAnchoredPosition({0, 580});
 
@@ -155,9 +177,35 @@ LoadingScene* LoadingScene::BuildScene() {
     goStore->onClick.AddListener([self] {
         if (LoadingScene* s = self.Get()) s->OpenStoreLink();
     });
+    BuildAccountLostPopup(top, scene);
     Ref<BackEndManager> server(scene->backEndManager);
     guestDelete->onClick.AddListener([server] {
         if (BackEndManager* s = server.Get()) s->DeleteGuestAccount_T();
     });
     return scene;
+}
+
+void LoadingScene::BuildAccountLostPopup(Transform* top, LoadingScene* scene) {
+    GameObject* popup = GameObject::Create("AccountLostPopup", top);
+    popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
+    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
+    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {620, 520});
+    LocManager* loc = LocManager::Instance();
+    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", loc->Translate("warning_accountlost"),
+                                            Theme::kTextBody, Palette::text, Alignment::MiddleCenter, {560, 300});
+    message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -80});
+    Button* button = UiFactory::CreateTextButton(&panel->transform(), "Button_NewAccount",
+                                                 loc->Translate("scene_loading_newaccount"), {400, 96});
+    button->GetComponent<RectTransform>()->SetAnchoredPosition({0, 160});
+    popup->SetActive(false);
+    scene->AccountLostPopup = popup;
+    scene->Button_NewAccount = button;
+    Ref<LoadingScene> self(scene);
+    button->onClick.AddListener([self] {
+        LoadingScene* s = self.Get();
+        if (!s) return;
+        s->accountLostAnswered_ = true;
+        if (GameObject* p = s->AccountLostPopup.Get()) p->SetActive(false);
+        if (BackEndManager* server = s->backEndManager.Get()) server->ContinueWithNewAccount();
+    });
 }

@@ -3,7 +3,10 @@
 // "data loaded" for a second each and loads the hub. Each frame it reads the client's state and shows what
 // it calls for: the go-to-store popup of a newer app version (over this screen while it is up; the loading
 // goes on), the log viewer and the guest-delete button of developer mode. A failed sign-in or load shows its
-// line in place of the waiting line while the client tries again; the player can always quit.
+// line in place of the waiting line while the client tries again; the player can always quit. What trying
+// again cannot mend (a damaged or full storage file, a row the game cannot read) stays as the line, naming
+// the file or column. When the account kept on this device could not be restored, a popup says so before a
+// new one is made.
 #pragma once
 
 #include <string>
@@ -17,6 +20,7 @@ class Button;
 class GameObject;
 class Label;
 class Slider;
+class Transform;
 }  // namespace engine
 
 class BackEndManager;
@@ -36,6 +40,9 @@ public:
     engine::Ref<engine::GameObject> Reporter;
     engine::Ref<engine::GameObject> GuestDelete;
     engine::Ref<BackEndManager> backEndManager;
+    // The lost-account popup and its button, which lets the sign-in make a new account.
+    engine::Ref<engine::GameObject> AccountLostPopup;
+    engine::Ref<engine::Button> Button_NewAccount;
 
     void Awake() override;
     void Start() override;
@@ -49,7 +56,11 @@ private:
     engine::Routine LoadingRoutine();
     void ShowLoading(const std::string& term);
     void ShowServerState();
+    void ShowWaitingLine();
+    void ShowAccountLost();
+    static void BuildAccountLostPopup(engine::Transform* top, LoadingScene* scene);
 
     bool storePopupShown_ = false;
     bool developerToolsShown_ = false;
+    bool accountLostAnswered_ = false;
 };

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
 #include <set>
 
 #include "core/AnalyticsManager.h"
@@ -297,4 +298,29 @@ TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
         }
     }
     EXPECT_EQ(analytics.Events().size(), 8u) << "the eight counters report once each";
+}
+
+// A row whose counter is already at the largest 32-bit value: the counter stays there instead of
+// wrapping around, and the server takes the value.
+TEST_F(UserDataSave, TheSaveCounterHoldsAtItsLargestValue) {
+    user.saveCount = std::numeric_limits<int>::max() - 1;
+    user.gold = 5;
+    Save({"gold"});
+    EXPECT_EQ(user.saveCount, std::numeric_limits<int>::max());
+    Save({"gold"});
+    EXPECT_EQ(user.saveCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredRow()["SaveCount"]["N"], "2147483647");
+    EXPECT_EQ(StoredRow()["Gold"]["N"], "5");
+}
+
+// A save the server refuses for good is counted on the record with the names it carried, for the screen
+// to tell the player; a written save is not.
+TEST_F(UserDataSave, ARefusedSaveIsCountedWithItsFieldNames) {
+    user.gem = 3;
+    Save({"gem"});
+    EXPECT_EQ(user.refusedSaveCount, 0);
+    user.SetServer(backend.get(), "no-such-row");
+    Save({"gold", "", "gem"});
+    EXPECT_EQ(user.refusedSaveCount, 1);
+    EXPECT_EQ(user.lastRefusedSave, "gold gem");
 }
