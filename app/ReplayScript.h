@@ -6,6 +6,7 @@
 //   2.00 pointer down 360 640
 //   2.05 pointer move 300 600
 //   2.10 pointer up 360 640
+//   2.20 pointer wheel -3          # notches; negative turns towards the player (scrolls down)
 // "#" starts a comment; blank lines are skipped. Events of equal time keep their file order.
 #pragma once
 
@@ -17,7 +18,7 @@
 
 class ReplayScript {
 public:
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Wheel };
     struct Event {
         double time = 0;
         Kind kind = Kind::KeyDown;

@@ -85,6 +85,10 @@ bool PollEvents(Engine& engine, Renderer& renderer) {
                                                                 static_cast<float>(ev.button.y)}),
                                        ev.type == SDL_MOUSEBUTTONDOWN);
                 break;
+            case SDL_MOUSEWHEEL:
+                Input::FeedWheel(static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y
+                                                                                                 : ev.wheel.y));
+                break;
             case SDL_MOUSEMOTION:
                 Input::FeedPointerMove(renderer.WindowToCanvas(
                     {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}));
