@@ -45,8 +45,12 @@ DesignTables Fixture() {
     t.tipBookLevelTable.dataArray[0].buffamount = 1;
     return t;
 }
-int Weapon(int grade) { return 2 * (grade - 1); }
-int Armor(int grade) { return 2 * (grade - 1) + 1; }
+int Weapon(int grade) {
+    return 2 * (grade - 1);
+}
+int Armor(int grade) {
+    return 2 * (grade - 1) + 1;
+}
 
 UserRecord Record(std::vector<int> inventory, std::vector<int> use = {-1, -1, -1, -1}) {
     UserRecord r;
@@ -73,7 +77,9 @@ struct EquipCase {
     bool accepted;
     std::vector<int> inventoryAfter, useAfter;
 };
-void PrintTo(const EquipCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EquipCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ArtifactEquip : public ::testing::TestWithParam<EquipCase> {};
 
@@ -82,7 +88,8 @@ TEST_P(ArtifactEquip, MovesOneCopyOrRefusesWhole) {
     DesignTables t = Fixture();
     UserRecord r = Record(c.inventory, c.use);
     UserRecord before = r;
-    auto changed = c.equip ? ArtifactOwnershipRule::Equip(r, t, c.artifact) : ArtifactOwnershipRule::Unequip(r, t, c.artifact);
+    auto changed = c.equip ? ArtifactOwnershipRule::Equip(r, t, c.artifact)
+                           : ArtifactOwnershipRule::Unequip(r, t, c.artifact);
     ASSERT_EQ(changed.has_value(), c.accepted);
     if (!c.accepted) {
         EXPECT_EQ(r.artifact_Inventory, before.artifact_Inventory);
@@ -99,14 +106,43 @@ const int W1 = Weapon(1), W2 = Weapon(2), W3 = Weapon(3), A1 = Armor(1), A4 = Ar
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArtifactEquip,
     ::testing::Values(
-        EquipCase{"IntoAnEmptyPartTheInventoryShrinks", {W2, A1}, {-1, -1, -1, -1}, W2, true, true, {A1}, {W2, -1, -1, -1}},
+        EquipCase{"IntoAnEmptyPartTheInventoryShrinks",
+                  {W2, A1},
+                  {-1, -1, -1, -1},
+                  W2,
+                  true,
+                  true,
+                  {A1},
+                  {W2, -1, -1, -1}},
         EquipCase{"ArmorGoesToPartOne", {W2, A4}, {-1, -1, -1, -1}, A4, true, true, {W2}, {-1, A4, -1, -1}},
-        EquipCase{"IntoAnOccupiedPartTheOldCopyJoinsTheEnd", {W2, A1, W3}, {W1, -1, -1, -1}, W2, true, true, {A1, W3, W1}, {W2, -1, -1, -1}},
-        EquipCase{"OfThreeCopiesOnlyTheFirstLeaves", {A1, W2, W1, W2, W2}, {-1, -1, -1, -1}, W2, true, true, {A1, W1, W2, W2}, {W2, -1, -1, -1}},
+        EquipCase{"IntoAnOccupiedPartTheOldCopyJoinsTheEnd",
+                  {W2, A1, W3},
+                  {W1, -1, -1, -1},
+                  W2,
+                  true,
+                  true,
+                  {A1, W3, W1},
+                  {W2, -1, -1, -1}},
+        EquipCase{"OfThreeCopiesOnlyTheFirstLeaves",
+                  {A1, W2, W1, W2, W2},
+                  {-1, -1, -1, -1},
+                  W2,
+                  true,
+                  true,
+                  {A1, W1, W2, W2},
+                  {W2, -1, -1, -1}},
         EquipCase{"ACopyNoLongerInTheInventoryIsRefused", {A1}, {W1, -1, -1, -1}, W2, true, false, {}, {}},
-        EquipCase{"TheEquippedCopyAloneCannotBeEquippedAgain", {A1}, {W2, -1, -1, -1}, W2, true, false, {}, {}},
+        EquipCase{
+            "TheEquippedCopyAloneCannotBeEquippedAgain", {A1}, {W2, -1, -1, -1}, W2, true, false, {}, {}},
         EquipCase{"ARowOutsideTheTableIsRefused", {99}, {-1, -1, -1, -1}, 99, true, false, {}, {}},
-        EquipCase{"UnequipAppendsAtTheEnd", {A1, W3}, {W2, -1, -1, -1}, W2, false, true, {A1, W3, W2}, {-1, -1, -1, -1}},
+        EquipCase{"UnequipAppendsAtTheEnd",
+                  {A1, W3},
+                  {W2, -1, -1, -1},
+                  W2,
+                  false,
+                  true,
+                  {A1, W3, W2},
+                  {-1, -1, -1, -1}},
         EquipCase{"UnequipOfACopyNotEquippedIsRefused", {W2}, {W1, -1, -1, -1}, W2, false, false, {}, {}},
         EquipCase{"UnequipOfAnEmptyPartIsRefused", {}, {-1, -1, -1, -1}, W1, false, false, {}, {}}),
     [](const ::testing::TestParamInfo<EquipCase>& info) { return std::string(info.param.name); });
@@ -190,7 +226,9 @@ struct RollCase {
     int k;
     int resultGrade, artifact;
 };
-void PrintTo(const RollCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RollCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class MergeRoll : public ::testing::TestWithParam<RollCase> {};
 
 TEST_P(MergeRoll, RaisesWhenTheDrawReachesTheSettingAndPicksTheKthKind) {
@@ -256,9 +294,8 @@ TEST(MergeSelection, CandidatesAutoSelectionAndTheFifthMaterial) {
 
 TEST(MergeSelection, GradeDotsNeedFourCopiesAndIgnoreEquipped) {
     DesignTables t = Fixture();
-    auto dots = ArtifactMergeRule::GradeDots({W2, A1, Armor(2), Weapon(2), Armor(2), W3, W3, W3, Weapon(6), Weapon(6),
-                                              Weapon(6), Weapon(6)},
-                                             t);
+    auto dots = ArtifactMergeRule::GradeDots(
+        {W2, A1, Armor(2), Weapon(2), Armor(2), W3, W3, W3, Weapon(6), Weapon(6), Weapon(6), Weapon(6)}, t);
     EXPECT_EQ(dots, (std::array<bool, 5>{false, true, false, false, false}));
 }
 

@@ -55,7 +55,9 @@ struct EntryCase {
     int entry;
     bool registrable;
 };
-void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class BookEntries : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(BookEntries, RegisterOnlyWhatCanBeRegisteredAndPayOnce) {
@@ -85,21 +87,22 @@ TEST_P(BookEntries, RegisterOnlyWhatCanBeRegisteredAndPayOnce) {
     if (c.book != Book::Skill) EXPECT_FALSE(BookRule::Register(r, t, c.book, c.entry));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BookEntries,
-    ::testing::Values(EntryCase{"ArtifactNeverObtained", Book::Artifact, 0, false},
-                      EntryCase{"ArtifactObtained", Book::Artifact, 1, true},
-                      EntryCase{"ArtifactRegistered", Book::Artifact, 2, false},
-                      EntryCase{"ArtifactOutsideTheList", Book::Artifact, 3, false},
-                      EntryCase{"TipNeverSeen", Book::Tip, 0, false},
-                      EntryCase{"TipSeen", Book::Tip, 1, true},
-                      EntryCase{"TipRegistered", Book::Tip, 2, false},
-                      EntryCase{"SkillNotBought", Book::Skill, 0, false},
-                      EntryCase{"SkillBoughtLevelThree", Book::Skill, 1, true},
-                      EntryCase{"SkillRegisteredOnceOfThree", Book::Skill, 2, true},
-                      EntryCase{"SkillRegisteredUpToItsLevel", Book::Skill, 3, false},
-                      EntryCase{"NegativeEntry", Book::Tip, -1, false}),
-    [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, BookEntries,
+                         ::testing::Values(EntryCase{"ArtifactNeverObtained", Book::Artifact, 0, false},
+                                           EntryCase{"ArtifactObtained", Book::Artifact, 1, true},
+                                           EntryCase{"ArtifactRegistered", Book::Artifact, 2, false},
+                                           EntryCase{"ArtifactOutsideTheList", Book::Artifact, 3, false},
+                                           EntryCase{"TipNeverSeen", Book::Tip, 0, false},
+                                           EntryCase{"TipSeen", Book::Tip, 1, true},
+                                           EntryCase{"TipRegistered", Book::Tip, 2, false},
+                                           EntryCase{"SkillNotBought", Book::Skill, 0, false},
+                                           EntryCase{"SkillBoughtLevelThree", Book::Skill, 1, true},
+                                           EntryCase{"SkillRegisteredOnceOfThree", Book::Skill, 2, true},
+                                           EntryCase{"SkillRegisteredUpToItsLevel", Book::Skill, 3, false},
+                                           EntryCase{"NegativeEntry", Book::Tip, -1, false}),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(BookLevels, OneLevelAtMostPerRegistrationAndNoneAtTheTop) {
     DesignTables t = Fixture();
