@@ -84,7 +84,9 @@ TEST_P(BookEntries, RegisterOnlyWhatCanBeRegisteredAndPayOnce) {
     const auto* n = names[int(c.book)];
     EXPECT_EQ(reg->fields, (Fields{n[0], n[1], n[2], "gem"}));
     // Registering the same entry once more is refused (a skill at level 3 registered once may go again).
-    if (c.book != Book::Skill) EXPECT_FALSE(BookRule::Register(r, t, c.book, c.entry));
+    if (c.book != Book::Skill) {
+        EXPECT_FALSE(BookRule::Register(r, t, c.book, c.entry));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BookEntries,
