@@ -20,6 +20,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "platform/PlatformModule.h"
+#include "progression/ProgressionScreens.h"
 #include "platform/Platform.h"
 #include "platform/PlatformOverlay.h"
 #include "services/BackEndManager.h"
@@ -52,6 +53,8 @@ void RegisterGameScenes(Engine& engine) {
     Palette::Install();
     // The level-up notice, shared by both screens, lets the hub's tutorial check run once it is closed.
     UserLevelUpPopup::onHiddenInHub = [] { HubHooks::Run(HubHooks::CheckSimpleTutorialActive); };
+    // The artifact, character and book screens.
+    ProgressionScreens::Install();
     engine.RegisterScene(0, [] {
         EnsurePersistentRoot();
         LoadingScene::BuildScene();

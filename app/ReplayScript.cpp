@@ -88,9 +88,19 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 e.kind = Kind::PointerUp;
             else if (action == "move")
                 e.kind = Kind::PointerMove;
+            else if (action == "wheel")
+                e.kind = Kind::Wheel;
             else
-                return fail("a pointer goes 'down', 'up' or 'move'");
+                return fail("a pointer goes 'down', 'up', 'move' or 'wheel'");
             double x = 0, y = 0;
+            if (e.kind == Kind::Wheel) {
+                if (!ReadNumber(in, x) || std::fabs(x) > 1000) return fail("expected the wheel's notches (at most 1000)");
+                e.position = {static_cast<float>(x), 0};
+                std::string extra;
+                if (in >> extra) return fail("unexpected '" + extra + "' at the end");
+                events_.push_back(std::move(e));
+                continue;
+            }
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("expected the pointer's x and y");
             // Positions are floats: a larger number would turn into infinity on the way in.
             if (std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX)
@@ -147,6 +157,9 @@ size_t ReplayScript::FeedUntil(double time) {
                 SDL_PushEvent(&ev);
                 break;
             }
+            case Kind::Wheel:
+                engine::Input::FeedWheel(e.position.x);
+                break;
         }
         ++fed;
     }

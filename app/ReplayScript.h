@@ -8,6 +8,7 @@
 //   2.10 pointer up 360 640
 //   3.00 window focus-lost          (also focus-gained, minimized, restored)
 // Window events go into SDL's event queue, so the frame loop takes them as it takes the real window's.
+//   2.20 pointer wheel -3          # notches; negative turns towards the player (scrolls down)
 // "#" starts a comment; blank lines are skipped. Events of equal time keep their file order.
 #pragma once
 
@@ -19,7 +20,7 @@
 
 class ReplayScript {
 public:
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Window };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Window, Wheel };
     struct Event {
         double time = 0;
         Kind kind = Kind::KeyDown;

@@ -210,6 +210,15 @@ void CheckAchievements(const DesignTables& t) {
     }
 }
 
+// Book level L rises with the experience of row L; the last row is the highest level and needs none.
+template <class Table>
+void CheckBookLevels(const char* name, const Table& table) {
+    RequireRows(name, table, 1, "book level 1");
+    for (size_t i = 1; i < table.dataArray.size(); ++i)
+        if (table.dataArray[i].requiredexp <= 0)
+            Fail(name, i, "requiredexp", "must be above 0 (the experience to reach level " + std::to_string(i + 1) + ")");
+}
+
 }  // namespace
 
 void DesignTableChecker::Check(const DesignTables& t, const DesignLimits& limits) {
@@ -232,7 +241,7 @@ void DesignTableChecker::Check(const DesignTables& t, const DesignLimits& limits
     RequireIndexOrder("ShopTable", t.shopTable, 0);
     RequireIndexOrder("TipTable", t.tipTable, 0);
     if (t.investTable.dataArray.size() > 4) FailTable("InvestTable", "holds more than four investment slots");
-    RequireRows("ArtifactBookLevelTable", t.artifactBookLevelTable, 1, "book level 1");
-    RequireRows("SkillBookLevelTable", t.skillBookLevelTable, 1, "book level 1");
-    RequireRows("TipBookLevelTable", t.tipBookLevelTable, 1, "book level 1");
+    CheckBookLevels("ArtifactBookLevelTable", t.artifactBookLevelTable);
+    CheckBookLevels("SkillBookLevelTable", t.skillBookLevelTable);
+    CheckBookLevels("TipBookLevelTable", t.tipBookLevelTable);
 }

@@ -2,6 +2,8 @@
 
 #include "engine/core/Engine.h"
 
+#include <cmath>
+
 namespace engine {
 namespace {
 InputState& I() { return Engine::Current().input(); }
@@ -42,6 +44,8 @@ void InputState::BeginFrame() {
     }
     pendingPointerDown = false;
     pendingPointerUp = lateRelease;
+    wheel = pendingWheel;
+    pendingWheel = 0;
 }
 
 bool Input::GetKey(const std::string& key) { return I().held.count(key) != 0; }
@@ -51,6 +55,10 @@ bool Input::GetPointer() { return I().pointerHeld; }
 bool Input::GetPointerDown() { return I().pointerPressed; }
 bool Input::GetPointerUp() { return I().pointerReleased; }
 Vec2 Input::pointerPosition() { return I().pointer; }
+float Input::wheelDelta() { return I().wheel; }
+void Input::FeedWheel(float notches) {
+    if (std::isfinite(notches)) I().pendingWheel += notches;
+}
 
 float Input::GetKeyAxis(const std::string& axis) {
     float v = 0;

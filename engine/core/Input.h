@@ -22,6 +22,8 @@ public:
     static bool GetPointerDown();  // went down this frame
     static bool GetPointerUp();    // went up this frame
     static Vec2 pointerPosition();
+    // The mouse wheel turned this frame, in notches: positive away from the player (scroll up).
+    static float wheelDelta();
 
     // Keyboard part of the joystick axes: arrows and WASD give -1, 0 or 1 ("Horizontal", "Vertical").
     static float GetKeyAxis(const std::string& axis);
@@ -30,6 +32,7 @@ public:
     static void FeedKey(const std::string& key, bool down);
     static void FeedPointer(Vec2 canvasPos, bool down);
     static void FeedPointerMove(Vec2 canvasPos);
+    static void FeedWheel(float notches);
     // Drops every held key and the pointer (focus loss).
     static void ReleaseAll();
 };
@@ -40,6 +43,7 @@ struct InputState {
     bool pointerHeld = false, pointerPressed = false, pointerReleased = false;
     bool pendingPointerDown = false, pendingPointerUp = false;
     Vec2 pointer{};
+    float wheel = 0, pendingWheel = 0;
     // Called by the engine at the start of a frame: pending edges become this frame's edges.
     void BeginFrame();
 };

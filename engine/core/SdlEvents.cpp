@@ -65,6 +65,10 @@ bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
         case SDL_MOUSEMOTION:
             Input::FeedPointerMove(toCanvas(ev.motion.x, ev.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            Input::FeedWheel(static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y
+                                                                                             : ev.wheel.y));
+            break;
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST:

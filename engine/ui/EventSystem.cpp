@@ -159,6 +159,12 @@ void EventSystem::ProcessPointer() {
     Vec2 pos = Input::pointerPosition();
     auto event = [&] { return PointerEvent{pos, pressPosition_, pos - lastPosition_}; };
 
+    // The wheel goes to the scroll view under the pointer, pressed or not.
+    if (float wheel = Input::wheelDelta(); wheel != 0) {
+        Hit hit = Raycast(pos);
+        if (auto* h = AsHandler(hit.drag)) h->OnScroll(PointerEvent{pos, pos, {}}, wheel);
+    }
+
     if (Input::GetPointerDown()) {
         if (pressActive_) ResetPress();
         Hit hit = Raycast(pos);

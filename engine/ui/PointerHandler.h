@@ -28,6 +28,8 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+    // The mouse wheel over the handler (the nearest that takes drags), in notches.
+    virtual void OnScroll(const PointerEvent&, float) {}
 };
 
 }  // namespace engine

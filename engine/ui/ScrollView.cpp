@@ -81,6 +81,12 @@ void ScrollView::UpdateContent() {
     c->SetAnchoredPosition(c->anchoredPosition() + d);
 }
 
+void ScrollView::OnScroll(const PointerEvent& e, float notches) {
+    // Turning the wheel away from the player shows what lies above (or to the left), as dragging down does.
+    Vec2 move = vertical ? Vec2{0, notches * wheelStep} : Vec2{notches * wheelStep, 0};
+    OnDrag(PointerEvent{e.position + move, e.pressPosition, move});
+}
+
 void ScrollView::OnDrag(const PointerEvent& e) {
     RectTransform* v = viewRect();
     if (!v) return;

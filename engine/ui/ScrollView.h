@@ -39,6 +39,9 @@ public:
     bool HandlesDrag() const override { return true; }
     bool IsInteractable() const override;
     void OnDrag(const PointerEvent& e) override;
+    // One notch of the wheel moves the content by `wheelStep` canvas units.
+    void OnScroll(const PointerEvent& e, float notches) override;
+    float wheelStep = 80;
 
 private:
     struct Frame {

@@ -54,6 +54,9 @@ TEST(ReplayScript, BadLinesNameTheLine) {
         {"0.5 key down Left\n0.6 pointer move 5 -3.5e38\n", "replay.txt:2:"},
         {"0.5 window blur\n", "replay.txt:1:"},
         {"0.5 window focus-lost now\n", "replay.txt:1:"},
+        {"0.5 pointer wheel\n", "replay.txt:1:"},
+        {"0.5 pointer wheel 1e9\n", "replay.txt:1:"},
+        {"0.5 pointer wheel 1 2\n", "replay.txt:1:"},
     };
     for (const auto& c : cases) {
         ReplayScript r;
@@ -90,6 +93,12 @@ TEST(ReplayScript, FeedsInputAsTheClockPasses) {
     EXPECT_FALSE(Input::GetKey("Space"));
     EXPECT_TRUE(Input::GetPointerDown());
     EXPECT_EQ(Input::pointerPosition(), Vec2(100, 200));
+    ASSERT_TRUE(r.Parse("0.30 pointer wheel -2.5\n", "t", error));
+    EXPECT_EQ(r.FeedUntil(0.30), 1u);
+    e.Step(1.f / 60);
+    EXPECT_FLOAT_EQ(Input::wheelDelta(), -2.5f);
+    e.Step(1.f / 60);
+    EXPECT_FLOAT_EQ(Input::wheelDelta(), 0) << "one frame only";
     EXPECT_TRUE(r.finished());
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -149,6 +150,28 @@ TEST_F(EventSystemTest, DraggingAButtonInAScrollViewScrollsInsteadOfClicking) {
     MoveTo({364, 564});
     Up({364, 564});
     EXPECT_EQ(clicks, std::vector<std::string>{"row2"});
+}
+
+TEST_F(EventSystemTest, TheWheelScrollsTheListUnderThePointerOnly) {
+    ScrollView* sv = UiFactory::CreateScrollView(root, "List", {400, 300});
+    for (int i = 0; i < 10; ++i) MakeButton(&sv->content->transform(), "row" + std::to_string(i), {400, 100});
+    Step();
+    // Away from the list the wheel moves nothing.
+    MoveTo({40, 40});
+    Input::FeedWheel(-2);
+    Step();
+    EXPECT_FLOAT_EQ(sv->verticalNormalizedPosition(), 1);
+    // Over a row (a button inside the list) two notches down move the content by two steps.
+    MoveTo({360, 640});
+    Input::FeedWheel(-1);
+    Input::FeedWheel(-1);
+    Step();
+    EXPECT_NEAR(sv->verticalNormalizedPosition(), 1 - 2 * sv->wheelStep / 844, 1e-4f);
+    EXPECT_TRUE(clicks.empty());
+    // Far up stops at the top.
+    Input::FeedWheel(50);
+    Step();
+    EXPECT_FLOAT_EQ(sv->verticalNormalizedPosition(), 1);
 }
 
 TEST_F(EventSystemTest, RaycastReportsThePressAndDragHandlers) {

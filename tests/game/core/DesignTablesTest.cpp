@@ -225,5 +225,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"row 299", "\"monsterleveluptime\""}},
         BrokenTable{"TooFewStages", "StageTable", [](auto& rows) { rows.erase(rows.size() - 1); }, {"299 rows"}},
         BrokenTable{"TooFewQuests", "QuestTable", [](auto& rows) { rows.erase(rows.begin() + 1000, rows.end()); },
-                    {"1000 rows"}}),
+                    {"1000 rows"}},
+        BrokenTable{"BookLevelNeedsNoExp", "TipBookLevelTable", [](auto& rows) { rows[3]["requiredexp"] = 0; },
+                    {"row 3", "\"requiredexp\""}},
+        BrokenTable{"NoArtifactOfGradeSix", "ArtifactTable",
+                    [](auto& rows) {
+                        for (auto& r : rows)
+                            if (r["grade"] == 6) r["grade"] = 5;
+                    },
+                    {"grade 6"}}),
     [](const ::testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });

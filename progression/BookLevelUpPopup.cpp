@@ -1,0 +1,76 @@
+#include "progression/BookLevelUpPopup.h"
+
+#include "common/HubUi.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/util/Format.h"
+#include "hub/Temp_PlayerStats.h"
+
+using namespace engine;
+
+void BookLevelUpPopup::Fill(BookRule::Book book, int level, float effect) {
+    if (Label_BookLevel) Label_BookLevel->SetText(std::to_string(level));
+    if (Label_BookEffectValue)
+        Label_BookEffectValue->SetText(
+            Format(LocManager::Instance()->Translate("popup_book_bookeffectvalue"), effect));
+    if (Image_Aritfact) Image_Aritfact->SetActive(book == BookRule::Book::Artifact);
+    if (Image_Skill) Image_Skill->SetActive(book == BookRule::Book::Skill);
+    if (Image_Tip) Image_Tip->SetActive(book == BookRule::Book::Tip);
+}
+
+void BookLevelUpPopup::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    if (Temp_PlayerStats* stats = Temp_PlayerStats::Instance()) stats->PlayerStatsUpdate();
+    Destroy(gameObject());
+}
+
+Template BookLevelUpPopup::Template() {
+    return engine::Template{
+        "BookLevelUpPopup", [](GameObject& root) {
+            root.AddComponent<RectTransform>()->Stretch();
+            auto* popup = root.AddComponent<BookLevelUpPopup>();
+            Transform* top = &root.transform();
+            Ref<GameObject> self(&root);
+            auto hide = [self] {
+                if (GameObject* g = self.Get()) g->SetActive(false);
+            };
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
+            Image* panel = UiFactory::CreatePanel(top, "Panel", {560, 560});
+            Transform* p = &panel->transform();
+            LocManager* loc = LocManager::Instance();
+            HubUi::Text(p, "Label_Title", loc->Translate("popup_booklevelup_title"), Theme::kTextTitle,
+                        {0, -220}, {480, 64}, Palette::gold, FontWeight::ExtraBold);
+            auto picture = [p](const char* name, SpriteShape shape, Color color) {
+                Image* img = UiFactory::CreateImage(p, name, {150, 150}, color, MakeShapeSprite(name, shape));
+                img->rectTransform()->SetAnchoredPosition({0, -80});
+                img->raycastTarget = false;
+                img->gameObject()->SetActive(false);
+                return img->gameObject();
+            };
+            popup->Image_Aritfact = picture("Image_Aritfact", SpriteShape::Diamond, Color::FromRGB(0xFF8A4C));
+            popup->Image_Skill = picture("Image_Skill", SpriteShape::Star, Color::FromRGB(0x7B5CD6));
+            popup->Image_Tip = picture("Image_Tip", SpriteShape::RoundedRect, Color::FromRGB(0x4FC3F7));
+            HubUi::Text(p, "Caption_Level", "Lv.", Theme::kTextLarge, {-40, 40}, {80, 60},
+                        Palette::textMuted);
+            popup->Label_BookLevel =
+                HubUi::Text(p, "Label_BookLevel", "", Theme::kTextHeadline, {30, 40}, {120, 70},
+                            Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+            popup->Label_BookEffectValue = HubUi::Text(p, "Label_BookEffectValue", "", Theme::kTextBody,
+                                                       {0, 120}, {500, 50}, Palette::gold);
+            UiFactory::CreateTextButton(p, "Button_Confirm", loc->Translate("word_confirm"), {240, 96},
+                                        Palette::confirm, hide)
+                ->GetComponent<RectTransform>()
+                ->SetAnchoredPosition({0, 210});
+            panel->transform().SetLocalScale({0.8f, 0.8f, 1});
+            Tweens::Scale(panel->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
+        }};
+}

@@ -1,0 +1,334 @@
+#include "progression/CharacterPopup.h"
+
+#include "common/HubUi.h"
+#include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/OutgamePoolManager.h"
+#include "core/Palette.h"
+#include "core/SoundManager.h"
+#include "core/UserData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/util/Format.h"
+#include "hub/MainScene.h"
+#include "hub/Temp_PlayerStats.h"
+#include "progression/ArtifactMergePopup.h"
+#include "progression/ArtifactPopup.h"
+#include "progression/ArtifactSlot.h"
+#include "progression/CharacterInfoPopup.h"
+#include "rules/ArtifactOwnershipRule.h"
+
+using namespace engine;
+
+namespace {
+
+OutgamePool* SlotPool() {
+    OutgamePoolManager* pools = OutgamePoolManager::Instance();
+    return pools ? pools->ArtifactSlotPool.Get() : nullptr;
+}
+
+}  // namespace
+
+void CharacterPopup::Awake() {
+    userData = UserData::Instance();
+    DesignData* design = DesignData::Instance();
+    artifactTable = design ? design->tables() : nullptr;
+    mainScene = MainScene::Instance();
+}
+
+void CharacterPopup::PlayOpen() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
+}
+
+void CharacterPopup::OnEnable() {
+    MainScene* hub = mainScene.Get();
+    if (CharacterPopupObject) CharacterPopupObject->SetActive(true);
+    if (hub) {
+        if (hub->SimpleTop) hub->SimpleTop->SetActive(true);
+        for (auto* o : {hub->MainSceneDamageLabel.Get(), hub->PlayerEmotion.Get()})
+            if (o) o->SetActive(false);
+        // The bar sits over the screen.
+        if (hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
+    }
+    if (ArtifactInventory) ArtifactInventory->SetActive(true);
+    if (SkilInventory) SkilInventory->SetActive(false);
+    SetArtifactSlotPooling();
+    ArtifactUseSlotRefresh();
+    ArtifactInventoryRefresh();
+    SkillUseSlotRefresh();
+    SkillInventoryRefresh();
+    CharacterBaseInfoUpdate();
+}
+
+void CharacterPopup::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    MainScene* hub = mainScene.Get();
+    if (CharacterPopupObject) CharacterPopupObject->SetActive(false);
+    if (hub) {
+        if (hub->SimpleTop) hub->SimpleTop->SetActive(false);
+        for (auto* o : {hub->MainSceneDamageLabel.Get(), hub->PlayerEmotion.Get()})
+            if (o) o->SetActive(true);
+    }
+    SetArtifactSlotPooling();
+}
+
+void CharacterPopup::SetArtifactSlotPooling() {
+    OutgamePool* pool = SlotPool();
+    if (!pool) return;
+    for (const Ref<GameObject>& parent : {ArtifactUseList, ArtifactInventoryList})
+        if (GameObject* p = parent.Get())
+            // A copy of the list: each return takes the slot out of it.
+            for (Transform* child : std::vector<Transform*>(p->transform().children()))
+                pool->ReturnObject(child->gameObject());
+}
+
+void CharacterPopup::ArtifactUseSlotRefresh() {
+    UserData* user = userData.Get();
+    OutgamePool* pool = SlotPool();
+    GameObject* parent = ArtifactUseList.Get();
+    if (!user || !pool || !parent) return;
+    Ref<CharacterPopup> self(this);
+    for (size_t p = 0; p < user->artifact_Use.size() && p < ArtifactBaseSlotPosition.size(); ++p) {
+        int index = user->artifact_Use[p];
+        if (index < 0) continue;
+        GameObject* go = pool->GetObject(&parent->transform());
+        auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
+        if (!slot) continue;
+        if (auto* rect = go->GetComponent<RectTransform>()) {
+            rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            rect->SetAnchoredPosition(ArtifactBaseSlotPosition[p]);
+        }
+        slot->artifactIndex = index;
+        slot->ArtifactSlotInitialize();
+        if (slot->Button_Slot)
+            slot->Button_Slot->onClick.AddListener([self, index] {
+                if (CharacterPopup* c = self.Get()) c->ShowArtifactPopup(index);
+            });
+    }
+}
+
+void CharacterPopup::ArtifactInventoryRefresh() {
+    UserData* user = userData.Get();
+    OutgamePool* pool = SlotPool();
+    GameObject* parent = ArtifactInventoryList.Get();
+    if (!user || !artifactTable) return;
+    Ref<CharacterPopup> self(this);
+    if (pool && parent)
+        for (int index : ArtifactOwnershipRule::ListOrder(user->artifact_Inventory, *artifactTable)) {
+            GameObject* go = pool->GetObject(&parent->transform());
+            auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
+            if (!slot) continue;
+            slot->artifactIndex = index;
+            slot->ArtifactSlotInitialize();
+            if (slot->Button_Slot)
+                slot->Button_Slot->onClick.AddListener([self, index] {
+                    if (CharacterPopup* c = self.Get()) c->ShowArtifactPopup(index);
+                });
+            if (slot->Noti)
+                slot->Noti->SetActive(ArtifactOwnershipRule::Improves(*user, *artifactTable, index));
+        }
+    int useSum = 0;
+    for (int u : user->artifact_Use) useSum += u;
+    if (NoArtifact) NoArtifact->SetActive(user->artifact_Inventory.empty() && useSum < -3);
+    int size = DesignData::Instance() ? DesignData::Instance()->inventorySize : 200;
+    if (Label_HeaderArtifact)
+        Label_HeaderArtifact->SetText(
+            Format(LocManager::Instance()->Translate("popup_character_artifactinventory") + " ({0}/{1})",
+                   int(user->artifact_Inventory.size()), size));
+}
+
+void CharacterPopup::SkillUseSlotRefresh() {
+    // Drawn together with the list by the skill screens' part of the tab.
+}
+
+void CharacterPopup::SkillInventoryRefresh() {
+    bool any = skillArea ? skillArea(*this) : false;
+    if (NoSkill) NoSkill->SetActive(!any);
+    if (!skillArea && Label_HeaderSkill)
+        Label_HeaderSkill->SetText(LocManager::Instance()->Translate("popup_character_skillinventory"));
+}
+
+void CharacterPopup::CharacterBaseInfoUpdate() {
+    UserData* user = userData.Get();
+    Temp_PlayerStats* stats = Temp_PlayerStats::Instance();
+    if (user && Label_Level)
+        Label_Level->SetText(Format(LocManager::Instance()->Translate("label_level"), user->characterLevel));
+    if (stats && Label_Power)
+        Label_Power->SetText(std::to_string(static_cast<long long>(stats->calAttackDamage)));
+    if (stats && Label_Hp) Label_Hp->SetText(Format("{0}", stats->calHp));
+}
+
+void CharacterPopup::ShowArtifactInventory() {
+    PlayOpen();
+    if (ArtifactInventory) ArtifactInventory->SetActive(true);
+    if (SkilInventory) SkilInventory->SetActive(false);
+}
+
+void CharacterPopup::ShowSkillInventory() {
+    PlayOpen();
+    if (ArtifactInventory) ArtifactInventory->SetActive(false);
+    if (SkilInventory) SkilInventory->SetActive(true);
+}
+
+void CharacterPopup::ShowArtifactPopup(int index) {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->Canvas || !hub->ArtifactPopup) return;
+    PlayOpen();
+    GameObject* go = Instantiate(hub->ArtifactPopup, &hub->Canvas->transform());
+    if (auto* popup = go ? go->GetComponent<::ArtifactPopup>() : nullptr) {
+        popup->artifactIndex = index;
+        popup->part = artifactTable ? ArtifactOwnershipRule::Part(*artifactTable, index) : 0;
+    }
+    if (CharacterPopupObject) CharacterPopupObject->SetActive(false);
+}
+
+void CharacterPopup::ShowArtifactMergePopup() {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->Canvas || !ArtifactMergePopup) return;
+    PlayOpen();
+    Instantiate(ArtifactMergePopup, &hub->Canvas->transform());
+    if (CharacterPopupObject) CharacterPopupObject->SetActive(false);
+    SetArtifactSlotPooling();
+}
+
+void CharacterPopup::ShowCharacterInfoPopup() {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->Canvas || !CharacterInfoPopup) return;
+    Instantiate(CharacterInfoPopup, &hub->Canvas->transform());
+    if (CharacterPopupObject) CharacterPopupObject->SetActive(false);
+}
+
+CharacterPopup* CharacterPopup::Create(MainScene& hub) {
+    if (!hub.Canvas) return nullptr;
+    RectTransform* root = UiFactory::CreateRect(&hub.Canvas->transform(), "CharacterPopup", {720, 1280});
+    root->Stretch();
+    GameObject* rootObject = root->gameObject();
+    rootObject->SetActive(false);
+    auto* screen = rootObject->AddComponent<CharacterPopup>();
+    screen->mainScene = &hub;
+    screen->ArtifactMergePopup = ArtifactMergePopup::Template();
+    screen->CharacterInfoPopup = CharacterInfoPopup::Template();
+    Ref<CharacterPopup> ref(screen);
+    auto call = [ref](void (CharacterPopup::*fn)()) {
+        return [ref, fn] {
+            if (CharacterPopup* c = ref.Get()) (c->*fn)();
+        };
+    };
+    Ref<GameObject> rootRef(rootObject);
+    auto hide = [rootRef] {
+        if (GameObject* g = rootRef.Get()) g->SetActive(false);
+    };
+
+    // The panel fills the screen under the compact top bar.
+    Image* panel =
+        UiFactory::CreateImage(&root->transform(), "CharacterPopupObject", {720, 1280}, Palette::background);
+    panel->rectTransform()->Stretch();
+    screen->CharacterPopupObject = panel->gameObject();
+    Transform* p = &panel->transform();
+
+    // The character stage: the figure in the middle, the four parts around it.
+    Image* stage = UiFactory::CreateImage(p, "Stage", {680, 470}, Palette::backgroundDeep,
+                                          UiFactory::RoundedSprite({680, 470}, 24));
+    stage->rectTransform()->SetAnchoredPosition({0, -305});
+    stage->raycastTarget = false;
+    Transform* s = &stage->transform();
+    Image* figure = UiFactory::CreateImage(s, "Character", {150, 150}, Color::FromRGB(0x4FC3F7),
+                                           MakeShapeSprite("Hero", SpriteShape::Circle));
+    figure->rectTransform()->SetAnchoredPosition({0, -40});
+    figure->raycastTarget = false;
+    Image* eyes = UiFactory::CreateImage(&figure->transform(), "Eyes", {70, 24}, Palette::textDark,
+                                         UiFactory::RoundedSprite({70, 24}, 12));
+    eyes->rectTransform()->SetAnchoredPosition({0, -10});
+    eyes->raycastTarget = false;
+    const char* partTerms[] = {"word_part_weapon", "word_part_armor", "word_part_assistant",
+                               "word_part_accessory"};
+    screen->ArtifactBaseSlotPosition = {Vec2{-220, -150}, Vec2{220, -150}, Vec2{-220, 20}, Vec2{220, 20}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 at = screen->ArtifactBaseSlotPosition[size_t(i)];
+        Image* place = UiFactory::CreateImage(s, "Place", {128, 128}, Palette::panel,
+                                              UiFactory::RoundedSprite({128, 128}, 18));
+        place->rectTransform()->SetAnchoredPosition(at);
+        place->raycastTarget = false;
+        HubUi::Text(s, "Caption_Part", LocManager::Instance()->Translate(partTerms[i]), Theme::kTextCaption,
+                    {at.x, at.y + 80}, {160, 30}, Palette::textMuted);
+    }
+    RectTransform* use = UiFactory::CreateRect(s, "ArtifactUseList", {680, 470});
+    screen->ArtifactUseList = use->gameObject();
+    screen->Label_Level = HubUi::Text(s, "Label_Level", "", Theme::kTextLarge, {0, 70}, {200, 50},
+                                      Palette::text, FontWeight::ExtraBold);
+    HubUi::MakeIcon(s, "Icon_Power", HubUi::Icon::Power, 36, {-110, 150});
+    screen->Label_Power = HubUi::Text(s, "Label_Power", "", Theme::kTextLarge, {-20, 150}, {130, 50},
+                                      Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
+    Image* heart = UiFactory::CreateImage(s, "Icon_Hp", {36, 36}, Palette::danger,
+                                          MakeShapeSprite("Heart", SpriteShape::Circle));
+    heart->rectTransform()->SetAnchoredPosition({50, 150});
+    heart->raycastTarget = false;
+    screen->Label_Hp = HubUi::Text(s, "Label_Hp", "", Theme::kTextLarge, {140, 150}, {150, 50}, Palette::text,
+                                   FontWeight::ExtraBold, Alignment::MiddleLeft);
+    Button* info = UiFactory::CreateTextButton(
+        s, "Button_Info", LocManager::Instance()->Translate("popup_character_stats"), {160, 88},
+        Palette::panelLight, call(&CharacterPopup::ShowCharacterInfoPopup));
+    info->GetComponent<RectTransform>()->SetAnchoredPosition({-240, 185});
+    Button* close = UiFactory::CreateTextButton(s, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+    close->GetComponent<RectTransform>()->SetAnchoredPosition({280, -180});
+    Button* merge =
+        UiFactory::CreateTextButton(s, "Button_Merge", LocManager::Instance()->Translate("button_merge"),
+                                    {160, 88}, Palette::gem, call(&CharacterPopup::ShowArtifactMergePopup));
+    merge->GetComponent<RectTransform>()->SetAnchoredPosition({240, 185});
+
+    // The tabs.
+    Button* artifactTab =
+        UiFactory::CreateTextButton(p, "Button_ArtifactTab", "", {330, 88}, Palette::panelLight,
+                                    call(&CharacterPopup::ShowArtifactInventory));
+    artifactTab->GetComponent<RectTransform>()->SetAnchoredPosition({-170, -10});
+    screen->Label_HeaderArtifact = artifactTab->gameObject()->GetComponentInChildren<Label>(true);
+    Button* skillTab = UiFactory::CreateTextButton(p, "Button_SkillTab", "", {330, 88}, Palette::panelLight,
+                                                   call(&CharacterPopup::ShowSkillInventory));
+    skillTab->GetComponent<RectTransform>()->SetAnchoredPosition({170, -10});
+    screen->Label_HeaderSkill = skillTab->gameObject()->GetComponentInChildren<Label>(true);
+
+    // The artifact list: a grid of five a row in a scroll view.
+    RectTransform* artifacts = UiFactory::CreateRect(p, "ArtifactInventory", {680, 560}, {0, 340});
+    screen->ArtifactInventory = artifacts->gameObject();
+    ScrollView* scroll =
+        UiFactory::CreateScrollView(&artifacts->transform(), "ArtifactInventoryScroll", {680, 560});
+    screen->ArtifactInventoryScroll = scroll;
+    RectTransform* grid =
+        UiFactory::CreateRect(&scroll->content->transform(), "ArtifactInventoryList", {680, 0});
+    auto* gridLayout = grid->gameObject()->AddComponent<GridLayoutGroup>();
+    gridLayout->cellSize = {120, 120};
+    gridLayout->spacing = {14, 14};
+    gridLayout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    gridLayout->constraintCount = 5;
+    gridLayout->childAlignment = Alignment::UpperCenter;
+    gridLayout->padding = {0, 0, 10, 10};
+    gridLayout->fitHeight = true;
+    screen->ArtifactInventoryList = grid->gameObject();
+    screen->NoArtifact = HubUi::Text(&artifacts->transform(), "NoArtifact",
+                                     LocManager::Instance()->Translate("popup_character_noartifact"),
+                                     Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
+                             ->gameObject();
+
+    // The skill tab: filled by the skill screens.
+    RectTransform* skills = UiFactory::CreateRect(p, "SkilInventory", {680, 560}, {0, 340});
+    screen->SkilInventory = skills->gameObject();
+    screen->SkillUseList =
+        UiFactory::CreateRect(&skills->transform(), "SkillUseList", {680, 140}, {0, -210})->gameObject();
+    ScrollView* skillScroll =
+        UiFactory::CreateScrollView(&skills->transform(), "SkillInventoryScroll", {680, 400});
+    skillScroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 70});
+    screen->SkillInventoryList = skillScroll->content->gameObject();
+    screen->NoSkill = HubUi::Text(&skills->transform(), "NoSkill",
+                                  LocManager::Instance()->Translate("popup_character_noskill"),
+                                  Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
+                          ->gameObject();
+    skills->gameObject()->SetActive(false);
+
+    hub.CharacterPopup = rootObject;
+    return screen;
+}
