@@ -225,5 +225,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"row 299", "\"monsterleveluptime\""}},
         BrokenTable{"TooFewStages", "StageTable", [](auto& rows) { rows.erase(rows.size() - 1); }, {"299 rows"}},
         BrokenTable{"TooFewQuests", "QuestTable", [](auto& rows) { rows.erase(rows.begin() + 1000, rows.end()); },
-                    {"1000 rows"}}),
+                    {"1000 rows"}},
+        BrokenTable{"TooFewAwakeningPrices", "AwakeningPriceTable", [](auto& rows) { rows.erase(rows.size() - 1); },
+                    {"50 rows", "51"}},
+        BrokenTable{"NegativeAwakeningPrice", "AwakeningPriceTable", [](auto& rows) { rows[7]["goldpriceamount"] = -5; },
+                    {"row 7", "\"goldpriceamount\""}},
+        BrokenTable{"NegativeSkillPrice", "SkillTable", [](auto& rows) { rows[3]["gemprice"] = -1; },
+                    {"row 3", "\"gemprice\""}}),
     [](const ::testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });
