@@ -47,9 +47,9 @@ Template SkillSlot::Template(float size) {
             rect->sizeDelta = {std::max(size, Theme::kTouchTarget), std::max(size, Theme::kTouchTarget)};
             auto* slot = root.AddComponent<SkillSlot>();
             Transform* t = &root.transform();
-            Image* frame = UiFactory::CreateImage(t, "Image_CategoryFrame", {size, size},
-                                                  ColorManager::SkillActiveColor(false),
-                                                  MakeShapeSprite("SkillSlotFrame", SpriteShape::RoundedRect));
+            Image* frame = UiFactory::CreateImage(
+                t, "Image_CategoryFrame", {size, size}, ColorManager::SkillActiveColor(false),
+                MakeShapeSprite("SkillSlotFrame", SpriteShape::RoundedRect));
             frame->raycastTarget = false;
             slot->Image_CategoryFrame = frame;
             Image* icon = UiFactory::CreateImage(t, "Image_Icon", {size * 0.8f, size * 0.8f}, Color::White(),

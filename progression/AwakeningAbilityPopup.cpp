@@ -22,29 +22,31 @@ namespace {
 const AwakeningTableData* Row(int index) {
     DesignData* design = DesignData::Instance();
     const DesignTables* tables = design ? design->tables() : nullptr;
-    if (!tables || index < 0 || static_cast<size_t>(index) >= tables->awakeningTable.dataArray.size()) return nullptr;
+    if (!tables || index < 0 || static_cast<size_t>(index) >= tables->awakeningTable.dataArray.size())
+        return nullptr;
     return &tables->awakeningTable.dataArray[static_cast<size_t>(index)];
 }
 
 Template ListSlot() {
-    return Template{"AwakeningListSlot", [](GameObject& root) {
-                        auto* rect = root.AddComponent<RectTransform>();
-                        rect->sizeDelta = {520, 60};
-                        auto* slot = root.AddComponent<AwakeningListSlot>();
-                        Transform* t = &root.transform();
-                        UiFactory::CreateImage(t, "LevelFrame_Off", {520, 60}, Palette::backgroundDeep,
-                                               UiFactory::RoundedSprite({520, 60}, 14))
-                            ->raycastTarget = false;
-                        Image* on = UiFactory::CreateImage(t, "LevelFrame_On", {520, 60}, Palette::gold.WithAlpha(0.3f),
-                                                           UiFactory::RoundedSprite({520, 60}, 14));
-                        on->raycastTarget = false;
-                        on->gameObject()->SetActive(false);
-                        slot->LevelFrame_On = on->gameObject();
-                        slot->Label_Level = HubUi::Text(t, "Label_Level", "", Theme::kTextSmall, {-200, 0}, {100, 50},
-                                                        Palette::gold, FontWeight::ExtraBold);
-                        slot->Label_Effect = HubUi::Text(t, "Label_Effect", "", Theme::kTextSmall, {50, 0}, {380, 50},
-                                                         Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
-                    }};
+    return Template{
+        "AwakeningListSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {520, 60};
+            auto* slot = root.AddComponent<AwakeningListSlot>();
+            Transform* t = &root.transform();
+            UiFactory::CreateImage(t, "LevelFrame_Off", {520, 60}, Palette::backgroundDeep,
+                                   UiFactory::RoundedSprite({520, 60}, 14))
+                ->raycastTarget = false;
+            Image* on = UiFactory::CreateImage(t, "LevelFrame_On", {520, 60}, Palette::gold.WithAlpha(0.3f),
+                                               UiFactory::RoundedSprite({520, 60}, 14));
+            on->raycastTarget = false;
+            on->gameObject()->SetActive(false);
+            slot->LevelFrame_On = on->gameObject();
+            slot->Label_Level = HubUi::Text(t, "Label_Level", "", Theme::kTextSmall, {-200, 0}, {100, 50},
+                                            Palette::gold, FontWeight::ExtraBold);
+            slot->Label_Effect = HubUi::Text(t, "Label_Effect", "", Theme::kTextSmall, {50, 0}, {380, 50},
+                                             Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
+        }};
 }
 }  // namespace
 
@@ -56,9 +58,11 @@ void AwakeningAbilityPopup::Awake() {
 void AwakeningAbilityPopup::Start() {
     if (Image* icon = Image_Icon.Get()) {
         ResourceManager* resources = ResourceManager::Instance();
-        icon->sprite = resources ? ResourceManager::At(resources->AwakeningIcon, awakeningIndex) : ResourceManager::Placeholder();
+        icon->sprite = resources ? ResourceManager::At(resources->AwakeningIcon, awakeningIndex)
+                                 : ResourceManager::Placeholder();
     }
-    if (Label_Name) Label_Name->SetText(ProgressionUi::T("Awakening/awakening_name_" + std::to_string(awakeningIndex)));
+    if (Label_Name)
+        Label_Name->SetText(ProgressionUi::T("Awakening/awakening_name_" + std::to_string(awakeningIndex)));
     AwakeningLevelListUpdate();
     AwakeningMaxEffectUpdate();
 }
@@ -75,13 +79,15 @@ void AwakeningAbilityPopup::AwakeningLevelListUpdate() {
     if (!row || !list || !user) return;
     for (Transform* child : list->transform().children()) Destroy(child->gameObject());
     int level = AwakeningRule::Level(*user, awakeningIndex);
-    const std::string effect = ProgressionUi::T("Awakening/awakening_description_" + std::to_string(awakeningIndex));
+    const std::string effect =
+        ProgressionUi::T("Awakening/awakening_description_" + std::to_string(awakeningIndex));
     for (int k = 1; k <= row->maxcount && static_cast<size_t>(k) <= row->value.size(); ++k) {
         GameObject* obj = Instantiate(AwakeningListSlot, &list->transform());
         auto* slot = obj ? obj->GetComponent<::AwakeningListSlot>() : nullptr;
         if (!slot) continue;
         if (slot->Label_Level) slot->Label_Level->SetText(Format(ProgressionUi::T("label_level"), k));
-        if (slot->Label_Effect) slot->Label_Effect->SetText(Format(effect, row->value[static_cast<size_t>(k - 1)]));
+        if (slot->Label_Effect)
+            slot->Label_Effect->SetText(Format(effect, row->value[static_cast<size_t>(k - 1)]));
         if (slot->LevelFrame_On) slot->LevelFrame_On->SetActive(k <= level);
     }
 }
@@ -91,9 +97,11 @@ void AwakeningAbilityPopup::AwakeningMaxEffectUpdate() {
     UserData* user = userData.Get();
     if (!row || !user) return;
     if (Label_MaxEffect)
-        Label_MaxEffect->SetText(
-            Format(ProgressionUi::T("popup_awakeningability_maxeffectvalue"), AwakeningRule::MaxBonusShown(*row)));
-    if (MaxLevelFrame_On) MaxLevelFrame_On->SetActive(AwakeningRule::IsMaxed(*row, AwakeningRule::Level(*user, awakeningIndex)));
+        Label_MaxEffect->SetText(Format(ProgressionUi::T("popup_awakeningability_maxeffectvalue"),
+                                        AwakeningRule::MaxBonusShown(*row)));
+    if (MaxLevelFrame_On)
+        MaxLevelFrame_On->SetActive(
+            AwakeningRule::IsMaxed(*row, AwakeningRule::Level(*user, awakeningIndex)));
 }
 
 Template AwakeningAbilityPopup::Template() {
@@ -106,8 +114,8 @@ Template AwakeningAbilityPopup::Template() {
             icon->rectTransform()->SetAnchoredPosition({-200, -280});
             icon->raycastTarget = false;
             popup->Image_Icon = icon;
-            popup->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {50, -280}, {360, 60}, Palette::text,
-                                            FontWeight::ExtraBold, Alignment::MiddleLeft);
+            popup->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {50, -280}, {360, 60},
+                                            Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
             RectTransform* list = UiFactory::CreateRect(c, "AbilityList", {520, 420}, {0, -10});
             auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
             layout->spacing = 8;
@@ -117,12 +125,14 @@ Template AwakeningAbilityPopup::Template() {
                                                    UiFactory::RoundedSprite({520, 90}));
             maxOff->rectTransform()->SetAnchoredPosition({0, 300});
             maxOff->raycastTarget = false;
-            Image* maxOn = UiFactory::CreateImage(&maxOff->transform(), "MaxLevelFrame_On", {520, 90},
-                                                  Palette::gold.WithAlpha(0.35f), UiFactory::RoundedSprite({520, 90}));
+            Image* maxOn =
+                UiFactory::CreateImage(&maxOff->transform(), "MaxLevelFrame_On", {520, 90},
+                                       Palette::gold.WithAlpha(0.35f), UiFactory::RoundedSprite({520, 90}));
             maxOn->raycastTarget = false;
             maxOn->gameObject()->SetActive(false);
             popup->MaxLevelFrame_On = maxOn->gameObject();
-            popup->Label_MaxEffect = HubUi::Text(&maxOff->transform(), "Label_MaxEffect", "", Theme::kTextBody, {0, 0},
-                                                 {500, 70}, Palette::gold, FontWeight::ExtraBold);
+            popup->Label_MaxEffect =
+                HubUi::Text(&maxOff->transform(), "Label_MaxEffect", "", Theme::kTextBody, {0, 0}, {500, 70},
+                            Palette::gold, FontWeight::ExtraBold);
         }};
 }

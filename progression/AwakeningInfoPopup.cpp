@@ -14,10 +14,11 @@ void AwakeningInfoPopup::OnDisable() {
 }
 
 Template AwakeningInfoPopup::Template() {
-    return engine::Template{"AwakeningInfoPopup", [](GameObject& root) {
-                                root.AddComponent<AwakeningInfoPopup>();
-                                Image* card = ProgressionUi::Card(root, "popup_awakeninginfo_title", {600, 640});
-                                HubUi::Text(&card->transform(), "Label_Info", ProgressionUi::T("popup_awakeninginfo_text"),
-                                            Theme::kTextBody, {0, 40}, {520, 480}, Palette::text, FontWeight::Regular);
-                            }};
+    return engine::Template{
+        "AwakeningInfoPopup", [](GameObject& root) {
+            root.AddComponent<AwakeningInfoPopup>();
+            Image* card = ProgressionUi::Card(root, "popup_awakeninginfo_title", {600, 640});
+            HubUi::Text(&card->transform(), "Label_Info", ProgressionUi::T("popup_awakeninginfo_text"),
+                        Theme::kTextBody, {0, 40}, {520, 480}, Palette::text, FontWeight::Regular);
+        }};
 }

@@ -61,7 +61,8 @@ void AwakeningPopup::AwakeningInfoUpdate() {
     awakeningPrice = price ? *price : -1;
     if (Label_GoldPrice) Label_GoldPrice->SetText(price ? BigIntConverter::BigIntToString(*price) : "-");
     if (Label_RemainCount)
-        Label_RemainCount->SetText(Format(ProgressionUi::T("popup_awakening_remaincount"), AwakeningRule::Points(*user)));
+        Label_RemainCount->SetText(
+            Format(ProgressionUi::T("popup_awakening_remaincount"), AwakeningRule::Points(*user)));
 }
 
 void AwakeningPopup::AwakeningSlotInstantiate() {
@@ -82,8 +83,10 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
         int index = static_cast<int>(i);
         slot->awakeningIndex = index;
         if (Image* icon = slot->Image_Icon.Get())
-            icon->sprite = resources ? ResourceManager::At(resources->AwakeningIcon, index) : ResourceManager::Placeholder();
-        if (slot->Label_Name) slot->Label_Name->SetText(ProgressionUi::T("Awakening/awakening_name_" + std::to_string(i)));
+            icon->sprite = resources ? ResourceManager::At(resources->AwakeningIcon, index)
+                                     : ResourceManager::Placeholder();
+        if (slot->Label_Name)
+            slot->Label_Name->SetText(ProgressionUi::T("Awakening/awakening_name_" + std::to_string(i)));
         int level = AwakeningRule::Level(*user, index);
         const auto& values = rows[i].value;
         if (level < 1 || static_cast<size_t>(level) > values.size()) {
@@ -91,7 +94,8 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
             if (slot->Label_Level) slot->Label_Level->SetText(ProgressionUi::T("word_noown"));
             if (slot->NoGet) slot->NoGet->SetActive(true);
         } else {
-            if (slot->Label_Value) slot->Label_Value->SetText(Format("+{0:p}", values[static_cast<size_t>(level - 1)]));
+            if (slot->Label_Value)
+                slot->Label_Value->SetText(Format("+{0:p}", values[static_cast<size_t>(level - 1)]));
             if (slot->Label_Level) slot->Label_Level->SetText(Format(ProgressionUi::T("label_level"), level));
             if (slot->NoGet) slot->NoGet->SetActive(false);
         }
@@ -124,7 +128,8 @@ Routine AwakeningPopup::AwakeningLevelUpRoutine(int ability) {
         if (AwakeningSlot* slot = awakeningSlots[static_cast<size_t>(ability)].Get())
             Tweens::ShakeRotation(slot->transform(), 0.5f, 90, 10, 90, true);
     if (MainScene* hub = mainScene.Get()) {
-        if (hub->UILevelUpEffect && hub->UIEffect) Instantiate(hub->UILevelUpEffect, &hub->UIEffect->transform());
+        if (hub->UILevelUpEffect && hub->UIEffect)
+            Instantiate(hub->UILevelUpEffect, &hub->UIEffect->transform());
         if (Temp_PlayerStats* stats = hub->temp_PlayerStats.Get()) stats->PlayerStatsUpdate();
     }
     co_await WaitSeconds(0);
@@ -134,7 +139,8 @@ void AwakeningPopup::ShowAwakeningAbilityPopup(int ability) {
     MainScene* hub = mainScene.Get();
     if (!hub || !hub->Canvas) return;
     GameObject* obj = ProgressionUi::Open(AwakeningAbilityPopup, hub->Canvas.Get(), false);
-    if (auto* popup = obj ? obj->GetComponent<::AwakeningAbilityPopup>() : nullptr) popup->awakeningIndex = ability;
+    if (auto* popup = obj ? obj->GetComponent<::AwakeningAbilityPopup>() : nullptr)
+        popup->awakeningIndex = ability;
 }
 
 void AwakeningPopup::ShowAwakeningInfoPopup() {
@@ -163,14 +169,15 @@ Template AwakeningPopup::SlotTemplate() {
             icon->rectTransform()->SetAnchoredPosition({-260, 0});
             icon->raycastTarget = false;
             slot->Image_Icon = icon;
-            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextSmall, {-90, 0}, {260, 50}, Palette::text,
-                                           FontWeight::Bold, Alignment::MiddleLeft);
+            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextSmall, {-90, 0}, {260, 50},
+                                           Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
             slot->Label_Value = HubUi::Text(t, "Label_Value", "", Theme::kTextSmall, {110, 0}, {140, 50},
                                             Palette::gold, FontWeight::ExtraBold);
             slot->Label_Level = HubUi::Text(t, "Label_Level", "", Theme::kTextSmall, {235, 0}, {110, 50},
                                             Palette::textMuted, FontWeight::Bold);
-            Image* noGet = UiFactory::CreateImage(t, "NoGet", {600, 70}, Palette::backgroundDeep.WithAlpha(0.45f),
-                                                  UiFactory::RoundedSprite({600, 70}, 16));
+            Image* noGet =
+                UiFactory::CreateImage(t, "NoGet", {600, 70}, Palette::backgroundDeep.WithAlpha(0.45f),
+                                       UiFactory::RoundedSprite({600, 70}, 16));
             noGet->raycastTarget = false;
             noGet->gameObject()->SetActive(false);
             slot->NoGet = noGet->gameObject();
@@ -196,8 +203,8 @@ Template AwakeningPopup::Template() {
             Button* info = UiFactory::CreateTextButton(c, "Button_Info", "?", {88, 88}, Palette::panelLight);
             info->GetComponent<RectTransform>()->SetAnchoredPosition({-272, -480});
             info->onClick.AddListener(call(&AwakeningPopup::ShowAwakeningInfoPopup));
-            popup->Label_RemainCount = HubUi::Text(c, "Label_RemainCount", "", Theme::kTextBody, {0, -395}, {560, 50},
-                                                   Palette::text, FontWeight::ExtraBold);
+            popup->Label_RemainCount = HubUi::Text(c, "Label_RemainCount", "", Theme::kTextBody, {0, -395},
+                                                   {560, 50}, Palette::text, FontWeight::ExtraBold);
             RectTransform* list = UiFactory::CreateRect(c, "AwakeningList", {600, 700}, {0, 20});
             auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
             layout->spacing = 8;
@@ -211,9 +218,9 @@ Template AwakeningPopup::Template() {
             awaken->onClick.AddListener(call(&AwakeningPopup::DoAwakening));
             if (Label* l = awaken->gameObject()->GetComponentInChildren<Label>(true))
                 l->rectTransform()->SetAnchoredPosition({0, -20});
-            HubUi::MakeIcon(&awaken->transform(), "Icon_Gold", HubUi::Icon::Gold, 32, {-50, 26});
-            popup->Label_GoldPrice = HubUi::Text(&awaken->transform(), "Label_GoldPrice", "", Theme::kTextBody,
-                                                 {20, 26}, {140, 40}, Palette::textDark, FontWeight::ExtraBold);
+            Transform* pill = ProgressionUi::PricePill(&awaken->transform(), HubUi::Icon::Gold, 200);
+            popup->Label_GoldPrice = HubUi::Text(pill, "Label_GoldPrice", "", Theme::kTextBody, {18, 0},
+                                                 {150, 40}, Palette::gold, FontWeight::ExtraBold);
             popup->Button_Awakening = awaken->gameObject();
         }};
 }

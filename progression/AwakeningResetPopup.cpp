@@ -50,10 +50,11 @@ void AwakeningResetPopup::Start() {
     if (!user) return;
     if (Label_Price) Label_Price->SetText(std::to_string(resetGemPrice));
     if (Label_Description_1)
-        Label_Description_1->SetText(Format(ProgressionUi::T("popup_awakeningreset_description_1"), user->userLevel));
+        Label_Description_1->SetText(
+            Format(ProgressionUi::T("popup_awakeningreset_description_1"), user->userLevel));
     if (Label_Description_2)
-        Label_Description_2->SetText(
-            Format(ProgressionUi::T("popup_awakeningreset_description_2"), refundRatio, ComputeResetRefund()));
+        Label_Description_2->SetText(Format(ProgressionUi::T("popup_awakeningreset_description_2"),
+                                            refundRatio, ComputeResetRefund()));
 }
 
 void AwakeningResetPopup::OnDisable() {
@@ -93,17 +94,18 @@ Template AwakeningResetPopup::Template() {
             auto* popup = root.AddComponent<AwakeningResetPopup>();
             Image* card = ProgressionUi::Card(root, "popup_awakeningreset_title", {600, 620});
             Transform* c = &card->transform();
-            popup->Label_Description_1 = HubUi::Text(c, "Label_Description_1", "", Theme::kTextBody, {0, -120},
-                                                     {520, 110}, Palette::text, FontWeight::Regular);
+            popup->Label_Description_1 =
+                HubUi::Text(c, "Label_Description_1", "", Theme::kTextBody, {0, -120}, {520, 110},
+                            Palette::text, FontWeight::Regular);
             popup->Label_Description_2 = HubUi::Text(c, "Label_Description_2", "", Theme::kTextBody, {0, 10},
                                                      {520, 110}, Palette::gold, FontWeight::Bold);
-            Button* confirm = ProgressionUi::TextButton(c, "Button_Confirm", "button_awakeningreset", {320, 110},
-                                                        {0, 200}, Palette::gem);
+            Button* confirm = ProgressionUi::TextButton(c, "Button_Confirm", "button_awakeningreset",
+                                                        {320, 110}, {0, 200}, Palette::gem);
             if (Label* l = confirm->gameObject()->GetComponentInChildren<Label>(true))
                 l->rectTransform()->SetAnchoredPosition({0, -20});
-            HubUi::MakeIcon(&confirm->transform(), "Icon_Gem", HubUi::Icon::Gem, 32, {-40, 26});
-            popup->Label_Price = HubUi::Text(&confirm->transform(), "Label_Price", "", Theme::kTextBody, {20, 26},
-                                             {100, 40}, Palette::text, FontWeight::ExtraBold);
+            Transform* pill = ProgressionUi::PricePill(&confirm->transform(), HubUi::Icon::Gem, 160);
+            popup->Label_Price = HubUi::Text(pill, "Label_Price", "", Theme::kTextBody, {14, 0}, {110, 40},
+                                             Palette::text, FontWeight::ExtraBold);
             Ref<AwakeningResetPopup> self(popup);
             confirm->onClick.AddListener([self] {
                 if (AwakeningResetPopup* p = self.Get()) p->ResetAwakening();

@@ -32,21 +32,24 @@ Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 
     if (!rect) rect = root.AddComponent<RectTransform>();
     rect->Stretch();
     Transform* top = &root.transform();
-    UiFactory::CreateBackdrop(top, "Backdrop")->gameObject()->AddComponent<Button>()->onClick.AddListener(
-        Hider(root));
+    UiFactory::CreateBackdrop(top, "Backdrop")
+        ->gameObject()
+        ->AddComponent<Button>()
+        ->onClick.AddListener(Hider(root));
     Image* card = UiFactory::CreatePanel(top, "Panel", size);
     Transform* c = &card->transform();
     HubUi::Text(c, "Label_Title", T(titleTerm), Theme::kTextLarge, {0, -size.y / 2 + 50}, {size.x - 200, 60},
                 Palette::text, FontWeight::ExtraBold);
-    Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, Hider(root));
+    Button* close =
+        UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, Hider(root));
     close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
     card->transform().SetLocalScale({0.85f, 0.85f, 1});
     Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
     return card;
 }
 
-Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term, Vec2 size,
-                                  Vec2 position, Color color, bool darkText) {
+Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,
+                                  Vec2 size, Vec2 position, Color color, bool darkText) {
     Button* b = UiFactory::CreateTextButton(parent, name, T(term), size, color);
     b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
     if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true)) {
@@ -74,4 +77,14 @@ GameObject* ProgressionUi::Open(const Template& popup, GameObject* parent, bool 
 
 void ProgressionUi::Splash(const std::string& term) {
     if (MainScene* hub = MainScene::Instance()) hub->ShowSplashMessage_Outgame_Large(T(term));
+}
+
+Transform* ProgressionUi::PricePill(Transform* button, HubUi::Icon icon, float width) {
+    Image* pill =
+        UiFactory::CreateImage(button, "PricePill", {width, 40}, Palette::backgroundDeep.WithAlpha(0.55f),
+                               UiFactory::RoundedSprite({width, 40}, 20));
+    pill->rectTransform()->SetAnchoredPosition({0, 26});
+    pill->raycastTarget = false;
+    HubUi::MakeIcon(&pill->transform(), "Icon", icon, 30, {-width / 2 + 26, 0});
+    return &pill->transform();
 }

@@ -32,6 +32,8 @@ public:
                         const engine::Template& whiteStar);
     // "PopupOpen", a copy of `popup` under `parent`, registered with the back key when `topLevel`.
     static engine::GameObject* Open(const engine::Template& popup, engine::GameObject* parent, bool topLevel);
+    // A darker strip at the bottom of a button, holding a currency icon; returns its transform.
+    static engine::Transform* PricePill(engine::Transform* button, HubUi::Icon icon, float width);
     static void Splash(const std::string& term);
     static std::string T(const std::string& term);
 };

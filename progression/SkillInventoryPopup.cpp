@@ -51,7 +51,8 @@ void SkillInventoryPopup::SkillNotiChecker() {
         if (level <= 0) continue;
         for (int part = 0; part < SkillUpgradeRule::kParts; ++part)
             for (int a : user->artifact_Inventory)
-                if (SkillUpgradeRule::PartOf(tables, a) == part && SkillUpgradeRule::GradeOf(tables, a) == level + 1) {
+                if (SkillUpgradeRule::PartOf(tables, a) == part &&
+                    SkillUpgradeRule::GradeOf(tables, a) == level + 1) {
                     upgradeMaterialCounts[s] += 1;
                     break;
                 }
@@ -125,15 +126,15 @@ Template SkillInventoryPopup::Template() {
             Image* card = ProgressionUi::Card(root, "menu_skill", {660, 1040});
             popup->Panel = card->gameObject();
             Transform* c = &card->transform();
-            HubUi::Text(c, "Caption_Use", ProgressionUi::T("popup_skill_useslots"), Theme::kTextSmall, {0, -380},
-                        {560, 40}, Palette::textMuted, FontWeight::Bold);
+            HubUi::Text(c, "Caption_Use", ProgressionUi::T("popup_skill_useslots"), Theme::kTextSmall,
+                        {0, -380}, {560, 40}, Palette::textMuted, FontWeight::Bold);
             Image* useBack = UiFactory::CreateImage(c, "SkillUseBack", {600, 160}, Palette::backgroundDeep,
                                                     UiFactory::RoundedSprite({600, 160}));
             useBack->rectTransform()->SetAnchoredPosition({0, -275});
             useBack->raycastTarget = false;
             for (int i = 0; i < 2; ++i) {
-                Image* place = UiFactory::CreateImage(&useBack->transform(), "UsePlace", {128, 128}, Palette::panel,
-                                                      UiFactory::RoundedSprite({128, 128}));
+                Image* place = UiFactory::CreateImage(&useBack->transform(), "UsePlace", {128, 128},
+                                                      Palette::panel, UiFactory::RoundedSprite({128, 128}));
                 place->rectTransform()->SetAnchoredPosition({-80.f + 160.f * i, 0});
                 place->raycastTarget = false;
             }
@@ -142,9 +143,9 @@ Template SkillInventoryPopup::Template() {
             useLayout->spacing = 40;
             useLayout->childAlignment = Alignment::MiddleLeft;
             popup->SkillUseList = use->gameObject();
-            popup->Label_HeaderSkill = HubUi::Text(c, "Label_HeaderSkill", "", Theme::kTextBody, {0, -160},
-                                                   {560, 50}, Palette::text, FontWeight::ExtraBold,
-                                                   Alignment::MiddleLeft);
+            popup->Label_HeaderSkill =
+                HubUi::Text(c, "Label_HeaderSkill", "", Theme::kTextBody, {0, -160}, {560, 50}, Palette::text,
+                            FontWeight::ExtraBold, Alignment::MiddleLeft);
             RectTransform* list = UiFactory::CreateRect(c, "SkillInventoryList", {600, 640}, {0, 190});
             auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
             layout->spacing = 12;

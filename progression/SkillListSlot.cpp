@@ -29,9 +29,11 @@ void SkillListSlot::Awake() {
 }
 
 void SkillListSlot::SkillListSlotDataUpdate() {
-    if (!skillTable || skillIndex < 0 || static_cast<size_t>(skillIndex) >= skillTable->dataArray.size()) return;
+    if (!skillTable || skillIndex < 0 || static_cast<size_t>(skillIndex) >= skillTable->dataArray.size())
+        return;
     const SkillTableData& row = skillTable->dataArray[static_cast<size_t>(skillIndex)];
-    if (Image* frame = Image_CategoryFrame.Get()) frame->color = ColorManager::SkillCategoryColor(row.category);
+    if (Image* frame = Image_CategoryFrame.Get())
+        frame->color = ColorManager::SkillCategoryColor(row.category);
     if (Image* icon = Image_Icon.Get()) {
         ResourceManager* resources = ResourceManager::Instance();
         if (resources && !resources->SkillIcon.empty())
@@ -41,8 +43,10 @@ void SkillListSlot::SkillListSlotDataUpdate() {
     }
     if (Label* name = Label_Name.Get()) name->SetText(ProgressionUi::T("Skill/" + row.name));
     int level = userData ? SkillRule::Level(*userData, skillIndex) : -1;
-    ProgressionUi::StarRow(SkillGrade.Get(), level < 1 ? 0 : level, 6, StarYellowPrefab_Simple, StarWhitePrefab);
-    if (GameObject* using_ = Using.Get()) using_->SetActive(userData && SkillRule::IsEquipped(*userData, skillIndex));
+    ProgressionUi::StarRow(SkillGrade.Get(), level < 1 ? 0 : level, 6, StarYellowPrefab_Simple,
+                           StarWhitePrefab);
+    if (GameObject* using_ = Using.Get())
+        using_->SetActive(userData && SkillRule::IsEquipped(*userData, skillIndex));
 }
 
 Template SkillListSlot::Template() {
@@ -64,8 +68,8 @@ Template SkillListSlot::Template() {
             Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {84, 84}, Color::White());
             icon->raycastTarget = false;
             slot->Image_Icon = icon;
-            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextBody, {-5, -22}, {330, 44}, Palette::text,
-                                           FontWeight::ExtraBold, Alignment::MiddleLeft);
+            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextBody, {-5, -22}, {330, 44},
+                                           Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
             RectTransform* grade = UiFactory::CreateRect(t, "SkillGrade", {330, 40}, {-5, 26});
             auto* layout = grade->gameObject()->AddComponent<HorizontalLayoutGroup>();
             layout->spacing = 4;
@@ -75,16 +79,16 @@ Template SkillListSlot::Template() {
                                                      UiFactory::RoundedSprite({120, 44}, 22));
             usingTag->rectTransform()->SetAnchoredPosition({225, 0});
             usingTag->raycastTarget = false;
-            HubUi::Text(&usingTag->transform(), "Label", ProgressionUi::T("word_skillusing"), Theme::kTextCaption,
-                        {0, 0}, {120, 40});
+            HubUi::Text(&usingTag->transform(), "Label", ProgressionUi::T("word_skillusing"),
+                        Theme::kTextCaption, {0, 0}, {120, 40});
             usingTag->gameObject()->SetActive(false);
             slot->Using = usingTag->gameObject();
             Image* unlock = UiFactory::CreateImage(t, "Unlock", {120, 44}, Palette::gem,
                                                    UiFactory::RoundedSprite({120, 44}, 22));
             unlock->rectTransform()->SetAnchoredPosition({225, 0});
             unlock->raycastTarget = false;
-            HubUi::Text(&unlock->transform(), "Label", ProgressionUi::T("word_skillnew"), Theme::kTextCaption, {0, 0},
-                        {120, 40});
+            HubUi::Text(&unlock->transform(), "Label", ProgressionUi::T("word_skillnew"), Theme::kTextCaption,
+                        {0, 0}, {120, 40});
             unlock->gameObject()->SetActive(false);
             slot->Unlock = unlock->gameObject();
             Image* noti = UiFactory::CreateImage(t, "Noti", {26, 26}, Palette::danger,

@@ -41,14 +41,16 @@ void SkillPopup::OnDisable() {
 
 void SkillPopup::SkillPopupDataUpdate() {
     UserData* user = userData.Get();
-    if (!user || !skillTable || skillIndex < 0 || static_cast<size_t>(skillIndex) >= skillTable->dataArray.size())
+    if (!user || !skillTable || skillIndex < 0 ||
+        static_cast<size_t>(skillIndex) >= skillTable->dataArray.size())
         return;
     const SkillTableData& row = skillTable->dataArray[static_cast<size_t>(skillIndex)];
     const int level = SkillRule::Level(*user, skillIndex);
     DesignData* design = DesignData::Instance();
     const int maxLevel = design && design->tables() ? SkillRule::MaxLevel(*design->tables()) : 0;
     auto value = [&row](int i) -> float {
-        return i >= 0 && static_cast<size_t>(i) < row.value0.size() ? row.value0[static_cast<size_t>(i)] : 0.f;
+        return i >= 0 && static_cast<size_t>(i) < row.value0.size() ? row.value0[static_cast<size_t>(i)]
+                                                                    : 0.f;
     };
     if (Label_Name) Label_Name->SetText(ProgressionUi::T("Skill/" + row.name));
     if (Label_GemPrice) Label_GemPrice->SetText(std::to_string(row.gemprice));
@@ -60,7 +62,8 @@ void SkillPopup::SkillPopupDataUpdate() {
         if (GameObject* slot = Instantiate(slotLook, &holder->transform()))
             if (auto* s = slot->GetComponent<SkillSlot>()) s->skillIndex = skillIndex;
     }
-    ProgressionUi::StarRow(SkillGrade.Get(), level < 1 ? 0 : level, 6, StarYellowPrefab_Simple, StarWhitePrefab);
+    ProgressionUi::StarRow(SkillGrade.Get(), level < 1 ? 0 : level, 6, StarYellowPrefab_Simple,
+                           StarWhitePrefab);
 
     for (auto* b : {Button_Confirm.Get(), Button_Using.Get(), Button_UnWear.Get(), Button_SkillLevelUp.Get(),
                     Button_Purchase.Get()})
@@ -75,8 +78,8 @@ void SkillPopup::SkillPopupDataUpdate() {
         text = Format(description, value(0), "-");
         if (!isShowOnBook) show(level == 0 ? Button_Purchase : Button_Confirm);
     } else if (level < maxLevel) {
-        text = Format(description + "\n\n" + ProgressionUi::T("Skill/" + row.upgradedescription), value(level - 1),
-                      value(level));
+        text = Format(description + "\n\n" + ProgressionUi::T("Skill/" + row.upgradedescription),
+                      value(level - 1), value(level));
         show(equipped ? Button_UnWear : Button_Using);
         show(Button_SkillLevelUp);
     } else {
@@ -92,7 +95,8 @@ void SkillPopup::SkillPopupDataUpdate() {
 
 void SkillPopup::ShowConfirmOnly() {
     if (Button_Confirm) Button_Confirm->gameObject()->SetActive(true);
-    for (auto* b : {Button_Using.Get(), Button_UnWear.Get(), Button_SkillLevelUp.Get(), Button_Purchase.Get()})
+    for (auto* b :
+         {Button_Using.Get(), Button_UnWear.Get(), Button_SkillLevelUp.Get(), Button_Purchase.Get()})
         if (b) b->gameObject()->SetActive(false);
 }
 
@@ -152,7 +156,8 @@ void SkillPopup::PurchaseSkill() {
 void SkillPopup::ShowSkillUpgradePopup() {
     UserData* user = userData.Get();
     DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables() || !SkillUpgradeRule::CanUpgrade(*user, *design->tables(), skillIndex))
+    if (!user || !design || !design->tables() ||
+        !SkillUpgradeRule::CanUpgrade(*user, *design->tables(), skillIndex))
         return;
     SkillUpgradePopup::Open(skillIndex, returnPanel.Get(), onSkillsChanged);
     // The upgrade popup now owns the way back to the opener's panel.
@@ -160,7 +165,8 @@ void SkillPopup::ShowSkillUpgradePopup() {
     gameObject()->SetActive(false);
 }
 
-SkillPopup* SkillPopup::Open(int skill, bool showOnBook, GameObject* returnPanel, std::function<void()> onSkillsChanged) {
+SkillPopup* SkillPopup::Open(int skill, bool showOnBook, GameObject* returnPanel,
+                             std::function<void()> onSkillsChanged) {
     MainScene* hub = MainScene::Instance();
     if (!hub || !hub->Canvas) return nullptr;
     engine::Template look = hub->SkillPopup ? hub->SkillPopup : Template();
@@ -194,37 +200,39 @@ Template SkillPopup::Template() {
                                                 UiFactory::RoundedSprite({520, 270}));
             box->rectTransform()->SetAnchoredPosition({0, 20});
             box->raycastTarget = false;
-            popup->Label_Description = HubUi::Text(&box->transform(), "Label_Description", "", Theme::kTextSmall,
-                                                   {0, 0}, {480, 250}, Palette::text, FontWeight::Regular);
+            popup->Label_Description =
+                HubUi::Text(&box->transform(), "Label_Description", "", Theme::kTextSmall, {0, 0}, {480, 250},
+                            Palette::text, FontWeight::Regular);
             Ref<SkillPopup> self(popup);
             auto call = [self](void (SkillPopup::*fn)()) {
                 return [self, fn] {
                     if (SkillPopup* p = self.Get()) (p->*fn)();
                 };
             };
-            Button* purchase = ProgressionUi::TextButton(c, "Button_Purchase", "button_skillpurchase", {300, 100},
-                                                         {0, 270}, Palette::gem);
+            // The price sits on the purchase button: it shows only while the skill is for sale.
+            Button* purchase = ProgressionUi::TextButton(c, "Button_Purchase", "button_skillpurchase",
+                                                         {320, 110}, {0, 270}, Palette::gem);
             purchase->onClick.AddListener(call(&SkillPopup::PurchaseSkill));
             if (Label* l = purchase->gameObject()->GetComponentInChildren<Label>(true))
-                l->rectTransform()->SetAnchoredPosition({40, 0});
-            HubUi::MakeIcon(&purchase->transform(), "Icon_Gem", HubUi::Icon::Gem, 40, {-100, 0});
-            popup->Label_GemPrice = HubUi::Text(c, "Label_GemPrice", "", Theme::kTextBody, {0, 200}, {300, 44},
-                                                Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold);
+                l->rectTransform()->SetAnchoredPosition({0, -20});
+            Transform* pill = ProgressionUi::PricePill(&purchase->transform(), HubUi::Icon::Gem, 160);
+            popup->Label_GemPrice = HubUi::Text(pill, "Label_GemPrice", "", Theme::kTextBody, {14, 0},
+                                                {110, 40}, Palette::text, FontWeight::ExtraBold);
             popup->Button_Purchase = purchase;
-            Button* use = ProgressionUi::TextButton(c, "Button_Using", "button_skillequip", {240, 100}, {-135, 270},
-                                                    Palette::confirm);
+            Button* use = ProgressionUi::TextButton(c, "Button_Using", "button_skillequip", {240, 100},
+                                                    {-135, 270}, Palette::confirm);
             use->onClick.AddListener(call(&SkillPopup::SetSkillUse));
             popup->Button_Using = use;
             Button* unwear = ProgressionUi::TextButton(c, "Button_UnWear", "button_skillunequip", {240, 100},
                                                        {-135, 270}, Palette::panelLight);
             unwear->onClick.AddListener(call(&SkillPopup::SetSkillInventory));
             popup->Button_UnWear = unwear;
-            Button* up = ProgressionUi::TextButton(c, "Button_SkillLevelUp", "button_skillupgrade", {240, 100},
-                                                   {135, 270}, Palette::gold, true);
+            Button* up = ProgressionUi::TextButton(c, "Button_SkillLevelUp", "button_skillupgrade",
+                                                   {240, 100}, {135, 270}, Palette::gold, true);
             up->onClick.AddListener(call(&SkillPopup::ShowSkillUpgradePopup));
             popup->Button_SkillLevelUp = up;
-            Button* confirm = ProgressionUi::TextButton(c, "Button_Confirm", "button_skillconfirm", {300, 100}, {0, 270},
-                                                        Palette::confirm);
+            Button* confirm = ProgressionUi::TextButton(c, "Button_Confirm", "button_skillconfirm",
+                                                        {300, 100}, {0, 270}, Palette::confirm);
             confirm->onClick.AddListener(ProgressionUi::Hider(root));
             popup->Button_Confirm = confirm;
         }};

@@ -27,7 +27,8 @@ public:
     bool isShowOnBook = false;
     engine::Ref<engine::Label> Label_Name, Label_Description, Label_GemPrice;
     engine::Ref<engine::GameObject> SkillGrade, IconSlot;
-    engine::Ref<engine::Button> Button_SkillLevelUp, Button_Using, Button_UnWear, Button_Confirm, Button_Purchase;
+    engine::Ref<engine::Button> Button_SkillLevelUp, Button_Using, Button_UnWear, Button_Confirm,
+        Button_Purchase;
     engine::Template StarYellowPrefab_Simple, StarWhitePrefab;
     engine::Ref<UserData> userData;
     const SkillTable* skillTable = nullptr;

@@ -54,17 +54,20 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
     const bool canRise = SkillUpgradeRule::CanUpgrade(*user, *tables, skillIndex);
     requiredMaterialGrade = SkillUpgradeRule::RequiredGrade(level);
     // At the highest level nothing is offered: no candidates, no buttons.
-    upgradeCandidates = canRise ? SkillUpgradeRule::Candidates(*user, *tables, requiredMaterialGrade) : std::vector<int>{};
+    upgradeCandidates =
+        canRise ? SkillUpgradeRule::Candidates(*user, *tables, requiredMaterialGrade) : std::vector<int>{};
     MaterialInventoryRefresh();
     if (GameObject* chosen = SelectedMaterial.Get())
         for (Transform* child : chosen->transform().children()) Destroy(child->gameObject());
     upgradeMaterials.fill(-1);
     for (auto& slot : chosenSlots_) slot = {};
+    if (GameObject* none = NoMaterial.Get()) none->SetActive(canRise && upgradeCandidates.empty());
     for (const Ref<Image>& grade : Image_MaterialGrade)
         if (Image* g = grade.Get()) g->color = ColorManager::GradeColor(requiredMaterialGrade);
     if (Image* icon = Image_SkillIcon.Get()) {
         ResourceManager* resources = ResourceManager::Instance();
-        if (resources && !resources->SkillIcon.empty()) icon->sprite = ResourceManager::At(resources->SkillIcon, skillIndex);
+        if (resources && !resources->SkillIcon.empty())
+            icon->sprite = ResourceManager::At(resources->SkillIcon, skillIndex);
     }
     if (GameObject* row = SkillGrade.Get()) {
         for (Transform* child : row->transform().children()) Destroy(child->gameObject());
@@ -82,9 +85,11 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
 GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std::function<void()> onClick) {
     const DesignTables* tables = Tables();
     int grade = tables ? SkillUpgradeRule::GradeOf(*tables, artifact) : 0;
-    Image* frame = UiFactory::CreateImage(parent, "ArtifactSlot", {kSlot, kSlot}, ColorManager::GradeColor(grade),
-                                          UiFactory::RoundedSprite({kSlot, kSlot}));
-    Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {kSlot - 16, kSlot - 16}, Color::White());
+    Image* frame =
+        UiFactory::CreateImage(parent, "ArtifactSlot", {kSlot, kSlot}, ColorManager::GradeColor(grade),
+                               UiFactory::RoundedSprite({kSlot, kSlot}));
+    Image* icon =
+        UiFactory::CreateImage(&frame->transform(), "Image_Icon", {kSlot - 16, kSlot - 16}, Color::White());
     icon->raycastTarget = false;
     if (ResourceManager* resources = ResourceManager::Instance())
         icon->sprite = ResourceManager::At(resources->ArtifactIcon, artifact);
@@ -137,7 +142,9 @@ void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
     const DesignTables* tables = Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
-    if (part < 0 || part >= SkillUpgradeRule::kParts || upgradeMaterials[static_cast<size_t>(part)] != artifact) return;
+    if (part < 0 || part >= SkillUpgradeRule::kParts ||
+        upgradeMaterials[static_cast<size_t>(part)] != artifact)
+        return;
     upgradeMaterials[static_cast<size_t>(part)] = -1;
     upgradeCandidates.push_back(artifact);
     if (GameObject* slot = chosenSlots_[static_cast<size_t>(part)].Get()) Destroy(slot);
@@ -164,7 +171,8 @@ void SkillUpgradePopup::UpgradeSkill() {
     if (!user || !tables) return;
     SkillUpgradeRule::Result r = SkillUpgradeRule::Upgrade(*user, *tables, skillIndex, upgradeMaterials);
     if (!r.ok()) {
-        if (std::string term = SkillUpgradeRule::RefusalTerm(r.refusal); !term.empty()) ProgressionUi::Splash(term);
+        if (std::string term = SkillUpgradeRule::RefusalTerm(r.refusal); !term.empty())
+            ProgressionUi::Splash(term);
         return;
     }
     user->UpdateServerData(r.changedFields);
@@ -173,7 +181,8 @@ void SkillUpgradePopup::UpgradeSkill() {
     ProgressionUi::Splash("warning_skillupgradecomplete");
 }
 
-SkillUpgradePopup* SkillUpgradePopup::Open(int skill, GameObject* returnPanel, std::function<void()> onSkillsChanged) {
+SkillUpgradePopup* SkillUpgradePopup::Open(int skill, GameObject* returnPanel,
+                                           std::function<void()> onSkillsChanged) {
     MainScene* hub = MainScene::Instance();
     if (!hub || !hub->Canvas) return nullptr;
     GameObject* obj = Instantiate(Template(), &hub->Canvas->transform());
@@ -204,8 +213,9 @@ Template SkillUpgradePopup::Template() {
             // The four places around the icon's row: weapon, armor, assistant, accessory.
             RectTransform* places = UiFactory::CreateRect(c, "Places", {600, 150}, {0, -95});
             for (int p = 0; p < SkillUpgradeRule::kParts; ++p) {
-                Image* place = UiFactory::CreateImage(&places->transform(), "UpgradeMaterialSlot", {120, 120},
-                                                      Palette::backgroundDeep, UiFactory::RoundedSprite({120, 120}));
+                Image* place =
+                    UiFactory::CreateImage(&places->transform(), "UpgradeMaterialSlot", {120, 120},
+                                           Palette::backgroundDeep, UiFactory::RoundedSprite({120, 120}));
                 place->rectTransform()->SetAnchoredPosition({-216.f + 144.f * p, 0});
                 place->raycastTarget = false;
                 Image* ring = UiFactory::CreateImage(&place->transform(), "Image_MaterialGrade", {120, 8},
@@ -215,13 +225,20 @@ Template SkillUpgradePopup::Template() {
                 popup->Image_MaterialGrade.emplace_back(ring);
                 popup->UpgradeMaterialSlot.emplace_back(place->gameObject());
             }
-            RectTransform* chosen = UiFactory::CreateRect(&places->transform(), "SelectedMaterial", {600, 150});
+            RectTransform* chosen =
+                UiFactory::CreateRect(&places->transform(), "SelectedMaterial", {600, 150});
             popup->SelectedMaterial = chosen->gameObject();
-            Image* listBack = UiFactory::CreateImage(c, "MaterialInventory", {600, 420}, Palette::backgroundDeep,
-                                                     UiFactory::RoundedSprite({600, 420}));
-            listBack->rectTransform()->SetAnchoredPosition({0, 200});
+            Image* listBack =
+                UiFactory::CreateImage(c, "MaterialInventory", {600, 370}, Palette::backgroundDeep,
+                                       UiFactory::RoundedSprite({600, 370}));
+            listBack->rectTransform()->SetAnchoredPosition({0, 180});
             listBack->raycastTarget = false;
-            RectTransform* list = UiFactory::CreateRect(&listBack->transform(), "MaterialInventoryList", {570, 400});
+            Label* none = HubUi::Text(&listBack->transform(), "NoMaterial",
+                                      ProgressionUi::T("popup_skillupgrade_nomaterial"), Theme::kTextBody,
+                                      {0, 0}, {540, 120}, Palette::textMuted, FontWeight::Bold);
+            popup->NoMaterial = none->gameObject();
+            RectTransform* list =
+                UiFactory::CreateRect(&listBack->transform(), "MaterialInventoryList", {570, 350});
             auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
             grid->cellSize = {kSlot, kSlot};
             grid->spacing = {14, 14};
@@ -236,12 +253,12 @@ Template SkillUpgradePopup::Template() {
                                                          {-145, 440}, Palette::panelLight);
             autoFill->onClick.AddListener(call(&SkillUpgradePopup::SetAutoMaterial));
             popup->Button_Auto = autoFill;
-            Button* upgrade = ProgressionUi::TextButton(c, "Button_Upgrade", "button_skillupgrade", {260, 100},
-                                                        {145, 440}, Palette::gold, true);
+            Button* upgrade = ProgressionUi::TextButton(c, "Button_Upgrade", "button_skillupgrade",
+                                                        {260, 100}, {145, 440}, Palette::gold, true);
             upgrade->onClick.AddListener(call(&SkillUpgradePopup::UpgradeSkill));
             popup->Button_Upgrade = upgrade;
-            Label* max = HubUi::Text(c, "Label_MaxLevel", ProgressionUi::T("word_max"), Theme::kTextTitle, {0, 440},
-                                     {400, 80}, Palette::gold, FontWeight::ExtraBold);
+            Label* max = HubUi::Text(c, "Label_MaxLevel", ProgressionUi::T("word_max"), Theme::kTextTitle,
+                                     {0, 440}, {400, 80}, Palette::gold, FontWeight::ExtraBold);
             max->gameObject()->SetActive(false);
             popup->Label_MaxLevel = max;
         }};

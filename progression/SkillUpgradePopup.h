@@ -32,7 +32,7 @@ public:
     std::vector<engine::Ref<engine::Image>> Image_MaterialGrade;
     engine::Ref<engine::GameObject> SkillGrade;
     engine::Ref<engine::Image> Image_SkillIcon;
-    engine::Ref<engine::GameObject> MaterialInventoryList;
+    engine::Ref<engine::GameObject> MaterialInventoryList, NoMaterial;
     engine::Ref<engine::Button> Button_Upgrade, Button_Auto;
     engine::Ref<engine::Label> Label_MaxLevel;
     engine::Template StarYellowPrefab_Simple, StarYellowPrefab_Blink;
@@ -57,7 +57,8 @@ public:
     void UpgradeSkill();
 
     static engine::Template Template();
-    static SkillUpgradePopup* Open(int skill, engine::GameObject* returnPanel, std::function<void()> onSkillsChanged);
+    static SkillUpgradePopup* Open(int skill, engine::GameObject* returnPanel,
+                                   std::function<void()> onSkillsChanged);
 
 private:
     engine::GameObject* MaterialSlot(engine::Transform* parent, int artifact, std::function<void()> onClick);

@@ -36,7 +36,8 @@ std::vector<int> AwakeningRule::Candidates(const UserRecord& record, const Desig
     return out;
 }
 
-AwakeningRule::Awakened AwakeningRule::Awaken(UserRecord& record, const DesignTables& tables, engine::Rng& rng) {
+AwakeningRule::Awakened AwakeningRule::Awaken(UserRecord& record, const DesignTables& tables,
+                                              engine::Rng& rng) {
     Awakened r;
     if (Points(record) <= 0) {
         r.refusal = Refusal::NoPoint;
@@ -71,7 +72,8 @@ int AwakeningRule::ResetRefund(const UserRecord& record, const DesignTables& tab
     const auto& rows = tables.awakeningPriceTable.dataArray;
     int sum = LevelSum(record);
     int64_t spent = 0;
-    for (int n = 0; n < sum && static_cast<size_t>(n) < rows.size(); ++n) spent += rows[static_cast<size_t>(n)].goldpriceamount;
+    for (int n = 0; n < sum && static_cast<size_t>(n) < rows.size(); ++n)
+        spent += rows[static_cast<size_t>(n)].goldpriceamount;
     return static_cast<int>(kRefundRatio * static_cast<float>(spent));
 }
 

@@ -14,7 +14,16 @@ class SkillRule {
 public:
     static constexpr size_t kUseSlots = 2;
 
-    enum class Refusal { None, UnknownSkill, NotForSale, NotEnoughGem, NotOwned, AlreadyEquipped, FullSlots, NotEquipped };
+    enum class Refusal {
+        None,
+        UnknownSkill,
+        NotForSale,
+        NotEnoughGem,
+        NotOwned,
+        AlreadyEquipped,
+        FullSlots,
+        NotEquipped
+    };
 
     struct Result {
         Refusal refusal = Refusal::None;

@@ -27,7 +27,8 @@ bool SkillUpgradeRule::CanUpgrade(const UserRecord& record, const DesignTables& 
     return level >= 1 && level < SkillRule::MaxLevel(tables);
 }
 
-std::vector<int> SkillUpgradeRule::Candidates(const UserRecord& record, const DesignTables& tables, int grade) {
+std::vector<int> SkillUpgradeRule::Candidates(const UserRecord& record, const DesignTables& tables,
+                                              int grade) {
     std::vector<int> out;
     for (int a : record.artifact_Inventory)
         if (GradeOf(tables, a) == grade) out.push_back(a);

@@ -40,7 +40,8 @@ public:
 
     // Removes one inventory copy per material (parts 0 to 3) and raises the skill by one level.
     // Changes "artifact_Inventory", "skill_Level".
-    static Result Upgrade(UserRecord& record, const DesignTables& tables, int skill, const Materials& materials);
+    static Result Upgrade(UserRecord& record, const DesignTables& tables, int skill,
+                          const Materials& materials);
 
     static std::string RefusalTerm(Refusal refusal);
 };

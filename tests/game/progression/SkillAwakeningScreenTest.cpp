@@ -158,7 +158,8 @@ TEST(SkillScreens, UpgradeFromThePopupSpendsFourMaterialsAndStopsAtTheTop) {
     user->artifact_Inventory.clear();
     for (int part = 0; part < 4; ++part)
         for (size_t a = 0; a < Tables().artifactTable.dataArray.size(); ++a)
-            if (Tables().artifactTable.dataArray[a].part == part && Tables().artifactTable.dataArray[a].grade == grade) {
+            if (Tables().artifactTable.dataArray[a].part == part &&
+                Tables().artifactTable.dataArray[a].grade == grade) {
                 user->artifact_Inventory.push_back(static_cast<int>(a));
                 if (part == 0) user->artifact_Inventory.push_back(static_cast<int>(a));
                 break;
@@ -201,7 +202,8 @@ TEST(SkillScreens, AUserLevelRowShowsTheSkillForInformationOnly) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->isShowOnBook);
     EXPECT_TRUE(Shown(popup->Button_Confirm));
-    for (auto* b : {&popup->Button_Purchase, &popup->Button_Using, &popup->Button_UnWear, &popup->Button_SkillLevelUp})
+    for (auto* b :
+         {&popup->Button_Purchase, &popup->Button_Using, &popup->Button_UnWear, &popup->Button_SkillLevelUp})
         EXPECT_FALSE(Shown(*b));
 }
 

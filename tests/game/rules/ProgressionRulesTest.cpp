@@ -66,7 +66,9 @@ struct PurchaseCase {
     int gem;
     SkillRule::Refusal refusal;
 };
-void PrintTo(const PurchaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PurchaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class SkillPurchase : public ::testing::TestWithParam<PurchaseCase> {};
 
 }  // namespace
@@ -179,7 +181,9 @@ struct UpgradeCase {
     SkillUpgradeRule::Refusal refusal;
     std::vector<int> inventoryAfter;
 };
-void PrintTo(const UpgradeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const UpgradeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class SkillUpgrade : public ::testing::TestWithParam<UpgradeCase> {};
 }  // namespace
 
@@ -205,14 +209,42 @@ TEST_P(SkillUpgrade, SpendsOneCopyPerPartAndRaisesTheLevelOrChangesNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, SkillUpgrade,
     ::testing::Values(
-        UpgradeCase{"FourGradeTwoCopies", 1, {0, 8, 1, 2, 3}, {8, 1, 2, 3}, SkillUpgradeRule::Refusal::None, {0}},
-        UpgradeCase{"DuplicatesLoseExactlyOne", 1, {8, 8, 1, 2, 3, 8}, {8, 1, 2, 3}, SkillUpgradeRule::Refusal::None, {8, 8}},
-        UpgradeCase{"LevelTwoNeedsGradeThree", 2, {4, 5, 6, 7}, {4, 5, 6, 7}, SkillUpgradeRule::Refusal::None, {}},
-        UpgradeCase{"AnEmptyPlace", 1, {0, 1, 2, 3}, {0, 1, 2, -1}, SkillUpgradeRule::Refusal::NotEnoughMaterials, {}},
-        UpgradeCase{"AMaterialNoLongerOwned", 1, {0, 1, 2}, {0, 1, 2, 3}, SkillUpgradeRule::Refusal::NotEnoughMaterials, {}},
-        UpgradeCase{"OneCopyForTwoPlaces", 1, {0, 1, 2, 3}, {0, 0, 2, 3}, SkillUpgradeRule::Refusal::NotEnoughMaterials, {}},
-        UpgradeCase{"TheWrongGrade", 2, {0, 1, 2, 3}, {0, 1, 2, 3}, SkillUpgradeRule::Refusal::NotEnoughMaterials, {}},
-        UpgradeCase{"AtTheHighestLevel", 3, {4, 5, 6, 7}, {4, 5, 6, 7}, SkillUpgradeRule::Refusal::MaxLevel, {}},
+        UpgradeCase{
+            "FourGradeTwoCopies", 1, {0, 8, 1, 2, 3}, {8, 1, 2, 3}, SkillUpgradeRule::Refusal::None, {0}},
+        UpgradeCase{"DuplicatesLoseExactlyOne",
+                    1,
+                    {8, 8, 1, 2, 3, 8},
+                    {8, 1, 2, 3},
+                    SkillUpgradeRule::Refusal::None,
+                    {8, 8}},
+        UpgradeCase{
+            "LevelTwoNeedsGradeThree", 2, {4, 5, 6, 7}, {4, 5, 6, 7}, SkillUpgradeRule::Refusal::None, {}},
+        UpgradeCase{"AnEmptyPlace",
+                    1,
+                    {0, 1, 2, 3},
+                    {0, 1, 2, -1},
+                    SkillUpgradeRule::Refusal::NotEnoughMaterials,
+                    {}},
+        UpgradeCase{"AMaterialNoLongerOwned",
+                    1,
+                    {0, 1, 2},
+                    {0, 1, 2, 3},
+                    SkillUpgradeRule::Refusal::NotEnoughMaterials,
+                    {}},
+        UpgradeCase{"OneCopyForTwoPlaces",
+                    1,
+                    {0, 1, 2, 3},
+                    {0, 0, 2, 3},
+                    SkillUpgradeRule::Refusal::NotEnoughMaterials,
+                    {}},
+        UpgradeCase{"TheWrongGrade",
+                    2,
+                    {0, 1, 2, 3},
+                    {0, 1, 2, 3},
+                    SkillUpgradeRule::Refusal::NotEnoughMaterials,
+                    {}},
+        UpgradeCase{
+            "AtTheHighestLevel", 3, {4, 5, 6, 7}, {4, 5, 6, 7}, SkillUpgradeRule::Refusal::MaxLevel, {}},
         UpgradeCase{"NotOwned", 0, {0, 1, 2, 3}, {0, 1, 2, 3}, SkillUpgradeRule::Refusal::NotOwned, {}}),
     [](const ::testing::TestParamInfo<UpgradeCase>& info) { return std::string(info.param.name); });
 
@@ -225,7 +257,9 @@ struct AwakenCase {
     AwakeningRule::Refusal refusal;
     int price;
 };
-void PrintTo(const AwakenCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const AwakenCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class Awaken : public ::testing::TestWithParam<AwakenCase> {};
 }  // namespace
 
@@ -243,10 +277,13 @@ TEST_P(Awaken, SpendsAPointAndThePriceOfTheLevelSumOrChangesNothing) {
     if (a.ok()) {
         EXPECT_EQ(r.gold, c.gold - c.price);
         EXPECT_EQ(a.price, c.price);
-        EXPECT_EQ(r.awakening_Level[static_cast<size_t>(a.ability)], c.levels[static_cast<size_t>(a.ability)] + 1);
-        EXPECT_LT(c.levels[static_cast<size_t>(a.ability)], t.awakeningTable.dataArray[static_cast<size_t>(a.ability)].maxcount);
+        EXPECT_EQ(r.awakening_Level[static_cast<size_t>(a.ability)],
+                  c.levels[static_cast<size_t>(a.ability)] + 1);
+        EXPECT_LT(c.levels[static_cast<size_t>(a.ability)],
+                  t.awakeningTable.dataArray[static_cast<size_t>(a.ability)].maxcount);
         EXPECT_EQ(r.totalAwakeningCount, 12);
-        EXPECT_EQ(a.changedFields, (std::vector<std::string>{"gold", "awakening_Level", "totalAwakeningCount"}));
+        EXPECT_EQ(a.changedFields,
+                  (std::vector<std::string>{"gold", "awakening_Level", "totalAwakeningCount"}));
     } else {
         EXPECT_EQ(r.gold, c.gold);
         EXPECT_EQ(r.awakening_Level, c.levels);
@@ -312,7 +349,9 @@ struct ResetCase {
     AwakeningRule::Refusal refusal;
     int refund;
 };
-void PrintTo(const ResetCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ResetCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class AwakeningReset : public ::testing::TestWithParam<ResetCase> {};
 }  // namespace
 
@@ -337,7 +376,8 @@ TEST_P(AwakeningReset, PaysAHundredGemsAndRefundsEightyPercentOfTheCurrentLevels
         EXPECT_EQ(r.totalGemSpent, 140);
         EXPECT_EQ(AwakeningRule::Price(r, t), 300) << "the next price is row 0";
         EXPECT_EQ(AwakeningRule::Points(r), r.userLevel);
-        EXPECT_EQ(reset.changedFields, (std::vector<std::string>{"gem", "gold", "awakening_Level", "totalGemSpent"}));
+        EXPECT_EQ(reset.changedFields,
+                  (std::vector<std::string>{"gem", "gold", "awakening_Level", "totalGemSpent"}));
     } else {
         EXPECT_EQ(r.gem, c.gem);
         EXPECT_EQ(r.gold, 50);
@@ -348,10 +388,11 @@ TEST_P(AwakeningReset, PaysAHundredGemsAndRefundsEightyPercentOfTheCurrentLevels
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AwakeningReset,
-    ::testing::Values(ResetCase{"ThreeLevels", {1, 0, 2}, 100, AwakeningRule::Refusal::None, 1280},  // 0.8 x 1600
-                      ResetCase{"NothingRaisedStillCosts", {0, 0, 0}, 150, AwakeningRule::Refusal::None, 0},
-                      ResetCase{"OneGemShort", {1, 0, 2}, 99, AwakeningRule::Refusal::NotEnoughGem, 1280},
-                      ResetCase{"RefundIsCutToAWholeNumber", {1, 0, 0}, 500, AwakeningRule::Refusal::None, 240}),
+    ::testing::Values(
+        ResetCase{"ThreeLevels", {1, 0, 2}, 100, AwakeningRule::Refusal::None, 1280},  // 0.8 x 1600
+        ResetCase{"NothingRaisedStillCosts", {0, 0, 0}, 150, AwakeningRule::Refusal::None, 0},
+        ResetCase{"OneGemShort", {1, 0, 2}, 99, AwakeningRule::Refusal::NotEnoughGem, 1280},
+        ResetCase{"RefundIsCutToAWholeNumber", {1, 0, 0}, 500, AwakeningRule::Refusal::None, 240}),
     [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
 TEST(AwakeningRule, TheRefundIsTakenFromTheRecordWhenTheResetIsCarriedOut) {
