@@ -159,11 +159,11 @@ Template AwakeningPopup::SlotTemplate() {
     return engine::Template{
         "AwakeningSlot", [](GameObject& root) {
             auto* rect = root.AddComponent<RectTransform>();
-            rect->sizeDelta = {600, 70};
+            rect->sizeDelta = {600, 88};
             auto* slot = root.AddComponent<AwakeningSlot>();
             Transform* t = &root.transform();
-            UiFactory::CreateImage(t, "Image_Background", {600, 70}, Palette::panelLight,
-                                   UiFactory::RoundedSprite({600, 70}, 16));
+            UiFactory::CreateImage(t, "Image_Background", {600, 88}, Palette::panelLight,
+                                   UiFactory::RoundedSprite({600, 88}, 16));
             slot->Button_Slot = root.AddComponent<Button>();
             Image* icon = UiFactory::CreateImage(t, "Image_Icon", {56, 56}, Color::White());
             icon->rectTransform()->SetAnchoredPosition({-260, 0});
@@ -176,8 +176,8 @@ Template AwakeningPopup::SlotTemplate() {
             slot->Label_Level = HubUi::Text(t, "Label_Level", "", Theme::kTextSmall, {235, 0}, {110, 50},
                                             Palette::textMuted, FontWeight::Bold);
             Image* noGet =
-                UiFactory::CreateImage(t, "NoGet", {600, 70}, Palette::backgroundDeep.WithAlpha(0.45f),
-                                       UiFactory::RoundedSprite({600, 70}, 16));
+                UiFactory::CreateImage(t, "NoGet", {600, 88}, Palette::backgroundDeep.WithAlpha(0.45f),
+                                       UiFactory::RoundedSprite({600, 88}, 16));
             noGet->raycastTarget = false;
             noGet->gameObject()->SetActive(false);
             slot->NoGet = noGet->gameObject();
@@ -192,7 +192,7 @@ Template AwakeningPopup::Template() {
             popup->AwakeningResetPopup = ::AwakeningResetPopup::Template();
             popup->AwakeningInfoPopup = ::AwakeningInfoPopup::Template();
             popup->AwakeningAbilityPopup = ::AwakeningAbilityPopup::Template();
-            Image* card = ProgressionUi::Card(root, "menu_awakening", {660, 1060});
+            Image* card = ProgressionUi::Card(root, "menu_awakening", {660, 1180});
             Transform* c = &card->transform();
             Ref<AwakeningPopup> self(popup);
             auto call = [self](void (AwakeningPopup::*fn)()) {
@@ -201,20 +201,20 @@ Template AwakeningPopup::Template() {
                 };
             };
             Button* info = UiFactory::CreateTextButton(c, "Button_Info", "?", {88, 88}, Palette::panelLight);
-            info->GetComponent<RectTransform>()->SetAnchoredPosition({-272, -480});
+            info->GetComponent<RectTransform>()->SetAnchoredPosition({-272, -540});
             info->onClick.AddListener(call(&AwakeningPopup::ShowAwakeningInfoPopup));
-            popup->Label_RemainCount = HubUi::Text(c, "Label_RemainCount", "", Theme::kTextBody, {0, -395},
+            popup->Label_RemainCount = HubUi::Text(c, "Label_RemainCount", "", Theme::kTextBody, {0, -465},
                                                    {560, 50}, Palette::text, FontWeight::ExtraBold);
-            RectTransform* list = UiFactory::CreateRect(c, "AwakeningList", {600, 700}, {0, 20});
+            RectTransform* list = UiFactory::CreateRect(c, "AwakeningList", {600, 830}, {0, -20});
             auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
-            layout->spacing = 8;
+            layout->spacing = 4;
             layout->childAlignment = Alignment::UpperCenter;
             popup->AwakeningList = list->gameObject();
             Button* reset = ProgressionUi::TextButton(c, "Button_Reset", "button_awakeningreset", {220, 110},
-                                                      {-175, 440}, Palette::panelLight);
+                                                      {-175, 510}, Palette::panelLight);
             reset->onClick.AddListener(call(&AwakeningPopup::ShowAwakeningResetPopup));
             Button* awaken = ProgressionUi::TextButton(c, "Button_Awakening", "button_awakening", {340, 110},
-                                                       {110, 440}, Palette::gold, true);
+                                                       {110, 510}, Palette::gold, true);
             awaken->onClick.AddListener(call(&AwakeningPopup::DoAwakening));
             if (Label* l = awaken->gameObject()->GetComponentInChildren<Label>(true))
                 l->rectTransform()->SetAnchoredPosition({0, -20});
