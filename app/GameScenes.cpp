@@ -23,6 +23,7 @@
 #include "progression/ProgressionScreens.h"
 #include "platform/Platform.h"
 #include "platform/PlatformOverlay.h"
+#include "progression/SkillAwakeningMenus.h"
 #include "services/BackEndManager.h"
 
 using namespace engine;
@@ -55,6 +56,8 @@ void RegisterGameScenes(Engine& engine) {
     UserLevelUpPopup::onHiddenInHub = [] { HubHooks::Run(HubHooks::CheckSimpleTutorialActive); };
     // The artifact, character and book screens.
     ProgressionScreens::Install();
+    // The hub's skill and awakening menus open their screens.
+    SkillAwakeningMenus::Install();
     engine.RegisterScene(0, [] {
         EnsurePersistentRoot();
         LoadingScene::BuildScene();

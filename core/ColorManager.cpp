@@ -23,3 +23,12 @@ engine::Color ColorManager::SkillActiveColor(bool active) {
 }
 
 engine::Color ColorManager::SkillCategoryColor(int) { return Rgba(245, 245, 245, 255); }
+
+engine::Color ColorManager::SkillTypeColor(const std::string& type) {
+    if (type == "ElectricBomb") return engine::Color::FromRGB(kSkillBombRgb);
+    if (type == "ElectricThorn") return engine::Color::FromRGB(kSkillThornRgb);
+    if (type == "Shield") return engine::Color::FromRGB(kSkillShieldRgb);
+    if (type == "PoisonFart") return engine::Color::FromRGB(kSkillPoisonRgb);
+    if (type == "Thunder") return engine::Color::FromRGB(kSkillThunderRgb);
+    return engine::Color::White();
+}

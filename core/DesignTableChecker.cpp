@@ -197,6 +197,9 @@ void CheckAwakening(const DesignTables& t, const DesignLimits& limits) {
     // The price of the next awakening is the row at the sum of all levels, which never exceeds the user level.
     RequireRows("AwakeningPriceTable", t.awakeningPriceTable, size_t(limits.maxUserLevel) + 1,
                 "one price for every level sum from 0 to the highest user level");
+    for (size_t i = 0; i < t.awakeningPriceTable.dataArray.size(); ++i)
+        if (t.awakeningPriceTable.dataArray[i].goldpriceamount < 0)
+            Fail("AwakeningPriceTable", i, "goldpriceamount", "is negative");
 }
 
 void CheckAchievements(const DesignTables& t) {

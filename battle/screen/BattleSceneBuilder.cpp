@@ -545,8 +545,9 @@ void BattleSceneBuilder::BuildScene() {
     RectTransform* emotion = UiFactory::CreateRect(top, "PlayerEmotion", {10, 10});
     scene->PlayerEmotion = emotion->gameObject();
     BuildHud(*scene, top);
-    RectTransform* skills = UiFactory::CreateRect(top, "SkillUseSlot", {400, 120});
-    PinBottom(skills->gameObject(), {0, -560});
+    // The skill slots sit at the bottom right, beside the joystick, clear of the player in the middle.
+    RectTransform* skills = UiFactory::CreateRect(top, "SkillUseSlot", {260, 120});
+    PinBottom(skills->gameObject(), {225, -150});
     Row(skills->gameObject(), 16);
     scene->SkillUseSlot = skills->gameObject();
 

@@ -7,7 +7,7 @@
 #include "battle/player/Player.h"
 #include "battle/skills/PoisonFart.h"
 #include "battle/skills/SkillDamage.h"
-#include "battle/skills/SkillSlot.h"
+#include "common/SkillSlot.h"
 #include "battle/skills/SkillTemplates.h"
 #include "battle/skills/Thunder.h"
 #include "core/ColorManager.h"

@@ -7,7 +7,7 @@
 #include "battle/skills/ElectricThorn.h"
 #include "battle/skills/PoisonFart.h"
 #include "battle/skills/Shield.h"
-#include "battle/skills/SkillSlot.h"
+#include "common/SkillSlot.h"
 #include "battle/skills/Thunder.h"
 #include "core/ColorManager.h"
 #include "engine/anim/Tweens.h"
@@ -146,30 +146,9 @@ Template SkillTemplates::Thunder() {
                     }};
 }
 
-// A rounded frame (its colour marks cooling down or acting) behind the skill's icon, with the seconds
-// left over it in large bold figures.
+// The battle screen's slot is the one every screen shows, at the battle's size.
 Template SkillTemplates::SkillSlot() {
-    return Template{
-        "SkillSlot", [](GameObject& root) {
-            auto* rect = root.AddComponent<RectTransform>();
-            rect->sizeDelta = {Theme::kTouchTarget + 32, Theme::kTouchTarget + 32};
-            auto* slot = root.AddComponent<::SkillSlot>();
-            Transform* t = &root.transform();
-            Image* frame = UiFactory::CreateImage(
-                t, "Image_CategoryFrame", {120, 120}, ColorManager::SkillActiveColor(false),
-                MakeShapeSprite("SkillSlotFrame", SpriteShape::RoundedRect));
-            frame->raycastTarget = false;
-            slot->Image_CategoryFrame = frame;
-            Image* icon = UiFactory::CreateImage(t, "Image_Icon", {96, 96}, Color::White(),
-                                                 MakeShapeSprite("SkillSlotIcon", SpriteShape::RoundedRect));
-            icon->raycastTarget = false;
-            slot->Image_Icon = icon;
-            Label* label = UiFactory::CreateLabel(t, "Label_CoolTime", "", Theme::kTextTitle, Palette::text,
-                                                  Alignment::MiddleCenter, {120, 120});
-            label->weight = FontWeight::ExtraBold;
-            slot->Label_CoolTime = label;
-            slot->Button_Slot = root.AddComponent<Button>();
-        }};
+    return ::SkillSlot::Template(120);
 }
 
 void SkillTemplates::PlayBombBurst(GameObject* burst, float range, float seconds) {

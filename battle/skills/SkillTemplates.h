@@ -7,17 +7,18 @@
 
 #include <cstdint>
 
+#include "core/ColorManager.h"
 #include "engine/core/Engine.h"
 
 class SkillTemplates {
 public:
     // Colours of the skills, one place for all of them.
-    static constexpr uint32_t kBombColor = 0xFFE45C;
-    static constexpr uint32_t kThornColor = 0x7DF9FF;
-    static constexpr uint32_t kShieldColor = 0x8FD3FF;
-    static constexpr uint32_t kPoisonColor = 0x8BD450;
+    static constexpr uint32_t kBombColor = ColorManager::kSkillBombRgb;
+    static constexpr uint32_t kThornColor = ColorManager::kSkillThornRgb;
+    static constexpr uint32_t kShieldColor = ColorManager::kSkillShieldRgb;
+    static constexpr uint32_t kPoisonColor = ColorManager::kSkillPoisonRgb;
     static constexpr uint32_t kPoisonDarkColor = 0x5E9E2F;
-    static constexpr uint32_t kThunderColor = 0xFFF59D;
+    static constexpr uint32_t kThunderColor = ColorManager::kSkillThunderRgb;
 
     // Sizes of the areas (world units).
     static constexpr float kThornRadius = 1.5f;
@@ -31,7 +32,7 @@ public:
     static engine::Template Shield();
     static engine::Template PoisonFart();
     static engine::Template Thunder();
-    // The battle screen's cooldown slot: a frame, the icon, the countdown and the click area.
+    // The battle screen's cooldown slot (the skill slot every screen shows).
     static engine::Template SkillSlot();
 
     // The burst grows to the bomb's reach and fades over `seconds`.

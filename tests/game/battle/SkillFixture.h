@@ -9,7 +9,7 @@
 
 #include "battle/bosses/Boss.h"
 #include "battle/skills/SkillManager.h"
-#include "battle/skills/SkillSlot.h"
+#include "common/SkillSlot.h"
 #include "battle/skills/SkillTemplates.h"
 #include "core/UserData.h"
 #include "engine/physics/CircleCollider.h"

@@ -233,5 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
                         for (auto& r : rows)
                             if (r["grade"] == 6) r["grade"] = 5;
                     },
-                    {"grade 6"}}),
+                    {"grade 6"}},
+        BrokenTable{"TooFewAwakeningPrices", "AwakeningPriceTable", [](auto& rows) { rows.erase(rows.size() - 1); },
+                    {"50 rows", "51"}},
+        BrokenTable{"NegativeAwakeningPrice", "AwakeningPriceTable", [](auto& rows) { rows[7]["goldpriceamount"] = -5; },
+                    {"row 7", "\"goldpriceamount\""}},
+        BrokenTable{"NegativeSkillPrice", "SkillTable", [](auto& rows) { rows[3]["gemprice"] = -1; },
+                    {"row 3", "\"gemprice\""}}),
     [](const ::testing::TestParamInfo<BrokenTable>& info) { return std::string(info.param.name); });

@@ -1,12 +1,13 @@
 // A skill's icon slot: the icon of one skill with a frame, a cooldown number and a click area. The
-// character screen shows equipped skills with it, and the battle screen shows each equipped skill's
-// cooldown on one (the skill manager counts `Label_CoolTime` down and colours `Image_CategoryFrame`).
-// The creator sets `skillIndex` right after creating the slot; the slot caches its references when
-// created and draws its icon once, when first shown.
+// progression screens show equipped skills and the skill popup's icon with it, and the battle screen shows
+// each equipped skill's cooldown on one (the skill manager counts `Label_CoolTime` down and colours
+// `Image_CategoryFrame`). The creator sets `skillIndex` right after creating the slot; the slot caches its
+// references when created and draws its icon once, when first shown.
 #pragma once
 
 #include "core/tables/SkillTableData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -32,4 +33,8 @@ public:
 
     // The icon of `skillIndex` from the skill icons of the sprite resources.
     void SkillSlotIconUpdate();
+
+    // A rounded frame (its colour marks cooling down or acting) behind the skill's icon, with the seconds
+    // left over it in large bold figures; `size` is the frame's side.
+    static engine::Template Template(float size = 120);
 };

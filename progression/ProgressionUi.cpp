@@ -1,0 +1,90 @@
+#include "progression/ProgressionUi.h"
+
+#include "core/BackButtonManager.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/MainScene.h"
+
+using namespace engine;
+
+std::string ProgressionUi::T(const std::string& term) {
+    LocManager* loc = LocManager::Instance();
+    return loc ? loc->Translate(term) : term;
+}
+
+std::function<void()> ProgressionUi::Hider(GameObject& root) {
+    Ref<GameObject> self(&root);
+    return [self] {
+        if (GameObject* g = self.Get()) g->SetActive(false);
+    };
+}
+
+Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 size) {
+    auto* rect = root.GetComponent<RectTransform>();
+    if (!rect) rect = root.AddComponent<RectTransform>();
+    rect->Stretch();
+    Transform* top = &root.transform();
+    UiFactory::CreateBackdrop(top, "Backdrop")
+        ->gameObject()
+        ->AddComponent<Button>()
+        ->onClick.AddListener(Hider(root));
+    Image* card = UiFactory::CreatePanel(top, "Panel", size);
+    Transform* c = &card->transform();
+    HubUi::Text(c, "Label_Title", T(titleTerm), Theme::kTextLarge, {0, -size.y / 2 + 50}, {size.x - 200, 60},
+                Palette::text, FontWeight::ExtraBold);
+    Button* close =
+        UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, Hider(root));
+    close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
+    card->transform().SetLocalScale({0.85f, 0.85f, 1});
+    Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+    return card;
+}
+
+Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,
+                                  Vec2 size, Vec2 position, Color color, bool darkText) {
+    Button* b = UiFactory::CreateTextButton(parent, name, T(term), size, color);
+    b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true)) {
+        l->weight = FontWeight::ExtraBold;
+        if (darkText) l->color = Palette::textDark;
+    }
+    return b;
+}
+
+void ProgressionUi::StarRow(GameObject* row, int yellow, int places, const Template& yellowStar,
+                            const Template& whiteStar) {
+    if (!row) return;
+    for (Transform* child : row->transform().children()) Destroy(child->gameObject());
+    for (int i = 0; i < places; ++i) Instantiate(i < yellow ? yellowStar : whiteStar, &row->transform());
+}
+
+GameObject* ProgressionUi::Open(const Template& popup, GameObject* parent, bool topLevel) {
+    if (!popup || !parent) return nullptr;
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
+    GameObject* obj = Instantiate(popup, &parent->transform());
+    if (topLevel)
+        if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);
+    return obj;
+}
+
+void ProgressionUi::Splash(const std::string& term) {
+    if (MainScene* hub = MainScene::Instance()) hub->ShowSplashMessage_Outgame_Large(T(term));
+}
+
+Transform* ProgressionUi::PricePill(Transform* button, HubUi::Icon icon, float width) {
+    Image* pill =
+        UiFactory::CreateImage(button, "PricePill", {width, 40}, Palette::backgroundDeep.WithAlpha(0.55f),
+                               UiFactory::RoundedSprite({width, 40}, 20));
+    pill->rectTransform()->SetAnchoredPosition({0, 26});
+    pill->raycastTarget = false;
+    HubUi::MakeIcon(&pill->transform(), "Icon", icon, 30, {-width / 2 + 26, 0});
+    return &pill->transform();
+}

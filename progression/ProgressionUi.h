@@ -1,0 +1,39 @@
+// Shared pieces of the progression popups: the dark backdrop with a rounded card that scales in, its
+// title and close button, text buttons in the theme's colours, the grade star rows and the popup's hide
+// step. A popup hides by switching its root off; its component then runs its own hide step.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "common/HubUi.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Button;
+class Image;
+class Transform;
+}  // namespace engine
+
+class MainScene;
+
+class ProgressionUi {
+public:
+    // The backdrop (a click hides the popup) and the card; returns the card.
+    static engine::Image* Card(engine::GameObject& root, const std::string& titleTerm, engine::Vec2 size);
+    static engine::Button* TextButton(engine::Transform* parent, const std::string& name,
+                                      const std::string& term, engine::Vec2 size, engine::Vec2 position,
+                                      engine::Color color, bool darkText = false);
+    // Switches the popup's root off (its hide step follows).
+    static std::function<void()> Hider(engine::GameObject& root);
+    // Replaces the children of `row` by `yellow` yellow stars then white ones, `places` in all.
+    static void StarRow(engine::GameObject* row, int yellow, int places, const engine::Template& yellowStar,
+                        const engine::Template& whiteStar);
+    // "PopupOpen", a copy of `popup` under `parent`, registered with the back key when `topLevel`.
+    static engine::GameObject* Open(const engine::Template& popup, engine::GameObject* parent, bool topLevel);
+    // A darker strip at the bottom of a button, holding a currency icon; returns its transform.
+    static engine::Transform* PricePill(engine::Transform* button, HubUi::Icon icon, float width);
+    static void Splash(const std::string& term);
+    static std::string T(const std::string& term);
+};
