@@ -44,9 +44,10 @@ void GameObject::RefreshActive(bool parentActive) {
     for (Transform* child : children) child->gameObject()->RefreshActive(activeInHierarchy_);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentType* type) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->type_ = type;
     components_.push_back(std::move(c));
     Engine& e = Engine::Current();
     e.RegisterComponent(raw);
