@@ -60,6 +60,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        parent->ChildrenChanged();
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
     return raw;
@@ -277,8 +278,10 @@ void Engine::FreeTree(GameObject* obj) {
     if (Transform* p = obj->transform_.parent_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform_), sib.end());
+        p->ChildrenChanged();
     }
     obj->transform_.parent_ = nullptr;
+    obj->transform_.listener_ = nullptr;
     obj->transform_.children_.clear();
     size_t index = obj->listIndex_;
     objects_[index].reset();

@@ -30,6 +30,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    transform_.Changed(TransformChange::Hierarchy);
     Engine& e = Engine::Current();
     // Components may add or remove components in their hooks: walk by index.
     for (size_t i = 0; i < components_.size(); ++i) {

@@ -135,6 +135,7 @@ void PhysicsWorld::CreateBody(Rigidbody* rb) {
     rb->index_ = rigidbodies_.size();
     rb->syncedPos_ = p.xy();
     rb->syncedAngle_ = t.rotationZ();
+    rb->syncedStamp_ = 0;  // read again at the first step
     rigidbodies_.push_back(rb);
     ApplyMass(rb);
     ++epoch_;
@@ -146,6 +147,7 @@ void PhysicsWorld::EnableBody(Rigidbody* rb, bool on) {
         Transform& t = rb->transform();
         rb->syncedPos_ = t.position().xy();
         rb->syncedAngle_ = t.rotationZ();
+        rb->syncedStamp_ = t.WorldStamp();
         if (FinitePose(rb->syncedPos_, rb->syncedAngle_, rb->badPose_, rb->name()))
             rb->body_->SetTransform({rb->syncedPos_.x, rb->syncedPos_.y}, rb->syncedAngle_ * kDeg2Rad);
     }
@@ -192,23 +194,30 @@ void PhysicsWorld::PhysicsStep(float fixedDt) {
     SyncColliders();
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
     SyncRigidbodiesOut();
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->ownBody_) SyncOwnBodyPose(colliders_[i]);
+    SyncMovedOwnBodies();
     UpdateContacts();
     Dispatch();
 }
 
+// A transform whose world stamp is the one it was last read at still reads as syncedPos_ and
+// syncedAngle_, so only transforms that something touched are read again.
 void PhysicsWorld::SyncRigidbodiesIn() {
     for (Rigidbody* rb : rigidbodies_) {
         if (!rb->body_->IsEnabled()) continue;
         Transform& t = rb->transform();
+        uint64_t stamp = t.WorldStamp();
+        if (stamp == rb->syncedStamp_) continue;
         Vec2 p = t.position().xy();
         float a = t.rotationZ();
-        if (p == rb->syncedPos_ && a == rb->syncedAngle_) continue;
+        if (p == rb->syncedPos_ && a == rb->syncedAngle_) {
+            rb->syncedStamp_ = stamp;
+            continue;
+        }
         if (!FinitePose(p, a, rb->badPose_, rb->name())) continue;
         rb->body_->SetTransform({p.x, p.y}, a * kDeg2Rad);
         rb->syncedPos_ = p;
         rb->syncedAngle_ = a;
+        rb->syncedStamp_ = stamp;
     }
 }
 
@@ -217,22 +226,32 @@ void PhysicsWorld::SyncRigidbodiesOut() {
         if (!rb->body_->IsEnabled()) continue;
         Transform& t = rb->transform();
         b2Vec2 p = rb->body_->GetPosition();
-        Vec3 cur = t.position();
-        if (p.x != rb->syncedPos_.x || p.y != rb->syncedPos_.y) t.SetPosition({p.x, p.y, cur.z});
+        bool wrote = false;
+        if (p.x != rb->syncedPos_.x || p.y != rb->syncedPos_.y) {
+            t.SetPosition({p.x, p.y, t.position().z});
+            wrote = true;
+        }
         if (!rb->freezeRotation_) {
             float a = rb->body_->GetAngle() * kRad2Deg;
-            if (std::fabs(a - rb->syncedAngle_) > 1e-6f) t.SetRotationZ(a);
+            if (std::fabs(a - rb->syncedAngle_) > 1e-6f) {
+                t.SetRotationZ(a);
+                wrote = true;
+            }
         }
         // What the transform reads back, so that only a later move by game code counts as a teleport.
-        rb->syncedPos_ = t.position().xy();
-        rb->syncedAngle_ = t.rotationZ();
+        uint64_t stamp = t.WorldStamp();
+        if (wrote || stamp != rb->syncedStamp_) {
+            rb->syncedPos_ = t.position().xy();
+            rb->syncedAngle_ = t.rotationZ();
+        }
+        rb->syncedStamp_ = stamp;
     }
 }
 
 Rigidbody* PhysicsWorld::FindAttached(Collider* c) const {
     for (Transform* t = &c->transform(); t; t = t->parent())
         for (auto& comp : t->gameObject()->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_ && rb->isActiveAndEnabled())
+            if (auto* rb = ComponentAs<Rigidbody>(comp.get()); rb && rb->body_ && rb->isActiveAndEnabled())
                 return rb;
     return nullptr;
 }
@@ -272,15 +291,38 @@ void PhysicsWorld::SyncColliders() {
                a.family == b.family && a.group == b.group && Near(a.center, b.center) &&
                Near(a.angle, b.angle) && Near(a.radius, b.radius) && Near(a.halfSize, b.halfSize);
     };
+    // A collider whose transform chain, settings and rigidbody are as they were at its last wish would
+    // wish for the same fixture again: it is skipped.
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
+        bool reattached = false;
         if (c->attachEpoch_ != epoch_) {
             c->attached_ = FindAttached(c);
             c->attachEpoch_ = epoch_;
+            reattached = true;
         }
-        Collider::Built w = Wish(c);
-        if (!c->built_ || !same(w, c->spec_)) Rebuild(c, w);
-        if (c->ownBody_) SyncOwnBodyPose(c);
+        uint64_t stamp = c->transform().WorldStamp();
+        Collider::Settings now = c->Current();
+        if (!c->built_ || reattached || stamp != c->wishStamp_ || !(now == c->checked_)) {
+            c->checked_ = now;
+            c->wishStamp_ = stamp;
+            Collider::Built w = Wish(c);
+            if (!c->built_ || !same(w, c->spec_)) Rebuild(c, w);
+        }
+        if (c->ownBody_ && stamp != c->poseStamp_) {
+            SyncOwnBodyPose(c);
+            c->poseStamp_ = stamp;
+        }
+    }
+}
+
+void PhysicsWorld::SyncMovedOwnBodies() {
+    for (Collider* c : colliders_) {
+        if (!c->ownBody_) continue;
+        uint64_t stamp = c->transform().WorldStamp();
+        if (stamp == c->poseStamp_) continue;
+        SyncOwnBodyPose(c);
+        c->poseStamp_ = stamp;
     }
 }
 
@@ -325,6 +367,7 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
             def.fixedRotation = true;
             def.allowSleep = false;
             c->ownBody_ = world_->CreateBody(&def);
+            c->poseStamp_ = 0;
         }
         carrier = c->ownBody_;
     }

@@ -76,6 +76,8 @@ private:
     void SyncRigidbodiesOut();
     void SyncColliders();
     void SyncOwnBodyPose(Collider* c);
+    // Own bodies whose transforms moved during the step (carried by a rigidbody) follow them.
+    void SyncMovedOwnBodies();
     Collider::Built Wish(Collider* c);
     void Rebuild(Collider* c, const Collider::Built& wish);
     void DropFixture(Collider* c);

@@ -35,7 +35,7 @@ void WalkTree(Transform& t, F&& visit) {
 }
 
 PointerHandler* AsHandler(Component* c) {
-    return dynamic_cast<PointerHandler*>(c);
+    return ComponentAs<PointerHandler>(c);
 }
 
 // The nearest handler on obj or above it that takes presses (or drags).
