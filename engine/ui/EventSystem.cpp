@@ -139,12 +139,29 @@ void EventSystem::WalkLayout(Transform& t, const Rect* parent, bool placed, bool
     for (Transform* c : t.children()) WalkLayout(*c, below, group, inScroll, gather);
 }
 
+// Whether a layout pass reaches the rectangle: it is active and its topmost canvas is an enabled one.
+bool EventSystem::LaidOutByCanvas(const RectTransform& rt) {
+    GameObject* go = rt.gameObject();
+    if (!go->activeInHierarchy()) return false;
+    Canvas* top = nullptr;
+    for (Transform* t = &go->transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) top = c;
+    return top && top->isActiveAndEnabled();
+}
+
 void EventSystem::UpdateCanvases(bool force) {
     // Both notes are taken every time, so that a change is seen once.
     bool settings = LayoutGroup::AnySettingsChanged();
     settings = ScrollView::AnySettingsChanged() || settings;
     uint64_t version = RectTransform::LayoutVersion();
-    if (!force && !settings && laidOut_ && version == laidOutVersion_) return;
+    std::vector<Ref<RectTransform>> moved = RectTransform::TakeMovedFromOutside();
+    if (!force && !settings && laidOut_ && version == laidOutVersion_) {
+        // Nothing to lay out: the rectangles that were moved from outside take their moves in, as the
+        // whole layout would have done for the ones it reaches.
+        for (auto& r : moved)
+            if (RectTransform* rt = r.Get(); rt && LaidOutByCanvas(*rt)) rt->RefreshSelf();
+        return;
+    }
     // Taken before the pass: what the pass itself changes calls for one more, until nothing moves.
     laidOut_ = true;
     laidOutVersion_ = version;

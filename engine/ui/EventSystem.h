@@ -21,6 +21,7 @@ namespace engine {
 class Canvas;
 class Joystick;
 class LayoutGroup;
+class RectTransform;
 class ScrollView;
 class PointerHandler;
 
@@ -62,6 +63,7 @@ public:
 private:
     void ResetPress();
     void WalkLayout(Transform& t, const Rect* parent, bool placed, bool inScroll, bool gather);
+    static bool LaidOutByCanvas(const RectTransform& rt);
 
     std::vector<Ref<Canvas>> canvases_;
     std::vector<Ref<Joystick>> joysticks_;

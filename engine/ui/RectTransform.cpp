@@ -106,16 +106,32 @@ RectTransform::~RectTransform() {
     if (listening_ && gameObject() && transform().listener() == this) transform().SetListener(nullptr);
 }
 
-// Changes of the hierarchy always call for a layout. A move calls for one when something else than this
-// rectangle's own layout made it (its anchored position takes it in at the next layout) or when a
-// layout group or scroll view places this rectangle; a turn or scale only in the latter case.
+// Changes of the hierarchy always call for a layout, and so does any move, turn or scale of a rectangle
+// that a layout group or scroll view places. A free rectangle moved by something else than its own
+// layout waits to take the move into its anchored position; its turns and scales change no layout.
 void RectTransform::OnTransformChanged(Transform& t, TransformChange change) {
     if (change == TransformChange::Hierarchy || !synced_ || placed_) {
         MarkLayoutDirty();
         return;
     }
     Vec3 lp = t.localPosition();
-    if (lp.x != written_.x || lp.y != written_.y) MarkLayoutDirty();
+    if ((lp.x != written_.x || lp.y != written_.y) && !movedFromOutside_) {
+        movedFromOutside_ = true;
+        MovedFromOutside().emplace_back(this);
+    }
+}
+
+std::vector<Ref<RectTransform>>& RectTransform::MovedFromOutside() {
+    static std::vector<Ref<RectTransform>> moved;
+    return moved;
+}
+
+std::vector<Ref<RectTransform>> RectTransform::TakeMovedFromOutside() {
+    std::vector<Ref<RectTransform>> out;
+    out.swap(MovedFromOutside());
+    for (auto& r : out)
+        if (RectTransform* rt = r.Get()) rt->movedFromOutside_ = false;
+    return out;
 }
 
 Vec2 RectTransform::anchoredPosition() const {

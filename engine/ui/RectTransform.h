@@ -9,16 +9,19 @@
 // A RectTransform whose parent has none is laid out against the whole canvas.
 //
 // Layout runs only when something it reads has changed: a rectangle's anchors, pivot or size, the
-// hierarchy below a canvas (objects added, removed, reordered, switched on or off), a move of a rectangle
-// by anything but its own layout, a move of one that a layout group or scroll view places, or a layout
-// group's or scroll view's settings. Each such change moves one counter (LayoutVersion) that the event
-// system compares with the one it last laid out at.
+// hierarchy below a canvas (objects added, removed, reordered, switched on or off), a move or turn of a
+// rectangle that a layout group or scroll view places, or a layout group's or scroll view's settings.
+// Each such change moves one counter (LayoutVersion) that the event system compares with the one it last
+// laid out at. A rectangle that something else moved (a floating damage number) only waits to take the
+// move into its anchored position at the end of the frame, as a whole layout would.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 #include "engine/core/TransformListener.h"
 
 namespace engine {
@@ -56,6 +59,9 @@ public:
     // The counter of changes that call for a layout, and a change that does.
     static uint64_t LayoutVersion() { return layoutVersion_; }
     static void MarkLayoutDirty() { ++layoutVersion_; }
+    // Rectangles moved from outside since the last layout, each until it takes the move in (or a
+    // layout does). Taking the list empties it.
+    static std::vector<Ref<RectTransform>> TakeMovedFromOutside();
 
     Vec2 anchoredPosition() const;
     void SetAnchoredPosition(Vec2 p);
@@ -108,12 +114,15 @@ private:
     void SyncFromTransform(Vec2 ref) const;
     void WriteTransform(Vec2 ref) const;
 
+    static std::vector<Ref<RectTransform>>& MovedFromOutside();
+
     static inline uint64_t layoutVersion_ = 1;
     mutable Vec2 anchoredPosition_{};
     mutable Vec2 written_{};  // the local position last written to the transform
     mutable bool synced_ = false;
     bool placed_ = false;     // a layout group or scroll view places it (as of the last layout)
     bool listening_ = false;  // set as its transform's listener
+    bool movedFromOutside_ = false;
 };
 
 // The RectTransform of an object, or nullptr.

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"APivot", [](Screen& s) { s.badge->pivot = {0, 0}; }, true},
         ChangeCase{"AFreeRectByItsAnchoredPosition", [](Screen& s) { s.panel->SetAnchoredPosition({5, 5}); }, false},
         ChangeCase{"AFreeRectByItsTransform",
-                   [](Screen& s) { s.panel->transform().SetLocalPosition({5, 5, 0}); }, true},
+                   [](Screen& s) { s.panel->transform().SetLocalPosition({5, 5, 0}); }, false},
         ChangeCase{"AFreeRectScaled", [](Screen& s) { s.panel->transform().SetLocalScale({0.5f, 0.5f, 1}); },
                    false},
         ChangeCase{"ARowOfTheGroupMoved", [](Screen& s) { s.rows[0]->SetAnchoredPosition({0, 0}); }, true},
