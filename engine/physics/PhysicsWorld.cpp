@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int32 kVelocityIterations = 8;
-constexpr int32 kPositionIterations = 3;
 // Shapes smaller than this have no fixture: they touch nothing.
 constexpr float kMinExtent = 1e-4f;
 
@@ -82,6 +80,12 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
 }
 
+PhysicsWorld::FixtureFacts PhysicsWorld::FactsOf(const b2Fixture* f) {
+    const Collider* c = f ? ColliderOf(const_cast<b2Fixture*>(f)) : nullptr;
+    if (!c) return {};
+    return {c->serial_, c->spec_.family, c->spec_.group};
+}
+
 int PhysicsWorld::bodyCount() const {
     return world_->GetBodyCount();
 }
@@ -130,6 +134,7 @@ void PhysicsWorld::CreateBody(Rigidbody* rb) {
     def.linearVelocity.Set(rb->velocity_.x, rb->velocity_.y);
     def.angularVelocity = rb->angularVelocity_ * kDeg2Rad;
     def.allowSleep = false;
+    def.userData.pointer = static_cast<uintptr_t>(nextBodySerial_++);
     rb->body_ = world_->CreateBody(&def);
     rb->world_ = this;
     rb->index_ = rigidbodies_.size();
@@ -192,7 +197,9 @@ void PhysicsWorld::ApplyMass(Rigidbody* rb) {
 void PhysicsWorld::PhysicsStep(float fixedDt) {
     SyncRigidbodiesIn();
     SyncColliders();
+    if (beforeBox2DStep) beforeBox2DStep(fixedDt);
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
+    if (afterBox2DStep) afterBox2DStep(fixedDt);
     SyncRigidbodiesOut();
     SyncMovedOwnBodies();
     UpdateContacts();
@@ -366,6 +373,7 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
             def.angle = c->ownAngle_;
             def.fixedRotation = true;
             def.allowSleep = false;
+            def.userData.pointer = static_cast<uintptr_t>(nextBodySerial_++);
             c->ownBody_ = world_->CreateBody(&def);
             c->poseStamp_ = 0;
         }
