@@ -97,6 +97,7 @@ private:
     uint64_t wishStamp_ = 0;  // the transform's world stamp when the wish was last made
     uint64_t poseStamp_ = 0;  // the same when the own body last followed the transform
     bool badPose_ = false;  // a non-finite transform was reported
+    float preStepXf_[4] = {};  // the own body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
 };
 
 }  // namespace engine

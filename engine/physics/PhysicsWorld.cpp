@@ -197,6 +197,7 @@ void PhysicsWorld::ApplyMass(Rigidbody* rb) {
 void PhysicsWorld::PhysicsStep(float fixedDt) {
     SyncRigidbodiesIn();
     SyncColliders();
+    NoteTransformsBeforeStep();
     if (beforeBox2DStep) beforeBox2DStep(fixedDt);
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
     if (afterBox2DStep) afterBox2DStep(fixedDt);
@@ -323,6 +324,36 @@ void PhysicsWorld::SyncColliders() {
     }
 }
 
+namespace {
+void Note(float (&out)[4], const b2Body* b) {
+    const b2Transform& xf = b->GetTransform();
+    out[0] = xf.p.x;
+    out[1] = xf.p.y;
+    out[2] = xf.q.s;
+    out[3] = xf.q.c;
+}
+bool Same(const float (&noted)[4], const b2Body* b) {
+    const b2Transform& xf = b->GetTransform();
+    return noted[0] == xf.p.x && noted[1] == xf.p.y && noted[2] == xf.q.s && noted[3] == xf.q.c;
+}
+}  // namespace
+
+void PhysicsWorld::NoteTransformsBeforeStep() {
+    for (Rigidbody* rb : rigidbodies_) Note(rb->preStepXf_, rb->body_);
+    for (Collider* c : colliders_)
+        if (c->ownBody_) Note(c->preStepXf_, c->ownBody_);
+}
+
+// Box2D tests a trigger pair's overlap at the beginning of its step. A fixture whose body still stands
+// exactly where it stood then would give the same answer again.
+bool PhysicsWorld::StandsAsAtStepStart(const b2Fixture* f) {
+    const Collider* c = ColliderOf(const_cast<b2Fixture*>(f));
+    const b2Body* b = f->GetBody();
+    if (c->ownBody_ == b) return Same(c->preStepXf_, b);
+    if (const Rigidbody* rb = c->spec_.rigidbody; rb && rb->body_ == b) return Same(rb->preStepXf_, b);
+    return false;
+}
+
 void PhysicsWorld::SyncMovedOwnBodies() {
     for (Collider* c : colliders_) {
         if (!c->ownBody_) continue;
@@ -431,8 +462,11 @@ void PhysicsWorld::UpdateContacts() {
             pairs_.erase(it);
             it = pairs_.end();
         }
-        bool touching =
-            trigger ? Overlap(fa, fb) : (ct->IsTouching() || (it != pairs_.end() && Overlap(fa, fb)));
+        // A trigger pair that Box2D found overlapping needs no second test while neither body moved
+        // since; one it found apart may be a contact made later in its step, and is tested.
+        bool touching = trigger ? (ct->IsTouching() && StandsAsAtStepStart(fa) && StandsAsAtStepStart(fb)) ||
+                                      Overlap(fa, fb)
+                                : (ct->IsTouching() || (it != pairs_.end() && Overlap(fa, fb)));
         if (it != pairs_.end()) {
             it->second.visited = true;
             if (!touching) {

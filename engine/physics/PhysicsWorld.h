@@ -96,6 +96,8 @@ private:
     void SyncOwnBodyPose(Collider* c);
     // Own bodies whose transforms moved during the step (carried by a rigidbody) follow them.
     void SyncMovedOwnBodies();
+    void NoteTransformsBeforeStep();
+    static bool StandsAsAtStepStart(const b2Fixture* f);
     Collider::Built Wish(Collider* c);
     void Rebuild(Collider* c, const Collider::Built& wish);
     void DropFixture(Collider* c);

@@ -387,3 +387,17 @@ INSTANTIATE_TEST_SUITE_P(
         FollowCase{"ItsOffset", [](GameObject*, GameObject*, CircleCollider* c) { c->offset = {4.5f, 0}; },
                    [](GameObject*, GameObject*, CircleCollider* c) { c->offset = {0, 3}; }}),
     [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+
+// A trigger that its rigidbody carries off a post within one step leaves it in that very step: the
+// overlap is judged where the step left the bodies, not where it found them.
+TEST(PhysicsContacts, ATriggerCarriedAwayLeavesInTheSameStep) {
+    Engine e;
+    Thing post = Make("Post", {0.5f, 0}, false, Body::None);
+    Thing probe = Make("Probe", {0, 0}, true, Body::Kinematic);
+    Frames(e, 2);
+    ASSERT_EQ(post.rec->log, (Log{"enter:Probe"}));
+    probe.go->GetComponent<Rigidbody>()->SetVelocity(Vec2{100, 0});  // 2 units in one step
+    Frames(e, 1);
+    EXPECT_EQ(post.rec->log, (Log{"enter:Probe", "exit:Probe"}));
+    EXPECT_EQ(probe.rec->log, (Log{"enter:Post", "exit:Post"}));
+}
