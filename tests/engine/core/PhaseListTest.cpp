@@ -158,6 +158,7 @@ TEST(StartQueue, OneDeactivatedAndReactivatedBeforeItsFirstFrameStartsOnce) {
 }
 
 TEST(PhaseLists, HoldOnlyStartedActiveComponentsThatHaveTheHook) {
+    Journal j;  // outlives the engine, whose end still runs the recorders' hooks
     Engine e;
     struct NoHooks : Component {};
     struct FixedOnly : Component {
@@ -166,7 +167,6 @@ TEST(PhaseLists, HoldOnlyStartedActiveComponentsThatHaveTheHook) {
     };
     for (int i = 0; i < 5; ++i) GameObject::Create("plain")->AddComponent<NoHooks>();
     auto* fixed = GameObject::Create("fixed")->AddComponent<FixedOnly>();
-    Journal j;
     GameObject* off = GameObject::Create("off");
     off->AddComponent<Recorder>(&j, "off");
     auto* on = GameObject::Create("on")->AddComponent<Recorder>(&j, "on");
