@@ -1,12 +1,15 @@
 // The engine benchmark: nanoseconds per Engine::Step for scenes of active objects that each carry a
 // trivial component with an Update, and for scenes of moving, colliding Box2D bodies. Each case warms up,
-// then times several hundred frames of 1/60 s with std::chrono and prints one row of a small table.
+// then times several hundred frames of 1/60 s with std::chrono and prints one row of a small table. The
+// body scenes are then recorded for as many frames and played back in a bare Box2D world, and the
+// engine's cost is printed against it.
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
 
+#include "bench/Box2DReplay.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -60,7 +63,15 @@ void BodyCase(int bodies, int frames) {
         float a = angle(rng), s = speed(rng);
         rb->SetVelocity(Vec2{std::cos(a) * s, std::sin(a) * s});
     }
-    Row("moving Box2D bodies", bodies, frames, NanosPerStep(e, frames));
+    double engineNs = NanosPerStep(e, frames);
+    Row("moving Box2D bodies", bodies, frames, engineNs);
+    // The same world, recorded for as many frames again and played back in a bare Box2D world.
+    Box2DReplay replay(e.Module<PhysicsWorld>());
+    for (int i = 0; i < frames; ++i) e.Step(kFrame);
+    replay.Stop();
+    double bareNs = replay.PlayNanos(3) / frames;
+    Row("  the same in a bare Box2D world", bodies, frames, bareNs);
+    std::printf("%-34s %8s %8s %13.2fx\n", "  engine / bare Box2D", "", "", engineNs / bareNs);
 }
 
 }  // namespace

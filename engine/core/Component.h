@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
@@ -31,7 +32,7 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     // Active in hierarchy and enabled.
-    bool isActiveAndEnabled() const;
+    inline bool isActiveAndEnabled() const;
     // OnDestroy has run (or is running); the object goes at the end of the frame.
     bool IsDestroyed() const { return destroyed_; }
 
@@ -73,18 +74,37 @@ public:
     void CancelInvoke(const std::string& name);
     bool IsInvoking(const std::string& name) const;
 
+    // The record of this component's class (set by AddComponent).
+    const ComponentType* type() const { return type_; }
+
 private:
     friend class GameObject;
     friend class Engine;
     GameObject* owner_ = nullptr;
+    const ComponentType* type_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool startQueued_ = false;
     bool enableCalled_ = false;  // OnEnable has run and OnDisable has not since
     bool destroyed_ = false;
-    size_t listIndex_ = 0;  // position in the engine's component list
+    uint8_t phases_ = 0;        // the engine's phase lists this component is in (ComponentPhase bits)
+    uint32_t startTicket_ = 0;  // matches the start queue's entry while one is pending
+    uint64_t order_ = 0;        // creation order, the order of every phase
+    size_t listIndex_ = 0;      // position in the engine's component list
 };
+
+// `c` as a T (nullptr when it is none or c is null), without dynamic_cast once its class has answered.
+template <class T>
+T* ComponentAs(Component* c) {
+    if (!c) return nullptr;
+    if constexpr (std::is_base_of_v<T, Component>) {
+        return c;
+    } else {
+        const ComponentType* type = c->type();
+        return type ? type->Cast<T>(c) : dynamic_cast<T*>(c);
+    }
+}
 
 }  // namespace engine
 
@@ -95,4 +115,5 @@ template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 }  // namespace engine

@@ -60,6 +60,7 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
     if (parent) {
         raw->transform_.parent_ = parent;
         parent->children_.push_back(&raw->transform_);
+        parent->ChildrenChanged();
         raw->activeInHierarchy_ = parent->gameObject()->activeInHierarchy();
     }
     return raw;
@@ -67,11 +68,14 @@ GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
 
 void Engine::RegisterComponent(Component* c) {
     c->listIndex_ = components_.size();
+    c->order_ = nextComponentOrder_++;
     components_.push_back(c);
 }
 
 void Engine::ComponentBecameActive(Component* c) {
     if (c->destroyed_) return;
+    // A started component takes part in the frame's phases from now on, whatever its hooks do below.
+    UpdatePhases(c);
     if (buildingDepth_ > 0) {
         awakeQueue_.emplace_back(c);
         return;
@@ -85,18 +89,108 @@ void Engine::ComponentBecameActive(Component* c) {
     if (!c->enabled_ || c->enableCalled_) return;
     c->enableCalled_ = true;
     c->OnEnable();
-    if (!c->started_ && !c->startQueued_) {
-        c->startQueued_ = true;
-        startQueue_.emplace_back(c);
-    }
+    if (!c->started_ && !c->startQueued_ && c->isActiveAndEnabled()) QueueStart(c);
 }
 
 void Engine::ComponentBecameInactive(Component* c) {
+    UpdatePhases(c);
+    // A component that goes inactive before its first frame waits for its next activation to be queued
+    // again (pooled objects that are made and put away at once wait in no queue).
+    if (c->startQueued_) {
+        c->startQueued_ = false;
+        c->startTicket_ = 0;
+    }
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
     }
     if (!c->owner_->activeInHierarchy()) StopRoutinesOf(c);
+}
+
+void Engine::QueueStart(Component* c) {
+    c->startQueued_ = true;
+    c->startTicket_ = nextStartTicket_++;
+    if (nextStartTicket_ == 0) nextStartTicket_ = 1;
+    startQueue_.push_back({Ref<Component>(c), c->startTicket_});
+}
+
+size_t Engine::pendingStartCount() const {
+    size_t n = 0;
+    for (const StartEntry& s : startQueue_)
+        if (Component* c = s.component.Get(); c && c->startQueued_ && c->startTicket_ == s.ticket) ++n;
+    return n;
+}
+
+// Start of components that became active since the last frame, in the order they were enabled. A
+// component made by a Start waits for the next frame.
+void Engine::RunStarts() {
+    if (startQueue_.empty()) return;
+    std::vector<StartEntry> starts;
+    starts.swap(startQueue_);
+    for (const StartEntry& s : starts) {
+        Component* c = s.component.Get();
+        if (!c || c->IsDestroyed() || !c->startQueued_ || c->startTicket_ != s.ticket) continue;
+        if (!c->isActiveAndEnabled()) {
+            startQueue_.push_back(s);  // still waiting for its first active frame
+            continue;
+        }
+        c->startQueued_ = false;
+        c->startTicket_ = 0;
+        c->started_ = true;
+        UpdatePhases(c);
+        c->Start();
+    }
+}
+
+// ---- phase lists ----
+
+void Engine::UpdatePhases(Component* c) {
+    uint8_t want = c->started_ && c->isActiveAndEnabled() && c->type_ ? c->type_->phases() : 0;
+    uint8_t have = c->phases_;
+    if (want == have) return;
+    c->phases_ = want;
+    auto apply = [&](uint8_t bit, PhaseList& list) {
+        if ((want & bit) == (have & bit)) return;
+        if (want & bit)
+            JoinPhase(list, c);
+        else
+            LeavePhase(list, c);
+    };
+    apply(kPhaseFixedUpdate, fixedUpdates_);
+    apply(kPhaseUpdate, updates_);
+    apply(kPhaseLateUpdate, lateUpdates_);
+}
+
+void Engine::JoinPhase(PhaseList& list, Component* c) {
+    auto it = list.Find(c->order_);
+    if (it != list.entries.end() && it->order == c->order_) {
+        if (!it->component) --list.holes;
+        it->component = c;
+        return;
+    }
+    size_t at = static_cast<size_t>(it - list.entries.begin());
+    list.entries.insert(it, {c->order_, c});
+    // Joining before the walk's position: the walk has passed that place already and must not revisit.
+    if (list.walking && at <= list.cursor) ++list.cursor;
+}
+
+void Engine::LeavePhase(PhaseList& list, Component* c) {
+    auto it = list.Find(c->order_);
+    if (it == list.entries.end() || it->order != c->order_ || !it->component) return;
+    it->component = nullptr;
+    ++list.holes;
+}
+
+void Engine::WalkPhase(PhaseList& list, void (Component::*hook)()) {
+    if (list.holes > 0) {
+        std::erase_if(list.entries, [](const PhaseList::Entry& e) { return !e.component; });
+        list.holes = 0;
+    }
+    list.walking = true;
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor)
+        if (Component* c = list.entries[list.cursor].component; c && c->started_ && c->isActiveAndEnabled())
+            (c->*hook)();
+    list.walking = false;
 }
 
 GameObject* Instantiate(const Template& t, Transform* parent, const Vec3* position) {
@@ -163,6 +257,7 @@ void Engine::RunDestroyHooks(GameObject* obj) {
             c->OnDisable();
         }
         c->destroyed_ = true;
+        UpdatePhases(c);
         StopRoutinesOf(c);
         RemoveInvokesOf(c);
         if (c->awoken_) c->OnDestroy();
@@ -175,12 +270,18 @@ void Engine::FreeTree(GameObject* obj) {
     auto children = obj->transform_.children();
     for (Transform* child : children) FreeTree(child->gameObject());
     for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->OnObjectDestroyed(*obj);
-    for (auto& c : obj->components_) components_[c->listIndex_] = nullptr;
+    for (auto& c : obj->components_) {
+        c->destroyed_ = true;
+        UpdatePhases(c.get());
+        components_[c->listIndex_] = nullptr;
+    }
     if (Transform* p = obj->transform_.parent_) {
         auto& sib = p->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), &obj->transform_), sib.end());
+        p->ChildrenChanged();
     }
     obj->transform_.parent_ = nullptr;
+    obj->transform_.listener_ = nullptr;
     obj->transform_.children_.clear();
     size_t index = obj->listIndex_;
     objects_[index].reset();
@@ -339,39 +440,17 @@ void Engine::Step(float dt) {
     while (t.fixedAccumulator >= t.fixedDeltaTime - 1e-7) {
         t.fixedAccumulator -= t.fixedDeltaTime;
         t.inFixedStep = true;
-        size_t n = components_.size();
-        for (size_t i = 0; i < n; ++i)
-            if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->FixedUpdate();
+        WalkPhase(fixedUpdates_, &Component::FixedUpdate);
         for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->PhysicsStep(t.fixedDeltaTime);
         t.inFixedStep = false;
         ResumeRoutines(WaitKind::FixedStep);
     }
 
-    // Start of components that became active since the last frame.
-    std::vector<Ref<Component>> starts;
-    starts.swap(startQueue_);
-    for (auto& r : starts) {
-        Component* c = r.Get();
-        if (!c || c->IsDestroyed()) continue;
-        if (!c->isActiveAndEnabled()) {
-            startQueue_.emplace_back(c);  // still waiting for its first active frame
-            continue;
-        }
-        c->startQueued_ = false;
-        c->started_ = true;
-        c->Start();
-    }
-
-    size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->Update();
-
+    RunStarts();
+    WalkPhase(updates_, &Component::Update);
     RunInvokes();
     ResumeRoutines(WaitKind::None);
-
-    n = components_.size();
-    for (size_t i = 0; i < n; ++i)
-        if (Component* c = components_[i]; c && c->started_ && c->isActiveAndEnabled()) c->LateUpdate();
+    WalkPhase(lateUpdates_, &Component::LateUpdate);
 
     // Modules may be created inside a phase (a click handler starts the first tween): walk a copy.
     for (EngineModule* m : std::vector<EngineModule*>(moduleOrder_)) m->LateFrame();

@@ -8,6 +8,7 @@
 // end-of-frame waits; deferred destroys; a pending scene load.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -93,6 +94,11 @@ public:
 
     // Counts for tests and benchmarks.
     size_t objectCount() const { return objects_.size(); }
+    size_t componentCount() const { return components_.size(); }
+    // Components that this frame's Update phase walks (started, active, enabled, with an Update), and
+    // components still waiting for their Start.
+    size_t updateListCount() const { return updates_.entries.size() - updates_.holes; }
+    size_t pendingStartCount() const;
     size_t routineCount() const;
 
 private:
@@ -132,11 +138,39 @@ private:
         Ref<GameObject> object;
         double due;
     };
+    struct StartEntry {
+        Ref<Component> component;
+        uint32_t ticket;
+    };
+    // The components that take part in one per-frame phase: started, active, enabled and overriding the
+    // phase's hook, in creation order. Components leave as holes (compacted before the next walk) and
+    // join at their place; one that joins after the walk's position during a walk is reached by it.
+    struct PhaseList {
+        struct Entry {
+            uint64_t order;
+            Component* component;
+        };
+        std::vector<Entry> entries;
+        size_t cursor = 0;
+        std::vector<Entry>::iterator Find(uint64_t order) {
+            return std::lower_bound(entries.begin(), entries.end(), order,
+                                    [](const Entry& e, uint64_t o) { return e.order < o; });
+        }
+        size_t holes = 0;
+        bool walking = false;
+    };
 
     GameObject* NewObject(const std::string& name, Transform* parent);
     void RegisterComponent(Component* c);
     void ComponentBecameActive(Component* c);
     void ComponentBecameInactive(Component* c);
+    // Brings the component's phase list entries in line with its state (started, active and enabled).
+    void UpdatePhases(Component* c);
+    void JoinPhase(PhaseList& list, Component* c);
+    void LeavePhase(PhaseList& list, Component* c);
+    void WalkPhase(PhaseList& list, void (Component::*hook)());
+    void QueueStart(Component* c);
+    void RunStarts();
     void MarkDestroy(GameObject* obj);
     void DestroyNow(GameObject* obj);
     void RunDestroyHooks(GameObject* obj);
@@ -158,7 +192,10 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; nulls compacted at frame end
     std::vector<Component*> components_;                // creation order; nulls compacted at frame end
-    std::vector<Ref<Component>> startQueue_;
+    std::vector<StartEntry> startQueue_;  // components waiting for their Start, in the order they were enabled
+    PhaseList fixedUpdates_, updates_, lateUpdates_;
+    uint64_t nextComponentOrder_ = 1;
+    uint32_t nextStartTicket_ = 1;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<DelayedDestroy> delayedDestroys_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
@@ -204,7 +241,7 @@ template <class T>
 T* FindObjectOfType() {
     for (Component* c : Engine::Current().components_)
         if (c && !c->IsDestroyed() && c->gameObject()->activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) return t;
+            if (auto* t = ComponentAs<T>(c)) return t;
     return nullptr;
 }
 template <class T>
@@ -212,7 +249,7 @@ std::vector<T*> FindObjectsOfType() {
     std::vector<T*> out;
     for (Component* c : Engine::Current().components_)
         if (c && !c->IsDestroyed() && c->gameObject()->activeInHierarchy())
-            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c)) out.push_back(t);
     return out;
 }
 

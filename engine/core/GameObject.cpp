@@ -30,6 +30,7 @@ void GameObject::RefreshActive(bool parentActive) {
     bool now = parentActive && activeSelf_;
     if (now == activeInHierarchy_) return;
     activeInHierarchy_ = now;
+    transform_.Changed(TransformChange::Hierarchy);
     Engine& e = Engine::Current();
     // Components may add or remove components in their hooks: walk by index.
     for (size_t i = 0; i < components_.size(); ++i) {
@@ -44,9 +45,10 @@ void GameObject::RefreshActive(bool parentActive) {
     for (Transform* child : children) child->gameObject()->RefreshActive(activeInHierarchy_);
 }
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::AttachComponent(std::unique_ptr<Component> c, const ComponentType* type) {
     Component* raw = c.get();
     raw->owner_ = this;
+    raw->type_ = type;
     components_.push_back(std::move(c));
     Engine& e = Engine::Current();
     e.RegisterComponent(raw);

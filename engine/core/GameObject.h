@@ -8,14 +8,18 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/ComponentType.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
 
 class Component;
+class ComponentType;
 class GameObject;
 void DontDestroyOnLoad(GameObject* obj);
+template <class T>
+T* ComponentAs(Component* c);
 
 class GameObject : public Object {
 public:
@@ -43,20 +47,20 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        AttachComponent(std::move(c));
+        AttachComponent(std::move(c), &ComponentType::Of<T>());
         return raw;
     }
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = ComponentAs<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         return out;
     }
     // Depth first, this object first; inactive children only when asked.
@@ -89,7 +93,7 @@ private:
     friend void DontDestroyOnLoad(GameObject*);
     GameObject();
 
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c, const ComponentType* type);
     void RemoveComponent(Component* c);
     // Recomputes active-in-hierarchy below this object and runs Awake / OnEnable / OnDisable.
     void RefreshActive(bool parentActive);
@@ -97,7 +101,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) {
         if (!includeInactive && !activeInHierarchy_) return;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = ComponentAs<T>(c.get())) out.push_back(t);
         for (Transform* child : transform_.children())
             child->gameObject()->CollectInChildren<T>(out, includeInactive);
     }

@@ -111,6 +111,7 @@ inline float MoveTowards(float from, float to, float maxStep) {
 // Angle in degrees of a direction in the x-y plane, measured from +x counter-clockwise.
 inline float AngleDeg(Vec2 dir) { return std::atan2(dir.y, dir.x) * kRad2Deg; }
 inline Vec2 Rotate(Vec2 v, float degrees) {
+    if (degrees == 0) return v;  // most things never turn; spare them the sine and cosine
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
     return {v.x * c - v.y * s, v.x * s + v.y * c};
 }

@@ -3,56 +3,39 @@
 namespace engine {
 namespace {
 
-struct SlotEntry {
-    Object* object = nullptr;
-    uint32_t generation = 0;
-};
-
-struct Registry {
-    std::vector<SlotEntry> slots;
-    std::vector<uint32_t> free;
-    size_t live = 0;
-};
-
-Registry& registry() {
-    static Registry r;
-    return r;
+std::vector<uint32_t>& freeSlots() {
+    static auto* free = new std::vector<uint32_t>();
+    return *free;
 }
+size_t live = 0;
 
 }  // namespace
 
 Object::Object() {
-    Registry& r = registry();
-    if (!r.free.empty()) {
-        slot_ = r.free.back();
-        r.free.pop_back();
+    if (!slots_) slots_ = new std::vector<SlotEntry>();
+    std::vector<uint32_t>& free = freeSlots();
+    if (!free.empty()) {
+        slot_ = free.back();
+        free.pop_back();
     } else {
-        slot_ = static_cast<uint32_t>(r.slots.size());
-        r.slots.push_back({});
+        slot_ = static_cast<uint32_t>(slots_->size());
+        slots_->push_back({});
     }
-    SlotEntry& e = r.slots[slot_];
+    SlotEntry& e = (*slots_)[slot_];
     e.generation = e.generation + 1 == 0 ? 1 : e.generation + 1;
     e.object = this;
     generation_ = e.generation;
-    ++r.live;
+    ++live;
 }
 
 Object::~Object() {
-    Registry& r = registry();
-    SlotEntry& e = r.slots[slot_];
+    SlotEntry& e = (*slots_)[slot_];
     e.object = nullptr;
     e.generation = e.generation + 1 == 0 ? 1 : e.generation + 1;
-    r.free.push_back(slot_);
-    --r.live;
+    freeSlots().push_back(slot_);
+    --live;
 }
 
-Object* Object::Resolve(uint32_t slot, uint32_t generation) {
-    Registry& r = registry();
-    if (slot >= r.slots.size()) return nullptr;
-    const SlotEntry& e = r.slots[slot];
-    return e.generation == generation ? e.object : nullptr;
-}
-
-size_t Object::LiveCount() { return registry().live; }
+size_t Object::LiveCount() { return live; }
 
 }  // namespace engine

@@ -22,11 +22,23 @@ public:
     uint32_t Generation() const { return generation_; }
 
     // Looks a slot up: the object if the generation still matches, else nullptr.
-    static Object* Resolve(uint32_t slot, uint32_t generation);
+    static Object* Resolve(uint32_t slot, uint32_t generation) {
+        if (!slots_ || slot >= slots_->size()) return nullptr;
+        const SlotEntry& e = (*slots_)[slot];
+        return e.generation == generation ? e.object : nullptr;
+    }
     // Number of live objects (tests and benchmarks use it to spot leaks).
     static size_t LiveCount();
 
 private:
+    struct SlotEntry {
+        Object* object = nullptr;
+        uint32_t generation = 0;
+    };
+    // The table of slots, made by the first object and kept to the end of the program (objects that
+    // static storage destroys late still find it).
+    static inline std::vector<SlotEntry>* slots_ = nullptr;
+
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };

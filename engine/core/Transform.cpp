@@ -14,9 +14,14 @@ void Transform::SetParent(Transform* parent, bool keepWorld) {
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+        parent_->ChildrenChanged();
     }
     parent_ = parent;
-    if (parent_) parent_->children_.push_back(this);
+    if (parent_) {
+        parent_->children_.push_back(this);
+        parent_->ChildrenChanged();
+    }
+    Changed(TransformChange::Hierarchy);
     if (keepWorld) {
         SetPosition(world);
         SetRotationZ(worldRot);
@@ -36,6 +41,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    parent_->ChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
@@ -77,11 +83,15 @@ Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(loca
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
+    Changed(TransformChange::Local);
 }
 
 float Transform::rotationZ() const { return localEuler_.z + (parent_ ? parent_->rotationZ() : 0.f); }
 
-void Transform::SetRotationZ(float degrees) { localEuler_.z = degrees - (parent_ ? parent_->rotationZ() : 0.f); }
+void Transform::SetRotationZ(float degrees) {
+    localEuler_.z = degrees - (parent_ ? parent_->rotationZ() : 0.f);
+    Changed(TransformChange::Local);
+}
 
 Vec3 Transform::lossyScale() const {
     return parent_ ? Vec3::Scale(parent_->lossyScale(), localScale_) : localScale_;

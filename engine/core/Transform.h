@@ -1,12 +1,18 @@
 // Where a game object is: its parent, its ordered children, and its local position, rotation (Euler
 // angles in degrees; the battle turns about z) and scale. World values compose up the parent chain in the
 // x-y plane. A transform belongs to exactly one game object and lives as long as it does.
+//
+// Every change of the local values or of the parent gives the transform a new stamp from one counter
+// that only grows; the largest stamp up the parent chain (WorldStamp) thus changes whenever the world
+// position, rotation or scale may have changed, which lets the physics skip colliders that did not move.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/core/TransformListener.h"
 
 namespace engine {
 
@@ -14,7 +20,7 @@ class GameObject;
 
 class Transform {
 public:
-    explicit Transform(GameObject* owner) : owner_(owner) {}
+    explicit Transform(GameObject* owner) : owner_(owner), stamp_(++changeCounter_) {}
 
     GameObject* gameObject() const { return owner_; }
     Transform* parent() const { return parent_; }
@@ -32,11 +38,20 @@ public:
     bool IsChildOf(const Transform* other) const;
 
     Vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec3 p) {
+        localPosition_ = p;
+        Changed(TransformChange::Local);
+    }
     Vec3 localEulerAngles() const { return localEuler_; }
-    void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void SetLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        Changed(TransformChange::Local);
+    }
     Vec3 localScale() const { return localScale_; }
-    void SetLocalScale(Vec3 s) { localScale_ = s; }
+    void SetLocalScale(Vec3 s) {
+        localScale_ = s;
+        Changed(TransformChange::Local);
+    }
 
     Vec3 position() const;
     void SetPosition(Vec3 world);
@@ -52,10 +67,34 @@ public:
     Vec3 right() const;
     Vec3 up() const;
 
+    // The stamp of the last change of this transform, and the largest one up to the root.
+    uint64_t stamp() const { return stamp_; }
+    uint64_t WorldStamp() const {
+        uint64_t s = stamp_;
+        for (const Transform* p = parent_; p; p = p->parent_) s = p->stamp_ > s ? p->stamp_ : s;
+        return s;
+    }
+
+    // The listener hears every change from now on (nullptr: none). A transform has one at most.
+    void SetListener(TransformListener* l) { listener_ = l; }
+    TransformListener* listener() const { return listener_; }
+
 private:
     friend class GameObject;
     friend class Engine;
+    void Changed(TransformChange what) {
+        stamp_ = ++changeCounter_;
+        if (listener_) listener_->OnTransformChanged(*this, what);
+    }
+    // Tells this transform's listener that a child came, went or moved in the order.
+    void ChildrenChanged() {
+        if (listener_) listener_->OnTransformChanged(*this, TransformChange::Hierarchy);
+    }
+
+    static inline uint64_t changeCounter_ = 0;
     GameObject* owner_;
+    uint64_t stamp_;
+    TransformListener* listener_ = nullptr;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vec3 localPosition_{};

@@ -11,6 +11,7 @@ public:
     Vec2 size{1, 1};
 
     Shape ScaledShape(Vec3 lossyScale) const override;
+    Vec2 ShapeSize() const override { return size; }
 };
 
 }  // namespace engine

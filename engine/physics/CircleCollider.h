@@ -10,6 +10,7 @@ public:
     float radius = 0.5f;
 
     Shape ScaledShape(Vec3 lossyScale) const override;
+    Vec2 ShapeSize() const override { return {radius, 0}; }
 };
 
 }  // namespace engine

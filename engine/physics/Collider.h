@@ -47,6 +47,8 @@ public:
         Vec2 halfSize{};
     };
     virtual Shape ScaledShape(Vec3 lossyScale) const = 0;
+    // The shape's own size before scaling (a circle's radius in x, a box's width and height).
+    virtual Vec2 ShapeSize() const = 0;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -69,6 +71,17 @@ private:
         const void* group = nullptr;
     };
 
+    // The settings the fixture was last checked against; with the same transform stamp and epoch a
+    // collider needs no new wish.
+    struct Settings {
+        bool trigger = false;
+        ContactFamily family = ContactFamily::Physics3D;
+        Vec2 offset{};
+        Vec2 size{};
+        bool operator==(const Settings&) const = default;
+    };
+    Settings Current() const { return {isTrigger, family, offset, ShapeSize()}; }
+
     PhysicsWorld* world_ = nullptr;  // set while registered (enabled and active)
     uint64_t serial_ = 0;            // identity in contact pairs
     size_t index_ = 0;               // position in the world's list
@@ -80,7 +93,11 @@ private:
     float ownAngle_ = 0;
     Rigidbody* attached_ = nullptr;
     uint64_t attachEpoch_ = 0;
+    Settings checked_;
+    uint64_t wishStamp_ = 0;  // the transform's world stamp when the wish was last made
+    uint64_t poseStamp_ = 0;  // the same when the own body last followed the transform
     bool badPose_ = false;  // a non-finite transform was reported
+    float preStepXf_[4] = {};  // the own body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
 };
 
 }  // namespace engine

@@ -13,8 +13,6 @@
 namespace engine {
 namespace {
 
-constexpr int32 kVelocityIterations = 8;
-constexpr int32 kPositionIterations = 3;
 // Shapes smaller than this have no fixture: they touch nothing.
 constexpr float kMinExtent = 1e-4f;
 
@@ -82,6 +80,12 @@ PhysicsWorld::~PhysicsWorld() {
     world_.reset();
 }
 
+PhysicsWorld::FixtureFacts PhysicsWorld::FactsOf(const b2Fixture* f) {
+    const Collider* c = f ? ColliderOf(const_cast<b2Fixture*>(f)) : nullptr;
+    if (!c) return {};
+    return {c->serial_, c->spec_.family, c->spec_.group};
+}
+
 int PhysicsWorld::bodyCount() const {
     return world_->GetBodyCount();
 }
@@ -130,11 +134,13 @@ void PhysicsWorld::CreateBody(Rigidbody* rb) {
     def.linearVelocity.Set(rb->velocity_.x, rb->velocity_.y);
     def.angularVelocity = rb->angularVelocity_ * kDeg2Rad;
     def.allowSleep = false;
+    def.userData.pointer = static_cast<uintptr_t>(nextBodySerial_++);
     rb->body_ = world_->CreateBody(&def);
     rb->world_ = this;
     rb->index_ = rigidbodies_.size();
     rb->syncedPos_ = p.xy();
     rb->syncedAngle_ = t.rotationZ();
+    rb->syncedStamp_ = 0;  // read again at the first step
     rigidbodies_.push_back(rb);
     ApplyMass(rb);
     ++epoch_;
@@ -146,6 +152,7 @@ void PhysicsWorld::EnableBody(Rigidbody* rb, bool on) {
         Transform& t = rb->transform();
         rb->syncedPos_ = t.position().xy();
         rb->syncedAngle_ = t.rotationZ();
+        rb->syncedStamp_ = t.WorldStamp();
         if (FinitePose(rb->syncedPos_, rb->syncedAngle_, rb->badPose_, rb->name()))
             rb->body_->SetTransform({rb->syncedPos_.x, rb->syncedPos_.y}, rb->syncedAngle_ * kDeg2Rad);
     }
@@ -190,25 +197,35 @@ void PhysicsWorld::ApplyMass(Rigidbody* rb) {
 void PhysicsWorld::PhysicsStep(float fixedDt) {
     SyncRigidbodiesIn();
     SyncColliders();
+    NoteTransformsBeforeStep();
+    if (beforeBox2DStep) beforeBox2DStep(fixedDt);
     world_->Step(fixedDt, kVelocityIterations, kPositionIterations);
+    if (afterBox2DStep) afterBox2DStep(fixedDt);
     SyncRigidbodiesOut();
-    for (size_t i = 0; i < colliders_.size(); ++i)
-        if (colliders_[i]->ownBody_) SyncOwnBodyPose(colliders_[i]);
+    SyncMovedOwnBodies();
     UpdateContacts();
     Dispatch();
 }
 
+// A transform whose world stamp is the one it was last read at still reads as syncedPos_ and
+// syncedAngle_, so only transforms that something touched are read again.
 void PhysicsWorld::SyncRigidbodiesIn() {
     for (Rigidbody* rb : rigidbodies_) {
         if (!rb->body_->IsEnabled()) continue;
         Transform& t = rb->transform();
+        uint64_t stamp = t.WorldStamp();
+        if (stamp == rb->syncedStamp_) continue;
         Vec2 p = t.position().xy();
         float a = t.rotationZ();
-        if (p == rb->syncedPos_ && a == rb->syncedAngle_) continue;
+        if (p == rb->syncedPos_ && a == rb->syncedAngle_) {
+            rb->syncedStamp_ = stamp;
+            continue;
+        }
         if (!FinitePose(p, a, rb->badPose_, rb->name())) continue;
         rb->body_->SetTransform({p.x, p.y}, a * kDeg2Rad);
         rb->syncedPos_ = p;
         rb->syncedAngle_ = a;
+        rb->syncedStamp_ = stamp;
     }
 }
 
@@ -217,22 +234,32 @@ void PhysicsWorld::SyncRigidbodiesOut() {
         if (!rb->body_->IsEnabled()) continue;
         Transform& t = rb->transform();
         b2Vec2 p = rb->body_->GetPosition();
-        Vec3 cur = t.position();
-        if (p.x != rb->syncedPos_.x || p.y != rb->syncedPos_.y) t.SetPosition({p.x, p.y, cur.z});
+        bool wrote = false;
+        if (p.x != rb->syncedPos_.x || p.y != rb->syncedPos_.y) {
+            t.SetPosition({p.x, p.y, t.position().z});
+            wrote = true;
+        }
         if (!rb->freezeRotation_) {
             float a = rb->body_->GetAngle() * kRad2Deg;
-            if (std::fabs(a - rb->syncedAngle_) > 1e-6f) t.SetRotationZ(a);
+            if (std::fabs(a - rb->syncedAngle_) > 1e-6f) {
+                t.SetRotationZ(a);
+                wrote = true;
+            }
         }
         // What the transform reads back, so that only a later move by game code counts as a teleport.
-        rb->syncedPos_ = t.position().xy();
-        rb->syncedAngle_ = t.rotationZ();
+        uint64_t stamp = t.WorldStamp();
+        if (wrote || stamp != rb->syncedStamp_) {
+            rb->syncedPos_ = t.position().xy();
+            rb->syncedAngle_ = t.rotationZ();
+        }
+        rb->syncedStamp_ = stamp;
     }
 }
 
 Rigidbody* PhysicsWorld::FindAttached(Collider* c) const {
     for (Transform* t = &c->transform(); t; t = t->parent())
         for (auto& comp : t->gameObject()->components())
-            if (auto* rb = dynamic_cast<Rigidbody*>(comp.get()); rb && rb->body_ && rb->isActiveAndEnabled())
+            if (auto* rb = ComponentAs<Rigidbody>(comp.get()); rb && rb->body_ && rb->isActiveAndEnabled())
                 return rb;
     return nullptr;
 }
@@ -272,15 +299,68 @@ void PhysicsWorld::SyncColliders() {
                a.family == b.family && a.group == b.group && Near(a.center, b.center) &&
                Near(a.angle, b.angle) && Near(a.radius, b.radius) && Near(a.halfSize, b.halfSize);
     };
+    // A collider whose transform chain, settings and rigidbody are as they were at its last wish would
+    // wish for the same fixture again: it is skipped.
     for (size_t i = 0; i < colliders_.size(); ++i) {
         Collider* c = colliders_[i];
+        bool reattached = false;
         if (c->attachEpoch_ != epoch_) {
             c->attached_ = FindAttached(c);
             c->attachEpoch_ = epoch_;
+            reattached = true;
         }
-        Collider::Built w = Wish(c);
-        if (!c->built_ || !same(w, c->spec_)) Rebuild(c, w);
-        if (c->ownBody_) SyncOwnBodyPose(c);
+        uint64_t stamp = c->transform().WorldStamp();
+        Collider::Settings now = c->Current();
+        if (!c->built_ || reattached || stamp != c->wishStamp_ || !(now == c->checked_)) {
+            c->checked_ = now;
+            c->wishStamp_ = stamp;
+            Collider::Built w = Wish(c);
+            if (!c->built_ || !same(w, c->spec_)) Rebuild(c, w);
+        }
+        if (c->ownBody_ && stamp != c->poseStamp_) {
+            SyncOwnBodyPose(c);
+            c->poseStamp_ = stamp;
+        }
+    }
+}
+
+namespace {
+void Note(float (&out)[4], const b2Body* b) {
+    const b2Transform& xf = b->GetTransform();
+    out[0] = xf.p.x;
+    out[1] = xf.p.y;
+    out[2] = xf.q.s;
+    out[3] = xf.q.c;
+}
+bool Same(const float (&noted)[4], const b2Body* b) {
+    const b2Transform& xf = b->GetTransform();
+    return noted[0] == xf.p.x && noted[1] == xf.p.y && noted[2] == xf.q.s && noted[3] == xf.q.c;
+}
+}  // namespace
+
+void PhysicsWorld::NoteTransformsBeforeStep() {
+    for (Rigidbody* rb : rigidbodies_) Note(rb->preStepXf_, rb->body_);
+    for (Collider* c : colliders_)
+        if (c->ownBody_) Note(c->preStepXf_, c->ownBody_);
+}
+
+// Box2D tests a trigger pair's overlap at the beginning of its step. A fixture whose body still stands
+// exactly where it stood then would give the same answer again.
+bool PhysicsWorld::StandsAsAtStepStart(const b2Fixture* f) {
+    const Collider* c = ColliderOf(const_cast<b2Fixture*>(f));
+    const b2Body* b = f->GetBody();
+    if (c->ownBody_ == b) return Same(c->preStepXf_, b);
+    if (const Rigidbody* rb = c->spec_.rigidbody; rb && rb->body_ == b) return Same(rb->preStepXf_, b);
+    return false;
+}
+
+void PhysicsWorld::SyncMovedOwnBodies() {
+    for (Collider* c : colliders_) {
+        if (!c->ownBody_) continue;
+        uint64_t stamp = c->transform().WorldStamp();
+        if (stamp == c->poseStamp_) continue;
+        SyncOwnBodyPose(c);
+        c->poseStamp_ = stamp;
     }
 }
 
@@ -324,7 +404,9 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
             def.angle = c->ownAngle_;
             def.fixedRotation = true;
             def.allowSleep = false;
+            def.userData.pointer = static_cast<uintptr_t>(nextBodySerial_++);
             c->ownBody_ = world_->CreateBody(&def);
+            c->poseStamp_ = 0;
         }
         carrier = c->ownBody_;
     }
@@ -380,8 +462,11 @@ void PhysicsWorld::UpdateContacts() {
             pairs_.erase(it);
             it = pairs_.end();
         }
-        bool touching =
-            trigger ? Overlap(fa, fb) : (ct->IsTouching() || (it != pairs_.end() && Overlap(fa, fb)));
+        // A trigger pair that Box2D found overlapping needs no second test while neither body moved
+        // since; one it found apart may be a contact made later in its step, and is tested.
+        bool touching = trigger ? (ct->IsTouching() && StandsAsAtStepStart(fa) && StandsAsAtStepStart(fb)) ||
+                                      Overlap(fa, fb)
+                                : (ct->IsTouching() || (it != pairs_.end() && Overlap(fa, fb)));
         if (it != pairs_.end()) {
             it->second.visited = true;
             if (!touching) {

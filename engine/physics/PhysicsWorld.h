@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -43,6 +44,23 @@ public:
     // Counts for tests and benchmarks.
     int bodyCount() const;
     size_t touchingPairCount() const { return pairs_.size(); }
+
+    // The iterations of each Box2D step.
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
+    // For benchmarks that replay this world in a bare Box2D world: the Box2D world itself (each body's
+    // user data is a number of its own that is never reused), calls made just before and just after each
+    // of its steps, and what the contact filter reads from a fixture: the collider's family and the group
+    // whose colliders never meet each other.
+    b2World& box2d() { return *world_; }
+    std::function<void(float dt)> beforeBox2DStep, afterBox2DStep;
+    struct FixtureFacts {
+        uint64_t collider = 0;  // the collider's own number, 0 for none
+        ContactFamily family = ContactFamily::Physics3D;
+        const void* group = nullptr;
+    };
+    static FixtureFacts FactsOf(const b2Fixture* f);
 
 private:
     friend class Collider;
@@ -76,6 +94,10 @@ private:
     void SyncRigidbodiesOut();
     void SyncColliders();
     void SyncOwnBodyPose(Collider* c);
+    // Own bodies whose transforms moved during the step (carried by a rigidbody) follow them.
+    void SyncMovedOwnBodies();
+    void NoteTransformsBeforeStep();
+    static bool StandsAsAtStepStart(const b2Fixture* f);
     Collider::Built Wish(Collider* c);
     void Rebuild(Collider* c, const Collider::Built& wish);
     void DropFixture(Collider* c);
@@ -93,6 +115,7 @@ private:
     std::map<PairKey, Pair> pairs_;        // touching pairs
     std::vector<Event> events_;
     uint64_t nextSerial_ = 1;
+    uint64_t nextBodySerial_ = 1;
     uint64_t epoch_ = 1;  // bumped when a rigidbody appears, goes or changes activity
 };
 

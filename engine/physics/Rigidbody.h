@@ -9,6 +9,8 @@
 // and used once it is active. The mass is spread over the fixtures (at least 1e-4).
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -51,7 +53,9 @@ private:
     // The transform as the last sync left it: a difference before the step means game code moved it.
     Vec2 syncedPos_{};
     float syncedAngle_ = 0;
+    uint64_t syncedStamp_ = 0;  // the transform's world stamp at which it read as syncedPos_, syncedAngle_
     bool badPose_ = false;  // a non-finite transform was reported
+    float preStepXf_[4] = {};  // the body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
 };
 
 }  // namespace engine

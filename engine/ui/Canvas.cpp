@@ -19,7 +19,10 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Engine::Current().Module<EventSystem>().AddCanvas(this);
+    RectTransform::MarkLayoutDirty();
 }
+
+void Canvas::OnDisable() { RectTransform::MarkLayoutDirty(); }
 
 RectTransform* Canvas::rectTransform() const {
     return GetComponent<RectTransform>();
@@ -32,7 +35,7 @@ bool Canvas::isRootCanvas() const {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    if (auto* es = EventSystem::Current()) es->UpdateCanvases();
+    if (auto* es = EventSystem::Current()) es->UpdateCanvases(true);
 }
 
 }  // namespace engine

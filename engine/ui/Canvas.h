@@ -18,6 +18,7 @@ public:
     // Adds a full-screen RectTransform when the object has none, and joins the event system.
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
     RectTransform* rectTransform() const;
     // No canvas above it.

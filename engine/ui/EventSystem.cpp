@@ -25,17 +25,8 @@ void WalkCanvas(Transform& t, bool isRoot, F&& visit) {
     for (Transform* c : t.children()) WalkCanvas(*c, false, visit);
 }
 
-// Pre-order walk of everything below a root canvas, nested canvases included.
-template <class F>
-void WalkTree(Transform& t, F&& visit) {
-    GameObject* go = t.gameObject();
-    if (!go->activeInHierarchy()) return;
-    visit(go);
-    for (Transform* c : t.children()) WalkTree(*c, visit);
-}
-
 PointerHandler* AsHandler(Component* c) {
-    return dynamic_cast<PointerHandler*>(c);
+    return ComponentAs<PointerHandler>(c);
 }
 
 // The nearest handler on obj or above it that takes presses (or drags).
@@ -118,28 +109,85 @@ std::vector<Canvas*> EventSystem::Canvases() {
     return out;
 }
 
-void EventSystem::UpdateCanvases() {
+// One top-down walk of the active objects below a root canvas (nested canvases included): each rectangle
+// is laid out inside its parent's, whose rectangle the walk carries down. The first walk also gathers the
+// enabled layout groups and scroll views in the order met.
+void EventSystem::WalkLayout(Transform& t, const Rect* parent, bool placed, bool inScroll, bool gather) {
+    GameObject* go = t.gameObject();
+    if (!go->activeInHierarchy()) return;
+    RectTransform* rt = nullptr;
+    bool group = false, scroll = false;
+    for (auto& owned : go->components()) {
+        Component* c = owned.get();
+        if (!rt) rt = ComponentAs<RectTransform>(c);
+        if (LayoutGroup* g = ComponentAs<LayoutGroup>(c); g && g->enabled()) {
+            group = true;
+            if (gather) groups_.push_back(g);
+        }
+        if (ScrollView* v = ComponentAs<ScrollView>(c); v && v->enabled()) {
+            scroll = true;
+            if (gather) scrolls_.push_back(v);
+        }
+    }
+    inScroll = inScroll || scroll;
+    Rect own;
+    const Rect* below = nullptr;
+    if (rt) {
+        own = rt->RefreshIn(parent, placed || inScroll);
+        below = &own;
+    }
+    for (Transform* c : t.children()) WalkLayout(*c, below, group, inScroll, gather);
+}
+
+// Whether a layout pass reaches the rectangle: it is active and its topmost canvas is an enabled one.
+bool EventSystem::LaidOutByCanvas(const RectTransform& rt) {
+    GameObject* go = rt.gameObject();
+    if (!go->activeInHierarchy()) return false;
+    Canvas* top = nullptr;
+    for (Transform* t = &go->transform(); t; t = t->parent())
+        if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) top = c;
+    return top && top->isActiveAndEnabled();
+}
+
+void EventSystem::UpdateCanvases(bool force) {
+    // Both notes are taken every time, so that a change is seen once.
+    bool settings = LayoutGroup::AnySettingsChanged();
+    settings = ScrollView::AnySettingsChanged() || settings;
+    uint64_t version = RectTransform::LayoutVersion();
+    std::vector<Ref<RectTransform>> moved = RectTransform::TakeMovedFromOutside();
+    if (!force && !settings && laidOut_ && version == laidOutVersion_) {
+        // Nothing to lay out: the rectangles that were moved from outside take their moves in, as the
+        // whole layout would have done for the ones it reaches.
+        for (auto& r : moved)
+            if (RectTransform* rt = r.Get(); rt && LaidOutByCanvas(*rt)) rt->RefreshSelf();
+        return;
+    }
+    // Taken before the pass: what the pass itself changes calls for one more, until nothing moves.
+    laidOut_ = true;
+    laidOutVersion_ = version;
+    ++layoutPasses_;
     for (Canvas* canvas : Canvases()) {
         if (!canvas->isRootCanvas()) continue;
         Transform& root = canvas->transform();
-        if (RectTransform* rt = canvas->rectTransform()) rt->Refresh();
-        std::vector<LayoutGroup*> groups;
-        std::vector<ScrollView*> scrolls;
-        WalkTree(root, [&](GameObject* go) {
-            if (RectTransform* rt = RectOf(go)) rt->RefreshSelf();
-            for (LayoutGroup* g : go->GetComponents<LayoutGroup>())
-                if (g->enabled()) groups.push_back(g);
-            for (ScrollView* s : go->GetComponents<ScrollView>())
-                if (s->enabled()) scrolls.push_back(s);
-        });
+        Rect above;
+        const Rect* parent = nullptr;
+        if (RectTransform* rt = canvas->rectTransform())
+            if (RectTransform* p = rt->parentRect()) {
+                p->Refresh();
+                above = p->rect();
+                parent = &above;
+            }
+        groups_.clear();
+        scrolls_.clear();
+        WalkLayout(root, parent, false, false, true);
         // Sizes from the inside out, then places from the outside in.
-        for (auto it = groups.rbegin(); it != groups.rend(); ++it) (*it)->Fit();
-        for (LayoutGroup* g : groups) g->Arrange();
-        for (ScrollView* s : scrolls) s->UpdateContent();
-        WalkTree(root, [&](GameObject* go) {
-            if (RectTransform* rt = RectOf(go)) rt->RefreshSelf();
-        });
+        for (auto it = groups_.rbegin(); it != groups_.rend(); ++it) (*it)->Fit();
+        for (LayoutGroup* g : groups_) g->Arrange();
+        for (ScrollView* s : scrolls_) s->UpdateContent();
+        WalkLayout(root, parent, false, false, false);
     }
+    groups_.clear();
+    scrolls_.clear();
 }
 
 EventSystem::Hit EventSystem::Raycast(Vec2 p) {

@@ -52,4 +52,14 @@ void GridLayoutGroup::Arrange() {
     }
 }
 
+void GridLayoutGroup::ReadSettings(Settings& s) const {
+    LayoutGroup::ReadSettings(s);
+    s.Add(cellSize.x);
+    s.Add(cellSize.y);
+    s.Add(spacing.x);
+    s.Add(spacing.y);
+    s.Add(static_cast<float>(constraint));
+    s.Add(static_cast<float>(constraintCount));
+}
+
 }  // namespace engine

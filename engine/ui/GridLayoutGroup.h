@@ -23,6 +23,9 @@ public:
     Vec2 ContentSize() const override;
     void Arrange() override;
 
+protected:
+    void ReadSettings(Settings& s) const override;
+
 private:
     Vec2 BlockSize(int n) const;
 };

@@ -39,7 +39,47 @@ void LayoutGroup::LayoutNow() {
 void LayoutGroup::Place(RectTransform* child, Vec2 topLeft, Vec2 size) {
     child->SetAnchors({0, 0}, {0, 0});
     child->sizeDelta = size;
-    child->SetAnchoredPosition({topLeft.x + child->pivot.x * size.x, topLeft.y + child->pivot.y * size.y});
+    Vec2 pv = child->pivot;
+    child->SetAnchoredPosition({topLeft.x + pv.x * size.x, topLeft.y + pv.y * size.y});
+}
+
+std::vector<LayoutGroup*>& LayoutGroup::Enabled() {
+    static std::vector<LayoutGroup*> groups;
+    return groups;
+}
+
+void LayoutGroup::OnEnable() {
+    Enabled().push_back(this);
+    ReadSettings(noted_ = Settings{});
+    RectTransform::MarkLayoutDirty();
+}
+
+void LayoutGroup::OnDisable() {
+    std::erase(Enabled(), this);
+    RectTransform::MarkLayoutDirty();
+}
+
+void LayoutGroup::ReadSettings(Settings& s) const {
+    s.Add(padding.left);
+    s.Add(padding.right);
+    s.Add(padding.top);
+    s.Add(padding.bottom);
+    s.Add(static_cast<float>(childAlignment));
+    s.Add(fitWidth ? 1.f : 0.f);
+    s.Add(fitHeight ? 1.f : 0.f);
+}
+
+bool LayoutGroup::AnySettingsChanged() {
+    bool changed = false;
+    for (LayoutGroup* g : Enabled()) {
+        Settings now;
+        g->ReadSettings(now);
+        if (!(now == g->noted_)) {
+            g->noted_ = now;
+            changed = true;
+        }
+    }
+    return changed;
 }
 
 }  // namespace engine

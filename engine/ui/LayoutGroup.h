@@ -2,10 +2,12 @@
 // skipped and keep their place in nothing) inside the object's rectangle less the padding, aligned by
 // childAlignment. A placed child is anchored at the parent's top-left corner. With fitWidth / fitHeight
 // the group also sizes its own rectangle to its content (a scroll view's content growing with its rows).
-// The event system lays every group out each frame before drawing and before the pointer is handled:
-// first the fitted sizes, innermost groups first, then the placement from the outside in.
+// The event system lays every group out before drawing and before the pointer is handled, in each frame
+// where something the layout reads has changed (a change of a group's own settings counts): first the
+// fitted sizes, innermost groups first, then the placement from the outside in.
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -38,10 +40,30 @@ public:
     // Fit and Arrange of this group at once (tests, or a screen that reads positions right away).
     void LayoutNow();
 
+    void OnEnable() override;
+    void OnDisable() override;
+    // Whether a setting of any enabled group changed since the last call (which notes them all).
+    static bool AnySettingsChanged();
+
 protected:
+    // The group's settings as numbers, compared from one frame to the next.
+    struct Settings {
+        std::array<float, 16> values{};
+        size_t count = 0;
+        void Add(float v) {
+            if (count < values.size()) values[count++] = v;
+        }
+        bool operator==(const Settings&) const = default;
+    };
+    virtual void ReadSettings(Settings& s) const;
+
     RectTransform* self() const;
     Vec2 InnerSize() const;
     static void Place(RectTransform* child, Vec2 topLeft, Vec2 size);
+
+private:
+    static std::vector<LayoutGroup*>& Enabled();
+    Settings noted_;
 };
 
 }  // namespace engine

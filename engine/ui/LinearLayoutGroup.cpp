@@ -64,4 +64,11 @@ void LinearLayoutGroup::Arrange() {
     }
 }
 
+void LinearLayoutGroup::ReadSettings(Settings& s) const {
+    LayoutGroup::ReadSettings(s);
+    s.Add(spacing);
+    s.Add(controlChildWidth ? 1.f : 0.f);
+    s.Add(controlChildHeight ? 1.f : 0.f);
+}
+
 }  // namespace engine

@@ -18,6 +18,7 @@ public:
     void Arrange() override;
 
 protected:
+    void ReadSettings(Settings& s) const override;
     explicit LinearLayoutGroup(bool vertical) : vertical_(vertical) {}
 
 private:

@@ -14,56 +14,124 @@ RectTransform* RectTransform::parentRect() const {
     return p ? RectOf(p->gameObject()) : nullptr;
 }
 
+Vec2 RectTransform::SizeIn(Vec2 ps) const {
+    Vec2 amin = anchorMin, amax = anchorMax, sd = sizeDelta;
+    return {ps.x * (amax.x - amin.x) + sd.x, ps.y * (amax.y - amin.y) + sd.y};
+}
+
 Vec2 RectTransform::size() const {
     RectTransform* p = parentRect();
-    Vec2 ps = p ? p->size() : kCanvasSize;
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-            ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return SizeIn(p ? p->size() : kCanvasSize);
 }
 
 Rect RectTransform::rect() const {
     Vec2 s = size();
-    return {-pivot.x * s.x, -pivot.y * s.y, s.x, s.y};
+    Vec2 pv = pivot;
+    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
+}
+
+// The parent's rectangle relative to its pivot; at the top, the canvas with its top-left corner at 0.
+Rect RectTransform::ParentRect() const {
+    RectTransform* p = parentRect();
+    return p ? p->rect() : Rect{0, 0, kCanvasSize.x, kCanvasSize.y};
 }
 
 // The point the anchored position is measured from, in the parent's local space (relative to the
 // parent's pivot; at the top, the canvas's top-left corner).
-Vec2 RectTransform::AnchorReference() const {
-    RectTransform* p = parentRect();
-    Rect pr = p ? p->rect() : Rect{0, 0, kCanvasSize.x, kCanvasSize.y};
-    return {pr.x + pr.w * math::Lerp(anchorMin.x, anchorMax.x, pivot.x),
-            pr.y + pr.h * math::Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+Vec2 RectTransform::AnchorReferenceIn(const Rect& pr) const {
+    Vec2 amin = anchorMin, amax = anchorMax, pv = pivot;
+    return {pr.x + pr.w * math::Lerp(amin.x, amax.x, pv.x), pr.y + pr.h * math::Lerp(amin.y, amax.y, pv.y)};
 }
 
 // A local position written by someone else (a tween, game code) since our last write becomes the new
 // anchored position.
-void RectTransform::SyncFromTransform() const {
+void RectTransform::SyncFromTransform(Vec2 ref) const {
     if (!synced_) return;
     Vec3 lp = transform().localPosition();
     if (lp.x != written_.x || lp.y != written_.y) {
-        Vec2 ref = AnchorReference();
         anchoredPosition_ = {lp.x - ref.x, lp.y - ref.y};
         written_ = lp.xy();
     }
 }
 
-void RectTransform::WriteTransform() const {
-    Vec2 ref = AnchorReference();
+void RectTransform::WriteTransform(Vec2 ref) const {
     Vec3 lp = transform().localPosition();
     Vec2 want = ref + anchoredPosition_;
-    if (lp.x != want.x || lp.y != want.y) transform().SetLocalPosition({want.x, want.y, lp.z});
+    // Noted first, so that the transform's listener (this rectangle) knows the move for its own.
     written_ = want;
     synced_ = true;
+    if (lp.x != want.x || lp.y != want.y) transform().SetLocalPosition({want.x, want.y, lp.z});
 }
 
 void RectTransform::RefreshSelf() const {
-    SyncFromTransform();
-    WriteTransform();
+    Vec2 ref = AnchorReferenceIn(ParentRect());
+    SyncFromTransform(ref);
+    WriteTransform(ref);
+}
+
+Rect RectTransform::RefreshIn(const Rect* parent, bool placed) {
+    placed_ = placed;
+    Rect pr = parent ? *parent : Rect{0, 0, kCanvasSize.x, kCanvasSize.y};
+    Vec2 ref = AnchorReferenceIn(pr);
+    SyncFromTransform(ref);
+    WriteTransform(ref);
+    Vec2 s = SizeIn({pr.w, pr.h});
+    Vec2 pv = pivot;
+    return {-pv.x * s.x, -pv.y * s.y, s.x, s.y};
 }
 
 void RectTransform::Refresh() const {
     if (RectTransform* p = parentRect()) p->Refresh();
     RefreshSelf();
+}
+
+void RectTransform::Awake() {
+    if (!transform().listener()) {
+        transform().SetListener(this);
+        listening_ = true;
+    }
+    MarkLayoutDirty();
+}
+
+void RectTransform::OnEnable() { MarkLayoutDirty(); }
+void RectTransform::OnDisable() { MarkLayoutDirty(); }
+
+void RectTransform::OnDestroy() {
+    if (listening_ && transform().listener() == this) transform().SetListener(nullptr);
+    listening_ = false;
+    MarkLayoutDirty();
+}
+
+RectTransform::~RectTransform() {
+    if (listening_ && gameObject() && transform().listener() == this) transform().SetListener(nullptr);
+}
+
+// Changes of the hierarchy always call for a layout, and so does any move, turn or scale of a rectangle
+// that a layout group or scroll view places. A free rectangle moved by something else than its own
+// layout waits to take the move into its anchored position; its turns and scales change no layout.
+void RectTransform::OnTransformChanged(Transform& t, TransformChange change) {
+    if (change == TransformChange::Hierarchy || !synced_ || placed_) {
+        MarkLayoutDirty();
+        return;
+    }
+    Vec3 lp = t.localPosition();
+    if ((lp.x != written_.x || lp.y != written_.y) && !movedFromOutside_) {
+        movedFromOutside_ = true;
+        MovedFromOutside().emplace_back(this);
+    }
+}
+
+std::vector<Ref<RectTransform>>& RectTransform::MovedFromOutside() {
+    static std::vector<Ref<RectTransform>> moved;
+    return moved;
+}
+
+std::vector<Ref<RectTransform>> RectTransform::TakeMovedFromOutside() {
+    std::vector<Ref<RectTransform>> out;
+    out.swap(MovedFromOutside());
+    for (auto& r : out)
+        if (RectTransform* rt = r.Get()) rt->movedFromOutside_ = false;
+    return out;
 }
 
 Vec2 RectTransform::anchoredPosition() const {
@@ -73,30 +141,33 @@ Vec2 RectTransform::anchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vec2 p) {
     if (RectTransform* parent = parentRect()) parent->Refresh();
-    SyncFromTransform();
+    Vec2 ref = AnchorReferenceIn(ParentRect());
+    SyncFromTransform(ref);
     anchoredPosition_ = p;
-    WriteTransform();
+    WriteTransform(ref);
 }
 
 void RectTransform::SetSize(Vec2 s) {
     RectTransform* p = parentRect();
     Vec2 ps = p ? p->size() : kCanvasSize;
-    sizeDelta = {s.x - ps.x * (anchorMax.x - anchorMin.x), s.y - ps.y * (anchorMax.y - anchorMin.y)};
+    Vec2 amin = anchorMin, amax = anchorMax;
+    sizeDelta = Vec2{s.x - ps.x * (amax.x - amin.x), s.y - ps.y * (amax.y - amin.y)};
 }
 
 Vec2 RectTransform::offsetMin() const {
-    Vec2 ap = anchoredPosition();
-    return {ap.x - sizeDelta.x * pivot.x, ap.y - sizeDelta.y * pivot.y};
+    Vec2 ap = anchoredPosition(), sd = sizeDelta, pv = pivot;
+    return {ap.x - sd.x * pv.x, ap.y - sd.y * pv.y};
 }
 
 Vec2 RectTransform::offsetMax() const {
-    Vec2 ap = anchoredPosition();
-    return {ap.x + sizeDelta.x * (1 - pivot.x), ap.y + sizeDelta.y * (1 - pivot.y)};
+    Vec2 ap = anchoredPosition(), sd = sizeDelta, pv = pivot;
+    return {ap.x + sd.x * (1 - pv.x), ap.y + sd.y * (1 - pv.y)};
 }
 
 void RectTransform::SetOffsets(Vec2 min, Vec2 max) {
     sizeDelta = max - min;
-    SetAnchoredPosition({min.x + sizeDelta.x * pivot.x, min.y + sizeDelta.y * pivot.y});
+    Vec2 sd = sizeDelta, pv = pivot;
+    SetAnchoredPosition({min.x + sd.x * pv.x, min.y + sd.y * pv.y});
 }
 
 void RectTransform::Stretch(float left, float top, float right, float bottom) {

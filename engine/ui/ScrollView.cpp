@@ -25,6 +25,38 @@ void ScrollView::Start() {
     UpdateContent();
 }
 
+ScrollView::Settings ScrollView::Current() const {
+    return {content.Get(), viewport.Get(), horizontal, vertical};
+}
+
+std::vector<ScrollView*>& ScrollView::Enabled() {
+    static std::vector<ScrollView*> views;
+    return views;
+}
+
+void ScrollView::OnEnable() {
+    Enabled().push_back(this);
+    noted_ = Current();
+    RectTransform::MarkLayoutDirty();
+}
+
+void ScrollView::OnDisable() {
+    std::erase(Enabled(), this);
+    RectTransform::MarkLayoutDirty();
+}
+
+bool ScrollView::AnySettingsChanged() {
+    bool changed = false;
+    for (ScrollView* v : Enabled()) {
+        Settings now = v->Current();
+        if (!(now == v->noted_)) {
+            v->noted_ = now;
+            changed = true;
+        }
+    }
+    return changed;
+}
+
 bool ScrollView::IsInteractable() const {
     return isActiveAndEnabled() && CanvasGroup::AllowsInteraction(gameObject());
 }

@@ -6,6 +6,8 @@
 // child of the viewport. A content no larger than the viewport does not move.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/PointerHandler.h"
@@ -35,6 +37,11 @@ public:
     void UpdateContent();
 
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    // Whether the content, viewport or directions of any enabled scroll view changed since the last
+    // call (which notes them all).
+    static bool AnySettingsChanged();
     bool HandlesPress() const override { return false; }
     bool HandlesDrag() const override { return true; }
     bool IsInteractable() const override;
@@ -51,7 +58,17 @@ private:
     };
     Frame Measure() const;
 
+    struct Settings {
+        const RectTransform* content = nullptr;
+        const RectTransform* viewport = nullptr;
+        bool horizontal = false, vertical = false;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings Current() const;
+    static std::vector<ScrollView*>& Enabled();
+
     Vec2 position_{0, 1};
+    Settings noted_;
 };
 
 }  // namespace engine

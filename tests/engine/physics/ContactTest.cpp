@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -305,4 +307,97 @@ TEST(PhysicsContacts, DestroyDuringHandler) {
                 break;
         }
     }
+}
+
+namespace {
+
+// A probe: a trigger circle of radius 0.5 on a child object of "Holder", 5 units from a lone solid
+// "Post" of radius 0.5. Each case moves the probe onto the post and away again in its own way; the
+// physics must see every way a collider's place or size can change.
+struct FollowCase {
+    const char* name;
+    std::function<void(GameObject* holder, GameObject* probe, CircleCollider* c)> reach;
+    std::function<void(GameObject* holder, GameObject* probe, CircleCollider* c)> leave;
+};
+
+void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+
+class ColliderFollows : public testing::TestWithParam<FollowCase> {};
+
+}  // namespace
+
+TEST_P(ColliderFollows, ItsTransformItsParentsItsRigidbodyAndItsSettings) {
+    const FollowCase& k = GetParam();
+    Engine e;
+    Thing post = Make("Post", {5, 0}, false, Body::None);
+    GameObject* holder = GameObject::Create("Holder");
+    GameObject* probe = GameObject::Create("Probe", &holder->transform());
+    auto* c = probe->AddComponent<CircleCollider>();
+    c->isTrigger = true;
+    Frames(e, 3);  // settled: colliders that did not change are not looked at again
+    EXPECT_TRUE(post.rec->log.empty());
+    k.reach(holder, probe, c);
+    Frames(e, 4);
+    EXPECT_EQ(post.rec->log, (Log{"enter:Probe"}));
+    k.leave(holder, probe, c);
+    Frames(e, 4);
+    EXPECT_EQ(post.rec->log, (Log{"enter:Probe", "exit:Probe"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, ColliderFollows,
+    testing::Values(
+        FollowCase{"ItsOwnTransform", [](GameObject*, GameObject* p, CircleCollider*) { p->transform().SetPosition(Vec3{4.5f, 0, 0}); },
+                   [](GameObject*, GameObject* p, CircleCollider*) { p->transform().SetLocalPosition(Vec3{}); }},
+        FollowCase{"ItsParentsTransform",
+                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetPosition(Vec3{4.5f, 0, 0}); },
+                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetPosition(Vec3{-3, 0, 0}); }},
+        FollowCase{"ARigidbodyCarryingItsParent",
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       auto* rb = h->AddComponent<Rigidbody>();
+                       rb->SetKinematic(true);
+                       rb->SetVelocity(Vec2{70, 0});  // 1.4 units a step: on the post at steps 3 and 4
+                   },
+                   [](GameObject* h, GameObject*, CircleCollider*) { h->GetComponent<Rigidbody>()->SetVelocity(Vec2{-150, 0}); }},
+        FollowCase{"ARigidbodyThenATeleport",
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       auto* rb = h->AddComponent<Rigidbody>();
+                       rb->SetKinematic(true);
+                       rb->SetVelocity(Vec2{70, 0});
+                   },
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       h->GetComponent<Rigidbody>()->SetVelocity(Vec2{});
+                       h->transform().SetPosition(Vec3{-20, 0, 0});
+                   }},
+        FollowCase{"ItsParentsScale", [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalScale(Vec3{10, 10, 1}); },
+                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalScale(Vec3{1, 1, 1}); }},
+        FollowCase{"ItsParentsTurn",
+                   [](GameObject* h, GameObject* p, CircleCollider*) {
+                       p->transform().SetLocalPosition(Vec3{0, 4.5f, 0});  // above the holder, away from the post
+                       h->transform().SetPosition(Vec3{0.1f, 0, 0});       // (moved a little: a fresh stamp)
+                       h->transform().SetLocalEulerAngles(Vec3{0, 0, -90});
+                   },
+                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalEulerAngles(Vec3{}); }},
+        FollowCase{"ItsRadiusAndOffset",
+                   [](GameObject*, GameObject*, CircleCollider* c) { c->radius = 4.6f; },
+                   [](GameObject*, GameObject*, CircleCollider* c) {
+                       c->radius = 0.5f;
+                       c->offset = {0, 0};
+                   }},
+        FollowCase{"ItsOffset", [](GameObject*, GameObject*, CircleCollider* c) { c->offset = {4.5f, 0}; },
+                   [](GameObject*, GameObject*, CircleCollider* c) { c->offset = {0, 3}; }}),
+    [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
+
+// A trigger that its rigidbody carries off a post within one step leaves it in that very step: the
+// overlap is judged where the step left the bodies, not where it found them.
+TEST(PhysicsContacts, ATriggerCarriedAwayLeavesInTheSameStep) {
+    Engine e;
+    Thing post = Make("Post", {0.5f, 0}, false, Body::None);
+    Thing probe = Make("Probe", {0, 0}, true, Body::Kinematic);
+    Frames(e, 2);
+    ASSERT_EQ(post.rec->log, (Log{"enter:Probe"}));
+    probe.go->GetComponent<Rigidbody>()->SetVelocity(Vec2{100, 0});  // 2 units in one step
+    Frames(e, 1);
+    EXPECT_EQ(post.rec->log, (Log{"enter:Probe", "exit:Probe"}));
+    EXPECT_EQ(probe.rec->log, (Log{"enter:Post", "exit:Post"}));
 }
