@@ -21,6 +21,7 @@
 #include "platform/PlatformModule.h"
 #include "platform/Platform.h"
 #include "platform/PlatformOverlay.h"
+#include "progression/ProgressionHub.h"
 #include "services/BackEndManager.h"
 
 using namespace engine;
@@ -50,6 +51,8 @@ void RegisterGameScenes(Engine& engine) {
     Palette::Install();
     // The level-up notice, shared by both screens, lets the hub's tutorial check run once it is closed.
     UserLevelUpPopup::onHiddenInHub = [] { HubHooks::Run(HubHooks::CheckSimpleTutorialActive); };
+    // The camp's investment, shelter and achievement screens.
+    ProgressionHub::Register();
     engine.RegisterScene(0, [] {
         EnsurePersistentRoot();
         LoadingScene::BuildScene();
