@@ -88,8 +88,8 @@ Template AchievementList::Template() {
                                               Palette::textDark, FontWeight::ExtraBold);
         row->Label_Description = HubUi::Text(t, "Label_Description", "", Theme::kTextBody, {-20, -36}, {380, 48},
                                              Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
-        Slider* gauge = UiFactory::CreateSlider(t, "Slide_Gauge", {380, 26}, Palette::gem, Palette::gaugeBack);
-        gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-20, 14});
+        Slider* gauge = UiFactory::CreateSlider(t, "Slide_Gauge", {330, 26}, Palette::gem, Palette::gaugeBack);
+        gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-45, 14});
         row->Slide_Gauge = gauge;
         row->Label_Count = HubUi::Text(t, "Label_Count", "", Theme::kTextSmall, {-20, 48}, {380, 36},
                                        Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);

@@ -37,6 +37,8 @@ void InvestPopup::ShowHubParts(bool popupShown) {
     MainScene* hub = mainScene.Get();
     if (!hub) return;
     UI::Show(hub->SimpleTop, popupShown);
+    // The compact bar stays readable over the screen's backdrop.
+    if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
     UI::Show(hub->MainSceneDamageLabel, !popupShown);
     UI::Show(hub->PlayerEmotion, !popupShown);
 }

@@ -50,7 +50,6 @@ void InvestSlot::InvestTimeUpdate() {
     }
     investRequiredSeconds = t.requiredSeconds;
     investElapsedSeconds = t.elapsedSeconds;
-    bool wasReady = ready;
     ready = t.ready;
     UI::SetText(Label_RequiredTime,
                 TimeConverter::SecondToTime(static_cast<float>(investRequiredSeconds - investElapsedSeconds)));
@@ -59,7 +58,7 @@ void InvestSlot::InvestTimeUpdate() {
                                    : 1.f);
     if (ready) {
         InvestSlotDataUpdate();
-        if (!wasReady) HubHooks::Run(HubHooks::AllNotiChecker);
+        HubHooks::Run(HubHooks::AllNotiChecker);
     }
 }
 

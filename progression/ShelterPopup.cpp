@@ -33,6 +33,8 @@ void ShelterPopup::ShowHubParts(bool popupShown) {
     MainScene* hub = mainScene.Get();
     if (!hub) return;
     UI::Show(hub->SimpleTop, popupShown);
+    // The compact bar stays readable over the screen's backdrop.
+    if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
     UI::Show(hub->MainSceneDamageLabel, !popupShown);
     UI::Show(hub->PlayerEmotion, !popupShown);
 }
@@ -181,8 +183,9 @@ bool ShelterPopup::SettleFlip(bool showEffects) {
         UI::SetText(Label_ResultGold, "+" + BigIntConverter::BigIntToString(pay.win));
         if (showEffects) {
             PlayFX("ShelterWin");
-            if (GoldGetShow && EmotionPos)
-                if (GameObject* fx = Instantiate(GoldGetShow, &EmotionPos->transform())) Destroy(fx, 1.0f);
+            // The coins rise from the win.
+            if (GoldGetShow && Label_ResultGold)
+                if (GameObject* fx = Instantiate(GoldGetShow, &Label_ResultGold->transform())) Destroy(fx, 1.0f);
         }
     }
     if (!Engine::Current().IsUnloading()) HubHooks::Rechecks();
@@ -272,7 +275,8 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
                                       root.AddComponent<RectTransform>()->sizeDelta = {80, 80};
                                       Image* coin = HubUi::MakeIcon(&root.transform(), "Coin", HubUi::Icon::Gold, 64,
                                                                     {0, 0});
-                                      Tweens::LocalMove(root.transform(), {0, -80, 0}, 1.0f);
+                                      root.transform().SetLocalPosition({-110, 0, 0});
+                                      Tweens::LocalMove(root.transform(), {-110, -70, 0}, 1.0f);
                                       (void)coin;
                                   }};
     hub.ShelterPopup = f.root;

@@ -265,7 +265,12 @@ TEST(ShelterScreen, ACancelInThePauseBetweenAutomaticFlipsStopsBeforeTheNextBet)
     ASSERT_TRUE(shelter->Button_CancelAutoFlip->gameObject()->activeSelf());
     ASSERT_TRUE(run.game.StepUntil([&] { return !shelter->flipPending(); }, 4));
     run.game.Frames(10);  // inside the one-second pause
-    shelter->Button_CancelAutoFlip->Click();
+    // The player's touch on the cancel control.
+    Input::FeedPointer({360, 1080}, true);
+    run.game.Frames(2);
+    Input::FeedPointer({360, 1080}, false);
+    run.game.Frames(1);
+    EXPECT_FALSE(shelter->isAutoFlip);
     run.game.StepUntil([] { return false; }, 3);
     EXPECT_EQ(User()->totalSpinCount, 1);
     EXPECT_TRUE(shelter->Button_Flip->interactable);
