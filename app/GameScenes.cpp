@@ -24,6 +24,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformOverlay.h"
 #include "progression/SkillAwakeningMenus.h"
+#include "progression/ProgressionHub.h"
 #include "services/BackEndManager.h"
 
 using namespace engine;
@@ -58,6 +59,8 @@ void RegisterGameScenes(Engine& engine) {
     ProgressionScreens::Install();
     // The hub's skill and awakening menus open their screens.
     SkillAwakeningMenus::Install();
+    // The camp's investment, shelter and achievement screens.
+    ProgressionHub::Register();
     engine.RegisterScene(0, [] {
         EnsurePersistentRoot();
         LoadingScene::BuildScene();

@@ -211,6 +211,19 @@ void CheckAchievements(const DesignTables& t) {
                                  [&](const AchievementTableData& a) { return a.type == type; });
         if (!found) FailTable("AchievementTable", std::string("has no step of type \"") + type + "\"");
     }
+    // Within a type each condition rises above the one before, so a claimed step never leaves the next
+    // one already behind (the gauge measures the band between them).
+    const auto& rows = t.achievementTable.dataArray;
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (size_t k = i; k-- > 0;)
+            if (rows[k].type == rows[i].type) {
+                if (rows[i].condition <= rows[k].condition)
+                    Fail("AchievementTable", i, "condition",
+                         std::to_string(rows[i].condition) + " does not rise above " +
+                             std::to_string(rows[k].condition) + ", the condition of the step before (row " +
+                             std::to_string(k) + ") of type \"" + rows[i].type + "\"");
+                break;
+            }
 }
 
 // Book level L rises with the experience of row L; the last row is the highest level and needs none.

@@ -50,6 +50,7 @@ void AdsManager::RequestRewardedAd() {
         return;
     }
     rewardedAd = std::make_unique<platform::RewardedAd>(*net, adUnitId);
+    rewardCounted_ = false;
     RegisterAdEvents();
     rewardedAd->Load();
 }
@@ -123,8 +124,12 @@ void AdsManager::HandleOnAdClosed() {
     RequestRewardedAd();
 }
 
+// The one place `totalAdsCount` rises: once per ad watched to its reward, never for an offer opened or
+// an ad closed early; a second reward event of the same ad neither counts nor pays again.
 void AdsManager::HandleOnUserEarnedReward(const platform::AdReward&) {
     isWatchingStatus = false;
+    if (rewardCounted_) return;
+    rewardCounted_ = true;
     isWatchingComplete = true;
     if (UserData* u = userData.Get()) u->totalAdsCount += 1;
 }

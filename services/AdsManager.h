@@ -5,7 +5,8 @@
 //   2. the watch button runs `Show`, then the caller's waiting routine;
 //   3. the waiting routine forgets a completion left over from an earlier ad (`ForgetStaleCompletion`),
 //      waits while `IsWaitingForAd()`, then grants once if `isWatchingComplete` is set and clears it.
-// The manager itself only counts the ad in the player record (`totalAdsCount`, saved by the caller).
+// The manager itself only counts the ad in the player record: `totalAdsCount` rises here, once per ad
+// watched to its reward, and nowhere else (the caller's save of the reward names it).
 // The flags are static, so every scene and every caller sees the same state.
 #pragma once
 
@@ -65,6 +66,8 @@ public:
 
 private:
     static inline int pendingShows = 0;
+    // The ad in `rewardedAd` has been counted in `totalAdsCount`.
+    bool rewardCounted_ = false;
 
     platform::AdNetwork* Network() const;
     void RegisterAdEvents();

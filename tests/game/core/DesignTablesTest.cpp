@@ -224,6 +224,14 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenTable{"MonsterLevelsRunOut", "StageTable", [](auto& rows) { rows[299]["monsterleveluptime"] = 1.0; },
                     {"row 299", "\"monsterleveluptime\""}},
         BrokenTable{"TooFewStages", "StageTable", [](auto& rows) { rows.erase(rows.size() - 1); }, {"299 rows"}},
+        BrokenTable{"AchievementConditionFalls", "AchievementTable", [](auto& rows) { rows[2]["condition"] = 25; },
+                    {"row 2", "\"condition\"", "25"}},
+        BrokenTable{"InvestArtifactWeightsAllZero", "ArtifactTable",
+                    [](auto& rows) {
+                        for (auto& r : rows)
+                            if (r["grade"].template get<int>() <= 4) r["weight"] = 0;
+                    },
+                    {"\"weight\"", "grade 4"}},
         BrokenTable{"TooFewQuests", "QuestTable", [](auto& rows) { rows.erase(rows.begin() + 1000, rows.end()); },
                     {"1000 rows"}},
         BrokenTable{"BookLevelNeedsNoExp", "TipBookLevelTable", [](auto& rows) { rows[3]["requiredexp"] = 0; },

@@ -1,0 +1,70 @@
+#include "progression/CampUi.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "common/HubUi.h"
+#include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+std::string CampUi::Tr(const std::string& term) {
+    LocManager* loc = LocManager::Instance();
+    return loc ? loc->Translate(term) : term;
+}
+
+void CampUi::SetText(const Ref<Label>& label, const std::string& text) {
+    if (Label* l = label.Get()) l->SetText(text);
+}
+
+void CampUi::SetGauge(const Ref<Slider>& slider, float value) {
+    if (Slider* s = slider.Get()) s->SetValue(std::isfinite(value) ? std::clamp(value, 0.f, 1.f) : 0.f);
+}
+
+void CampUi::Show(const Ref<GameObject>& object, bool show) {
+    if (GameObject* o = object.Get()) o->SetActive(show);
+}
+
+void CampUi::Show(const Ref<Button>& button, bool show) {
+    if (Button* b = button.Get()) b->gameObject()->SetActive(show);
+}
+
+void CampUi::Interactable(const Ref<Button>& button, bool on) {
+    if (Button* b = button.Get()) b->interactable = on;
+}
+
+DesignLimits CampUi::Limits(const DesignData& design) {
+    DesignLimits limits;
+    limits.inventorySize = design.inventorySize;
+    limits.maxActionPoint = design.maxActionPoint;
+    return limits;
+}
+
+CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const std::string& titleTerm,
+                                           Vec2 panelSize, float panelY) {
+    Frame out;
+    RectTransform* root = UiFactory::CreateRect(parent, name, {720, 1280});
+    root->Stretch();
+    out.root = root->gameObject();
+    UiFactory::CreateBackdrop(&root->transform(), "Backdrop");
+    Image* panel = UiFactory::CreatePanel(&root->transform(), "Panel", panelSize);
+    panel->rectTransform()->SetAnchoredPosition({0, panelY});
+    out.panel = &panel->transform();
+    HubUi::Text(out.panel, "Label_Title", Tr(titleTerm), Theme::kTextTitle, {0, -panelSize.y / 2 + 50},
+                {panelSize.x - 200, 64}, Palette::text, FontWeight::ExtraBold);
+    Ref<GameObject> self(out.root);
+    out.close = UiFactory::CreateTextButton(out.panel, "Button_Close", "X", {88, 88}, Palette::danger, [self] {
+        if (GameObject* g = self.Get()) g->SetActive(false);
+    });
+    out.close->GetComponent<RectTransform>()->SetAnchoredPosition({panelSize.x / 2 - 56, -panelSize.y / 2 + 50});
+    out.root->SetActive(false);
+    return out;
+}

@@ -1,0 +1,224 @@
+#include "progression/InvestPopup.h"
+
+#include "common/HubUi.h"
+#include "core/AnalyticsManager.h"
+#include "core/BackButtonManager.h"
+#include "core/DesignData.h"
+#include "core/Palette.h"
+#include "core/UserData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/util/Random.h"
+#include "hub/HubHooks.h"
+#include "hub/MainScene.h"
+#include "hub/RewardNotice.h"
+#include "progression/InvestSlot.h"
+#include "progression/CampUi.h"
+#include "rules/InvestRule.h"
+#include "services/AdsConfirmPopup.h"
+#include "services/AdsManager.h"
+
+using namespace engine;
+using UI = CampUi;
+
+void InvestPopup::Awake() { InvestTablesInitialize(); }
+
+void InvestPopup::InvestTablesInitialize() {
+    userData = UserData::Instance();
+    designData = DesignData::Instance();
+    mainScene = MainScene::Instance();
+}
+
+void InvestPopup::ShowHubParts(bool popupShown) {
+    MainScene* hub = mainScene.Get();
+    if (!hub) return;
+    UI::Show(hub->SimpleTop, popupShown);
+    // The compact bar stays readable over the screen's backdrop.
+    if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
+    UI::Show(hub->MainSceneDamageLabel, !popupShown);
+    UI::Show(hub->PlayerEmotion, !popupShown);
+}
+
+void InvestPopup::OnEnable() {
+    ShowHubParts(true);
+    if (!built_) InvestDataUpdate();
+}
+
+void InvestPopup::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    ShowHubParts(false);
+}
+
+// The ad buttons sit under their loading cover while no ad is loaded.
+void InvestPopup::Update() {
+    MainScene* hub = mainScene.Get();
+    if (!hub) return;
+    for (const Ref<GameObject>& ref : hub->_InvestSlot)
+        if (GameObject* row = ref.Get())
+            if (auto* slot = row->GetComponent<::InvestSlot>()) UI::Show(slot->Button_AdsLoading, !AdsManager::isAdsLoaded);
+}
+
+void InvestPopup::InvestDataUpdate() {
+    InvestTablesInitialize();
+    MainScene* hub = mainScene.Get();
+    DesignData* design = designData.Get();
+    GameObject* list = InvestList.Get();
+    if (!hub || !design || !design->tables() || !list) return;
+    built_ = true;
+    size_t rows = design->tables()->investTable.dataArray.size();
+    hub->_InvestSlot.assign(rows, Ref<GameObject>());
+    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    Ref<InvestPopup> self(this);
+    for (size_t i = 0; i < rows; ++i) {
+        GameObject* row = Instantiate(InvestSlot, &list->transform());
+        auto* slot = row ? row->GetComponent<::InvestSlot>() : nullptr;
+        if (!slot) continue;
+        hub->_InvestSlot[i] = row;
+        int index = static_cast<int>(i);
+        slot->investIndex = index;
+        if (Button* b = slot->Button_NormalClaim.Get())
+            b->onClick.AddListener([self, index] {
+                if (InvestPopup* p = self.Get()) p->ClaimNormal(index, false);
+            });
+        if (Button* b = slot->Button_AdsClaim.Get())
+            b->onClick.AddListener([self, index] {
+                if (InvestPopup* p = self.Get()) p->ClaimAds(index);
+            });
+        slot->InvestTimeUpdate();
+        slot->InvestSlotDataUpdate();
+    }
+}
+
+void InvestPopup::InvestTimeUpdate() {
+    MainScene* hub = mainScene.Get();
+    if (!hub) return;
+    for (const Ref<GameObject>& ref : hub->_InvestSlot)
+        if (GameObject* row = ref.Get())
+            if (auto* slot = row->GetComponent<::InvestSlot>()) slot->InvestTimeUpdate();
+}
+
+void InvestPopup::ClaimNormal(int row, bool doubled) {
+    UserData* user = userData.Get();
+    DesignData* design = designData.Get();
+    MainScene* hub = mainScene.Get();
+    if (!user || !design || !design->tables() || !hub) return;
+    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *design->tables(), UI::Limits(*design), row, doubled,
+                                                      Random::Global(), MainScene::clock());
+    if (!claim.ok()) {
+        hub->ShowSplashMessage_Outgame_Large(UI::Tr(claim.refusal));
+        return;
+    }
+    if (!claim.changedFields.empty()) user->UpdateServerData(claim.changedFields);
+    if (claim.rewardType == "Gem") AnalyticsManager::ReportGemGet(claim.amount);
+    InvestDataUpdate();
+    HubHooks::Rechecks();
+
+    std::vector<RewardEntry> entries;
+    std::string title;
+    if (claim.rewardType == "Artifact") {
+        title = "phrase_investcomplete_artifact";
+        for (int a : claim.artifacts) entries.push_back({RewardEntry::Kind::Artifact, "", a});
+    } else if (claim.rewardType == "Gold" || claim.rewardType == "ActionPoint" || claim.rewardType == "Gem") {
+        RewardEntry::Kind kind = claim.rewardType == "Gold"  ? RewardEntry::Kind::Gold
+                                 : claim.rewardType == "Gem" ? RewardEntry::Kind::Gem
+                                                             : RewardEntry::Kind::ActionPoint;
+        std::string lower = claim.rewardType == "Gold" ? "gold" : claim.rewardType == "Gem" ? "gem" : "actionpoint";
+        title = "phrase_investcomplete_" + lower;
+        entries.push_back({kind, std::to_string(claim.amount), -1});
+    }
+    if (!title.empty()) RewardNotice::ShowSmall(*hub, title, entries);
+}
+
+void InvestPopup::ClaimAds(int row) {
+    UserData* user = userData.Get();
+    DesignData* design = designData.Get();
+    MainScene* hub = mainScene.Get();
+    if (!user || !design || !design->tables() || !hub) return;
+    const DesignTables& tables = *design->tables();
+    if (row < 0 || static_cast<size_t>(row) >= tables.investTable.dataArray.size()) return;
+    // A claim that the grant would refuse (action points full, inventory full) is refused before any ad.
+    std::string refusal = InvestRule::Refusal(*user, tables, UI::Limits(*design), row, MainScene::clock());
+    if (!refusal.empty()) {
+        hub->ShowSplashMessage_Outgame_Large(UI::Tr(refusal));
+        return;
+    }
+    const std::string& type = tables.investTable.dataArray[static_cast<size_t>(row)].rewardtype;
+    if (type != "Gold" && type != "ActionPoint" && type != "Artifact" && type != "Gem") return;
+    if (!hub->AdsConfirmPopup || !hub->Canvas) return;
+    GameObject* offerObject = Instantiate(hub->AdsConfirmPopup, &hub->Canvas->transform());
+    auto* offer = offerObject ? offerObject->GetComponent<::AdsConfirmPopup>() : nullptr;
+    if (!offer) return;
+    offer->isGameSceneScene = false;
+    offer->hubDecoration = Decoration;
+    UI::Show(Decoration, false);
+    if (GameObject* frame = offer->RewardFrame.Get()) {
+        for (Transform* child : frame->transform().children()) Destroy(child->gameObject());
+        if (hub->RewardSlot)
+            if (GameObject* slot = Instantiate(hub->RewardSlot, &frame->transform())) {
+                int doubledAmount = InvestRule::Amount(*user, tables, row, true);
+                if (Label* l = slot->GetComponentInChildren<Label>(true)) l->SetText(std::to_string(doubledAmount));
+                std::string image = type == "Gold"          ? "Image_Gold"
+                                    : type == "ActionPoint" ? "Image_ActionPoint"
+                                    : type == "Artifact"    ? "Image_Artifact"
+                                                            : "Image_Gem";
+                if (Transform* icon = slot->transform().Find(image)) icon->gameObject()->SetActive(true);
+            }
+    }
+    if (Button* watch = offer->Button_AdsWatch.Get()) {
+        // The ad is shown first, then the wait for it begins; a claim that became refusable meanwhile
+        // shows no ad.
+        Ref<InvestPopup> self(this);
+        Ref<GameObject> offerRef(offerObject);
+        watch->onClick.AddListener([self, row, offerRef] {
+            InvestPopup* p = self.Get();
+            if (!p) return;
+            UserData* u = p->userData.Get();
+            DesignData* d = p->designData.Get();
+            MainScene* h = p->mainScene.Get();
+            if (!u || !d || !d->tables() || !h) return;
+            std::string why = InvestRule::Refusal(*u, *d->tables(), UI::Limits(*d), row, MainScene::clock());
+            if (!why.empty()) {
+                h->ShowSplashMessage_Outgame_Large(UI::Tr(why));
+            } else {
+                if (AdsManager* ads = AdsManager::Instance()) ads->Show();
+                p->WaitAdsReward(row);
+            }
+            UI::Show(offerRef, false);
+        });
+    }
+    if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(offerObject);
+}
+
+void InvestPopup::WaitAdsReward(int row) { StartRoutine(AdsRewardRoutine(row)); }
+
+// Only the ad of this press pays: a completion still set from an earlier ad is forgotten first. The wait
+// ends when the ad has closed, paid out or failed to show; it pays at most once.
+Routine InvestPopup::AdsRewardRoutine(int row) {
+    AdsManager::ForgetStaleCompletion();
+    while (AdsManager::IsWaitingForAd()) co_await EndOfFrame();
+    if (!AdsManager::isWatchingComplete) co_return;
+    AdsManager::isWatchingComplete = false;
+    ClaimNormal(row, true);
+}
+
+InvestPopup* InvestPopup::Build(MainScene& hub) {
+    if (!hub.Canvas) return nullptr;
+    UI::Frame f = UI::Screen(&hub.Canvas->transform(), "InvestPopup", "menu_invest", {680, 1000}, 60);
+    auto* popup = f.root->AddComponent<InvestPopup>();
+    RectTransform* deco = UiFactory::CreateRect(f.panel, "Decoration", {680, 120}, {0, -380});
+    HubUi::MakeIcon(&deco->transform(), "Fire", HubUi::Icon::Power, 64, {-250, 0});
+    HubUi::MakeIcon(&deco->transform(), "Coin", HubUi::Icon::Gold, 56, {250, 0});
+    popup->Decoration = deco->gameObject();
+    RectTransform* list = UiFactory::CreateRect(f.panel, "InvestList", {620, 780}, {0, 90});
+    auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    layout->spacing = 16;
+    layout->childAlignment = Alignment::UpperCenter;
+    popup->InvestList = list->gameObject();
+    popup->InvestSlot = InvestSlot::Template();
+    hub.InvestPopup = f.root;
+    return popup;
+}

@@ -1,0 +1,284 @@
+#include "progression/ShelterPopup.h"
+
+#include "common/HubUi.h"
+#include "core/BigIntConverter.h"
+#include "core/DesignData.h"
+#include "core/Palette.h"
+#include "core/SoundManager.h"
+#include "core/UserData.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/util/Random.h"
+#include "hub/HubHooks.h"
+#include "hub/MainScene.h"
+#include "progression/CardSlot.h"
+#include "progression/CampUi.h"
+#include "rules/ShelterRule.h"
+
+using namespace engine;
+using UI = CampUi;
+
+void ShelterPopup::Awake() {
+    userData = UserData::Instance();
+    designData = DesignData::Instance();
+    mainScene = MainScene::Instance();
+}
+
+void ShelterPopup::ShowHubParts(bool popupShown) {
+    MainScene* hub = mainScene.Get();
+    if (!hub) return;
+    UI::Show(hub->SimpleTop, popupShown);
+    // The compact bar stays readable over the screen's backdrop.
+    if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
+    UI::Show(hub->MainSceneDamageLabel, !popupShown);
+    UI::Show(hub->PlayerEmotion, !popupShown);
+}
+
+void ShelterPopup::PlayFX(const std::string& name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX(name);
+}
+
+void ShelterPopup::OnEnable() {
+    ShowHubParts(true);
+    ShelterBetInitialize();
+    if (Label* l = Label_Emotion.Get()) l->gameObject()->SetActive(false);
+}
+
+// Leaving the screen mid-flip settles the flip at once: the bet was paid, so the win is paid too, and the
+// record is saved; the automatic mode ends and the buttons are free again for the next visit.
+void ShelterPopup::OnDisable() {
+    if (flipRoutine_) StopRoutine(flipRoutine_);
+    flipRoutine_ = {};
+    isAutoFlip = false;
+    UI::Show(Image_ToggleOn, false);
+    SettleFlip(false);
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    UI::Show(Button_CancelAutoFlip, false);
+    SetShelterButtonsInteractable(true);
+    ShowHubParts(false);
+}
+
+void ShelterPopup::ShelterBetInitialize() {
+    UI::SetText(Label_ResultGold, "-");
+    UserData* user = userData.Get();
+    DesignData* design = designData.Get();
+    shelterBaseBet = user && design && design->tables() ? ShelterRule::BaseBet(*user, *design->tables()) : 0;
+    shelterBet = shelterBaseBet;
+    SetBetData();
+}
+
+void ShelterPopup::SetBetData() { UI::SetText(Label_BetGold, BigIntConverter::BigIntToString(shelterBet)); }
+
+void ShelterPopup::BetUp() {
+    shelterBet = ShelterRule::BetUp(shelterBet, shelterBaseBet);
+    SetBetData();
+}
+
+void ShelterPopup::BetDown() {
+    shelterBet = ShelterRule::BetDown(shelterBet, shelterBaseBet);
+    SetBetData();
+}
+
+void ShelterPopup::SetShelterButtonsInteractable(bool on) {
+    for (const Ref<Button>* b : {&Button_Flip, &Button_BetUp, &Button_BetDown, &Button_Close, &Button_AutoFlip})
+        UI::Interactable(*b, on);
+}
+
+void ShelterPopup::ToggleAutoFlip() {
+    isAutoFlip = !isAutoFlip;
+    UI::Show(Image_ToggleOn, isAutoFlip);
+}
+
+// The automatic mode ends; a flip under way finishes, and the pause before the next one ends the chain.
+void ShelterPopup::CancelAutoFlip() {
+    isAutoFlip = false;
+    UI::Show(Image_ToggleOn, false);
+    UI::Show(Button_CancelAutoFlip, false);
+}
+
+void ShelterPopup::DoFlip() {
+    UserData* user = userData.Get();
+    DesignData* design = designData.Get();
+    MainScene* hub = mainScene.Get();
+    if (!user || !design || !design->tables() || flipPending_) return;
+    ShelterRule::Flip flip = ShelterRule::StartFlip(*user, *design->tables(), shelterBet, Random::Global());
+    if (!flip.ok()) {
+        if (hub) hub->ShowSplashMessage_Outgame_Large(UI::Tr(flip.refusal));
+        isAutoFlip = false;
+        UI::Show(Image_ToggleOn, false);
+        UI::Show(Button_CancelAutoFlip, false);
+        SetShelterButtonsInteractable(true);
+        return;
+    }
+    flipPending_ = true;
+    pendingBet_ = shelterBet;
+    resultCardIndex = flip.symbols;
+    SetShelterButtonsInteractable(false);
+    SetBetData();
+    if (isAutoFlip) UI::Show(Button_CancelAutoFlip, true);
+    UI::SetText(Label_ResultGold, "-");
+    for (auto& card : PlayCardObject) card = nullptr;
+    flipRoutine_ = StartRoutine(ShelterFlipRoutine());
+}
+
+Routine ShelterPopup::ShelterFlipRoutine() {
+    if (GameObject* list = CardList.Get())
+        for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    co_await WaitSeconds(0.3);
+    for (int i = 0; i < 3; ++i) {
+        PlayFX("ShelterCard");
+        if (GameObject* list = CardList.Get())
+            if (GameObject* card = Instantiate(CardSlot, &list->transform()))
+                if (auto* slot = card->GetComponent<::CardSlot>()) {
+                    slot->symbolIndex = resultCardIndex[static_cast<size_t>(i)];
+                    PlayCardObject[static_cast<size_t>(i)] = slot;
+                }
+        co_await WaitSeconds(0.05);
+    }
+    co_await WaitSeconds(0.7);
+    for (int i = 0; i < 3; ++i) {
+        if (::CardSlot* card = PlayCardObject[static_cast<size_t>(i)].Get()) {
+            card->CardFlip();
+            PlayFX("ShelterCard");
+        }
+        if (i < 2) co_await WaitSeconds(0.3);
+    }
+    SettleFlip(true);
+    co_await WaitSeconds(0);
+    if (isAutoFlip) {
+        co_await WaitSeconds(1.0);
+        // A cancel during the pause stops the chain before the next bet is paid.
+        if (isAutoFlip) {
+            UI::Show(Button_CancelAutoFlip, true);
+            flipRoutine_ = {};
+            DoFlip();
+            co_return;
+        }
+    }
+    SetShelterButtonsInteractable(true);
+    UI::Show(Button_CancelAutoFlip, false);
+    flipRoutine_ = {};
+}
+
+bool ShelterPopup::SettleFlip(bool showEffects) {
+    if (!flipPending_) return false;
+    flipPending_ = false;
+    UserData* user = userData.Get();
+    if (!user) return false;
+    ShelterRule::Payout pay = ShelterRule::Settle(*user, resultCardIndex, pendingBet_);
+    user->UpdateServerData(pay.changedFields);
+    // The cards still face down show their faces when the flip is cut short.
+    for (auto& ref : PlayCardObject)
+        if (::CardSlot* card = ref.Get())
+            if (!card->IsFlipped()) card->CardFlip();
+    if (showEffects) ShowPlayerEmotionInShelter(1, "", pay.emotion);
+    if (pay.win <= 0) {
+        UI::SetText(Label_ResultGold, "-");
+    } else {
+        UI::SetText(Label_ResultGold, "+" + BigIntConverter::BigIntToString(pay.win));
+        if (showEffects) {
+            PlayFX("ShelterWin");
+            // The coins rise from the win.
+            if (GoldGetShow && Label_ResultGold)
+                if (GameObject* fx = Instantiate(GoldGetShow, &Label_ResultGold->transform())) Destroy(fx, 1.0f);
+        }
+    }
+    if (!Engine::Current().IsUnloading()) HubHooks::Rechecks();
+    return true;
+}
+
+void ShelterPopup::ShowPlayerEmotionInShelter(int mode, const std::string& text, const std::string& emotionType) {
+    Label* l = Label_Emotion.Get();
+    if (!l) return;
+    l->gameObject()->SetActive(true);
+    l->SetText(mode == 0 ? text : UI::Tr("emotion_" + emotionType));
+    l->transform().SetLocalScale({0.6f, 0.6f, 1});
+    Tweens::Scale(l->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
+}
+
+ShelterPopup* ShelterPopup::Build(MainScene& hub) {
+    if (!hub.Canvas) return nullptr;
+    UI::Frame f = UI::Screen(&hub.Canvas->transform(), "ShelterPopup", "menu_shelter", {680, 1000}, 60);
+    auto* popup = f.root->AddComponent<ShelterPopup>();
+    Transform* p = f.panel;
+    Ref<ShelterPopup> self(popup);
+    auto call = [self](void (ShelterPopup::*fn)()) {
+        return [self, fn] {
+            if (ShelterPopup* s = self.Get()) (s->*fn)();
+        };
+    };
+    popup->Button_Close = f.close;
+
+    RectTransform* deco = UiFactory::CreateRect(p, "Decoration", {640, 90}, {0, -360});
+    HubUi::Text(&deco->transform(), "Label_Rules", UI::Tr("popup_shelter_rules"), Theme::kTextSmall, {0, 0},
+                {600, 80}, Palette::textMuted, FontWeight::Regular);
+    popup->decoration = deco->gameObject();
+
+    RectTransform* emotion = UiFactory::CreateRect(p, "EmotionPos", {300, 80}, {0, -270});
+    popup->EmotionPos = emotion->gameObject();
+    popup->Label_Emotion = HubUi::Text(&emotion->transform(), "Label_Emotion", "", Theme::kTextTitle, {0, 0},
+                                       {600, 80}, Palette::gold, FontWeight::ExtraBold);
+    popup->Label_Emotion->gameObject()->SetActive(false);
+
+    RectTransform* cards = UiFactory::CreateRect(p, "CardList", {620, 270}, {0, -80});
+    auto* row = cards->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 24;
+    row->childAlignment = Alignment::MiddleCenter;
+    popup->CardList = cards->gameObject();
+    popup->CardSlot = CardSlot::Template();
+
+    HubUi::Text(p, "Caption_Result", UI::Tr("popup_shelter_result"), Theme::kTextBody, {-150, 100}, {260, 50},
+                Palette::textMuted);
+    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150}, {260, 60},
+                                          Palette::gold, FontWeight::ExtraBold);
+    HubUi::Text(p, "Caption_Bet", UI::Tr("popup_shelter_bet"), Theme::kTextBody, {150, 100}, {260, 50},
+                Palette::textMuted);
+    HubUi::MakeIcon(p, "Icon_Bet", HubUi::Icon::Gold, 40, {80, 150});
+    popup->Label_BetGold = HubUi::Text(p, "Label_BetGold", "", Theme::kTextTitle, {170, 150}, {160, 60},
+                                       Palette::text, FontWeight::ExtraBold);
+    popup->Button_BetDown = UiFactory::CreateTextButton(p, "Button_BetDown", "-", {96, 96}, Palette::panelLight,
+                                                        call(&ShelterPopup::BetDown));
+    popup->Button_BetDown->GetComponent<RectTransform>()->SetAnchoredPosition({40, 240});
+    popup->Button_BetUp = UiFactory::CreateTextButton(p, "Button_BetUp", "+", {96, 96}, Palette::panelLight,
+                                                      call(&ShelterPopup::BetUp));
+    popup->Button_BetUp->GetComponent<RectTransform>()->SetAnchoredPosition({260, 240});
+
+    popup->Button_AutoFlip = UiFactory::CreateTextButton(p, "Button_AutoFlip", UI::Tr("popup_shelter_auto"),
+                                                         {200, 96}, Palette::panelLight,
+                                                         call(&ShelterPopup::ToggleAutoFlip));
+    popup->Button_AutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({-150, 240});
+    Image* on = UiFactory::CreateImage(&popup->Button_AutoFlip->transform(), "Image_ToggleOn", {28, 28},
+                                       Palette::confirm, MakeShapeSprite("Dot", SpriteShape::Circle));
+    on->rectTransform()->SetAnchoredPosition({78, -30});
+    on->gameObject()->SetActive(false);
+    popup->Image_ToggleOn = on->gameObject();
+
+    popup->Button_Flip = UiFactory::CreateTextButton(p, "Button_Flip", UI::Tr("popup_shelter_flip"), {420, 110},
+                                                     Palette::gold, call(&ShelterPopup::DoFlip));
+    popup->Button_Flip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
+    if (Label* l = popup->Button_Flip->gameObject()->GetComponentInChildren<Label>(true)) {
+        l->color = Palette::textDark;
+        l->fontSize = Theme::kTextTitle;
+    }
+    popup->Button_CancelAutoFlip = UiFactory::CreateTextButton(p, "Button_CancelAutoFlip",
+                                                               UI::Tr("popup_shelter_stopauto"), {420, 110},
+                                                               Palette::danger, call(&ShelterPopup::CancelAutoFlip));
+    popup->Button_CancelAutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
+    popup->Button_CancelAutoFlip->gameObject()->SetActive(false);
+
+    popup->GoldGetShow = Template{"GoldGetShow", [](GameObject& root) {
+                                      root.AddComponent<RectTransform>()->sizeDelta = {80, 80};
+                                      Image* coin = HubUi::MakeIcon(&root.transform(), "Coin", HubUi::Icon::Gold, 64,
+                                                                    {0, 0});
+                                      root.transform().SetLocalPosition({-110, 0, 0});
+                                      Tweens::LocalMove(root.transform(), {-110, -70, 0}, 1.0f);
+                                      (void)coin;
+                                  }};
+    hub.ShelterPopup = f.root;
+    return popup;
+}

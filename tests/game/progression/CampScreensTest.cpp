@@ -1,0 +1,333 @@
+// The camp's investment, shelter and achievement screens in the running hub: opened from their buildings,
+// claims saved in the player's row, the rewarded-ad path of a doubled investment, the shelter's flip cut
+// short by the back key and the automatic mode stopped in its pause.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "core/DesignData.h"
+#include "core/StoredTimeText.h"
+#include "core/UserData.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "hub/HubHooks.h"
+#include "hub/MainScene.h"
+#include "platform/Platform.h"
+#include "progression/AchievementList.h"
+#include "progression/AchievementPopup.h"
+#include "progression/CardSlot.h"
+#include "progression/InvestPopup.h"
+#include "progression/InvestSlot.h"
+#include "progression/ShelterPopup.h"
+#include "rules/AchievementRule.h"
+#include "rules/ShelterRule.h"
+#include "services/AdsConfirmPopup.h"
+#include "services/AdsManager.h"
+#include "platform/AdNetwork.h"
+#include "platform/RewardedAd.h"
+#include "tests/game/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+MainScene* Hub() { return FindObjectOfType<MainScene>(); }
+UserData* User() { return UserData::Instance(); }
+
+nlohmann::json OwnRow() {
+    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
+    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+    return r.GetJson()["rows"][0];
+}
+
+// The device clock of the hub, fixed for the test and restored however it ends.
+struct FixedClock {
+    static inline MainScene::Clock::time_point now;
+    FixedClock() {
+        now = *StoredTimeText::ToTimePoint("06/15/2026 PM 02:00:00");
+        MainScene::clock = [] { return now; };
+    }
+    ~FixedClock() {
+        MainScene::clock = [] { return MainScene::Clock::now(); };
+    }
+};
+
+struct HubRun {
+    FixedClock clock;
+    GameHarness game;
+    HubRun() {
+        AdsManager::ResetFlags();
+        EXPECT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10));
+        game.Frames(2);
+        // The camp's three buildings open from user level 8 on.
+        User()->userLevel = 8;
+        HubHooks::Run(HubHooks::MenuUnlockChecker);
+        HubHooks::Run(HubHooks::InvestDataUpdate);
+    }
+    InvestSlot* Slot(int row) {
+        GameObject* o = Hub()->_InvestSlot.at(static_cast<size_t>(row)).Get();
+        return o ? o->GetComponent<InvestSlot>() : nullptr;
+    }
+    AchievementList* Achievement(int row) {
+        GameObject* o = Hub()->_AchievementSlot.at(static_cast<size_t>(row)).Get();
+        return o ? o->GetComponent<AchievementList>() : nullptr;
+    }
+    static void Click(GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        o->GetComponent<Button>()->Click();
+    }
+};
+
+TEST(InvestScreen, TheCampfireOpensItAndAClaimIsInTheSavedRow) {
+    HubRun run;
+    MainScene* hub = Hub();
+    UserData* user = User();
+    ASSERT_EQ(hub->_InvestSlot.size(), DesignData::Instance()->investTable->dataArray.size());
+    HubRun::Click(hub->Button_Invest.Get());
+    ASSERT_TRUE(hub->InvestPopup->activeSelf());
+    EXPECT_TRUE(hub->SimpleTop->activeSelf());
+
+    // Never claimed: ready at once with a full gauge.
+    InvestSlot* gold = run.Slot(0);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_TRUE(gold->ClaimStatus->activeSelf());
+    EXPECT_FALSE(gold->CooltimeStatus->activeSelf());
+    double before = user->gold;
+    int investGold = DesignData::Instance()->userLevelTable->dataArray[static_cast<size_t>(user->userLevel - 1)].investgold;
+    EXPECT_EQ(gold->Label_ClaimAmount->text, "x" + std::to_string(investGold));
+    gold->Button_NormalClaim->Click();
+    EXPECT_DOUBLE_EQ(user->gold, before + investGold);
+    EXPECT_EQ(user->totalInvestCount, 1);
+    EXPECT_EQ(user->investLastTime[0], StoredTimeText::Format(FixedClock::now));
+    run.game.Frames(5);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["TotalInvestCount"]["N"], "1");
+    EXPECT_NE(row["InvestLastTime"].dump().find(StoredTimeText::Format(FixedClock::now)), std::string::npos)
+        << row["InvestLastTime"].dump();
+
+    // The rebuilt row waits; an hour later (the hub's once-a-second refresh) it is ready again.
+    gold = run.Slot(0);
+    run.game.Frames(1);
+    EXPECT_TRUE(gold->CooltimeStatus->activeSelf());
+    EXPECT_EQ(gold->Label_RequiredTime->text, "01:00:00");
+    FixedClock::now += std::chrono::minutes(60);
+    run.game.StepUntil([&] { return gold->ClaimStatus->activeSelf(); }, 1.5);
+    EXPECT_TRUE(gold->ClaimStatus->activeSelf());
+
+    // The back key closes it and the compact top bar goes.
+    Input::FeedKey("Escape", true);
+    run.game.Frames(1);
+    Input::FeedKey("Escape", false);
+    run.game.Frames(1);
+    EXPECT_FALSE(hub->InvestPopup->activeSelf());
+    EXPECT_FALSE(hub->SimpleTop->activeSelf());
+}
+
+TEST(InvestScreen, AnUnreadableClaimTimeCountsAsReady) {
+    HubRun run;
+    User()->investLastTime[0] = "not a time";
+    Hub()->ShowInvestPopup();
+    run.game.StepUntil([] { return false; }, 1.2);
+    InvestSlot* slot = run.Slot(0);
+    EXPECT_TRUE(slot->ClaimStatus->activeSelf());
+    slot->Button_NormalClaim->Click();
+    EXPECT_EQ(User()->investLastTime[0], StoredTimeText::Format(FixedClock::now));
+}
+
+TEST(InvestScreen, TheAdPathPaysDoubleOnceForTheAdOfThisPressAndCountsTheAd) {
+    HubRun run;
+    MainScene* hub = Hub();
+    UserData* user = User();
+    const auto& rows = DesignData::Instance()->investTable->dataArray;
+    int gemRow = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].rewardtype == "Gem") gemRow = static_cast<int>(i);
+    ASSERT_GE(gemRow, 0);
+    int reward = rows[static_cast<size_t>(gemRow)].rewardamount;
+    hub->ShowInvestPopup();
+    InvestSlot* slot = run.Slot(gemRow);
+    // The ad button stays under its cover until an ad has loaded.
+    EXPECT_TRUE(slot->Button_AdsLoading->gameObject()->activeSelf());
+    ASSERT_TRUE(run.game.StepUntil([] { return AdsManager::isAdsLoaded; }, 10));
+    run.game.Frames(1);
+    EXPECT_FALSE(slot->Button_AdsLoading->gameObject()->activeSelf());
+
+    // A completion left from an earlier ad pays nothing; opening the offer counts nothing.
+    AdsManager::isWatchingComplete = true;
+    int gems = user->gem, ads = user->totalAdsCount;
+    slot->Button_AdsClaim->Click();
+    auto* offer = FindObjectOfType<AdsConfirmPopup>();
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->isGameSceneScene);
+    EXPECT_EQ(user->totalAdsCount, ads);
+    offer->Button_AdsWatch->Click();
+    EXPECT_TRUE(AdsManager::isWatchingStatus);
+    EXPECT_FALSE(AdsManager::isWatchingComplete);
+    ASSERT_TRUE(run.game.StepUntil([&] { return user->gem != gems; }, 10));
+    EXPECT_EQ(user->gem, gems + 2 * reward);
+    EXPECT_EQ(user->totalAdsCount, ads + 1);
+    EXPECT_FALSE(AdsManager::isWatchingComplete);
+
+    // The offer restored the screen's decoration when it closed.
+    auto* invest = hub->InvestPopup->GetComponent<InvestPopup>();
+    EXPECT_TRUE(invest->Decoration->activeSelf());
+    run.game.Frames(5);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["Gem"]["N"], std::to_string(gems + 2 * reward));
+    EXPECT_EQ(row["TotalAdsCount"]["N"], std::to_string(ads + 1));
+
+}
+
+TEST(InvestScreen, FullActionPointsAreRefusedBeforeAnyAdIsOffered) {
+    HubRun run;
+    MainScene* hub = Hub();
+    UserData* user = User();
+    const auto& rows = DesignData::Instance()->investTable->dataArray;
+    int apRow = -1;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].rewardtype == "ActionPoint") apRow = static_cast<int>(i);
+    ASSERT_GE(apRow, 0);
+    hub->ShowInvestPopup();
+    user->actionPoint = 30;
+    auto* invest = hub->InvestPopup->GetComponent<InvestPopup>();
+    invest->ClaimAds(apRow);
+    EXPECT_EQ(FindObjectOfType<AdsConfirmPopup>(), nullptr);
+    EXPECT_FALSE(AdsManager::isWatchingStatus);
+    invest->ClaimNormal(apRow, false);
+    EXPECT_EQ(user->actionPoint, 30);
+    EXPECT_EQ(user->totalInvestCount, 0);
+    // Below the maximum the points may pass it.
+    user->actionPoint = 29;
+    invest->ClaimNormal(apRow, false);
+    EXPECT_EQ(user->actionPoint, 29 + rows[static_cast<size_t>(apRow)].rewardamount);
+}
+
+ShelterPopup* OpenShelter(HubRun& run, double gold) {
+    User()->gold = gold;
+    HubRun::Click(Hub()->Button_Shelter.Get());
+    run.game.Frames(1);
+    return Hub()->ShelterPopup->GetComponent<ShelterPopup>();
+}
+
+TEST(ShelterScreen, AFlipPaysTheBetAndSettlesTheWinIntoTheSavedRow) {
+    HubRun run;
+    ShelterPopup* shelter = OpenShelter(run, 10000);
+    ASSERT_NE(shelter, nullptr);
+    int base = ShelterRule::BaseBet(*User(), *DesignData::Instance()->tables());
+    EXPECT_EQ(shelter->shelterBet, base);
+    shelter->Button_BetUp->Click();
+    EXPECT_EQ(shelter->shelterBet, 2 * base);
+    shelter->Button_Flip->Click();
+    EXPECT_DOUBLE_EQ(User()->gold, 10000 - 2 * base);
+    EXPECT_FALSE(shelter->Button_Flip->interactable);
+    ASSERT_TRUE(run.game.StepUntil([&] { return shelter->Button_Flip->interactable; }, 4));
+    ShelterRule::Payout pay = ShelterRule::Evaluate(shelter->resultCardIndex, 2 * base);
+    EXPECT_DOUBLE_EQ(User()->gold, 10000 - 2 * base + pay.win);
+    for (auto& card : shelter->PlayCardObject) EXPECT_TRUE(card.Get() && card->IsFlipped());
+    run.game.Frames(5);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["TotalSpinCount"]["N"], "1");
+    EXPECT_EQ(row["Gold"].dump().find(std::to_string(static_cast<int>(10000 - 2 * base + pay.win))) !=
+                  std::string::npos,
+              true)
+        << row["Gold"].dump();
+}
+
+TEST(ShelterScreen, TheBackKeyMidFlipSettlesItAndEndsTheAutomaticMode) {
+    HubRun run;
+    ShelterPopup* shelter = OpenShelter(run, 10000);
+    shelter->ToggleAutoFlip();
+    shelter->DoFlip();
+    int bet = shelter->shelterBet;
+    run.game.StepUntil([] { return false; }, 0.5);  // cards dealt, none turned
+    ASSERT_TRUE(shelter->flipPending());
+    Input::FeedKey("Escape", true);
+    run.game.Frames(1);
+    Input::FeedKey("Escape", false);
+    run.game.Frames(1);
+    EXPECT_FALSE(Hub()->ShelterPopup->activeSelf());
+    EXPECT_FALSE(shelter->flipPending());
+    EXPECT_FALSE(shelter->isAutoFlip);
+    ShelterRule::Payout pay = ShelterRule::Evaluate(shelter->resultCardIndex, bet);
+    EXPECT_DOUBLE_EQ(User()->gold, 10000 - bet + pay.win);
+    EXPECT_EQ(User()->totalSpinCount, 1);
+    // Nothing runs on while it is hidden, and it opens unlocked.
+    run.game.StepUntil([] { return false; }, 3);
+    EXPECT_EQ(User()->totalSpinCount, 1);
+    Hub()->ShowShelterPopup();
+    EXPECT_TRUE(shelter->Button_Flip->interactable);
+    EXPECT_FALSE(shelter->Button_CancelAutoFlip->gameObject()->activeSelf());
+    run.game.Frames(5);
+    EXPECT_EQ(OwnRow()["TotalSpinCount"]["N"], "1");
+}
+
+TEST(ShelterScreen, ACancelInThePauseBetweenAutomaticFlipsStopsBeforeTheNextBet) {
+    HubRun run;
+    ShelterPopup* shelter = OpenShelter(run, 10000);
+    shelter->ToggleAutoFlip();
+    shelter->DoFlip();
+    ASSERT_TRUE(shelter->Button_CancelAutoFlip->gameObject()->activeSelf());
+    ASSERT_TRUE(run.game.StepUntil([&] { return !shelter->flipPending(); }, 4));
+    run.game.Frames(10);  // inside the one-second pause
+    // The player's touch on the cancel control.
+    Input::FeedPointer({360, 1080}, true);
+    run.game.Frames(2);
+    Input::FeedPointer({360, 1080}, false);
+    run.game.Frames(1);
+    EXPECT_FALSE(shelter->isAutoFlip);
+    run.game.StepUntil([] { return false; }, 3);
+    EXPECT_EQ(User()->totalSpinCount, 1);
+    EXPECT_TRUE(shelter->Button_Flip->interactable);
+    EXPECT_FALSE(shelter->Button_CancelAutoFlip->gameObject()->activeSelf());
+}
+
+TEST(ShelterScreen, AutomaticFlipsStopWhenTheGoldRunsOut) {
+    HubRun run;
+    int base = ShelterRule::BaseBet(*User(), *DesignData::Instance()->tables());
+    ShelterPopup* shelter = OpenShelter(run, base);
+    shelter->ToggleAutoFlip();
+    shelter->DoFlip();
+    // Every flip pays less than five bets, so the chain ends within a handful of flips for lack of gold.
+    ASSERT_TRUE(run.game.StepUntil([&] { return !shelter->isAutoFlip; }, 60));
+    run.game.Frames(2);
+    EXPECT_LT(User()->gold, base);
+    EXPECT_TRUE(shelter->Button_Flip->interactable);
+    EXPECT_FALSE(shelter->Image_ToggleOn->activeSelf());
+}
+
+TEST(AchievementScreen, TheStatueOpensItAndAClaimIsInTheSavedRow) {
+    HubRun run;
+    MainScene* hub = Hub();
+    UserData* user = User();
+    ASSERT_EQ(hub->_AchievementSlot.size(), 9u);
+    auto steps = AchievementRule::Steps(*DesignData::Instance()->tables(), 1);
+    ASSERT_GE(steps.size(), 2u);
+    user->totalKillCount = steps[1]->condition;  // past two conditions at once
+    HubRun::Click(hub->Button_Achievement.Get());
+    ASSERT_TRUE(hub->AchievementPopup->activeSelf());
+    AchievementList* kills = run.Achievement(1);
+    ASSERT_NE(kills, nullptr);
+    EXPECT_TRUE(kills->Button_Reward->gameObject()->activeSelf());
+    int gems = user->gem;
+    kills->Button_Reward->Click();
+    EXPECT_EQ(user->gem, gems + steps[0]->gemreward);
+    EXPECT_EQ(user->achievementRewardStep[1], 0);
+    // The next step is claimable at once.
+    EXPECT_TRUE(kills->Button_Reward->gameObject()->activeSelf());
+    EXPECT_EQ(kills->Label_Count->text,
+              std::to_string(steps[1]->condition) + "/" + std::to_string(steps[1]->condition));
+    run.game.Frames(5);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["Gem"]["N"], std::to_string(gems + steps[0]->gemreward));
+    EXPECT_NE(row["AchievementRewardStep"].dump().find("0"), std::string::npos);
+    // Below the next condition the row shows its progress and the claim is refused.
+    user->totalKillCount = steps[0]->condition;
+    run.game.StepUntil([] { return false; }, 1.1);
+    EXPECT_FALSE(kills->Button_Reward->gameObject()->activeSelf());
+    EXPECT_TRUE(kills->Button_Proceeding->gameObject()->activeSelf());
+    kills->RewardClaim();
+    EXPECT_EQ(user->achievementRewardStep[1], 0);
+}
+
+}  // namespace
