@@ -22,6 +22,7 @@
 #include "platform/Platform.h"
 #include "platform/PlatformOverlay.h"
 #include "services/BackEndManager.h"
+#include "services/screens/ServiceScreens.h"
 
 using namespace engine;
 
@@ -50,6 +51,8 @@ void RegisterGameScenes(Engine& engine) {
     Palette::Install();
     // The level-up notice, shared by both screens, lets the hub's tutorial check run once it is closed.
     UserLevelUpPopup::onHiddenInHub = [] { HubHooks::Run(HubHooks::CheckSimpleTutorialActive); };
+    // The ranking, nickname and shop screens open from the hub.
+    ServiceScreens::Install();
     engine.RegisterScene(0, [] {
         EnsurePersistentRoot();
         LoadingScene::BuildScene();
