@@ -36,11 +36,13 @@ Template RankingListSlot::Template() {
                                 slot->Label_Rank = HubUi::Text(t, "Label_Rank", "", Theme::kTextBody, {-270, 0},
                                                                {70, 60}, Palette::text, FontWeight::ExtraBold);
                                 slot->Label_NickName =
-                                    HubUi::Text(t, "Label_NickName", "", Theme::kTextBody, {-40, 0}, {300, 60},
+                                    HubUi::Text(t, "Label_NickName", "", Theme::kTextBody, {-100, 0}, {260, 60},
                                                 Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
                                 slot->Label_NickName->richText = false;
+                                slot->Label_NickName->wrap = false;
                                 slot->Label_MaxStage =
-                                    HubUi::Text(t, "Label_MaxStage", "", Theme::kTextBody, {190, 0}, {200, 60},
+                                    HubUi::Text(t, "Label_MaxStage", "", Theme::kTextBody, {160, 0}, {250, 60},
                                                 Palette::gold, FontWeight::Bold, Alignment::MiddleRight);
+                                slot->Label_MaxStage->wrap = false;
                             }};
 }

@@ -78,7 +78,8 @@ RowParts BuildRow(GameObject& root, bool gemPrice) {
     parts.buy->GetComponent<RectTransform>()->SetAnchoredPosition({218, 0});
     if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 36, {-50, 0});
     parts.price = HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 18.f : 0.f, 0},
-                              {120, 56}, Palette::text, FontWeight::ExtraBold);
+                              {gemPrice ? 120.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
+    parts.price->wrap = false;
     return parts;
 }
 
