@@ -24,13 +24,14 @@ class UserData;
 struct ShopPurchase {
     enum class Refusal { None, UnknownProduct, NotEnoughGem, InventoryFull };
     Refusal refusal = Refusal::None;
-    int price = 0;          // gems paid
-    long long gold = 0;     // gold given
-    int actionPoint = 0;    // action points given
-    int gem = 0;            // gems given (a gem pack)
-    std::vector<int> artifacts;       // drawn artifact rows, in draw order
-    std::vector<bool> firstObtained;  // per drawn artifact: its book entry went from never obtained to obtained
-    std::vector<std::string> changed; // record fields to save, in order
+    int price = 0;               // gems paid
+    long long gold = 0;          // gold given
+    int actionPoint = 0;         // action points given
+    int gem = 0;                 // gems given (a gem pack)
+    std::vector<int> artifacts;  // drawn artifact rows, in draw order
+    std::vector<bool>
+        firstObtained;  // per drawn artifact: its book entry went from never obtained to obtained
+    std::vector<std::string> changed;  // record fields to save, in order
 
     bool ok() const { return refusal == Refusal::None; }
 };

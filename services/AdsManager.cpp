@@ -20,7 +20,9 @@ void AdsManager::Awake() {
         adUnitId = platform::Platform::Current().settings().adUnitId;
 }
 
-void AdsManager::Start() { RequestRewardedAd(); }
+void AdsManager::Start() {
+    RequestRewardedAd();
+}
 
 // The ad dies with the manager: nothing is on screen or on its way any more.
 void AdsManager::OnDestroy() {
@@ -30,7 +32,9 @@ void AdsManager::OnDestroy() {
 }
 
 // Its waiting shows stop with the object.
-void AdsManager::OnDisable() { pendingShows = 0; }
+void AdsManager::OnDisable() {
+    pendingShows = 0;
+}
 
 void AdsManager::ResetFlags() {
     isAdsLoaded = false;

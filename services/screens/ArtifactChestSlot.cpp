@@ -15,11 +15,13 @@ void ArtifactChestSlot::Awake() {
 
 void ArtifactChestSlot::Start() {
     DesignData* design = DesignData::Instance();
-    const ShopTableData* row = design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    const ShopTableData* row =
+        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
     if (!row) return;
     LocManager* loc = LocManager::Instance();
     if (Label_Name) Label_Name->SetText(loc->Translate(row->name));
-    if (Label_Description) Label_Description->SetText(engine::Format(loc->Translate(row->description_0), row->productamount));
+    if (Label_Description)
+        Label_Description->SetText(engine::Format(loc->Translate(row->description_0), row->productamount));
     if (Image_Icon) Image_Icon->sprite = ResourceManager::Load("ShopIcon/" + row->icon_image);
     if (Label_Price) Label_Price->SetText(ShopRule::PriceText(*row));
 }

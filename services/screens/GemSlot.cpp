@@ -1,13 +1,13 @@
 #include "services/screens/GemSlot.h"
 
-#include "platform/Platform.h"
-#include "platform/Store.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
 #include "rules/ShopRule.h"
 
 void GemSlot::Awake() {
@@ -18,7 +18,8 @@ void GemSlot::Awake() {
 // The price is the store's text for the product; without a store the template's text stays.
 void GemSlot::Start() {
     DesignData* design = DesignData::Instance();
-    const ShopTableData* row = design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    const ShopTableData* row =
+        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
     if (!row) return;
     LocManager* loc = LocManager::Instance();
     if (Label_Name) Label_Name->SetText(engine::Format(loc->Translate(row->name), row->productamount));

@@ -1,10 +1,10 @@
 #include "services/screens/GoldSlot.h"
 
 #include "core/BigIntConverter.h"
-#include "core/UserData.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/ResourceManager.h"
+#include "core/UserData.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"

@@ -97,22 +97,26 @@ Template NickNamePopup::Template() {
             auto hide = [self] {
                 if (GameObject* g = self.Get()) g->SetActive(false);
             };
-            UiFactory::CreateBackdrop(top, "Backdrop")->gameObject()->AddComponent<Button>()->onClick.AddListener(hide);
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
             Image* card = UiFactory::CreatePanel(top, "Panel", {600, 460});
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_nickname_title"), Theme::kTextLarge,
-                        {0, -180}, {460, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_nickname_title"),
+                        Theme::kTextLarge, {0, -180}, {460, 60}, Palette::text, FontWeight::ExtraBold);
+            Button* close =
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -182});
-            HubUi::Text(c, "Label_Rule", LocManager::Instance()->Translate("popup_nickname_rule"), Theme::kTextBody,
-                        {0, -100}, {520, 60}, Palette::textMuted, FontWeight::Regular);
+            HubUi::Text(c, "Label_Rule", LocManager::Instance()->Translate("popup_nickname_rule"),
+                        Theme::kTextBody, {0, -100}, {520, 60}, Palette::textMuted, FontWeight::Regular);
             Image* box = UiFactory::CreateImage(c, "NameInput", {480, 90}, Palette::backgroundDeep,
                                                 UiFactory::RoundedSprite({480, 90}, 16));
             box->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
             auto* input = box->gameObject()->AddComponent<NameInputField>();
             input->hint = LocManager::Instance()->Translate("popup_nickname_hint");
-            input->Label_Text = HubUi::Text(&box->transform(), "Label_Text", "", Theme::kTextTitle, {0, 0}, {440, 80},
-                                            Palette::text, FontWeight::Bold);
+            input->Label_Text = HubUi::Text(&box->transform(), "Label_Text", "", Theme::kTextTitle, {0, 0},
+                                            {440, 80}, Palette::text, FontWeight::Bold);
             input->Label_Text->richText = false;
             Ref<NameInputField> inputRef(input);
             box->gameObject()->AddComponent<Button>()->onClick.AddListener([inputRef] {
@@ -127,7 +131,8 @@ Template NickNamePopup::Template() {
             Button* confirm = UiFactory::CreateTextButton(c, "Button_Confirm",
                                                           LocManager::Instance()->Translate("word_confirm"),
                                                           {260, 90}, Palette::confirm, [popupRef] {
-                                                              if (NickNamePopup* p = popupRef.Get()) p->NamingConfirm();
+                                                              if (NickNamePopup* p = popupRef.Get())
+                                                                  p->NamingConfirm();
                                                           });
             confirm->GetComponent<RectTransform>()->SetAnchoredPosition({0, 140});
             card->transform().SetLocalScale({0.85f, 0.85f, 1});

@@ -16,7 +16,8 @@ void PackageSlot::Awake() {
 // A package's texts are the table's own, not translation terms.
 void PackageSlot::Start() {
     DesignData* design = DesignData::Instance();
-    const ShopTableData* row = design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    const ShopTableData* row =
+        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
     if (!row) return;
     if (Label_Name) Label_Name->SetText(engine::Format(row->name, row->productamount));
     if (Label_Description0) Label_Description0->SetText(row->description_0);

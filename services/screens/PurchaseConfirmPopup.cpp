@@ -17,7 +17,9 @@ void PurchaseConfirmPopup::OnDisable() {
     Destroy(gameObject());
 }
 
-void PurchaseConfirmPopup::Hide() { gameObject()->SetActive(false); }
+void PurchaseConfirmPopup::Hide() {
+    gameObject()->SetActive(false);
+}
 
 Template PurchaseConfirmPopup::Template() {
     return engine::Template{
@@ -30,19 +32,23 @@ Template PurchaseConfirmPopup::Template() {
             auto hide = [self] {
                 if (GameObject* g = self.Get()) g->SetActive(false);
             };
-            UiFactory::CreateBackdrop(top, "Backdrop")->gameObject()->AddComponent<Button>()->onClick.AddListener(hide);
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
             Image* card = UiFactory::CreatePanel(top, "Panel", {560, 560});
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_purchase_title"), Theme::kTextLarge,
-                        {0, -230}, {440, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_purchase_title"),
+                        Theme::kTextLarge, {0, -230}, {440, 60}, Palette::text, FontWeight::ExtraBold);
+            Button* close =
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({222, -232});
             popup->Image_Product = UiFactory::CreateImage(c, "Image_Product", {150, 150}, Color::White());
             popup->Image_Product->GetComponent<RectTransform>()->SetAnchoredPosition({0, -90});
             popup->Label_Product = HubUi::Text(c, "Label_Product", "", Theme::kTextTitle, {0, 30}, {500, 60},
                                                Palette::text, FontWeight::ExtraBold);
-            popup->Label_Description = HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 90}, {500, 50},
-                                                   Palette::textMuted, FontWeight::Regular);
+            popup->Label_Description = HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 90},
+                                                   {500, 50}, Palette::textMuted, FontWeight::Regular);
             Button* buy = UiFactory::CreateTextButton(c, "Button_Purchase", "", {280, 96}, Palette::confirm);
             buy->GetComponent<RectTransform>()->SetAnchoredPosition({0, 190});
             HubUi::MakeIcon(&buy->transform(), "Image_Gem", HubUi::Icon::Gem, 44, {-60, 0});

@@ -30,9 +30,12 @@ std::string Tagged(const nlohmann::json& row, const char* key) {
     if (!row.is_object() || !row.contains(key)) return "";
     const nlohmann::json* v = &row[key];
     if (v->is_object()) {
-        if (v->contains("N")) v = &(*v)["N"];
-        else if (v->contains("S")) v = &(*v)["S"];
-        else return "";
+        if (v->contains("N"))
+            v = &(*v)["N"];
+        else if (v->contains("S"))
+            v = &(*v)["S"];
+        else
+            return "";
     }
     if (v->is_string()) return v->get<std::string>();
     if (v->is_number_integer()) return std::to_string(v->get<long long>());
@@ -56,7 +59,8 @@ const nlohmann::json& Rows(const std::optional<platform::BackendResult>& result)
     return body["rows"];
 }
 
-void Fill(::RankingListSlot& slot, const std::string& rank, const std::string& nickname, const std::string& score) {
+void Fill(::RankingListSlot& slot, const std::string& rank, const std::string& nickname,
+          const std::string& score) {
     if (slot.Label_Rank) slot.Label_Rank->SetText(rank.empty() ? "-" : rank);
     if (slot.Label_NickName) slot.Label_NickName->SetText(nickname);
     if (slot.Label_MaxStage)
@@ -118,14 +122,17 @@ void RankingPopup::ShowRankingList() {
     ClearChildren(parent);
     const nlohmann::json& rows = Rows(rankListResult);
     long long total = rankListResult ? Count(rankListResult->GetJson()) : 0;
-    const size_t n = static_cast<size_t>(std::min<long long>({total, kTopCount, static_cast<long long>(rows.size())}));
+    const size_t n =
+        static_cast<size_t>(std::min<long long>({total, kTopCount, static_cast<long long>(rows.size())}));
     for (size_t i = 0; i < n; ++i) {
         GameObject* go = Instantiate(RankingListSlot, &parent->transform());
         auto* slot = go ? go->GetComponent<::RankingListSlot>() : nullptr;
         if (!slot) continue;
         Fill(*slot, Tagged(rows[i], "rank"), Tagged(rows[i], "nickname"), Tagged(rows[i], "score"));
-        Ref<Image> crown = i == 0 ? slot->Image_GoldCrown : i == 1 ? slot->Image_SilverCrown
-                         : i == 2 ? slot->Image_BronzeCrown : Ref<Image>();
+        Ref<Image> crown = i == 0   ? slot->Image_GoldCrown
+                           : i == 1 ? slot->Image_SilverCrown
+                           : i == 2 ? slot->Image_BronzeCrown
+                                    : Ref<Image>();
         if (crown) crown->gameObject()->SetActive(true);
     }
 }
@@ -142,12 +149,16 @@ Template RankingPopup::Template() {
             auto hide = [self] {
                 if (GameObject* g = self.Get()) g->SetActive(false);
             };
-            UiFactory::CreateBackdrop(top, "Backdrop")->gameObject()->AddComponent<Button>()->onClick.AddListener(hide);
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
             Image* card = UiFactory::CreatePanel(top, "Panel", {660, 1060});
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_ranking_title"), Theme::kTextLarge,
-                        {0, -480}, {460, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_ranking_title"),
+                        Theme::kTextLarge, {0, -480}, {460, 60}, Palette::text, FontWeight::ExtraBold);
+            Button* close =
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({272, -482});
             ScrollView* list = UiFactory::CreateScrollView(c, "RankingList", {620, 800}, true, 8);
             list->GetComponent<RectTransform>()->SetAnchoredPosition({0, -40});

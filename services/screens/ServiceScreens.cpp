@@ -2,9 +2,9 @@
 
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "engine/util/Format.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
-#include "engine/util/Format.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
 #include "rules/ShopRule.h"
@@ -25,7 +25,8 @@ void RegisterStoreProducts() {
     platform::Store& store = platform::Platform::Current().store();
     for (const ShopTableData& row : tables->shopTable.dataArray) {
         if (row.type != "Gem" || row.aosid.empty()) continue;
-        store.AddProduct({row.aosid, engine::Format(LocManager::Instance()->Translate(row.name), row.productamount),
+        store.AddProduct({row.aosid,
+                          engine::Format(LocManager::Instance()->Translate(row.name), row.productamount),
                           "$" + ShopRule::PriceText(row)});
     }
     store.SetRestoreHandler([](const platform::StoreTransaction& t) { ShopPopup::GrantStorePurchase(t); });

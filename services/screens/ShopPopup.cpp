@@ -74,11 +74,13 @@ RowParts BuildRow(GameObject& root, bool gemPrice) {
                              FontWeight::ExtraBold, Alignment::MiddleLeft);
     parts.description = HubUi::Text(t, "Label_Description", "", Theme::kTextBody - 4, {-40, 28}, {300, 48},
                                     Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
-    parts.buy = UiFactory::CreateTextButton(t, "Button_Purchase", "", {170, 88}, gemPrice ? Palette::gem : Palette::confirm);
+    parts.buy = UiFactory::CreateTextButton(t, "Button_Purchase", "", {170, 88},
+                                            gemPrice ? Palette::gem : Palette::confirm);
     parts.buy->GetComponent<RectTransform>()->SetAnchoredPosition({218, 0});
     if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 36, {-50, 0});
-    parts.price = HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 18.f : 0.f, 0},
-                              {gemPrice ? 120.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
+    parts.price =
+        HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 18.f : 0.f, 0},
+                    {gemPrice ? 120.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
     parts.price->wrap = false;
     return parts;
 }
@@ -136,13 +138,12 @@ Template PackageRow() {
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
                         slot->Label_Description0 = parts.description;
-                        slot->Label_Description1 = HubUi::Text(&root.transform(), "Label_Description1", "",
-                                                               Theme::kTextBody - 6, {-40, 52}, {300, 30},
-                                                               Palette::textMuted, FontWeight::Regular,
-                                                               Alignment::MiddleLeft);
-                        slot->Label_Description2 = HubUi::Text(&root.transform(), "Label_Description2", "",
-                                                               Theme::kTextBody - 6, {218, 52}, {170, 30},
-                                                               Palette::textMuted, FontWeight::Regular);
+                        slot->Label_Description1 = HubUi::Text(
+                            &root.transform(), "Label_Description1", "", Theme::kTextBody - 6, {-40, 52},
+                            {300, 30}, Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                        slot->Label_Description2 =
+                            HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextBody - 6,
+                                        {218, 52}, {170, 30}, Palette::textMuted, FontWeight::Regular);
                     }};
 }
 
@@ -155,8 +156,9 @@ GameObject* AddArtifactEntry(const MainScene& hub, GameObject* parent, int artif
     auto* slot = go ? go->GetComponent<RewardSlot>() : nullptr;
     if (!slot) return go;
     const auto& rows = tables.artifactTable.dataArray;
-    const ArtifactTableData* row =
-        artifact >= 0 && static_cast<size_t>(artifact) < rows.size() ? &rows[static_cast<size_t>(artifact)] : nullptr;
+    const ArtifactTableData* row = artifact >= 0 && static_cast<size_t>(artifact) < rows.size()
+                                       ? &rows[static_cast<size_t>(artifact)]
+                                       : nullptr;
     if (GameObject* icon = slot->Image_Artifact.Get()) {
         icon->SetActive(true);
         if (Image* image = icon->GetComponent<Image>()) {
@@ -167,10 +169,12 @@ GameObject* AddArtifactEntry(const MainScene& hub, GameObject* parent, int artif
     }
     if (row) {
         if (Image* frame = slot->Image_Frame.Get()) frame->color = ColorManager::GradeColor(row->grade);
-        if (slot->Label_Name) slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
+        if (slot->Label_Name)
+            slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
         if (row->grade >= 4) {
-            Image* shining = UiFactory::CreateImage(&go->transform(), "Shining", {150, 150},
-                                                    Color(1.f, 0.9f, 0.4f, 0.35f), UiFactory::RoundedSprite({150, 150}, 75));
+            Image* shining =
+                UiFactory::CreateImage(&go->transform(), "Shining", {150, 150}, Color(1.f, 0.9f, 0.4f, 0.35f),
+                                       UiFactory::RoundedSprite({150, 150}, 75));
             shining->transform().SetSiblingIndex(0);
         }
     }
@@ -216,9 +220,15 @@ void ShopPopup::ShowPanel(const Ref<GameObject>& panel) {
     for (auto* p : {PackagePanel.Get(), NormalPanel.Get(), GemPanel.Get()})
         if (p) p->SetActive(p == panel.Get());
 }
-void ShopPopup::ShowNormalPanel() { ShowPanel(NormalPanel); }
-void ShopPopup::ShowGemPanel() { ShowPanel(GemPanel); }
-void ShopPopup::ShowPackagePanel() { ShowPanel(PackagePanel); }
+void ShopPopup::ShowNormalPanel() {
+    ShowPanel(NormalPanel);
+}
+void ShopPopup::ShowGemPanel() {
+    ShowPanel(GemPanel);
+}
+void ShopPopup::ShowPackagePanel() {
+    ShowPanel(PackagePanel);
+}
 
 void ShopPopup::SortShopTable() {
     packageList.clear();
@@ -228,11 +238,16 @@ void ShopPopup::SortShopTable() {
     actionPointList.clear();
     if (!tables) return;
     for (const ShopTableData& row : tables->shopTable.dataArray) {
-        if (row.type == "Package") packageList.push_back(row);
-        else if (row.type == "ArtifactChest") artifactChestList.push_back(row);
-        else if (row.type == "Gem") gemList.push_back(row);
-        else if (row.type == "Gold") goldList.push_back(row);
-        else if (row.type == "ActionPoint") actionPointList.push_back(row);
+        if (row.type == "Package")
+            packageList.push_back(row);
+        else if (row.type == "ArtifactChest")
+            artifactChestList.push_back(row);
+        else if (row.type == "Gem")
+            gemList.push_back(row);
+        else if (row.type == "Gold")
+            goldList.push_back(row);
+        else if (row.type == "ActionPoint")
+            actionPointList.push_back(row);
     }
 }
 
@@ -248,11 +263,16 @@ void ShopPopup::ProductDataRefresh() {
             if (!go) continue;
             const int index = row.index;
             Button* buy = nullptr;
-            if (auto* s = go->GetComponent<::ArtifactChestSlot>()) s->productIndex = index, buy = s->Button_Purchase.Get();
-            if (auto* s = go->GetComponent<::GoldSlot>()) s->productIndex = index, buy = s->Button_Purchase.Get();
-            if (auto* s = go->GetComponent<::ActionPointSlot>()) s->productIndex = index, buy = s->Button_Purchase.Get();
-            if (auto* s = go->GetComponent<::GemSlot>()) s->productIndex = index, buy = s->Button_Purchase.Get();
-            if (auto* s = go->GetComponent<::PackageSlot>()) s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::ArtifactChestSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::GoldSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::ActionPointSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::GemSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::PackageSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
             if (buy)
                 buy->onClick.AddListener([self, purchase, index] {
                     if (ShopPopup* shop = self.Get()) (shop->*purchase)(index);
@@ -281,7 +301,8 @@ void ShopPopup::OpenConfirm(const ShopTableData& row, const std::string& product
     PlayFX("PopupOpen");
     if (popup->Label_Product) popup->Label_Product->SetText(productText);
     if (popup->Label_Price) popup->Label_Price->SetText(std::to_string(ShopRule::GemPrice(row)));
-    if (popup->Image_Product) popup->Image_Product->sprite = ResourceManager::Load("ShopIcon/" + row.icon_image);
+    if (popup->Image_Product)
+        popup->Image_Product->sprite = ResourceManager::Load("ShopIcon/" + row.icon_image);
     Ref<PurchaseConfirmPopup> ref(popup);
     if (popup->Button_Purchase)
         popup->Button_Purchase->onClick.AddListener([ref, confirm] {
@@ -295,9 +316,10 @@ void ShopPopup::PurchaseGold(int productIndex) {
     if (!row || !user) return;
     const long long gold = ShopRule::GoldAmount(*user, *tables, *row);
     Ref<ShopPopup> self(this);
-    OpenConfirm(*row, Format(LocManager::Instance()->Translate(row->name), gold), [self, productIndex](PurchaseConfirmPopup& p) {
-        if (ShopPopup* shop = self.Get()) shop->ConfirmGemPriced(p, productIndex, true);
-    });
+    OpenConfirm(*row, Format(LocManager::Instance()->Translate(row->name), gold),
+                [self, productIndex](PurchaseConfirmPopup& p) {
+                    if (ShopPopup* shop = self.Get()) shop->ConfirmGemPriced(p, productIndex, true);
+                });
 }
 
 void ShopPopup::PurchaseActionPoint(int productIndex) {
@@ -314,9 +336,10 @@ void ShopPopup::PurchaseArtifactChest(int productIndex) {
     const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
     if (!row) return;
     Ref<ShopPopup> self(this);
-    OpenConfirm(*row, LocManager::Instance()->Translate(row->name), [self, productIndex](PurchaseConfirmPopup& p) {
-        if (ShopPopup* shop = self.Get()) shop->ConfirmChest(p, productIndex);
-    });
+    OpenConfirm(*row, LocManager::Instance()->Translate(row->name),
+                [self, productIndex](PurchaseConfirmPopup& p) {
+                    if (ShopPopup* shop = self.Get()) shop->ConfirmChest(p, productIndex);
+                });
 }
 
 void ShopPopup::PurchasePackage(int) {}
@@ -347,7 +370,8 @@ void ShopPopup::ConfirmChest(PurchaseConfirmPopup& popup, int productIndex) {
     DesignData* design = DesignData::Instance();
     if (!user || !tables) return;
     const int inventorySize = design ? design->inventorySize : 200;
-    ShopPurchase bought = ShopRule::BuyArtifactChest(*user, *tables, productIndex, inventorySize, Random::Global());
+    ShopPurchase bought =
+        ShopRule::BuyArtifactChest(*user, *tables, productIndex, inventorySize, Random::Global());
     if (bought.refusal == ShopPurchase::Refusal::InventoryFull) Splash("warning_notenoughinventory");
     if (bought.refusal == ShopPurchase::Refusal::NotEnoughGem) Splash("warning_notenoughgem");
     if (!bought.ok()) return;
@@ -374,7 +398,8 @@ Routine ShopPopup::PurchaseArifactSequence(std::vector<int> artifacts, std::vect
         ::RewardFrame* f = frameRef.Get();
         MainScene* h = mainScene.Get();
         if (!f || !h || !f->gameObject()->activeInHierarchy()) co_return;
-        GameObject* entry = AddArtifactEntry(*h, f->RewardSlot.Get(), artifacts[j], firstObtained[j], *tables);
+        GameObject* entry =
+            AddArtifactEntry(*h, f->RewardSlot.Get(), artifacts[j], firstObtained[j], *tables);
         HubHooks::Rechecks();
         PlayFX("ShelterCard");
         if (entry) Tweens::ShakeScale(entry->transform(), 0.2f, 1.f, 10, 90.f, true);
@@ -396,7 +421,9 @@ void ShopPopup::PurchaseGemPack(int productIndex) {
         });
 }
 
-void ShopPopup::FailGemPurchase() { Splash("warning_purchasefail"); }
+void ShopPopup::FailGemPurchase() {
+    Splash("warning_purchasefail");
+}
 
 void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
     UserData* user = UserData::Instance();
@@ -404,7 +431,8 @@ void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction
     const DesignTables* t = design ? design->tables() : nullptr;
     std::optional<int> row = t ? ShopRule::GemRowOfProduct(*t, transaction.productId) : std::nullopt;
     if (!user || !row) {
-        Log::Error("Purchase " + transaction.transactionId + " of " + transaction.productId + " has no gem pack");
+        Log::Error("Purchase " + transaction.transactionId + " of " + transaction.productId +
+                   " has no gem pack");
         return;
     }
     ShopPurchase granted = ShopRule::GrantGemPack(*user, *t, *row);
@@ -424,7 +452,8 @@ void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction
 
 namespace {
 
-Button* Tab(Transform* parent, const std::string& name, const std::string& term, float x, std::function<void()> click) {
+Button* Tab(Transform* parent, const std::string& name, const std::string& term, float x,
+            std::function<void()> click) {
     Button* b = UiFactory::CreateTextButton(parent, name, LocManager::Instance()->Translate(term), {210, 80},
                                             Palette::panelLight, std::move(click));
     b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -470});
@@ -439,8 +468,8 @@ GameObject* Panel(Transform* parent, const std::string& name,
     Transform* content = &view->content->transform();
     for (const auto& [term, container] : sections) {
         if (!term.empty())
-            HubUi::Text(content, "Heading", LocManager::Instance()->Translate(term), Theme::kTextTitle, {}, {640, 56},
-                        Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
+            HubUi::Text(content, "Heading", LocManager::Instance()->Translate(term), Theme::kTextTitle, {},
+                        {640, 56}, Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
         RectTransform* box = UiFactory::CreateRect(content, "Section", {kRowSize.x, 0});
         auto* layout = box->gameObject()->AddComponent<VerticalLayoutGroup>();
         layout->spacing = 10;
@@ -472,8 +501,8 @@ GameObject* ShopPopup::Create(Transform* parent) {
     Image* card = UiFactory::CreatePanel(top, "Panel", {700, 1150});
     card->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
     Transform* c = &card->transform();
-    HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_shop"), Theme::kTextLarge, {0, -540},
-                {400, 60}, Palette::text, FontWeight::ExtraBold);
+    HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_shop"), Theme::kTextLarge,
+                {0, -540}, {400, 60}, Palette::text, FontWeight::ExtraBold);
     Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({290, -535});
     Ref<ShopPopup> ref(shop);

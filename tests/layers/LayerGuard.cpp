@@ -28,14 +28,15 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"rules", {"engine", "platform", "core", "rules"}},
         {"common", {"engine", "platform", "core", "rules", "common"}},
         {"services", {"engine", "platform", "core", "rules", "common", "services"}},
-        {"services/screens", {"engine", "platform", "core", "rules", "common", "services", "hub", "services/screens"}},
+        {"services/screens",
+         {"engine", "platform", "core", "rules", "common", "services", "hub", "services/screens"}},
         {"startup", {"engine", "platform", "core", "rules", "common", "services", "startup"}},
         {"battle", {"engine", "platform", "core", "rules", "common", "services", "battle"}},
         {"hub", {"engine", "platform", "core", "rules", "common", "services", "hub"}},
         {"progression", {"engine", "platform", "core", "rules", "common", "services", "hub", "progression"}},
         {"app",
-         {"engine", "platform", "core", "rules", "common", "services", "services/screens", "startup", "battle", "hub",
-          "progression", "app"}},
+         {"engine", "platform", "core", "rules", "common", "services", "services/screens", "startup",
+          "battle", "hub", "progression", "app"}},
     };
     return allowed;
 }
@@ -96,8 +97,10 @@ int main(int argc, char** argv) {
         }
     }
     if (forbidden) {
-        std::cout << forbidden << " forbidden include(s); the layers, lowest first: engine, platform, core, rules, "
-                     "common, services, then startup, battle and hub side by side, progression and services/screens (over "
+        std::cout << forbidden
+                  << " forbidden include(s); the layers, lowest first: engine, platform, core, rules, "
+                     "common, services, then startup, battle and hub side by side, progression and "
+                     "services/screens (over "
                      "hub), app\n";
         return 1;
     }

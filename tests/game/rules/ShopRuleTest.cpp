@@ -10,7 +10,8 @@
 
 namespace {
 
-ShopTableData Product(int index, const std::string& type, float price, int amount, const std::string& aosid = "") {
+ShopTableData Product(int index, const std::string& type, float price, int amount,
+                      const std::string& aosid = "") {
     ShopTableData r;
     r.index = index;
     r.type = type;
@@ -116,7 +117,9 @@ struct RefusalCase {
     bool chest;
     ShopPurchase::Refusal refusal;
 };
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ShopRefusal : public testing::TestWithParam<RefusalCase> {};
 
@@ -136,11 +139,12 @@ TEST_P(ShopRefusal, ChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ShopRefusal,
-    testing::Values(RefusalCase{"GoldOneGemShort", 98, 0, 1, false, ShopPurchase::Refusal::NotEnoughGem},
-                    RefusalCase{"ChestOneGemShort", 299, 0, 0, true, ShopPurchase::Refusal::NotEnoughGem},
-                    RefusalCase{"ChestWithAFullInventory", 1000, 200, 0, true, ShopPurchase::Refusal::InventoryFull},
-                    RefusalCase{"GoldRowThatIsAChest", 1000, 0, 0, false, ShopPurchase::Refusal::UnknownProduct},
-                    RefusalCase{"ChestPastTheTable", 1000, 0, 99, true, ShopPurchase::Refusal::UnknownProduct}),
+    testing::Values(
+        RefusalCase{"GoldOneGemShort", 98, 0, 1, false, ShopPurchase::Refusal::NotEnoughGem},
+        RefusalCase{"ChestOneGemShort", 299, 0, 0, true, ShopPurchase::Refusal::NotEnoughGem},
+        RefusalCase{"ChestWithAFullInventory", 1000, 200, 0, true, ShopPurchase::Refusal::InventoryFull},
+        RefusalCase{"GoldRowThatIsAChest", 1000, 0, 0, false, ShopPurchase::Refusal::UnknownProduct},
+        RefusalCase{"ChestPastTheTable", 1000, 0, 99, true, ShopPurchase::Refusal::UnknownProduct}),
     [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
 TEST(ShopRule, AChestOnAnAlmostFullInventoryGoesThroughAndMarksTheBooksAtOnce) {

@@ -3,13 +3,13 @@
 #include <ostream>
 #include <string>
 
+#include "common/SplashMessage_Outgame.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"
-#include "common/SplashMessage_Outgame.h"
 #include "hub/MainScene.h"
 #include "platform/BackendClient.h"
 #include "platform/Platform.h"
@@ -28,10 +28,18 @@ using namespace engine;
 
 namespace {
 
-MainScene* Hub() { return FindObjectOfType<MainScene>(); }
-UserData* User() { return UserData::Instance(); }
-BackEndManager* Server() { return BackEndManager::Instance(); }
-std::string Tr(const std::string& term) { return LocManager::Instance()->Translate(term); }
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+UserData* User() {
+    return UserData::Instance();
+}
+BackEndManager* Server() {
+    return BackEndManager::Instance();
+}
+std::string Tr(const std::string& term) {
+    return LocManager::Instance()->Translate(term);
+}
 
 bool ReachHub(GameHarness& game) {
     return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
@@ -50,7 +58,8 @@ std::string LastSplash() {
     auto children = hub->Canvas->transform().children();
     for (auto it = children.rbegin(); it != children.rend(); ++it)
         if (auto* m = (*it)->gameObject()->GetComponent<SplashMessage_Outgame>())
-            if ((*it)->gameObject()->name == "SplashMessage_Outgame_Large(Clone)" && m->Message) return m->Message->text;
+            if ((*it)->gameObject()->name == "SplashMessage_Outgame_Large(Clone)" && m->Message)
+                return m->Message->text;
     return "";
 }
 
@@ -68,7 +77,9 @@ std::vector<RankingListSlot*> Rows(const Ref<GameObject>& parent) {
     return out;
 }
 
-bool Active(const Ref<Image>& image) { return image && image->gameObject()->activeSelf(); }
+bool Active(const Ref<Image>& image) {
+    return image && image->gameObject()->activeSelf();
+}
 
 // Types a name into the open nickname popup and confirms it; true once the popup is gone.
 bool ChooseNickname(GameHarness& game, const std::string& name) {
@@ -143,7 +154,9 @@ struct NicknameCase {
     std::string typed;
     std::string term;
 };
-void PrintTo(const NicknameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const NicknameCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class NicknameRefusal : public testing::TestWithParam<NicknameCase> {};
 
