@@ -162,8 +162,13 @@ TEST(ShopRule, AChestOnAnAlmostFullInventoryGoesThroughAndMarksTheBooksAtOnce) {
     int firstOfTwo = 0, drawsOfTwo = 0;
     for (size_t j = 0; j < p.artifacts.size(); ++j) {
         EXPECT_NE(p.artifacts[j], 0) << "a row of weight 0 is never drawn";
-        if (p.artifacts[j] == 2) firstOfTwo += p.firstObtained[j] ? 1 : 0, ++drawsOfTwo;
-        if (p.artifacts[j] == 1) EXPECT_FALSE(p.firstObtained[j]);
+        if (p.artifacts[j] == 2) {
+            firstOfTwo += p.firstObtained[j] ? 1 : 0;
+            ++drawsOfTwo;
+        }
+        if (p.artifacts[j] == 1) {
+            EXPECT_FALSE(p.firstObtained[j]);
+        }
     }
     // Only the first copy of row 2 is a first copy; the later ones find the entry obtained already.
     ASSERT_GT(drawsOfTwo, 1);
