@@ -12,7 +12,6 @@ namespace {
 // An ad manager on a network of its own, stepped by hand: loads take 1 s, videos 2 s and close by
 // themselves, and the network adds no pause of its own after a failed load.
 struct AdRig {
-    Engine engine;
     platform::AdNetwork network{"unit", [] {
                                     platform::AdNetworkOptions o;
                                     o.loadSeconds = 1;
@@ -21,6 +20,8 @@ struct AdRig {
                                     o.retryMaxSeconds = 0;
                                     return o;
                                 }()};
+    // After the network, so that the manager (which the engine destroys) lets go of its ad first.
+    Engine engine;
     Ref<AdsManager> ads;
 
     AdRig() {
