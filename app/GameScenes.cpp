@@ -26,6 +26,7 @@
 #include "progression/SkillAwakeningMenus.h"
 #include "progression/ProgressionHub.h"
 #include "services/BackEndManager.h"
+#include "services/screens/ServiceScreens.h"
 
 using namespace engine;
 
@@ -61,6 +62,8 @@ void RegisterGameScenes(Engine& engine) {
     SkillAwakeningMenus::Install();
     // The camp's investment, shelter and achievement screens.
     ProgressionHub::Register();
+    // The ranking, nickname and shop screens open from the hub.
+    ServiceScreens::Install();
     engine.RegisterScene(0, [] {
         EnsurePersistentRoot();
         LoadingScene::BuildScene();

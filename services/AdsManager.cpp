@@ -1,5 +1,7 @@
 #include "services/AdsManager.h"
 
+#include <algorithm>
+
 #include "core/UserData.h"
 #include "engine/core/Engine.h"
 #include "engine/util/Log.h"
@@ -18,7 +20,9 @@ void AdsManager::Awake() {
         adUnitId = platform::Platform::Current().settings().adUnitId;
 }
 
-void AdsManager::Start() { RequestRewardedAd(); }
+void AdsManager::Start() {
+    RequestRewardedAd();
+}
 
 // The ad dies with the manager: nothing is on screen or on its way any more.
 void AdsManager::OnDestroy() {
@@ -28,7 +32,9 @@ void AdsManager::OnDestroy() {
 }
 
 // Its waiting shows stop with the object.
-void AdsManager::OnDisable() { pendingShows = 0; }
+void AdsManager::OnDisable() {
+    pendingShows = 0;
+}
 
 void AdsManager::ResetFlags() {
     isAdsLoaded = false;
@@ -80,8 +86,13 @@ void AdsManager::RegisterAdEvents() {
 }
 
 void AdsManager::Show() {
-    if (!gameObject()->activeInHierarchy()) return;
+    if (!gameObject()->activeInHierarchy() || ShowUnderway()) return;
     StartRoutine(ShowWhenLoaded());
+}
+
+void AdsManager::MarkShowing() {
+    isWatchingStatus = true;
+    isAdsLoaded = false;
 }
 
 // Tests the ad object's own loaded state, not `isAdsLoaded`; while it waits, callers keep waiting too.
@@ -89,23 +100,35 @@ Routine AdsManager::ShowWhenLoaded() {
     ++pendingShows;
     while (!rewardedAd || !rewardedAd->IsLoaded()) co_await NextFrame();
     rewardedAd->Show();
-    isWatchingStatus = true;
+    MarkShowing();
     if (pendingShows > 0) --pendingShows;
 }
 
 void AdsManager::HandleOnAdLoaded() {
     Log::Info("광고 로드 성공!");
+    loadRetryDelay = 1.f;
     if (gameObject()->activeInHierarchy()) StartRoutine(MarkAdsLoadedLater());
 }
 
 Routine AdsManager::MarkAdsLoadedLater() {
     co_await WaitSeconds(5);
-    isAdsLoaded = true;
+    // An ad shown within those 5 s is no longer ready; the next one raises the flag in its turn.
+    if (rewardedAd && rewardedAd->IsLoaded()) isAdsLoaded = true;
 }
 
 void AdsManager::HandleOnAdFailedToLoad(const platform::AdError& error) {
     Log::Info("광고 로드 실패! " + error.message);
     isAdsLoaded = false;
+    const float delay = loadRetryDelay;
+    loadRetryDelay = std::min(loadRetryDelay * 2, kMaxLoadRetryDelay);
+    if (!gameObject()->activeInHierarchy()) return;
+    StopRoutine(retryLoad_);
+    retryLoad_ = StartRoutine(RetryLoadLater(delay));
+}
+
+// Without a network every load fails at once; the pause keeps the retries from running every frame.
+Routine AdsManager::RetryLoadLater(float seconds) {
+    co_await WaitRealtime(seconds);
     RequestRewardedAd();
 }
 

@@ -48,8 +48,10 @@ public:
     void OnDestroy() override;
 
     void RequestRewardedAd();
-    // Shows the loaded ad, or the next one as soon as it has loaded.
+    // Shows the loaded ad, or the next one as soon as it has loaded. A press while a show is already on its
+    // way or on screen does nothing, so repeated presses never stack shows.
     void Show();
+    static bool ShowUnderway() { return IsWaitingForAd(); }
     // A Show is waiting for its ad to load, or an ad is on screen.
     static bool IsWaitingForAd() { return isWatchingStatus || pendingShows > 0; }
     // Clears a completion that no waiting routine consumed (it belongs to an earlier ad).
@@ -64,10 +66,20 @@ public:
     void HandleOnAdClosed();
     void HandleOnUserEarnedReward(const platform::AdReward& reward);
 
+    // Pause before the next load after a failed one: 1 s, doubling up to kMaxLoadRetryDelay; back to 1 s
+    // after a load that succeeds.
+    static constexpr float kMaxLoadRetryDelay = 32.f;
+    float loadRetryDelay = 1.f;
+
 private:
     static inline int pendingShows = 0;
     // The ad in `rewardedAd` has been counted in `totalAdsCount`.
     bool rewardCounted_ = false;
+
+    // While an ad is on screen no ad is ready: the flag comes back with the next loaded ad.
+    static void MarkShowing();
+    engine::Routine RetryLoadLater(float seconds);
+    engine::RoutineHandle retryLoad_;
 
     platform::AdNetwork* Network() const;
     void RegisterAdEvents();

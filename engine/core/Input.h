@@ -1,8 +1,8 @@
 // Keyboard and pointer state for the frame. The platform loop (SDL events), a replay file or a test feeds
 // events before Engine::Step; during the frame a key is held, pressed (went down this frame) or released.
-// Keys are named ("Escape", "Left", "Right", "Up", "Down", "W", "A", "S", "D", "Space", "Return", "P",
-// letters and digits). The pointer is the mouse used as touch, in canvas units (720 x 1280, origin at the
-// top left, y down). Escape is the phone's back key.
+// Keys are named ("Escape", "Left", "Right", "Up", "Down", "W", "A", "S", "D", "Space", "Return",
+// "Backspace", "Shift", "P", letters and digits). The pointer is the mouse used as touch, in canvas units
+// (720 x 1280, origin at the top left, y down). Escape is the phone's back key.
 #pragma once
 
 #include <set>

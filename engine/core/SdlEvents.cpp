@@ -24,6 +24,11 @@ std::string SdlEvents::KeyName(SDL_Keycode key) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER:
             return "Return";
+        case SDLK_BACKSPACE:
+            return "Backspace";
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT:
+            return "Shift";
         default:
             break;
     }

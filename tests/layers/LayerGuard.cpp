@@ -17,7 +17,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // The allowed edges, lowest layer first. startup/, battle/ and hub/ stand side by side; the progression
-// screens are hub popups; app/ is the composition root above all of them.
+// screens are hub popups; the services' screens (services/screens/) are hub popups too, so they may reach
+// the hub while the rest of services/ may not; app/ is the composition root above all of them. A folder
+// with a slash is a layer of its own inside its parent folder.
 const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
     static const std::map<std::string, std::set<std::string>> allowed = {
         {"engine", {"engine"}},
@@ -26,15 +28,26 @@ const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
         {"rules", {"engine", "platform", "core", "rules"}},
         {"common", {"engine", "platform", "core", "rules", "common"}},
         {"services", {"engine", "platform", "core", "rules", "common", "services"}},
+        {"services/screens",
+         {"engine", "platform", "core", "rules", "common", "services", "hub", "services/screens"}},
         {"startup", {"engine", "platform", "core", "rules", "common", "services", "startup"}},
         {"battle", {"engine", "platform", "core", "rules", "common", "services", "battle"}},
         {"hub", {"engine", "platform", "core", "rules", "common", "services", "hub"}},
         {"progression", {"engine", "platform", "core", "rules", "common", "services", "hub", "progression"}},
         {"app",
-         {"engine", "platform", "core", "rules", "common", "services", "startup", "battle", "hub", "progression",
-          "app"}},
+         {"engine", "platform", "core", "rules", "common", "services", "services/screens", "startup",
+          "battle", "hub", "progression", "app"}},
     };
     return allowed;
+}
+
+// The layer a path (relative to the source root, with forward slashes) belongs to: the longest known
+// folder it lies in; empty when none.
+std::string LayerOf(const std::string& path, const std::set<std::string>& known) {
+    std::string best;
+    for (const std::string& folder : known)
+        if (path.rfind(folder + "/", 0) == 0 && folder.size() > best.size()) best = folder;
+    return best;
 }
 
 bool IsSource(const fs::path& p) {
@@ -61,7 +74,9 @@ int main(int argc, char** argv) {
         if (!fs::is_directory(dir)) continue;
         std::vector<fs::path> paths;
         for (const auto& entry : fs::recursive_directory_iterator(dir))
-            if (entry.is_regular_file() && IsSource(entry.path())) paths.push_back(entry.path());
+            if (entry.is_regular_file() && IsSource(entry.path()) &&
+                LayerOf(fs::relative(entry.path(), root).generic_string(), known) == folder)
+                paths.push_back(entry.path());
         std::sort(paths.begin(), paths.end());
         for (const fs::path& path : paths) {
             ++files;
@@ -71,9 +86,9 @@ int main(int argc, char** argv) {
                 std::smatch m;
                 if (!std::regex_search(line, m, include)) continue;
                 std::string target = m[1].str();
-                std::string top = target.substr(0, target.find('/'));
+                std::string top = LayerOf(target, known);
                 bool reachesUp = target.rfind("..", 0) == 0;
-                if (!reachesUp && (top == target || !known.count(top))) continue;  // a library's or a local header
+                if (!reachesUp && top.empty()) continue;  // a library's or a local header
                 if (!reachesUp && edges.count(top)) continue;
                 ++forbidden;
                 std::cout << fs::relative(path, root).string() << ":" << number << ": " << folder
@@ -82,8 +97,11 @@ int main(int argc, char** argv) {
         }
     }
     if (forbidden) {
-        std::cout << forbidden << " forbidden include(s); the layers, lowest first: engine, platform, core, rules, "
-                     "common, services, then startup, battle and hub side by side, progression (over hub), app\n";
+        std::cout << forbidden
+                  << " forbidden include(s); the layers, lowest first: engine, platform, core, rules, "
+                     "common, services, then startup, battle and hub side by side, progression and "
+                     "services/screens (over "
+                     "hub), app\n";
         return 1;
     }
     std::cout << files << " files, no forbidden include\n";

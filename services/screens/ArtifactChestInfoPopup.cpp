@@ -1,0 +1,46 @@
+#include "services/screens/ArtifactChestInfoPopup.h"
+
+#include "common/HubUi.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+void ArtifactChestInfoPopup::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    Destroy(gameObject());
+}
+
+Template ArtifactChestInfoPopup::Template() {
+    return engine::Template{
+        "ArtifactChestInfo", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->Stretch();
+            root.AddComponent<ArtifactChestInfoPopup>();
+            Transform* top = &root.transform();
+            Ref<GameObject> self(&root);
+            auto hide = [self] {
+                if (GameObject* g = self.Get()) g->SetActive(false);
+            };
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
+            Image* card = UiFactory::CreatePanel(top, "Panel", {580, 420});
+            Transform* c = &card->transform();
+            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_artifactchestinfo_title"),
+                        Theme::kTextLarge, {0, -160}, {440, 60}, Palette::text, FontWeight::ExtraBold);
+            Button* close =
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -162});
+            Label* text = HubUi::Text(
+                c, "Label_Content", LocManager::Instance()->Translate("popup_artifactchestinfo_content"),
+                Theme::kTextBody, {0, 30}, {500, 240}, Palette::text, FontWeight::Regular);
+            text->wrap = true;
+        }};
+}

@@ -1,0 +1,31 @@
+#include "services/screens/GemSlot.h"
+
+#include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/ResourceManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/util/Format.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
+#include "rules/ShopRule.h"
+
+void GemSlot::Awake() {
+    DesignData* design = DesignData::Instance();
+    shopTable = design && design->tables() ? &design->tables()->shopTable : nullptr;
+}
+
+// The price is the store's text for the product; without a store the template's text stays.
+void GemSlot::Start() {
+    DesignData* design = DesignData::Instance();
+    const ShopTableData* row =
+        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    if (!row) return;
+    LocManager* loc = LocManager::Instance();
+    if (Label_Name) Label_Name->SetText(engine::Format(loc->Translate(row->name), row->productamount));
+    if (Label_Description) Label_Description->SetText(loc->Translate(row->description_0));
+    if (Image_Icon) Image_Icon->sprite = ResourceManager::Load("ShopIcon/" + row->icon_image);
+    if (Label_Price && platform::Platform::HasCurrent())
+        if (auto product = platform::Platform::Current().store().Product(row->aosid))
+            Label_Price->SetText(product->price);
+}

@@ -1,0 +1,30 @@
+#include "services/screens/GoldSlot.h"
+
+#include "core/BigIntConverter.h"
+#include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/ResourceManager.h"
+#include "core/UserData.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/util/Format.h"
+#include "rules/ShopRule.h"
+
+void GoldSlot::Awake() {
+    DesignData* design = DesignData::Instance();
+    shopTable = design && design->tables() ? &design->tables()->shopTable : nullptr;
+}
+
+void GoldSlot::Start() {
+    DesignData* design = DesignData::Instance();
+    UserData* user = UserData::Instance();
+    const DesignTables* tables = design ? design->tables() : nullptr;
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
+    if (!row || !user) return;
+    const long long gold = ShopRule::GoldAmount(*user, *tables, *row);
+    if (Label_Name)
+        Label_Name->SetText(engine::Format(LocManager::Instance()->Translate(row->name),
+                                           BigIntConverter::BigIntToString(static_cast<double>(gold))));
+    if (Image_Icon) Image_Icon->sprite = ResourceManager::Load("ShopIcon/" + row->icon_image);
+    if (Label_Price) Label_Price->SetText(ShopRule::PriceText(*row));
+}

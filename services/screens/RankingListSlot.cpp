@@ -1,0 +1,49 @@
+#include "services/screens/RankingListSlot.h"
+
+#include "common/HubUi.h"
+#include "core/Palette.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+namespace {
+
+Image* Crown(Transform* parent, const char* name, Color color) {
+    Image* crown =
+        UiFactory::CreateImage(parent, name, {44, 44}, color, UiFactory::RoundedSprite({44, 44}, 22));
+    crown->GetComponent<RectTransform>()->SetAnchoredPosition({-270, 0});
+    crown->gameObject()->SetActive(false);
+    return crown;
+}
+
+}  // namespace
+
+Template RankingListSlot::Template() {
+    return engine::Template{
+        "RankingListSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {600, 76};
+            Image* back = root.AddComponent<Image>();
+            back->color = Palette::panelLight;
+            back->sprite = UiFactory::RoundedSprite({600, 76}, 14);
+            auto* slot = root.AddComponent<RankingListSlot>();
+            Transform* t = &root.transform();
+            slot->Image_GoldCrown = Crown(t, "Image_GoldCrown", Color::FromRGB(0xF2C14E));
+            slot->Image_SilverCrown = Crown(t, "Image_SilverCrown", Color::FromRGB(0xC9D1D9));
+            slot->Image_BronzeCrown = Crown(t, "Image_BronzeCrown", Color::FromRGB(0xC27C4A));
+            slot->Image_MyCrown = Crown(t, "Image_MyCrown", Color::FromRGB(0x6FCF97));
+            slot->Label_Rank = HubUi::Text(t, "Label_Rank", "", Theme::kTextBody, {-270, 0}, {70, 60},
+                                           Palette::text, FontWeight::ExtraBold);
+            slot->Label_NickName =
+                HubUi::Text(t, "Label_NickName", "", Theme::kTextBody, {-100, 0}, {260, 60}, Palette::text,
+                            FontWeight::Bold, Alignment::MiddleLeft);
+            slot->Label_NickName->richText = false;
+            slot->Label_NickName->wrap = false;
+            slot->Label_MaxStage = HubUi::Text(t, "Label_MaxStage", "", Theme::kTextBody, {160, 0}, {250, 60},
+                                               Palette::gold, FontWeight::Bold, Alignment::MiddleRight);
+            slot->Label_MaxStage->wrap = false;
+        }};
+}

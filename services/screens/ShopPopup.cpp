@@ -1,0 +1,525 @@
+#include "services/screens/ShopPopup.h"
+
+#include "common/HubUi.h"
+#include "core/AnalyticsManager.h"
+#include "core/ColorManager.h"
+#include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "core/ResourceManager.h"
+#include "core/SoundManager.h"
+#include "core/UserData.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UiFactory.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/util/Format.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+#include "hub/ActionPointSlot.h"
+#include "hub/HubHooks.h"
+#include "hub/MainScene.h"
+#include "hub/RewardFrame.h"
+#include "hub/RewardNotice.h"
+#include "hub/RewardSlot.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
+#include "rules/ShopRule.h"
+#include "services/screens/ArtifactChestSlot.h"
+#include "services/screens/GemSlot.h"
+#include "services/screens/GoldSlot.h"
+#include "services/screens/PackageSlot.h"
+#include "services/screens/PurchaseConfirmPopup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kRowSize{640, 132};
+
+void ClearChildren(GameObject* parent) {
+    if (!parent) return;
+    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+}
+
+void PlayFX(const std::string& name) {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX(name);
+}
+
+// The look every product row shares: the icon on the left, the name and description, the price button on
+// the right (a gem in front of gem prices).
+struct RowParts {
+    Label* name = nullptr;
+    Label* description = nullptr;
+    Image* icon = nullptr;
+    Label* price = nullptr;
+    Button* buy = nullptr;
+};
+
+RowParts BuildRow(GameObject& root, bool gemPrice) {
+    auto* rect = root.AddComponent<RectTransform>();
+    rect->sizeDelta = kRowSize;
+    Image* back = root.AddComponent<Image>();
+    back->color = Palette::panelLight;
+    back->sprite = UiFactory::RoundedSprite(kRowSize, 18);
+    Transform* t = &root.transform();
+    RowParts parts;
+    parts.icon = UiFactory::CreateImage(t, "Image_Icon", {104, 104}, Color::White());
+    parts.icon->GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0});
+    parts.name = HubUi::Text(t, "Label_Name", "", Theme::kTextTitle, {-40, -22}, {300, 52}, Palette::text,
+                             FontWeight::ExtraBold, Alignment::MiddleLeft);
+    parts.description = HubUi::Text(t, "Label_Description", "", Theme::kTextBody - 4, {-40, 28}, {300, 48},
+                                    Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+    parts.buy = UiFactory::CreateTextButton(t, "Button_Purchase", "", {170, 88},
+                                            gemPrice ? Palette::gem : Palette::confirm);
+    parts.buy->GetComponent<RectTransform>()->SetAnchoredPosition({218, 0});
+    if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 36, {-50, 0});
+    parts.price =
+        HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 18.f : 0.f, 0},
+                    {gemPrice ? 120.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
+    parts.price->wrap = false;
+    return parts;
+}
+
+template <typename Slot>
+void Bind(Slot& slot, const RowParts& parts) {
+    slot.Image_Icon = parts.icon;
+    slot.Label_Price = parts.price;
+    slot.Button_Purchase = parts.buy;
+}
+
+Template ChestRow() {
+    return Template{"ArtifactChestSlot", [](GameObject& root) {
+                        RowParts parts = BuildRow(root, true);
+                        auto* slot = root.AddComponent<::ArtifactChestSlot>();
+                        Bind(*slot, parts);
+                        slot->Label_Name = parts.name;
+                        slot->Label_Description = parts.description;
+                    }};
+}
+Template GoldRow() {
+    return Template{"GoldSlot", [](GameObject& root) {
+                        RowParts parts = BuildRow(root, true);
+                        auto* slot = root.AddComponent<::GoldSlot>();
+                        Bind(*slot, parts);
+                        slot->Label_Name = parts.name;
+                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
+                        parts.description->gameObject()->SetActive(false);
+                    }};
+}
+Template ActionPointRow() {
+    return Template{"ActionPointSlot", [](GameObject& root) {
+                        RowParts parts = BuildRow(root, true);
+                        auto* slot = root.AddComponent<::ActionPointSlot>();
+                        Bind(*slot, parts);
+                        slot->Label_Name = parts.name;
+                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
+                        parts.description->gameObject()->SetActive(false);
+                    }};
+}
+Template GemRow() {
+    return Template{"GemSlot", [](GameObject& root) {
+                        RowParts parts = BuildRow(root, false);
+                        auto* slot = root.AddComponent<::GemSlot>();
+                        Bind(*slot, parts);
+                        slot->Label_Name = parts.name;
+                        slot->Label_Description = parts.description;
+                        parts.price->SetText("-");
+                    }};
+}
+Template PackageRow() {
+    return Template{"PackageSlot", [](GameObject& root) {
+                        RowParts parts = BuildRow(root, false);
+                        auto* slot = root.AddComponent<::PackageSlot>();
+                        Bind(*slot, parts);
+                        slot->Label_Name = parts.name;
+                        slot->Label_Description0 = parts.description;
+                        slot->Label_Description1 = HubUi::Text(
+                            &root.transform(), "Label_Description1", "", Theme::kTextBody - 6, {-40, 52},
+                            {300, 30}, Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                        slot->Label_Description2 =
+                            HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextBody - 6,
+                                        {218, 52}, {170, 30}, Palette::textMuted, FontWeight::Regular);
+                    }};
+}
+
+// One artifact of the chest reveal under the frame's entry parent: its icon, its grade colour and name,
+// a glow behind rows of grade 4 and up, and "NEW" on the first copy ever obtained.
+GameObject* AddArtifactEntry(const MainScene& hub, GameObject* parent, int artifact, bool first,
+                             const DesignTables& tables) {
+    if (!parent || !hub.RewardSlot) return nullptr;
+    GameObject* go = Instantiate(hub.RewardSlot, &parent->transform());
+    auto* slot = go ? go->GetComponent<RewardSlot>() : nullptr;
+    if (!slot) return go;
+    const auto& rows = tables.artifactTable.dataArray;
+    const ArtifactTableData* row = artifact >= 0 && static_cast<size_t>(artifact) < rows.size()
+                                       ? &rows[static_cast<size_t>(artifact)]
+                                       : nullptr;
+    if (GameObject* icon = slot->Image_Artifact.Get()) {
+        icon->SetActive(true);
+        if (Image* image = icon->GetComponent<Image>()) {
+            ResourceManager* resources = ResourceManager::Instance();
+            image->sprite = resources ? ResourceManager::At(resources->ArtifactIcon, artifact)
+                                      : ResourceManager::Placeholder();
+        }
+    }
+    if (row) {
+        if (Image* frame = slot->Image_Frame.Get()) frame->color = ColorManager::GradeColor(row->grade);
+        if (slot->Label_Name)
+            slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
+        if (row->grade >= 4) {
+            Image* shining =
+                UiFactory::CreateImage(&go->transform(), "Shining", {150, 150}, Color(1.f, 0.9f, 0.4f, 0.35f),
+                                       UiFactory::RoundedSprite({150, 150}, 75));
+            shining->transform().SetSiblingIndex(0);
+        }
+    }
+    if (slot->Label_Count) slot->Label_Count->SetText(first ? "NEW" : "");
+    if (first && slot->Label_Count) slot->Label_Count->color = Palette::gold;
+    return go;
+}
+
+}  // namespace
+
+void ShopPopup::Awake() {
+    userData = UserData::Instance();
+    DesignData* design = DesignData::Instance();
+    tables = design ? design->tables() : nullptr;
+    mainScene = MainScene::Instance();
+}
+
+void ShopPopup::Start() {
+    SortShopTable();
+    ProductDataRefresh();
+    ShowNormalPanel();
+}
+
+void ShopPopup::OnEnable() {
+    if (MainScene* hub = mainScene.Get()) {
+        if (hub->SimpleTop) hub->SimpleTop->SetActive(true);
+        for (auto* o : {hub->MainSceneDamageLabel.Get(), hub->PlayerEmotion.Get()})
+            if (o) o->SetActive(false);
+    }
+}
+
+void ShopPopup::OnDisable() {
+    StopRoutine(reveal_);
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    if (MainScene* hub = mainScene.Get()) {
+        if (hub->SimpleTop) hub->SimpleTop->SetActive(false);
+        for (auto* o : {hub->MainSceneDamageLabel.Get(), hub->PlayerEmotion.Get()})
+            if (o) o->SetActive(true);
+    }
+}
+
+void ShopPopup::ShowPanel(const Ref<GameObject>& panel) {
+    for (auto* p : {PackagePanel.Get(), NormalPanel.Get(), GemPanel.Get()})
+        if (p) p->SetActive(p == panel.Get());
+}
+void ShopPopup::ShowNormalPanel() {
+    ShowPanel(NormalPanel);
+}
+void ShopPopup::ShowGemPanel() {
+    ShowPanel(GemPanel);
+}
+void ShopPopup::ShowPackagePanel() {
+    ShowPanel(PackagePanel);
+}
+
+void ShopPopup::SortShopTable() {
+    packageList.clear();
+    artifactChestList.clear();
+    gemList.clear();
+    goldList.clear();
+    actionPointList.clear();
+    if (!tables) return;
+    for (const ShopTableData& row : tables->shopTable.dataArray) {
+        if (row.type == "Package")
+            packageList.push_back(row);
+        else if (row.type == "ArtifactChest")
+            artifactChestList.push_back(row);
+        else if (row.type == "Gem")
+            gemList.push_back(row);
+        else if (row.type == "Gold")
+            goldList.push_back(row);
+        else if (row.type == "ActionPoint")
+            actionPointList.push_back(row);
+    }
+}
+
+void ShopPopup::ProductDataRefresh() {
+    Ref<ShopPopup> self(this);
+    auto section = [&](const Ref<GameObject>& container, const Template& slotTemplate,
+                       const std::vector<ShopTableData>& list, void (ShopPopup::*purchase)(int)) {
+        GameObject* parent = container.Get();
+        if (!parent) return;
+        ClearChildren(parent);
+        for (const ShopTableData& row : list) {
+            GameObject* go = Instantiate(slotTemplate, &parent->transform());
+            if (!go) continue;
+            const int index = row.index;
+            Button* buy = nullptr;
+            if (auto* s = go->GetComponent<::ArtifactChestSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::GoldSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::ActionPointSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::GemSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (auto* s = go->GetComponent<::PackageSlot>())
+                s->productIndex = index, buy = s->Button_Purchase.Get();
+            if (buy)
+                buy->onClick.AddListener([self, purchase, index] {
+                    if (ShopPopup* shop = self.Get()) (shop->*purchase)(index);
+                });
+        }
+    };
+    section(ArtifactChest, ArtifactChestSlot, artifactChestList, &ShopPopup::PurchaseArtifactChest);
+    section(Gold, GoldSlot, goldList, &ShopPopup::PurchaseGold);
+    section(ActionPoint, ActionPointSlot, actionPointList, &ShopPopup::PurchaseActionPoint);
+    section(Gem, GemSlot, gemList, &ShopPopup::PurchaseGemPack);
+    section(Package, PackageSlot, packageList, &ShopPopup::PurchasePackage);
+}
+
+void ShopPopup::Splash(const std::string& term) {
+    if (MainScene* hub = MainScene::Instance())
+        hub->ShowSplashMessage_Outgame_Large(LocManager::Instance()->Translate(term));
+}
+
+void ShopPopup::OpenConfirm(const ShopTableData& row, const std::string& productText,
+                            std::function<void(PurchaseConfirmPopup&)> confirm) {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->PurchaseConfirmPopup || !hub->Canvas) return;
+    GameObject* go = Instantiate(hub->PurchaseConfirmPopup, &hub->Canvas->transform());
+    auto* popup = go ? go->GetComponent<PurchaseConfirmPopup>() : nullptr;
+    if (!popup) return;
+    PlayFX("PopupOpen");
+    if (popup->Label_Product) popup->Label_Product->SetText(productText);
+    if (popup->Label_Price) popup->Label_Price->SetText(std::to_string(ShopRule::GemPrice(row)));
+    if (popup->Image_Product)
+        popup->Image_Product->sprite = ResourceManager::Load("ShopIcon/" + row.icon_image);
+    Ref<PurchaseConfirmPopup> ref(popup);
+    if (popup->Button_Purchase)
+        popup->Button_Purchase->onClick.AddListener([ref, confirm] {
+            if (PurchaseConfirmPopup* p = ref.Get()) confirm(*p);
+        });
+}
+
+void ShopPopup::PurchaseGold(int productIndex) {
+    UserData* user = userData.Get();
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
+    if (!row || !user) return;
+    const long long gold = ShopRule::GoldAmount(*user, *tables, *row);
+    Ref<ShopPopup> self(this);
+    OpenConfirm(*row, Format(LocManager::Instance()->Translate(row->name), gold),
+                [self, productIndex](PurchaseConfirmPopup& p) {
+                    if (ShopPopup* shop = self.Get()) shop->ConfirmGemPriced(p, productIndex, true);
+                });
+}
+
+void ShopPopup::PurchaseActionPoint(int productIndex) {
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
+    if (!row) return;
+    Ref<ShopPopup> self(this);
+    OpenConfirm(*row, Format(LocManager::Instance()->Translate(row->name), row->productamount),
+                [self, productIndex](PurchaseConfirmPopup& p) {
+                    if (ShopPopup* shop = self.Get()) shop->ConfirmGemPriced(p, productIndex, false);
+                });
+}
+
+void ShopPopup::PurchaseArtifactChest(int productIndex) {
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
+    if (!row) return;
+    Ref<ShopPopup> self(this);
+    OpenConfirm(*row, LocManager::Instance()->Translate(row->name),
+                [self, productIndex](PurchaseConfirmPopup& p) {
+                    if (ShopPopup* shop = self.Get()) shop->ConfirmChest(p, productIndex);
+                });
+}
+
+void ShopPopup::PurchasePackage(int) {}
+
+void ShopPopup::ConfirmGemPriced(PurchaseConfirmPopup& popup, int productIndex, bool gold) {
+    UserData* user = userData.Get();
+    if (!user || !tables) return;
+    ShopPurchase bought = gold ? ShopRule::BuyGold(*user, *tables, productIndex)
+                               : ShopRule::BuyActionPoint(*user, *tables, productIndex);
+    if (bought.refusal == ShopPurchase::Refusal::NotEnoughGem) Splash("warning_notenoughgem");
+    if (!bought.ok()) return;
+    popup.Hide();
+    user->UpdateServerData(bought.changed);
+    AnalyticsManager::ReportGemSpent(bought.price);
+    HubHooks::Rechecks();
+    if (MainScene* hub = mainScene.Get()) {
+        hub->UserLevelInfoUpdate();
+        hub->ActionPointUpdate();
+        RewardEntry entry;
+        entry.kind = gold ? RewardEntry::Kind::Gold : RewardEntry::Kind::ActionPoint;
+        entry.count = std::to_string(gold ? bought.gold : bought.actionPoint);
+        RewardNotice::ShowSmall(*hub, "phrase_purchasecomplete", {entry});
+    }
+}
+
+void ShopPopup::ConfirmChest(PurchaseConfirmPopup& popup, int productIndex) {
+    UserData* user = userData.Get();
+    DesignData* design = DesignData::Instance();
+    if (!user || !tables) return;
+    const int inventorySize = design ? design->inventorySize : 200;
+    ShopPurchase bought =
+        ShopRule::BuyArtifactChest(*user, *tables, productIndex, inventorySize, Random::Global());
+    if (bought.refusal == ShopPurchase::Refusal::InventoryFull) Splash("warning_notenoughinventory");
+    if (bought.refusal == ShopPurchase::Refusal::NotEnoughGem) Splash("warning_notenoughgem");
+    if (!bought.ok()) return;
+    popup.Hide();
+    user->UpdateServerData(bought.changed);
+    AnalyticsManager::ReportGemSpent(bought.price);
+    HubHooks::Rechecks();
+    if (MainScene* hub = mainScene.Get()) hub->UserLevelInfoUpdate();
+    StopRoutine(reveal_);
+    reveal_ = StartRoutine(PurchaseArifactSequence(bought.artifacts, bought.firstObtained));
+}
+
+// The artifacts are already in the inventory and the books; the reveal only shows them, one at a time.
+// Closing the frame (or hiding the shop) ends it.
+Routine ShopPopup::PurchaseArifactSequence(std::vector<int> artifacts, std::vector<bool> firstObtained) {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->RewardFrame || !hub->Canvas || !tables) co_return;
+    GameObject* go = Instantiate(hub->RewardFrame, &hub->Canvas->transform());
+    auto* frame = go ? go->GetComponent<::RewardFrame>() : nullptr;
+    if (!frame) co_return;
+    Ref<::RewardFrame> frameRef(frame);
+    ClearChildren(frame->RewardSlot.Get());
+    for (size_t j = 0; j < artifacts.size(); ++j) {
+        ::RewardFrame* f = frameRef.Get();
+        MainScene* h = mainScene.Get();
+        if (!f || !h || !f->gameObject()->activeInHierarchy()) co_return;
+        GameObject* entry =
+            AddArtifactEntry(*h, f->RewardSlot.Get(), artifacts[j], firstObtained[j], *tables);
+        HubHooks::Rechecks();
+        PlayFX("ShelterCard");
+        if (entry) Tweens::ShakeScale(entry->transform(), 0.2f, 1.f, 10, 90.f, true);
+        co_await WaitSeconds(0.1);
+    }
+}
+
+void ShopPopup::PurchaseGemPack(int productIndex) {
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
+    if (!row || !platform::Platform::HasCurrent()) {
+        FailGemPurchase();
+        return;
+    }
+    platform::Platform::Current().store().Purchase(
+        row->aosid, [](const platform::StoreTransaction& t) { GrantStorePurchase(t); },
+        [](const std::string& product, const std::string& reason) {
+            Log::Info("Purchase of " + product + " not completed: " + reason);
+            FailGemPurchase();
+        });
+}
+
+void ShopPopup::FailGemPurchase() {
+    Splash("warning_purchasefail");
+}
+
+void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
+    UserData* user = UserData::Instance();
+    DesignData* design = DesignData::Instance();
+    const DesignTables* t = design ? design->tables() : nullptr;
+    std::optional<int> row = t ? ShopRule::GemRowOfProduct(*t, transaction.productId) : std::nullopt;
+    if (!user || !row) {
+        Log::Error("Purchase " + transaction.transactionId + " of " + transaction.productId +
+                   " has no gem pack");
+        return;
+    }
+    ShopPurchase granted = ShopRule::GrantGemPack(*user, *t, *row);
+    if (!granted.ok()) return;
+    Log::Info("Purchase " + transaction.transactionId + " granted: " + std::to_string(granted.gem) + " gems");
+    user->UpdateServerData(granted.changed);
+    AnalyticsManager::ReportGemGet(granted.gem);
+    HubHooks::Rechecks();
+    if (MainScene* hub = MainScene::Instance()) {
+        hub->UserLevelInfoUpdate();
+        RewardEntry entry;
+        entry.kind = RewardEntry::Kind::Gem;
+        entry.count = std::to_string(granted.gem);
+        RewardNotice::ShowSmall(*hub, "phrase_purchasecomplete", {entry});
+    }
+}
+
+namespace {
+
+Button* Tab(Transform* parent, const std::string& name, const std::string& term, float x,
+            std::function<void()> click) {
+    Button* b = UiFactory::CreateTextButton(parent, name, LocManager::Instance()->Translate(term), {210, 80},
+                                            Palette::panelLight, std::move(click));
+    b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -470});
+    return b;
+}
+
+// A tab panel: a scroll view whose content holds, per section, a heading and the section's container.
+GameObject* Panel(Transform* parent, const std::string& name,
+                  const std::vector<std::pair<std::string, Ref<GameObject>*>>& sections) {
+    ScrollView* view = UiFactory::CreateScrollView(parent, name, {680, 900}, true, 12);
+    view->GetComponent<RectTransform>()->SetAnchoredPosition({0, 60});
+    Transform* content = &view->content->transform();
+    for (const auto& [term, container] : sections) {
+        if (!term.empty())
+            HubUi::Text(content, "Heading", LocManager::Instance()->Translate(term), Theme::kTextTitle, {},
+                        {640, 56}, Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
+        RectTransform* box = UiFactory::CreateRect(content, "Section", {kRowSize.x, 0});
+        auto* layout = box->gameObject()->AddComponent<VerticalLayoutGroup>();
+        layout->spacing = 10;
+        layout->fitHeight = true;
+        *container = box->gameObject();
+    }
+    return view->gameObject();
+}
+
+}  // namespace
+
+GameObject* ShopPopup::Create(Transform* parent) {
+    GameObject* root = GameObject::Create("ShopPopup", parent);
+    auto* rect = root->AddComponent<RectTransform>();
+    rect->Stretch();
+    root->SetActive(false);
+    auto* shop = root->AddComponent<ShopPopup>();
+    shop->ArtifactChestSlot = ChestRow();
+    shop->GoldSlot = GoldRow();
+    shop->ActionPointSlot = ActionPointRow();
+    shop->GemSlot = GemRow();
+    shop->PackageSlot = PackageRow();
+    Transform* top = &root->transform();
+    Ref<GameObject> self(root);
+    auto hide = [self] {
+        if (GameObject* g = self.Get()) g->SetActive(false);
+    };
+    UiFactory::CreateBackdrop(top, "Backdrop");
+    Image* card = UiFactory::CreatePanel(top, "Panel", {700, 1150});
+    card->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
+    Transform* c = &card->transform();
+    HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_shop"), Theme::kTextLarge,
+                {0, -540}, {400, 60}, Palette::text, FontWeight::ExtraBold);
+    Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+    close->GetComponent<RectTransform>()->SetAnchoredPosition({290, -535});
+    Ref<ShopPopup> ref(shop);
+    Tab(c, "Button_Package", "shop_tab_package", -220, [ref] {
+        if (ShopPopup* s = ref.Get()) s->ShowPackagePanel();
+    });
+    Tab(c, "Button_Normal", "shop_tab_normal", 0, [ref] {
+        if (ShopPopup* s = ref.Get()) s->ShowNormalPanel();
+    });
+    Tab(c, "Button_Gem", "shop_tab_gem", 220, [ref] {
+        if (ShopPopup* s = ref.Get()) s->ShowGemPanel();
+    });
+    shop->NormalPanel = Panel(c, "NormalPanel",
+                              {{"shop_section_artifactchest", &shop->ArtifactChest},
+                               {"shop_section_gold", &shop->Gold},
+                               {"shop_section_actionpoint", &shop->ActionPoint}});
+    shop->GemPanel = Panel(c, "GemPanel", {{"shop_section_gem", &shop->Gem}});
+    shop->PackagePanel = Panel(c, "PackagePanel", {{"shop_section_package", &shop->Package}});
+    return root;
+}

@@ -1,0 +1,330 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "common/SplashMessage_Outgame.h"
+#include "core/LocManager.h"
+#include "core/UserData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/util/Format.h"
+#include "hub/MainScene.h"
+#include "platform/BackendClient.h"
+#include "platform/Platform.h"
+#include "platform/Store.h"
+#include "services/BackEndManager.h"
+#include "services/screens/NameInputField.h"
+#include "services/screens/NickNamePopup.h"
+#include "services/screens/PurchaseConfirmPopup.h"
+#include "services/screens/RankingListSlot.h"
+#include "services/screens/RankingPopup.h"
+#include "services/screens/ShopPopup.h"
+#include "tests/game/GameHarness.h"
+#include "tests/platform/BackendTestSupport.h"
+
+using namespace engine;
+
+namespace {
+
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+UserData* User() {
+    return UserData::Instance();
+}
+BackEndManager* Server() {
+    return BackEndManager::Instance();
+}
+std::string Tr(const std::string& term) {
+    return LocManager::Instance()->Translate(term);
+}
+
+bool ReachHub(GameHarness& game) {
+    return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
+}
+
+nlohmann::json OwnRow() {
+    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
+    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+    return r.GetJson()["rows"][0];
+}
+
+// The text of the newest large splash message on the hub's canvas; empty when there is none.
+std::string LastSplash() {
+    MainScene* hub = Hub();
+    if (!hub || !hub->Canvas) return "";
+    auto children = hub->Canvas->transform().children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (auto* m = (*it)->gameObject()->GetComponent<SplashMessage_Outgame>())
+            if ((*it)->gameObject()->name == "SplashMessage_Outgame_Large(Clone)" && m->Message)
+                return m->Message->text;
+    return "";
+}
+
+template <typename T>
+T* Find(const std::string& name) {
+    GameObject* go = FindGameObject(name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
+
+std::vector<RankingListSlot*> Rows(const Ref<GameObject>& parent) {
+    std::vector<RankingListSlot*> out;
+    if (!parent) return out;
+    for (Transform* child : parent->transform().children())
+        if (auto* s = child->gameObject()->GetComponent<RankingListSlot>()) out.push_back(s);
+    return out;
+}
+
+bool Active(const Ref<Image>& image) {
+    return image && image->gameObject()->activeSelf();
+}
+
+// Types a name into the open nickname popup and confirms it; true once the popup is gone.
+bool ChooseNickname(GameHarness& game, const std::string& name) {
+    auto* popup = Find<NickNamePopup>("NickNamePopup(Clone)");
+    if (!popup) {
+        Hub()->ShowNickNamePopup();
+        game.Frames(1);
+        popup = Find<NickNamePopup>("NickNamePopup(Clone)");
+    }
+    if (!popup) return false;
+    popup->NameInput->SetText(name);
+    popup->NamingConfirm();
+    return game.StepUntil([] { return FindGameObject("NickNamePopup(Clone)") == nullptr; }, 2);
+}
+
+}  // namespace
+
+TEST(RankingScreen, WithoutANicknameTheNicknamePopupOpensAndOnceSetTheRankingShowsThePlayer) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    User()->maxStage = 4;
+    Hub()->ShowRankingPopup();
+    game.Frames(1);
+    EXPECT_EQ(FindGameObject("RankingPopup(Clone)"), nullptr);
+    ASSERT_NE(FindGameObject("NickNamePopup(Clone)"), nullptr);
+
+    ASSERT_TRUE(ChooseNickname(game, "Runner7"));
+    EXPECT_EQ(LastSplash(), Tr("popup_nickname_complete"));
+    EXPECT_EQ(Server()->nickName, "Runner7");
+    EXPECT_EQ(User()->nickName, "Runner7");
+    game.Frames(10);  // the row save and the score update go out
+    EXPECT_EQ(OwnRow()["NickName"]["S"], "Runner7");
+
+    Hub()->ShowRankingPopup();
+    game.Frames(2);
+    auto* ranking = Find<RankingPopup>("RankingPopup(Clone)");
+    ASSERT_NE(ranking, nullptr);
+    auto top = Rows(ranking->RankingList);
+    ASSERT_EQ(top.size(), 1u);
+    EXPECT_EQ(top[0]->Label_Rank->text, "1");
+    EXPECT_EQ(top[0]->Label_NickName->text, "Runner7");
+    EXPECT_EQ(top[0]->Label_MaxStage->text, Format(Tr("popup_ranking_maxstage"), 4));
+    EXPECT_TRUE(Active(top[0]->Image_GoldCrown));
+    auto mine = Rows(ranking->MyRanking);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]->Label_Rank->text, "1");
+    EXPECT_TRUE(Active(mine[0]->Image_MyCrown));
+    EXPECT_FALSE(Active(mine[0]->Image_GoldCrown));
+    ranking->gameObject()->SetActive(false);
+    game.Frames(1);
+    EXPECT_EQ(FindGameObject("RankingPopup(Clone)"), nullptr);
+}
+
+TEST(RankingScreen, APlayerWithoutAnEntryGetsADashAndAnEmptyList) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    Server()->nickName = "NotOnTheServer";  // named, but no score was ever sent
+    Hub()->ShowRankingPopup();
+    game.Frames(2);
+    auto* ranking = Find<RankingPopup>("RankingPopup(Clone)");
+    ASSERT_NE(ranking, nullptr);
+    EXPECT_TRUE(Rows(ranking->RankingList).empty());
+    auto mine = Rows(ranking->MyRanking);
+    ASSERT_EQ(mine.size(), 1u);
+    EXPECT_EQ(mine[0]->Label_Rank->text, "-");
+    EXPECT_EQ(mine[0]->Label_MaxStage->text, "-");
+    EXPECT_EQ(mine[0]->Label_NickName->text, "NotOnTheServer");
+}
+
+struct NicknameCase {
+    std::string name;
+    std::string typed;
+    std::string term;
+};
+void PrintTo(const NicknameCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class NicknameRefusal : public testing::TestWithParam<NicknameCase> {};
+
+// Each refusal names its reason and leaves the popup open with the player still unnamed.
+TEST_P(NicknameRefusal, KeepsThePopupOpenAndThePlayerUnnamed) {
+    const NicknameCase& c = GetParam();
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    if (c.name == "Taken") {
+        // Another account holds the name already.
+        platform::BackendClient rival(platform_test::OptionsFor(game.dir() + "/backend.sqlite3", nullptr));
+        ASSERT_TRUE(rival.Initialize(true).IsSuccess());
+        platform_test::SignInWithRow(rival, "rival");
+        bool answered = false;
+        rival.CreateNicknameQueued("Taken", [&](const platform::BackendResult& r) {
+            answered = true;
+            EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+        });
+        for (int i = 0; i < 100 && !answered; ++i) rival.Poll();
+        ASSERT_TRUE(answered);
+        rival.Shutdown();
+    }
+    Hub()->ShowNickNamePopup();
+    game.Frames(1);
+    auto* popup = Find<NickNamePopup>("NickNamePopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    const std::string recorded = User()->nickName;
+    popup->NameInput->SetText(c.typed);
+    popup->NamingConfirm();
+    game.Frames(10);
+    EXPECT_EQ(LastSplash(), Tr(c.term));
+    EXPECT_NE(FindGameObject("NickNamePopup(Clone)"), nullptr);
+    EXPECT_EQ(popup->NameInput->text, c.typed);
+    EXPECT_EQ(Server()->nickName, Server()->defaultNickName);
+    EXPECT_EQ(User()->nickName, recorded);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NicknameRefusal,
+    testing::Values(NicknameCase{"Taken", "Taken", "popup_nickname_bad"},
+                    NicknameCase{"TooLong", "abcdefghijklmnopq", "popup_nickname_bad"},
+                    NicknameCase{"Guest", "Guest", "popup_nickname_bad"},
+                    NicknameCase{"Empty", "", "popup_nickname_bad"},
+                    NicknameCase{"ControlCharacter", "ab\tc", "popup_nickname_invalidlang"},
+                    NicknameCase{"Underscore", "a_b", "popup_nickname_invalidlang"},
+                    NicknameCase{"Space", "a b", "popup_nickname_invalidlang"},
+                    NicknameCase{"Korean", "\xEB\x9F\xAC\xEB\x84\x88", "popup_nickname_invalidlang"}),
+    [](const testing::TestParamInfo<NicknameCase>& info) { return info.param.name; });
+
+namespace {
+
+ShopPopup* OpenShop(GameHarness& game) {
+    Hub()->ShowShopPopup();
+    game.Frames(2);
+    return Hub()->ShopPopup ? Hub()->ShopPopup->GetComponent<ShopPopup>() : nullptr;
+}
+
+void PressBuy(GameHarness& game) {
+    auto* confirm = Find<PurchaseConfirmPopup>("PurchaseConfirmPopup(Clone)");
+    ASSERT_NE(confirm, nullptr);
+    confirm->Button_Purchase->onClick.Invoke();
+    game.Frames(1);
+}
+
+}  // namespace
+
+TEST(ShopScreen, SplitsTheTableAndBuysGoldWithGemsOnlyWhenThereAreEnough) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ShopPopup* shop = OpenShop(game);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->artifactChestList.size(), 2u);
+    EXPECT_EQ(shop->goldList.size(), 3u);
+    EXPECT_EQ(shop->actionPointList.size(), 2u);
+    EXPECT_EQ(shop->gemList.size(), 3u);
+    EXPECT_EQ(shop->Gold->transform().children().size(), 3u);
+    EXPECT_TRUE(Hub()->SimpleTop->activeSelf());
+
+    User()->gem = 19;
+    const double gold = User()->gold;
+    shop->PurchaseGold(2);  // ten units for 20 gems
+    game.Frames(1);
+    auto* confirm = Find<PurchaseConfirmPopup>("PurchaseConfirmPopup(Clone)");
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Label_Price->text, "20");
+    PressBuy(game);
+    EXPECT_EQ(LastSplash(), Tr("warning_notenoughgem"));
+    EXPECT_NE(FindGameObject("PurchaseConfirmPopup(Clone)"), nullptr);
+    EXPECT_EQ(User()->gem, 19);
+
+    User()->gem = 20;
+    PressBuy(game);
+    EXPECT_EQ(FindGameObject("PurchaseConfirmPopup(Clone)"), nullptr);
+    EXPECT_EQ(User()->gem, 0);
+    EXPECT_GT(User()->gold, gold);
+    EXPECT_NE(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+    game.Frames(10);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["Gem"]["N"], "0");
+    EXPECT_EQ(row["TotalGemSpent"]["N"], "20");
+}
+
+TEST(ShopScreen, AChestRevealsItsArtifactsWhichAreInTheBooksAlready) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ShopPopup* shop = OpenShop(game);
+    ASSERT_NE(shop, nullptr);
+    User()->gem = 300;
+    const size_t owned = User()->artifact_Inventory.size();
+    shop->PurchaseArtifactChest(1);  // ten artifacts for 300 gems
+    game.Frames(1);
+    PressBuy(game);
+    ASSERT_EQ(User()->artifact_Inventory.size(), owned + 10);
+    EXPECT_EQ(User()->gem, 0);
+    for (size_t j = owned; j < User()->artifact_Inventory.size(); ++j)
+        EXPECT_GE(User()->artifact_BookList[static_cast<size_t>(User()->artifact_Inventory[j])], 0);
+    game.Frames(1);
+    GameObject* frame = FindGameObject("RewardFrame(Clone)");
+    ASSERT_NE(frame, nullptr);
+    game.Frames(120);
+    GameObject* entries = FindGameObject("RewardFrame(Clone)");
+    ASSERT_NE(entries, nullptr);
+    game.Frames(10);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["Gem"]["N"], "0");
+    EXPECT_EQ(row["TotalGachaCount"]["N"], std::to_string(User()->totalGachaCount));
+}
+
+TEST(ShopScreen, AGemPackIsGrantedOncePerCompletedStorePurchase) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ShopPopup* shop = OpenShop(game);
+    ASSERT_NE(shop, nullptr);
+    platform::Store& store = platform::Platform::Current().store();
+    const int gem = User()->gem;
+    shop->PurchaseGemPack(7);  // a hundred gems
+    ASSERT_EQ(store.PendingProduct(), "gem_100");
+    store.Confirm();
+    game.Frames(2);
+    EXPECT_EQ(User()->gem, gem + 100);
+    ASSERT_TRUE(store.Ungranted().empty());
+    game.Frames(10);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], std::to_string(gem + 100));
+
+    shop->PurchaseGemPack(7);
+    store.Cancel();
+    game.Frames(2);
+    EXPECT_EQ(LastSplash(), Tr("warning_purchasefail"));
+    EXPECT_EQ(User()->gem, gem + 100);
+}
+
+TEST(ShopScreen, APurchaseCutShortByAKillIsGrantedOnceAfterTheRestart) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ShopPopup* shop = OpenShop(game);
+    ASSERT_NE(shop, nullptr);
+    const int gem = User()->gem;
+    shop->PurchaseGemPack(8);  // 550 gems
+    platform::Platform::Current().store().Confirm();
+    // The app dies before the store hands the purchase over.
+    game.Restart();
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(10);
+    EXPECT_EQ(User()->gem, gem + 550);
+    EXPECT_TRUE(platform::Platform::Current().store().Ungranted().empty());
+    game.Restart();
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(10);
+    EXPECT_EQ(User()->gem, gem + 550);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], std::to_string(gem + 550));
+}
