@@ -209,7 +209,11 @@ void GameScene::ShowMirtletBuffIcon(int kind) {
     Destroy(slot, 0.5f);
 }
 
+// The stick comes back on resume only if it was shown before the pause (not during the start popup
+// or the landing, which show it themselves when play begins).
 void GameScene::ShowPausePopup() {
+    GameObject* controller = Controller.Get();
+    if (!PausePopup || !PausePopup->activeSelf()) controllerBeforePause_ = controller && controller->activeSelf();
     SetActive(PausePopup, true);
     SetActive(Controller, false);
     Time::HoldStop(kPauseStop);
@@ -217,7 +221,7 @@ void GameScene::ShowPausePopup() {
 
 void GameScene::ResumeGame() {
     SetActive(PausePopup, false);
-    SetActive(Controller, true);
+    SetActive(Controller, controllerBeforePause_);
     Time::ReleaseStop(kPauseStop);
 }
 
