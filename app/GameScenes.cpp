@@ -3,6 +3,7 @@
 #include "battle/screen/BattleSceneBuilder.h"
 #include "common/SaveRefusedNotice.h"
 #include "common/UserLevelUpPopup.h"
+#include "core/LocManager.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
 #include "core/DataManager.h"
@@ -43,6 +44,11 @@ void EnsurePersistentRoot() {
     root->AddComponent<BackEndManager>();
     GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
     GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+    // The ad and store overlays speak the player's language.
+    platform::PlatformOverlay::translate = [](const std::string& term) {
+        LocManager* loc = LocManager::Instance();
+        return loc ? loc->Translate(term) : std::string();
+    };
     if (platform::Platform::HasCurrent()) platform::PlatformOverlay::Create();
     SaveRefusedNotice::Create();
 }

@@ -67,9 +67,12 @@ Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std:
     if (!b) return nullptr;
     b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
     MakeIcon(&b->transform(), "Icon", icon, size * 0.42f, {0, -12});
+    // The caption keeps a margin inside the button and shrinks where a word is longer.
     Label* l =
-        Text(&b->transform(), "Caption", caption, Theme::kTextCaption, {0, size * 0.3f}, {size + 24, 30});
+        Text(&b->transform(), "Caption", caption, Theme::kTextCaption, {0, size * 0.3f}, {size - 14, 30});
     l->weight = FontWeight::Bold;
+    l->wrap = false;
+    l->overflow = Label::Overflow::Shrink;
     return b;
 }
 

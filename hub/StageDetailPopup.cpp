@@ -339,6 +339,8 @@ Template StageDetailPopup::Template() {
             popup->Label_Distance =
                 HubUi::Text(i, "Label_Distance", "", Theme::kTextLarge, {-166, 10}, {130, 50}, Palette::text,
                             FontWeight::Bold, Alignment::MiddleLeft);
+            popup->Label_Distance->wrap = false;  // "20.15 M" stays on one line, smaller when it must
+            popup->Label_Distance->overflow = Label::Overflow::Shrink;
             HubUi::Text(i, "Caption_Gold", LocManager::Instance()->Translate("popup_stagedetail_goldreward"),
                         Theme::kTextCaption, {0, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
             HubUi::MakeIcon(i, "Icon_Gold", HubUi::Icon::Gold, 52, {-56, 10});

@@ -37,23 +37,32 @@ PlatformOverlay* PlatformOverlay::Create() {
     DontDestroyOnLoad(root);
     auto* overlay = root->AddComponent<PlatformOverlay>();
     Transform* rootTransform = &root->transform();
+    auto word = [overlay](Label* label, const std::string& term, const std::string& fallback) {
+        if (label) overlay->words_.push_back({label, term, fallback});
+    };
+    auto buttonWord = [&word](Button* button, const std::string& term, const std::string& fallback) {
+        if (button) word(button->gameObject()->GetComponentInChildren<Label>(true), term, fallback);
+    };
 
     // The video: an opaque screen that swallows every touch, its countdown, and a close button.
     RectTransform* ad = FullScreen(rootTransform, "AdOverlay");
     overlay->adPanel = ad->gameObject();
     UiFactory::CreateBackdrop(&ad->transform(), "Video", Color::FromRGB(0x0B0F1A));
-    Label* title = UiFactory::CreateLabel(&ad->transform(), "Label_AdTitle", "Rewarded video", Theme::kTextHeadline,
-                                          Theme::text, Alignment::MiddleCenter, {640, 90});
+    Label* title =
+        UiFactory::CreateLabel(&ad->transform(), "Label_AdTitle", "Rewarded video", Theme::kTextHeadline,
+                               Theme::text, Alignment::MiddleCenter, {640, 90});
     title->rectTransform()->SetAnchoredPosition({0, -120});
-    overlay->adCountdown = UiFactory::CreateLabel(&ad->transform(), "Label_AdCountdown", "", Theme::kTextLarge,
-                                                  Theme::accent, Alignment::MiddleCenter, {640, 70});
+    word(title, "platform_ad_title", "Rewarded video");
+    overlay->adCountdown =
+        UiFactory::CreateLabel(&ad->transform(), "Label_AdCountdown", "", Theme::kTextLarge, Theme::accent,
+                               Alignment::MiddleCenter, {640, 70});
     overlay->adCountdown->rectTransform()->SetAnchoredPosition({0, 0});
-    overlay->adClose = UiFactory::CreateTextButton(&ad->transform(), "Button_AdClose", "Close", {240, 96},
-                                                   Theme::panelLight, [] {
-                                                       if (!Platform::HasCurrent()) return;
-                                                       if (RewardedAd* showing = Platform::Current().ads().ShowingAd())
-                                                           showing->Close();
-                                                   });
+    overlay->adClose = UiFactory::CreateTextButton(
+        &ad->transform(), "Button_AdClose", "Close", {240, 96}, Theme::panelLight, [] {
+            if (!Platform::HasCurrent()) return;
+            if (RewardedAd* showing = Platform::Current().ads().ShowingAd()) showing->Close();
+        });
+    buttonWord(overlay->adClose.Get(), "platform_ad_close", "Close");
     RectTransform* close = overlay->adClose->gameObject()->GetComponent<RectTransform>();
     close->SetAnchors({1, 0}, {1, 0});
     close->SetAnchoredPosition({-150, 100});
@@ -65,9 +74,10 @@ PlatformOverlay* PlatformOverlay::Create() {
     UiFactory::CreateBackdrop(&store->transform(), "Backdrop");
     Image* panel = UiFactory::CreatePanel(&store->transform(), "Panel", {600, 460});
     Transform* p = &panel->gameObject()->transform();
-    Label* heading = UiFactory::CreateLabel(p, "Label_Title", "Confirm purchase", Theme::kTextTitle, Theme::text,
-                                            Alignment::MiddleCenter, {540, 70});
+    Label* heading = UiFactory::CreateLabel(p, "Label_Title", "Confirm purchase", Theme::kTextTitle,
+                                            Theme::text, Alignment::MiddleCenter, {540, 70});
     heading->rectTransform()->SetAnchoredPosition({0, -150});
+    word(heading, "platform_store_title", "Confirm purchase");
     overlay->storeProduct = UiFactory::CreateLabel(p, "Label_Product", "", Theme::kTextBody, Theme::text,
                                                    Alignment::MiddleCenter, {540, 120});
     overlay->storeProduct->rectTransform()->SetAnchoredPosition({0, -30});
@@ -75,12 +85,27 @@ PlatformOverlay* PlatformOverlay::Create() {
         if (Platform::HasCurrent()) Platform::Current().store().Confirm();
     });
     overlay->storeBuy->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({130, 140});
-    overlay->storeCancel = UiFactory::CreateTextButton(p, "Button_Cancel", "Cancel", {230, 96}, Theme::danger, [] {
-        if (Platform::HasCurrent()) Platform::Current().store().Cancel();
-    });
+    overlay->storeCancel =
+        UiFactory::CreateTextButton(p, "Button_Cancel", "Cancel", {230, 96}, Theme::danger, [] {
+            if (Platform::HasCurrent()) Platform::Current().store().Cancel();
+        });
     overlay->storeCancel->gameObject()->GetComponent<RectTransform>()->SetAnchoredPosition({-130, 140});
+    buttonWord(overlay->storeBuy.Get(), "platform_store_buy", "Buy");
+    buttonWord(overlay->storeCancel.Get(), "platform_store_cancel", "Cancel");
     overlay->storePanel->SetActive(false);
+    overlay->RefreshWords();
     return overlay;
+}
+
+std::string PlatformOverlay::Text(const std::string& term, const std::string& fallback) {
+    if (!translate) return fallback;
+    std::string text = translate(term);
+    return text.empty() || text == term ? fallback : text;
+}
+
+void PlatformOverlay::RefreshWords() {
+    for (Word& w : words_)
+        if (Label* l = w.label.Get()) l->SetText(Text(w.term, w.fallback));
 }
 
 void PlatformOverlay::Update() {
@@ -94,10 +119,16 @@ void PlatformOverlay::Update() {
 
     RewardedAd* ad = platform.ads().ShowingAd();
     if (adPanel->activeSelf() != (ad != nullptr)) adPanel->SetActive(ad != nullptr);
+    auto pendingProduct = platform.store().PendingProduct();
+    if (ad || pendingProduct) RefreshWords();
     if (ad) {
         int seconds = int(std::ceil(ad->RemainingSeconds()));
-        adCountdown->SetText(seconds > 0 ? "Reward in " + std::to_string(seconds) + " s" : "Reward earned");
-        if (adClose->gameObject()->activeSelf() != ad->CanClose()) adClose->gameObject()->SetActive(ad->CanClose());
+        std::string countdown = Text("platform_ad_countdown", "Reward in {0} s");
+        if (size_t at = countdown.find("{0}"); at != std::string::npos)
+            countdown.replace(at, 3, std::to_string(seconds));
+        adCountdown->SetText(seconds > 0 ? countdown : Text("platform_ad_earned", "Reward earned"));
+        if (adClose->gameObject()->activeSelf() != ad->CanClose())
+            adClose->gameObject()->SetActive(ad->CanClose());
     }
 
     auto pending = platform.store().PendingProduct();

@@ -374,13 +374,15 @@ Template BattleTemplates::EmotionBalloon() {
     return Template{"EmotionBalloon", [](GameObject& root) {
                         auto* rect = root.AddComponent<RectTransform>();
                         rect->sizeDelta = {300, 110};
-                        rect->SetAnchoredPosition({0, -150});
+                        rect->SetAnchoredPosition({0, -10});  // just over the head, below the play panel
                         auto* balloon = root.AddComponent<::EmotionBalloon>();
                         UiFactory::CreatePanel(&root.transform(), "Panel", {300, 110}, Palette::text);
                         RectTransform* talk = UiFactory::CreateRect(&root.transform(), "Talk", {280, 100});
                         balloon->Talk = talk->gameObject();
-                        balloon->Label_Talk = UiFactory::CreateLabel(&talk->transform(), "Label_Talk", "", Theme::kTextSmall,
-                                                                     Palette::textDark, Alignment::MiddleCenter, {270, 96});
+                        Label* talkText = UiFactory::CreateLabel(&talk->transform(), "Label_Talk", "", Theme::kTextSmall,
+                                                                 Palette::textDark, Alignment::MiddleCenter, {270, 96});
+                        talkText->overflow = Label::Overflow::Shrink;  // a long line in English still fits
+                        balloon->Label_Talk = talkText;
                         RectTransform* emotion = UiFactory::CreateRect(&root.transform(), "Emotion", {100, 100});
                         balloon->Emotion = emotion->gameObject();
                         balloon->EmotionIcon = EmotionIcons();

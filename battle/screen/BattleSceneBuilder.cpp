@@ -114,6 +114,10 @@ Button* ScreenButton(Transform* parent, const std::string& name, const std::stri
 
 GameObject* Parent(const std::string& name) { return GameObject::Create(name); }
 
+// The middle of the open strip between the play panel (its right edge at x 316) and the screen's right
+// edge, as an offset from the screen's centre: the goal arrow and the boss panel sit there.
+constexpr float kRightOfPanelX = 158;
+
 // The heads-up display along the top: the player's bars, the play panel, the goal arrow and the boss panel.
 void BuildHud(GameScene& scene, Transform* canvas) {
     // The player's bars.
@@ -167,35 +171,46 @@ void BuildHud(GameScene& scene, Transform* canvas) {
         Place(counters[k]->Get(), {x + 18, 120});
     }
 
-    // The goal arrow at the top centre.
+    // The goal arrow in the open space right of the play panel.
     RectTransform* nav = UiFactory::CreateRect(canvas, "GoalNavigation", {160, 160});
-    PinTop(nav->gameObject(), {0, 200});
+    PinTop(nav->gameObject(), {kRightOfPanelX, 200});
     auto* navigation = nav->gameObject()->AddComponent<GoalNavigation>();
     Image* arrowBack = UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Color(0.09f, 0.12f, 0.2f, 0.7f),
                                               MakeShapeSprite("disc", SpriteShape::Circle));
     Place(arrowBack, {0, -10});
-    Image* arrow = UiFactory::CreateImage(&nav->transform(), "NavigationImage", {56, 70}, Palette::confirm,
-                                          MakeShapeSprite("arrow", SpriteShape::Triangle));
-    Place(arrow, {0, -10});
+    // The arrow turns about the disc's centre: a wide head on a short shaft, both children of the
+    // turning rectangle.
+    RectTransform* arrow = UiFactory::CreateRect(&nav->transform(), "NavigationImage", {80, 80});
+    arrow->SetAnchoredPosition({0, -10});
+    Image* shaft = UiFactory::CreateImage(&arrow->transform(), "Shaft", {22, 40}, Palette::confirm,
+                                          UiFactory::RoundedSprite({22, 40}, 6));
+    Place(shaft, {0, 16});
+    Image* head = UiFactory::CreateImage(&arrow->transform(), "Head", {64, 46}, Palette::confirm,
+                                         MakeShapeSprite("arrow", SpriteShape::Triangle));
+    Place(head, {0, -14});
     navigation->NavigationImage = arrow->gameObject();
     Label* dist = MakeLabel(&nav->transform(), "Label_GoalRemainDistance", "", Theme::kTextBody, Palette::text,
-                            {160, 40}, FontWeight::Bold);
+                            {200, 40}, FontWeight::Bold);
+    dist->wrap = false;
+    dist->overflow = Label::Overflow::Shrink;
     Place(dist, {0, 66});
     navigation->Label_GoalRemainDistance = dist;
     scene.GoalNavigation = nav->gameObject();
 
-    // The boss panel.
-    RectTransform* boss = UiFactory::CreateRect(canvas, "BossInfo", {560, 90});
-    PinTop(boss->gameObject(), {0, 200});
+    // The boss panel, beside the play panel like the goal arrow it replaces.
+    RectTransform* boss = UiFactory::CreateRect(canvas, "BossInfo", {380, 90});
+    PinTop(boss->gameObject(), {kRightOfPanelX, 200});
     scene.BossInfo = boss->gameObject();
     scene.Label_BossName = MakeLabel(&boss->transform(), "Label_BossName", "", Theme::kTextBody, Palette::text,
-                                     {560, 40}, FontWeight::Bold);
+                                     {380, 40}, FontWeight::Bold);
+    scene.Label_BossName->wrap = false;
+    scene.Label_BossName->overflow = Label::Overflow::Ellipsis;
     Place(scene.Label_BossName.Get(), {0, -22});
-    scene.Slider_BossHp = UiFactory::CreateSlider(&boss->transform(), "Slider_BossHp", {540, 26}, Palette::danger);
+    scene.Slider_BossHp = UiFactory::CreateSlider(&boss->transform(), "Slider_BossHp", {370, 26}, Palette::danger);
     Place(scene.Slider_BossHp.Get(), {0, 20});
     Label* warning = MakeLabel(canvas, "BossWarningSign", "!", Theme::kTextDisplay, Palette::danger, {120, 100},
                                FontWeight::ExtraBold);
-    PinTop(warning->gameObject(), {0, 290});
+    PinTop(warning->gameObject(), {kRightOfPanelX, 290});
     scene.BossWarningSign = warning->gameObject();
     boss->gameObject()->SetActive(false);
     warning->gameObject()->SetActive(false);
@@ -283,20 +298,25 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
                                          UiFactory::RoundedSprite({580, 180}));
     Place(lock, {0, -40});
     lock->raycastTarget = false;
-    MakeLabel(&lock->transform(), "Label_Lock", Tr("popup_gameover_lockreward"), Theme::kTextBody, Palette::textMuted,
-              {560, 50}, FontWeight::Bold);
+    // The words sit under the dimmed cards, between them and the ad button, never across them.
+    Label* lockText = MakeLabel(&lock->transform(), "Label_Lock", Tr("popup_gameover_lockreward"), Theme::kTextSmall,
+                                Palette::textMuted, {560, 40}, FontWeight::Bold);
+    lockText->wrap = false;
+    lockText->overflow = Label::Overflow::Shrink;
+    Place(lockText, {0, 110});
     gop->LockRewardFrame = lock->gameObject();
-    Image* shining = UiFactory::CreateImage(o, "Shining", {420, 120}, Color(1, 0.84f, 0.3f, 0.35f),
-                                            UiFactory::RoundedSprite({420, 120}, 30));
-    Place(shining, {0, 110});
+    // The glow frame around the ad button: a light violet ring of the button's own colour.
+    Image* shining = UiFactory::CreateImage(o, "Shining", {404, 118}, Color(0.78f, 0.68f, 1, 0.9f),
+                                            UiFactory::RoundedSprite({404, 118}, 30));
+    Place(shining, {0, 148});
     shining->raycastTarget = false;
     gop->Shining = shining->gameObject();
     gop->Button_AdsClaim = UiFactory::CreateTextButton(o, "Button_AdsClaim", Tr("popup_gameover_adsclaim"), {380, 96}, Palette::gem);
-    Place(gop->Button_AdsClaim.Get(), {0, 110});
+    Place(gop->Button_AdsClaim.Get(), {0, 148});
     gop->Button_AdsLoading = UiFactory::CreateTextButton(o, "Button_AdsLoading", Tr("popup_gameover_adsloading"),
                                                          {380, 96}, Palette::panelLight);
     gop->Button_AdsLoading->interactable = false;
-    Place(gop->Button_AdsLoading.Get(), {0, 110});
+    Place(gop->Button_AdsLoading.Get(), {0, 148});
     ScreenButton(o, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::confirm, {-145, 270}, &GameScene::ReStart);
     ScreenButton(o, "Button_GoLobby", "popup_game_lobby", {260, 96}, Palette::panelLight, {145, 270}, &GameScene::GoLobby);
     scene.GameOverPopup = overRoot;
@@ -426,7 +446,9 @@ Template BattleSceneBuilder::ArtifactSlot() {
                 Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {60, 60}, Palette::text,
                                                      MakeShapeSprite("artifact", SpriteShape::Star));
                 icon->raycastTarget = false;
-                Label* name = MakeLabel(t, "Label_Name", "", Theme::kTextCaption, Palette::text, {146, 36}, FontWeight::Bold);
+                Label* name = MakeLabel(t, "Label_Name", "", Theme::kTextCaption, Palette::text, {138, 36}, FontWeight::Bold);
+                name->wrap = false;  // a long artifact name shrinks inside its card
+                name->overflow = Label::Overflow::Shrink;
                 Place(name, {0, 52});
                 (void)b;
             }};
@@ -456,6 +478,8 @@ Template BattleSceneBuilder::MissionList_WhiteVersion() {
                 Place(white, {-124, 0});
                 Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Palette::text, {236, 36},
                                      FontWeight::Regular, Alignment::MiddleLeft);
+                d->wrap = false;
+                d->overflow = Label::Overflow::Shrink;  // a long mission in English stays on its line
                 Place(d, {20, 0});
             }};
 }

@@ -1,5 +1,7 @@
 #include "battle/screen/GameScene.h"
 
+#include <algorithm>
+
 #include "battle/screen/CameraShake.h"
 #include "common/EmotionBalloon.h"
 #include "battle/stage/GameManager.h"
@@ -102,7 +104,8 @@ void GameScene::Start() {
 
 void GameScene::Update() { PlayInfoUpdate(); }
 
-// The balloon parent follows the character on screen.
+// The balloon parent follows the character on screen. The balloon stays inside the screen's width and
+// slides to the right of the play panel where it would cover it.
 void GameScene::LateUpdate() {
     ::Player* pl = player.Get();
     Camera* cam = MainCamera.Get();
@@ -110,6 +113,30 @@ void GameScene::LateUpdate() {
     if (!pl || !cam || !rect) return;
     Vec2 canvas = cam->WorldToCanvasPoint(pl->transform().position() + Vec3{0, 1.3f, 0});
     rect->SetAnchors({0, 0}, {0, 0});
+    // The balloons' extent around the parent's point.
+    float left = 0, right = 0, top = 0, bottom = 0;
+    bool any = false;
+    for (Transform* child : rect->transform().children()) {
+        RectTransform* b = RectOf(child->gameObject());
+        if (!b || !child->gameObject()->activeSelf()) continue;
+        Vec2 c = b->anchoredPosition(), half = b->size() * 0.5f;
+        left = std::min(left, c.x - half.x);
+        right = std::max(right, c.x + half.x);
+        top = std::min(top, c.y - half.y);
+        bottom = std::max(bottom, c.y + half.y);
+        any = true;
+    }
+    if (any) {
+        constexpr float kMargin = 8;
+        canvas.x = std::clamp(canvas.x, kMargin - left, RectTransform::kCanvasSize.x - kMargin - right);
+        GameObject* infoObject = PlayInfo.Get();
+        RectTransform* info = RectOf(infoObject);
+        if (info && infoObject->activeInHierarchy()) {
+            Vec2 c = info->anchoredPosition(), half = info->size() * 0.5f;
+            bool overlapsRows = canvas.y + bottom > c.y - half.y && canvas.y + top < c.y + half.y;
+            if (overlapsRows) canvas.x = std::max(canvas.x, c.x + half.x + kMargin - left);
+        }
+    }
     rect->SetAnchoredPosition(canvas);
 }
 
@@ -182,7 +209,11 @@ void GameScene::ShowMirtletBuffIcon(int kind) {
     Destroy(slot, 0.5f);
 }
 
+// The stick comes back on resume only if it was shown before the pause (not during the start popup
+// or the landing, which show it themselves when play begins).
 void GameScene::ShowPausePopup() {
+    GameObject* controller = Controller.Get();
+    if (!PausePopup || !PausePopup->activeSelf()) controllerBeforePause_ = controller && controller->activeSelf();
     SetActive(PausePopup, true);
     SetActive(Controller, false);
     Time::HoldStop(kPauseStop);
@@ -190,7 +221,7 @@ void GameScene::ShowPausePopup() {
 
 void GameScene::ResumeGame() {
     SetActive(PausePopup, false);
-    SetActive(Controller, true);
+    SetActive(Controller, controllerBeforePause_);
     Time::ReleaseStop(kPauseStop);
 }
 

@@ -120,6 +120,8 @@ Routine GameManager::StageStartRoutine() {
     // The landing: the character drops in from above, pulling back first.
     scene = GameScene::Instance();
     if (scene) SetActive(scene->GameStartPopup, false);
+    // A small circle of light opens where the character lands, so the drop is seen on the field.
+    StartRoutine(FogRadiusTween(0.15f));
     SetActive(Player, true);
     ::Player* pl = player.Get();
     if (pl) {
@@ -143,6 +145,7 @@ Routine GameManager::StageStartRoutine() {
         pl->Stamina(pl->MaxStamina());
     }
     if (scene) {
+        scene->PlayInfoUpdate();  // the bars show the filled values from their first frame
         SetActive(scene->PlayerHpBar, true);
         SetActive(scene->PlayInfo, true);
         SetActive(scene->Controller, true);

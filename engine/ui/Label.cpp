@@ -1,5 +1,6 @@
 #include "engine/ui/Label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -78,6 +79,38 @@ std::vector<Token> BreakWord(const Token& word, float width) {
 
 bool SameStyle(const TextRun& a, const TextRun& b) {
     return a.weight == b.weight && a.size == b.size && a.color == b.color;
+}
+
+// Drops the last character of the runs (and runs left empty); false when nothing is left.
+bool DropLastChar(std::vector<TextRun>& runs) {
+    while (!runs.empty() && runs.back().text.empty()) runs.pop_back();
+    if (runs.empty()) return false;
+    std::string& s = runs.back().text;
+    size_t i = s.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    s.erase(i);
+    if (s.empty()) runs.pop_back();
+    return !runs.empty();
+}
+
+// Cuts the line's end until it and "..." fit the width, then appends the "...".
+void Elide(Label::Line& line, float width) {
+    if (line.runs.empty()) return;
+    TextRun dots = line.runs.back();
+    dots.text = "...";
+    std::vector<TextRun> runs = line.runs;
+    for (;;) {
+        std::vector<TextRun> trial = runs;
+        while (!trial.empty() && !trial.back().text.empty() && trial.back().text.back() == ' ')
+            trial.back().text.pop_back();
+        trial.push_back(dots);
+        Vec2 size = Renderer::MeasureRuns(trial);
+        if (size.x <= width || !DropLastChar(runs)) {
+            line.runs = std::move(trial);
+            line.size = size;
+            return;
+        }
+    }
 }
 
 }  // namespace
@@ -180,22 +213,85 @@ Vec2 Label::TextSize() const {
     return total;
 }
 
+float Label::ComputeFitScale(float width, float height) const {
+    if (width <= 0) return 1;
+    auto measure = [&](float f, float& w, float& h) {
+        w = h = 0;
+        for (const Line& l : LayoutLines(width / f)) {
+            w = std::max(w, l.size.x);
+            h += l.size.y * lineSpacing;
+        }
+    };
+    float w = 0, h = 0;
+    measure(1, w, h);
+    bool fits = w <= width + 0.5f && (height <= 0 || h <= height + 0.5f);
+    if (fits) return 1;
+    if (!(wrap && width > 0)) {
+        // Unwrapped lines keep their breaks: the scale follows from their size directly.
+        float f = std::min(width / std::max(w, 1.f), height > 0 ? height / std::max(h, 1.f) : 1.f);
+        return std::clamp(f, minShrink, 1.f);
+    }
+    float f = 1;
+    while (f > minShrink) {
+        f = std::max(minShrink, f * 0.93f);
+        measure(f, w, h);
+        if (w * f <= width + 0.5f && (height <= 0 || h * f <= height + 0.5f)) break;
+    }
+    return f;
+}
+
+float Label::FitScale() const {
+    RectTransform* rt = rectTransform();
+    if (overflow != Overflow::Shrink || !rt) return 1;
+    Rect local = rt->rect();
+    CacheKey key{text, fontSize, local.w, lineSpacing, weight, color, wrap, richText};
+    if (key == fitKey_ && fitHeight_ == local.h) return fitScale_;
+    fitScale_ = ComputeFitScale(local.w, local.h);
+    fitKey_ = key;
+    fitHeight_ = local.h;
+    return fitScale_;
+}
+
+std::vector<Label::Line> Label::ShownLines() const {
+    RectTransform* rt = rectTransform();
+    float width = rt ? rt->size().x : 0;
+    float f = FitScale();
+    std::vector<Line> lines = LayoutLines(width / f);
+    if (overflow != Overflow::Ellipsis || !rt || width <= 0) return lines;
+    float height = rt->size().y;
+    size_t keep = 0;
+    float used = 0;
+    while (keep < lines.size() && (keep == 0 || used + lines[keep].size.y * lineSpacing <= height + 0.5f)) {
+        used += lines[keep].size.y * lineSpacing;
+        ++keep;
+    }
+    bool dropped = keep < lines.size();
+    lines.resize(keep);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].size.x > width + 0.5f || (dropped && i + 1 == lines.size())) Elide(lines[i], width);
+    }
+    return lines;
+}
+
 void Label::Draw(Renderer& renderer, const DrawState& state) {
     RectTransform* rt = rectTransform();
     if (!rt || text.empty()) return;
     Vec3 scale = transform().lossyScale();
-    float s = std::fabs(scale.y);
+    float f = FitScale();
+    float s = std::fabs(scale.y) * f;
     if (s < 0.05f) return;
     Rect local = rt->rect();
-    const std::vector<Line>& lines = LayoutLines(local.w);
+    std::vector<Line> cut;
+    if (overflow == Overflow::Ellipsis) cut = ShownLines();
+    const std::vector<Line>& lines = overflow == Overflow::Ellipsis ? cut : LayoutLines(local.w / f);
     float blockHeight = 0;
-    for (const Line& l : lines) blockHeight += l.size.y * lineSpacing;
+    for (const Line& l : lines) blockHeight += l.size.y * lineSpacing * f;
 
     float ax = AlignmentX(alignment), ay = AlignmentY(alignment);
     float y = local.y + (local.h - blockHeight) * ay;
     std::vector<TextRun> scaled;
     for (const Line& l : lines) {
-        float x = local.x + (local.w - l.size.x) * ax;
+        float x = local.x + (local.w - l.size.x * f) * ax;
         if (!l.runs.empty()) {
             scaled = l.runs;
             for (TextRun& r : scaled) {
@@ -205,7 +301,7 @@ void Label::Draw(Renderer& renderer, const DrawState& state) {
             }
             renderer.DrawTextRuns(scaled, rt->LocalToCanvasPoint({x, y}));
         }
-        y += l.size.y * lineSpacing;
+        y += l.size.y * lineSpacing * f;
     }
 }
 

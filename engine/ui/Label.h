@@ -3,6 +3,10 @@
 // "\n" and, when wrapping, between words (a word longer than the line breaks between characters). The
 // laid-out lines are cached until the text, style or width changes. Labels do not catch the pointer
 // unless raycastTarget is set.
+//
+// Text that may not fit its rectangle picks an overflow mode: Shrink draws it smaller (down to
+// minShrink of its size) until every line fits the rectangle's width and height; Ellipsis keeps the
+// lines that fit the height and cuts the last one with "..." where it is wider than the rectangle.
 #pragma once
 
 #include <string>
@@ -27,6 +31,10 @@ public:
     bool richText = true;
     float lineSpacing = 1;  // multiple of each line's height
 
+    enum class Overflow { Overflow, Shrink, Ellipsis };
+    Overflow overflow = Overflow::Overflow;
+    float minShrink = 0.5f;  // smallest scale Shrink may use
+
     void SetText(std::string t) { text = std::move(t); }
     // The text as shown, without markup.
     std::string GetParsedText() const;
@@ -41,6 +49,10 @@ public:
     const std::vector<Line>& LayoutLines(float width) const;
     // The size the lines take at the label's current width.
     Vec2 TextSize() const;
+    // The scale the text is drawn at (below 1 only when Shrink makes it fit) and the lines it draws:
+    // at that scale, and cut with "..." in Ellipsis mode.
+    float FitScale() const;
+    std::vector<Line> ShownLines() const;
 
     void Draw(Renderer& renderer, const DrawState& state) override;
 
@@ -56,6 +68,10 @@ private:
     mutable CacheKey cacheKey_;
     mutable std::vector<Line> cache_;
     mutable bool cacheValid_ = false;
+    // The shrink found for a rectangle, kept until the text, style or rectangle changes.
+    mutable CacheKey fitKey_;
+    mutable float fitHeight_ = -1, fitScale_ = 1;
+    float ComputeFitScale(float width, float height) const;
 };
 
 }  // namespace engine

@@ -30,7 +30,10 @@ struct OverlayFixture : ::testing::Test {
         e.Module<PlatformModule>();
         overlay = PlatformOverlay::Create();
     }
-    void TearDown() override { Platform::SetCurrent(nullptr); }
+    void TearDown() override {
+        Platform::SetCurrent(nullptr);
+        PlatformOverlay::translate = nullptr;
+    }
     void Frames(float seconds) {
         for (float t = 0; t < seconds; t += 0.1f) e.Step(0.1f);
     }
@@ -65,13 +68,36 @@ TEST_F(OverlayFixture, TheAdOverlayCountsDownOverTheSceneAndEndsByItselfHeadless
     EXPECT_FALSE(overlay->adPanel->activeSelf());
 }
 
+// The words come through the app's hook, the seconds filled into its text; a term the hook does not
+// know keeps the English stand-in.
+TEST_F(OverlayFixture, TheAdOverlaySpeaksThroughTheTranslateHook) {
+    PlatformOverlay::translate = [](const std::string& term) -> std::string {
+        if (term == "platform_ad_title") return "보상형 광고";
+        if (term == "platform_ad_countdown") return "{0}초 후 보상";
+        return term;  // an unknown term comes back as itself
+    };
+    RewardedAd ad(platform.ads(), platform.settings().adUnitId);
+    ad.Load();
+    Frames(1.2f);
+    ASSERT_TRUE(ad.IsLoaded());
+    ad.Show();
+    e.Step(0.1f);
+    ASSERT_TRUE(overlay->adPanel->activeSelf());
+    EXPECT_EQ(overlay->adCountdown->text, "5초 후 보상");
+    engine::GameObject* title = engine::FindGameObject("Label_AdTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetComponent<engine::Label>()->text, "보상형 광고");
+    EXPECT_EQ(overlay->adClose->gameObject()->GetComponentInChildren<engine::Label>(true)->text, "Close");
+}
+
 TEST_F(OverlayFixture, TheStoreConfirmationBuysOrCancelsThroughItsButtons) {
     platform.store().AddProduct({"gem_pack_small", "Gems x100", "$0.99"});
     int grants = 0;
     std::string failure;
     auto buy = [&] {
-        platform.store().Purchase("gem_pack_small", [&](const StoreTransaction&) { ++grants; },
-                                  [&](const std::string&, const std::string& why) { failure = why; });
+        platform.store().Purchase(
+            "gem_pack_small", [&](const StoreTransaction&) { ++grants; },
+            [&](const std::string&, const std::string& why) { failure = why; });
     };
     buy();
     e.Step(0.1f);

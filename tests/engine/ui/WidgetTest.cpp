@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -201,6 +202,85 @@ TEST_F(WidgetTest, LabelWrapsWordsWithinItsWidth) {
     const auto& split = l->LayoutLines(100);
     ASSERT_GT(split.size(), 1u);
     for (const auto& line : split) EXPECT_LE(line.size.x, 100.5f);
+}
+
+// Text too long for its rectangle: Shrink draws it smaller until it fits (never below minShrink),
+// Ellipsis cuts it with "..." inside the width and keeps only the lines the height holds.
+TEST_F(WidgetTest, OverflowingLabelsShrinkOrElide) {
+    if (Renderer::MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
+    const std::string longText = "Clear without taking damage from any monster";
+    auto shownWidth = [](const Label& l) {
+        float w = 0;
+        for (const auto& line : l.ShownLines()) w = std::max(w, line.size.x * l.FitScale());
+        return w;
+    };
+    auto shownHeight = [](const Label& l) {
+        float h = 0;
+        for (const auto& line : l.ShownLines()) h += line.size.y * l.FitScale();
+        return h;
+    };
+    for (bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wrapping" : "one line");
+        Label* l = UiFactory::CreateLabel(root, "Mission", longText, 30, Theme::text, Alignment::MiddleLeft,
+                                          {300, 40});
+        l->wrap = wrap;
+        EXPECT_FLOAT_EQ(l->FitScale(), 1);  // the default lets the text overflow
+        l->overflow = Label::Overflow::Shrink;
+        l->minShrink = 0.1f;
+        float f = l->FitScale();
+        EXPECT_LT(f, 1);
+        EXPECT_LE(shownWidth(*l), 300.5f);
+        EXPECT_LE(shownHeight(*l), 40.5f);
+        l->SetText(longText + " again");  // a changed text is fitted anew
+        EXPECT_LE(l->FitScale(), f);
+        EXPECT_LE(shownWidth(*l), 300.5f);
+        // Never below the smallest scale allowed, even where the text then overflows.
+        l->minShrink = 0.9f;
+        l->SetText(longText);
+        EXPECT_FLOAT_EQ(l->FitScale(), 0.9f);
+
+        l->overflow = Label::Overflow::Ellipsis;
+        l->SetText(longText);
+        EXPECT_FLOAT_EQ(l->FitScale(), 1);
+        auto lines = l->ShownLines();
+        ASSERT_EQ(lines.size(), 1u);
+        ASSERT_FALSE(lines[0].runs.empty());
+        EXPECT_LE(lines[0].size.x, 300.5f);
+        std::string shown;
+        for (const auto& run : lines[0].runs) shown += run.text;
+        ASSERT_GE(shown.size(), 4u);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+        EXPECT_EQ(longText.rfind(shown.substr(0, shown.size() - 3), 0), 0u);
+
+        // A text that fits is left as it is in both modes.
+        l->SetText("Clear");
+        auto fit = l->ShownLines();
+        ASSERT_EQ(fit.size(), 1u);
+        ASSERT_EQ(fit[0].runs.size(), 1u);
+        EXPECT_EQ(fit[0].runs[0].text, "Clear");
+        l->overflow = Label::Overflow::Shrink;
+        EXPECT_FLOAT_EQ(l->FitScale(), 1);
+    }
+    // Elision cuts whole characters of a Korean text, never inside one.
+    Label* ko = UiFactory::CreateLabel(root, "Ko", "광고를 보면 보상을 받을 수 있어요", 30, Theme::text,
+                                       Alignment::MiddleCenter, {150, 40});
+    ko->wrap = false;
+    ko->overflow = Label::Overflow::Ellipsis;
+    std::string shown;
+    auto koLines = ko->ShownLines();
+    ASSERT_EQ(koLines.size(), 1u);
+    for (const auto& run : koLines[0].runs) shown += run.text;
+    ASSERT_GE(shown.size(), 3u);
+    EXPECT_EQ(std::string("광고를 보면 보상을 받을 수 있어요").rfind(shown.substr(0, shown.size() - 3), 0),
+              0u);
+    shown.resize(shown.size() - 3);
+    ASSERT_FALSE(shown.empty());
+    size_t i = 0;  // each UTF-8 sequence is whole
+    while (i < shown.size()) {
+        auto c = static_cast<unsigned char>(shown[i]);
+        i += c < 0x80 ? 1 : (c >> 4) == 0xE ? 3 : (c >> 5) == 0x6 ? 2 : 4;
+    }
+    EXPECT_EQ(i, shown.size()) << shown;
 }
 
 }  // namespace
