@@ -15,6 +15,16 @@
 // every other module's Render; a UI module with a higher Order draws its widgets afterwards by calling
 // the drawing methods on Renderer::Active(). Without an opened renderer Active() is nullptr and nothing
 // draws; tests need no renderer.
+//
+// Software drawing. On a software renderer (headless, or a window without a graphics card) solid shapes
+// are cut into pixel rows here, a pixel being inside when its centre is: rectangles as whole rectangles,
+// circles, ellipses and rings from their equations, other convex shapes from their outlines, the rest
+// from triangles. Headless, those rows are written straight into the offscreen surface by SpanCanvas
+// (opaque ones stored, translucent ones blended by a vector loop); in a window they go to SDL as
+// rectangles. The opaque unturned rectangles that open the world (the ground) are drawn as one layer,
+// each pixel once, over the background colour, so nothing is painted where they will cover it; and a
+// shadow under an opaque panel is drawn only where the panel leaves it showing. Text and images are
+// always copied by SDL.
 #pragma once
 
 #include <SDL.h>
@@ -30,11 +40,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SpanCanvas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
 class Camera;
+class DrawLog;
 class SpriteRenderer;
 
 // How much of a sprite is drawn (progress bars, cool-down dials). Horizontal origin 0 is the left edge,
@@ -103,6 +115,8 @@ public:
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
     // Saves the next frame, after every module has drawn and before it is presented.
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+    // A copy of what the output holds now (ARGB8888, the caller frees it), or nullptr.
+    SDL_Surface* CopyOutput();
 
     // Output (window pixels or surface) size and the canvas mapping.
     Vec2 OutputSize() const;
@@ -136,6 +150,10 @@ public:
     // Counters for tests and benchmarks.
     size_t textCacheSize() const { return textCache_.size(); }
     static constexpr size_t kTextCacheLimit = 512;
+    // Benchmarks and tests: while a log is set, each frame's fills and copies are recorded into it (each
+    // Render starts it afresh); Replay hands a recorded frame to SDL's own fills and copies.
+    void SetDrawLog(DrawLog* log) { log_ = log; }
+    void Replay(const DrawLog& log);
 
 private:
     struct TextTexture {
@@ -149,9 +167,37 @@ private:
         bool placeholder = false;
     };
 
+    // A filled shape as pixel rows, in output pixels: row top + i covers columns [left[i], right[i]).
+    struct SpanRows {
+        int top = 0;
+        std::vector<int> left, right;
+        int bottom() const { return top + static_cast<int>(left.size()); }
+        void Reset(int firstRow, int rowCount);
+    };
+    struct LayerRect {
+        SDL_Rect px;
+        SDL_Color color;
+    };
+
     void UpdateViewport();
-    void DrawWorld(Camera& camera);
+    void DrawWorld(Camera& camera, Color background);
+    bool WorldRect(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
+    void DrawOpaqueLayer();
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
+    bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
+                           bool flipX, bool flipY);
+    void FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow);
+    SDL_FPoint Turned(Vec2 p, Vec2 pivot, float cs, float sn) const;
+    SDL_Rect PixelRect(const Rect& r, Vec2 pivot) const;
+    void TurnOutline(const std::vector<Vec2>& outline, Vec2 pivot, float rotationDeg);
+    void ConvexRows(SpanRows& out);  // of turned_
+    void EllipseRows(SDL_FPoint centre, float rx, float ry, SpanRows& out) const;
+    void EmitRows(const SpanRows& shape, const SpanRows* hole, const SpanRows* cover, SDL_Color c);
+    void EmitSpans(SDL_Color c);
+    void EmitRect(const SDL_Rect& r, SDL_Color c);
+    void CopyTexture(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& dst, bool turnable, double angle,
+                     SDL_RendererFlip flip);
+    void BeforeOwnFill();
     void BuildShape(const Sprite& sprite, const Rect& r, Color c, bool flipX, bool flipY);
     void ApplyFill(const Rect& r, const FillSpec& fill);
     void ClipVerts(const std::vector<Vec2>& convex);
@@ -170,17 +216,27 @@ private:
     void ApplyClip();
     void DrawFrame();
     void FreeTextures();
-    SDL_Surface* ReadOutput() const;
+    SDL_Surface* ReadOutput();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;    // headless target
+    SpanCanvas canvas_;                 // our own fills into surface_
+    bool sdlPending_ = false;           // SDL draws queued since the last flush
+    SDL_Rect clipPx_{0, 0, 0, 0};       // the clip in output pixels, inside the output
+    DrawLog* log_ = nullptr;
     SDL_Surface* lastFrame_ = nullptr;  // windowed copy of the last frame (SetKeepLastFrame)
     bool keepLastFrame_ = false;
     bool softwareRaster_ = false;  // rasterize solid shapes into spans (software renderers leave gaps)
     std::vector<std::vector<std::pair<int, int>>> rowSpans_;
     std::vector<int> touchedRows_;
     std::vector<SDL_Rect> spanRects_;
+    std::vector<SDL_FPoint> turned_;
+    std::vector<float> rowLeft_, rowRight_;
+    SpanRows shapeRows_, holeRows_, coverRows_;
+    std::vector<LayerRect> layer_;
+    std::vector<int> layerEdges_;
+    std::vector<std::pair<int, int>> covered_, pieces_;
     bool headless_ = false;
     bool videoStarted_ = false;
     bool frameDrawn_ = false;
