@@ -16,6 +16,7 @@
 #include <vector>
 
 #include <SDL.h>
+#include <time.h>
 
 #include "battle/GameManager.h"
 #include "battle/Monster.h"
@@ -46,6 +47,14 @@ double Ms(Clock::time_point a, Clock::time_point b) {
     return std::chrono::duration<double, std::milli>(b - a).count();
 }
 
+// This thread's processor time in milliseconds: on a busy machine it shows the frame's own cost where the
+// wall clock also counts the time the thread waited for a core.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
@@ -62,7 +71,7 @@ void TopUp(int cap) {
 }
 
 struct Figures {
-    double frameMs = 0, drawMs = 0, replayMs = 0;
+    double frameMs = 0, drawMs = 0, replayMs = 0, frameCpuMs = 0;
     size_t fills = 0, copies = 0;
     long blendedPixels = 0, opaquePixels = 0;
     int maxDifference = 0;  // largest channel difference between the frame and its replay
@@ -78,16 +87,18 @@ void Draw(Engine& e) {
 
 Figures Measure(Engine& e, bool battle, int blocks, int perBlock) {
     Renderer& r = e.Module<Renderer>();
-    std::vector<double> frame, draw, replay;
+    std::vector<double> frame, draw, replay, frameCpu;
     Figures f;
     DrawLog log;
     for (int b = 0; b < blocks; ++b) {
-        double frameSum = 0, drawSum = 0, replaySum = 0;
+        double frameSum = 0, drawSum = 0, replaySum = 0, cpuSum = 0;
         for (int i = 0; i < perBlock; ++i) {
             if (battle) TopUp(50);
+            double c0 = CpuMs();
             auto t0 = Clock::now();
             e.Step(kFrame);
             auto t1 = Clock::now();
+            cpuSum += CpuMs() - c0;
             Draw(e);
             auto t2 = Clock::now();
             r.SetDrawLog(&log);
@@ -99,15 +110,16 @@ Figures Measure(Engine& e, bool battle, int blocks, int perBlock) {
             frameSum += Ms(t0, t1);
             drawSum += Ms(t1, t2);
             replaySum += Ms(t3, t4);
-            (void)t3;
         }
         frame.push_back(frameSum / perBlock);
         draw.push_back(drawSum / perBlock);
         replay.push_back(replaySum / perBlock);
+        frameCpu.push_back(cpuSum / perBlock);
     }
     f.frameMs = Median(frame);
     f.drawMs = Median(draw);
     f.replayMs = Median(replay);
+    f.frameCpuMs = Median(frameCpu);
     // The last frame once more: drawn by the renderer, then by its replay, compared pixel for pixel.
     r.SetDrawLog(&log);
     Draw(e);
@@ -167,9 +179,9 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
 }
 
 void Print(const char* name, const Figures& f) {
-    std::printf("%-24s %9.2f %6.1f%% %9.2f %9.2f %8.2fx %8zu %7zu %10ld %10ld %6d\n", name, f.frameMs,
-                100.0 * f.frameMs / kBudgetMs, f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills, f.copies,
-                f.blendedPixels, f.opaquePixels, f.maxDifference);
+    std::printf("%-22s %9.2f %6.1f%% %8.2f %8.2f %8.2f %8.2fx %6zu %6zu %10ld %10ld %5d\n", name, f.frameMs,
+                100.0 * f.frameMs / kBudgetMs, f.frameCpuMs, f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills,
+                f.copies, f.blendedPixels, f.opaquePixels, f.maxDifference);
 }
 
 }  // namespace
@@ -192,16 +204,17 @@ int main(int argc, char** argv) {
 
     std::printf("Software-rendered frame, 720 x 1280 headless (medians of %d blocks of %d frames)\n", blocks,
                 perBlock);
-    std::printf("%-24s %9s %7s %9s %9s %9s %8s %7s %10s %10s %6s\n", "scene", "frame ms", "budget", "draw ms",
-                "SDL ms", "draw/SDL", "fills", "copies", "blended px", "opaque px", "diff");
+    std::printf("%-22s %9s %7s %8s %8s %8s %9s %6s %6s %10s %10s %5s\n", "scene", "frame ms", "budget", "cpu ms",
+                "draw ms", "SDL ms", "draw/SDL", "fills", "copies", "blended px", "opaque px", "diff");
     Figures battle = RunScene(dir, 2, blocks, perBlock);
     Print("battle, 50 monsters", battle);
     Figures hub = RunScene(dir, 1, blocks, perBlock);
     Print("hub", hub);
     std::printf("target: frame <= %.1f ms (25 %% of the budget) for both; now battle %.2f ms, hub %.2f ms\n",
                 kTargetMs, battle.frameMs, hub.frameMs);
-    std::printf("draw/SDL: the renderer's own drawing against SDL replaying the same fills and copies"
-                " (below 1: faster than SDL's floor)\n");
+    std::printf("frame: one Engine::Step with drawing (wall clock; cpu: this thread's processor time); draw: the\n"
+                "render phase alone; SDL: SDL replaying the same fills and copies (draw/SDL below 1: faster than\n"
+                "SDL's floor); diff: largest channel difference between the frame and its SDL replay\n");
     Audio::Shutdown();
     SDL_Quit();
     std::error_code ec;

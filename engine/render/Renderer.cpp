@@ -339,11 +339,189 @@ void Renderer::DrawWorld(Camera& camera, Color background) {
             if (!WorldRect(camera, *visible_[first], lr, nothing)) break;
             if (!nothing) layer_.push_back(lr);
         }
+        PlanFog(camera, first);
         DrawOpaqueLayer();
     } else {
+        fogPlan_.active = false;
         FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
     }
-    for (size_t i = first; i < visible_.size(); ++i) DrawWorldSprite(camera, *visible_[i]);
+    for (size_t i = first; i < visible_.size(); ++i) {
+        drawingPlannedFog_ = fogPlan_.active && visible_[i] == fogPlan_.fog;
+        DrawWorldSprite(camera, *visible_[i]);
+        drawingPlannedFog_ = false;
+    }
+    fogPlan_.active = false;
+}
+
+bool Renderer::FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
+                     float& edge) const {
+    Material* m = sr.activeMaterial();
+    if (!m || m->kind != MaterialKind::Fog) return false;
+    Transform& t = sr.transform();
+    Vec3 scale = t.lossyScale();
+    float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
+    float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
+    centre = camera.WorldToCanvasPoint(t.position());
+    radius = m->GetFloat(Material::kFogRadius, 0.5f) * std::max(w, h);
+    color = m->GetColor(Material::kColor, kDefaultFog);
+    color.a *= sr.color.a;
+    edge = m->GetFloat(Material::kEdgeWidth, 0.15f) * radius;
+    return true;
+}
+
+void Renderer::FogRings(Vec2 centre, float radius, Color color, float edge, std::vector<FogRing>& out) const {
+    // The soft rim: bands of rising opacity inside the circle's edge; then the dark beyond (everything,
+    // for a circle of radius 0).
+    out.clear();
+    constexpr int kBands = 12;
+    const float s = scale_;
+    if (radius > 0) {
+        float inner = std::max(0.f, radius - std::max(0.f, edge));
+        for (int k = 0; k < kBands && inner < radius; ++k) {
+            float r0 = inner + (radius - inner) * static_cast<float>(k) / kBands;
+            float r1 = inner + (radius - inner) * static_cast<float>(k + 1) / kBands;
+            out.push_back({r0 * s, r1 * s, ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands))});
+        }
+    }
+    out.push_back({std::max(0.f, radius) * s, -1, ToSdl(color)});
+    (void)centre;
+}
+
+int Renderer::RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]) {
+    // The columns of one row whose pixel centres lie in the ring: none, one or two spans.
+    auto col = [width](float x) { return std::clamp(PixelEdge(x), 0, width); };
+    float dy = static_cast<float>(row) + 0.5f - c.y;
+    int left = 0, right = width;
+    if (ring.outer >= 0) {
+        if (std::fabs(dy) >= ring.outer) return 0;
+        float h = std::sqrt(ring.outer * ring.outer - dy * dy);
+        left = col(c.x - h);
+        right = col(c.x + h);
+    }
+    int n = 0;
+    if (std::fabs(dy) < ring.inner) {
+        float h = std::sqrt(ring.inner * ring.inner - dy * dy);
+        int a = col(c.x - h), b = col(c.x + h);
+        if (a > left) spans[n++] = {left, a};
+        if (right > b) spans[n++] = {b, right};
+    } else if (right > left) {
+        spans[n++] = {left, right};
+    }
+    return n;
+}
+
+void Renderer::PlanFog(const Camera& camera, size_t first) {
+    FogPlan& plan = fogPlan_;
+    plan.active = false;
+    size_t f = first;
+    Vec2 centre;
+    float radius = 0, edge = 0;
+    Color color;
+    while (f < visible_.size() && !FogOf(camera, *visible_[f], centre, radius, color, edge)) ++f;
+    if (f == visible_.size() || color.a <= 0) return;
+    plan.fog = visible_[f];
+    plan.centre = ToOutput(centre);
+    FogRings(centre, radius, color, edge, plan.rings);
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
+    plan.guard.resize(static_cast<size_t>(height));
+    plan.prefogged.resize(static_cast<size_t>(height));
+    for (auto& g : plan.guard) g.clear();
+    // The boxes of the sprites between the layer and the fog, two pixels wider all round than anything
+    // they can draw (turned shapes and filtered images included).
+    const float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
+    for (size_t i = first; i < f; ++i) {
+        SpriteRenderer& sr = *visible_[i];
+        if (!sr.sprite || sr.sprite->shape == SpriteShape::None) continue;
+        Transform& t = sr.transform();
+        Vec3 scale = t.lossyScale();
+        float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
+        Vec2 c = camera.WorldToCanvasPoint(t.position());
+        float rx = w / 2, ry = h / 2;
+        if (t.rotationZ() != 0) rx = ry = 0.5f * std::sqrt(w * w + h * h);
+        SDL_FPoint a = ToOutput({c.x - rx, c.y - ry}), b = ToOutput({c.x + rx, c.y + ry});
+        int x0 = std::max(0, static_cast<int>(std::floor(a.x)) - 2);
+        int x1 = std::min(width, static_cast<int>(std::ceil(b.x)) + 2);
+        int y0 = std::max(0, static_cast<int>(std::floor(a.y)) - 2);
+        int y1 = std::min(height, static_cast<int>(std::ceil(b.y)) + 2);
+        for (int y = y0; y < y1 && x1 > x0; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(x0, x1);
+    }
+    std::pair<int, int> spans[2];
+    plan.left.resize(plan.rings.size());
+    for (auto& l : plan.left) l.clear();
+    for (int row = 0; row < height; ++row) {
+        auto& g = plan.guard[static_cast<size_t>(row)];
+        std::sort(g.begin(), g.end());
+        size_t k = 0;
+        for (size_t j = 1; j < g.size(); ++j) {
+            if (g[j].first <= g[k].second)
+                g[k].second = std::max(g[k].second, g[j].second);
+            else
+                g[++k] = g[j];
+        }
+        if (!g.empty()) g.resize(k + 1);
+        // Each ring's columns of this row, less the guarded ones.
+        auto& p = plan.prefogged[static_cast<size_t>(row)];
+        p.clear();
+        for (size_t r = 0; r < plan.rings.size(); ++r) {
+            int n = RingRow(row, plan.centre, plan.rings[r], width, spans);
+            for (int i = 0; i < n; ++i) {
+                int x = spans[i].first;
+                const int end = spans[i].second;
+                for (auto [g0, g1] : g) {
+                    if (g1 <= x) continue;
+                    if (g0 >= end) break;
+                    if (g0 > x) p.push_back({x, g0, static_cast<int>(r)});
+                    int to = std::min(g1, end);
+                    plan.left[r].push_back({std::max(x, g0), row, to - std::max(x, g0), 1});
+                    x = std::max(x, g1);
+                    if (x >= end) break;
+                }
+                if (x < end) p.push_back({x, end, static_cast<int>(r)});
+            }
+        }
+        std::sort(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x0 < b.x0; });
+    }
+    plan.active = true;
+}
+
+void Renderer::AddToBucket(const SDL_Rect& r, SDL_Color c) {
+    for (LayerBucket& b : buckets_)
+        if (b.color.r == c.r && b.color.g == c.g && b.color.b == c.b && b.color.a == c.a) {
+            b.rects.push_back(r);
+            return;
+        }
+    buckets_.push_back({c, {r}});
+}
+
+void Renderer::LayerPiece(int y0, int y1, int x0, int x1, SDL_Color c) {
+    if (!fogPlan_.active) {
+        AddToBucket({x0, y0, x1 - x0, y1 - y0}, c);
+        return;
+    }
+    // Where a ring of the fog will lie over the ground untouched, the ground with that ring blended in:
+    // the blend of one opaque pixel, done here once.
+    auto darkened = [&](int ring) {
+        uint32_t ground = (255u << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+        SDL_Color f = fogPlan_.rings[static_cast<size_t>(ring)].color;
+        uint32_t premultiplied = (uint32_t(f.a) << 24) | (uint32_t(f.r * f.a / 255) << 16) |
+                                 (uint32_t(f.g * f.a / 255) << 8) | uint32_t(f.b * f.a / 255);
+        SpanCanvas::BlendRow(&ground, 1, premultiplied, f.a);
+        return SDL_Color{static_cast<uint8_t>(ground >> 16), static_cast<uint8_t>(ground >> 8),
+                         static_cast<uint8_t>(ground), 255};
+    };
+    for (int y = y0; y < y1; ++y) {
+        int x = x0;
+        for (const FogPiece& p : fogPlan_.prefogged[static_cast<size_t>(y)]) {
+            if (p.x1 <= x) continue;
+            if (p.x0 >= x1) break;
+            if (p.x0 > x) AddToBucket({x, y, p.x0 - x, 1}, c);
+            int from = std::max(x, p.x0), to = std::min(p.x1, x1);
+            AddToBucket({from, y, to - from, 1}, darkened(p.ring));
+            x = to;
+            if (x >= x1) break;
+        }
+        if (x < x1) AddToBucket({x, y, x1 - x, 1}, c);
+    }
 }
 
 bool Renderer::WorldRect(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing) {
@@ -387,6 +565,7 @@ void Renderer::DrawOpaqueLayer() {
     }
     std::sort(layerEdges_.begin(), layerEdges_.end());
     layerEdges_.erase(std::unique(layerEdges_.begin(), layerEdges_.end()), layerEdges_.end());
+    for (LayerBucket& b : buckets_) b.rects.clear();
     for (size_t b = 0; b + 1 < layerEdges_.size(); ++b) {
         const int y0 = layerEdges_[b], y1 = layerEdges_[b + 1];
         covered_.clear();
@@ -399,11 +578,11 @@ void Renderer::DrawOpaqueLayer() {
             for (const auto& [c0, c1] : covered_) {
                 if (c1 <= x) continue;
                 if (c0 >= x1) break;
-                if (c0 > x) EmitRect({x, y0, c0 - x, y1 - y0}, layer_[i].color);
+                if (c0 > x) LayerPiece(y0, y1, x, c0, layer_[i].color);
                 x = std::max(x, c1);
                 if (x >= x1) break;
             }
-            if (x < x1) EmitRect({x, y0, x1 - x, y1 - y0}, layer_[i].color);
+            if (x < x1) LayerPiece(y0, y1, x, x1, layer_[i].color);
             covered_.emplace_back(p.x, x1);
             std::sort(covered_.begin(), covered_.end());
             size_t k = 0;
@@ -419,6 +598,12 @@ void Renderer::DrawOpaqueLayer() {
                 break;  // the band is full
         }
     }
+    for (LayerBucket& b : buckets_) {
+        if (b.rects.empty()) continue;
+        spanRects_.swap(b.rects);
+        EmitSpans(b.color);
+        spanRects_.swap(b.rects);
+    }
 }
 
 void Renderer::DrawWorldSprite(const Camera& camera, SpriteRenderer& sr) {
@@ -430,11 +615,11 @@ void Renderer::DrawWorldSprite(const Camera& camera, SpriteRenderer& sr) {
     Vec2 c = camera.WorldToCanvasPoint(pos);
     Material* m = sr.activeMaterial();
 
-    if (m && m->kind == MaterialKind::Fog) {
-        float radius = m->GetFloat(Material::kFogRadius, 0.5f) * std::max(w, h);
-        Color fog = m->GetColor(Material::kColor, kDefaultFog);
-        fog.a *= sr.color.a;
-        DrawFog(c, radius, fog, m->GetFloat(Material::kEdgeWidth, 0.15f) * radius);
+    Vec2 fogCentre;
+    float radius = 0, edge = 0;
+    Color fog;
+    if (FogOf(camera, sr, fogCentre, radius, fog, edge)) {
+        DrawFog(fogCentre, radius, fog, edge);
         return;
     }
     if (!sr.sprite) return;
@@ -901,22 +1086,19 @@ void Renderer::BeforeOwnFill() {
 
 void Renderer::EmitSpans(SDL_Color c) {
     // spanRects_, clipped, drawn in one go.
+    const int cx0 = clipPx_.x, cy0 = clipPx_.y, cx1 = clipPx_.x + clipPx_.w, cy1 = clipPx_.y + clipPx_.h;
     size_t n = 0;
     for (const SDL_Rect& r : spanRects_) {
-        SDL_Rect clipped;
-        if (SDL_IntersectRect(&r, &clipPx_, &clipped)) spanRects_[n++] = clipped;
+        int x0 = std::max(r.x, cx0), x1 = std::min(r.x + r.w, cx1);
+        int y0 = std::max(r.y, cy0), y1 = std::min(r.y + r.h, cy1);
+        if (x1 > x0 && y1 > y0) spanRects_[n++] = {x0, y0, x1 - x0, y1 - y0};
     }
     spanRects_.resize(n);
     if (spanRects_.empty() || c.a == 0) return;
     if (log_) log_->AddFills(spanRects_.data(), spanRects_.size(), c);
     if (canvas_.attached()) {
         BeforeOwnFill();
-        for (const SDL_Rect& r : spanRects_) {
-            if (r.h == 1)
-                canvas_.FillSpan(r.y, r.x, r.x + r.w, c);
-            else
-                canvas_.FillRect(r.x, r.y, r.x + r.w, r.y + r.h, c);
-        }
+        canvas_.FillRects(spanRects_.data(), spanRects_.size(), c);
         return;
     }
     // Opaque spans are plain fills, much faster than blending in the software renderer.
@@ -1122,6 +1304,25 @@ bool Renderer::DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color colo
 
 void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
     if (!renderer_ || color.a <= 0) return;
+    if (softwareRaster_) {
+        // Exact circles row by row: quick for the full-screen dark, and the bands meet without gaps. A
+        // fog planned with the ground layer is left only the columns that the layer could not darken.
+        const FogPlan* plan = drawingPlannedFog_ ? &fogPlan_ : nullptr;
+        if (!plan && radius <= 0) {
+            FillRect({0, 0, kCanvasWidth, kCanvasHeight}, color);
+            return;
+        }
+        if (plan) {
+            for (size_t r = 0; r < plan->rings.size(); ++r) {
+                spanRects_.assign(plan->left[r].begin(), plan->left[r].end());
+                EmitSpans(plan->rings[r].color);
+            }
+        } else {
+            FogRings(centre, radius, color, edge, rings_);
+            for (const FogRing& ring : rings_) RingSpans(ToOutput(centre), ring);
+        }
+        return;
+    }
     if (radius <= 0) {
         FillRect({0, 0, kCanvasWidth, kCanvasHeight}, color);
         return;
@@ -1133,19 +1334,6 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
     far += 8;
     float inner = std::max(0.f, radius - std::max(0.f, edge));
     constexpr int kBands = 12;
-    if (softwareRaster_) {
-        // Exact circles row by row: quick for the full-screen dark, and the bands meet without gaps.
-        SDL_FPoint c = ToOutput(centre);
-        float s = scale_;
-        for (int k = 0; k < kBands && inner < radius; ++k) {
-            float r0 = inner + (radius - inner) * static_cast<float>(k) / kBands;
-            float r1 = inner + (radius - inner) * static_cast<float>(k + 1) / kBands;
-            RingSpans({c.x, c.y}, r0 * s, r1 * s,
-                      ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands)));
-        }
-        RingSpans({c.x, c.y}, radius * s, -1, ToSdl(color));
-        return;
-    }
     // Rings share their edge points exactly (each is the unit circle scaled the same way), so the soft
     // rim's bands of rising opacity and the solid dark beyond meet without gaps.
     EllipseOutline({0, 0}, {1, 1}, clipPoly_, 128);
@@ -1170,37 +1358,21 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
     }
 }
 
-void Renderer::RingSpans(Vec2 c, float innerRadius, float outerRadius, SDL_Color color) {
-    // Pixels whose centres lie between the two circles (output pixels; outerRadius < 0: no outer
-    // limit), one or two spans a row.
-    Vec2 out = OutputSize();
-    const int width = static_cast<int>(out.x), height = static_cast<int>(out.y);
-    auto col = [width](float x) { return std::clamp(static_cast<int>(std::ceil(x - 0.5f)), 0, width); };
+void Renderer::RingSpans(SDL_FPoint c, const FogRing& ring) {
+    // The ring's pixels, one or two spans a row.
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
     int r0 = 0, r1 = height;
-    if (outerRadius >= 0) {
-        r0 = std::max(0, static_cast<int>(std::ceil(c.y - outerRadius - 0.5f)));
-        r1 = std::min(height, static_cast<int>(std::ceil(c.y + outerRadius - 0.5f)) + 1);
+    if (ring.outer >= 0) {
+        r0 = std::max(0, PixelEdge(c.y - ring.outer));
+        r1 = std::min(height, PixelEdge(c.y + ring.outer) + 1);
     }
     spanRects_.clear();
+    std::pair<int, int> spans[2];
     for (int row = r0; row < r1; ++row) {
-        float dy = static_cast<float>(row) + 0.5f - c.y;
-        int left = 0, right = width;
-        if (outerRadius >= 0) {
-            if (std::fabs(dy) >= outerRadius) continue;
-            float h = std::sqrt(outerRadius * outerRadius - dy * dy);
-            left = col(c.x - h);
-            right = col(c.x + h);
-        }
-        if (std::fabs(dy) < innerRadius) {
-            float h = std::sqrt(innerRadius * innerRadius - dy * dy);
-            int a = col(c.x - h), b = col(c.x + h);
-            if (a > left) spanRects_.push_back({left, row, a - left, 1});
-            if (right > b) spanRects_.push_back({b, row, right - b, 1});
-        } else if (right > left) {
-            spanRects_.push_back({left, row, right - left, 1});
-        }
+        int n = RingRow(row, c, ring, width, spans);
+        for (int i = 0; i < n; ++i) spanRects_.push_back({spans[i].first, row, spans[i].second - spans[i].first, 1});
     }
-    EmitSpans(color);
+    EmitSpans(ring.color);
 }
 
 SDL_Texture* Renderer::Placeholder() {

@@ -178,11 +178,44 @@ private:
         SDL_Rect px;
         SDL_Color color;
     };
+    // The world's fog, when the opening layer can darken the ground under it ahead of time: wherever the
+    // fog's dark outside lies over the layer and no sprite drawn between the two can reach (each row
+    // less the boxes of those sprites), the layer stores the ground colour with the fog already blended
+    // in, and the fog blends only the rest. The bytes are those of blending the fog over it afterwards.
+    // One ring of the fog in output pixels: pixel centres at least `inner` and less than `outer` from the
+    // centre (outer < 0: no outer limit), blended with `color`.
+    struct FogRing {
+        float inner = 0, outer = -1;
+        SDL_Color color{};
+    };
+    struct FogPiece {
+        int x0, x1, ring;
+    };
+    struct FogPlan {
+        bool active = false;
+        const SpriteRenderer* fog = nullptr;
+        SDL_FPoint centre{};
+        std::vector<FogRing> rings;
+        std::vector<std::vector<std::pair<int, int>>> guard;  // per row: columns sprites may touch
+        std::vector<std::vector<FogPiece>> prefogged;          // per row: columns darkened by the layer
+        std::vector<std::vector<SDL_Rect>> left;               // per ring: the guarded columns the fog blends
+    };
+    struct LayerBucket {
+        SDL_Color color;
+        std::vector<SDL_Rect> rects;
+    };
 
     void UpdateViewport();
     void DrawWorld(Camera& camera, Color background);
     bool WorldRect(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
     void DrawOpaqueLayer();
+    bool FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
+               float& edge) const;
+    void PlanFog(const Camera& camera, size_t first);
+    void FogRings(Vec2 centre, float radius, Color color, float edge, std::vector<FogRing>& out) const;
+    static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
+    void LayerPiece(int y0, int y1, int x0, int x1, SDL_Color c);
+    void AddToBucket(const SDL_Rect& r, SDL_Color c);
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
     bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
                            bool flipX, bool flipY);
@@ -209,7 +242,7 @@ private:
     SDL_Texture* Placeholder();
     void FinishGeometry(Vec2 pivot, float rotationDeg, SDL_Texture* texture);
     void RasterSolid(SDL_Color c);
-    void RingSpans(Vec2 centre, float innerRadius, float outerRadius, SDL_Color c);
+    void RingSpans(SDL_FPoint centre, const FogRing& ring);
     const ImageTexture* Image(const Sprite& sprite);
     const TextTexture* Text(std::string_view text, FontWeight weight, int pixelSize);
     SDL_FPoint ToOutput(Vec2 canvas) const;
@@ -235,6 +268,10 @@ private:
     std::vector<float> rowLeft_, rowRight_;
     SpanRows shapeRows_, holeRows_, coverRows_;
     std::vector<LayerRect> layer_;
+    std::vector<LayerBucket> buckets_;
+    std::vector<FogRing> rings_;
+    FogPlan fogPlan_;
+    bool drawingPlannedFog_ = false;
     std::vector<int> layerEdges_;
     std::vector<std::pair<int, int>> covered_, pieces_;
     bool headless_ = false;

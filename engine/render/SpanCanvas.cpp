@@ -79,32 +79,33 @@ void SpanCanvas::BlendRow(uint32_t* px, int n, uint32_t premultiplied, unsigned 
     for (; i < n; ++i) px[i] = BlendOne(px[i], premultiplied, inverse);
 }
 
-void SpanCanvas::FillSpan(int y, int x0, int x1, SDL_Color c) {
-    if (!surface_ || c.a == 0 || y < clip_.y || y >= clip_.y + clip_.h) return;
-    x0 = std::max(x0, clip_.x);
-    x1 = std::min(x1, clip_.x + clip_.w);
-    if (x1 <= x0) return;
-    if (c.a == 255)
-        StoreRow(Row(y) + x0, x1 - x0, Pixel(c, false));
-    else
-        BlendRow(Row(y) + x0, x1 - x0, Pixel(c, true), c.a);
-}
-
-void SpanCanvas::FillRect(int x0, int y0, int x1, int y1, SDL_Color c) {
-    if (!surface_ || c.a == 0) return;
+void SpanCanvas::Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned alpha) {
     x0 = std::max(x0, clip_.x);
     x1 = std::min(x1, clip_.x + clip_.w);
     y0 = std::max(y0, clip_.y);
     y1 = std::min(y1, clip_.y + clip_.h);
-    if (x1 <= x0 || y1 <= y0) return;
-    const bool opaque = c.a == 255;
-    const uint32_t value = Pixel(c, !opaque);
+    if (x1 <= x0) return;
     for (int y = y0; y < y1; ++y) {
-        if (opaque)
+        if (alpha == 255)
             StoreRow(Row(y) + x0, x1 - x0, value);
         else
-            BlendRow(Row(y) + x0, x1 - x0, value, c.a);
+            BlendRow(Row(y) + x0, x1 - x0, value, alpha);
     }
+}
+
+void SpanCanvas::FillSpan(int y, int x0, int x1, SDL_Color c) {
+    if (surface_ && c.a != 0) Fill(x0, y, x1, y + 1, Pixel(c, c.a != 255), c.a);
+}
+
+void SpanCanvas::FillRect(int x0, int y0, int x1, int y1, SDL_Color c) {
+    if (surface_ && c.a != 0) Fill(x0, y0, x1, y1, Pixel(c, c.a != 255), c.a);
+}
+
+void SpanCanvas::FillRects(const SDL_Rect* rects, size_t count, SDL_Color c) {
+    if (!surface_ || c.a == 0) return;
+    const uint32_t value = Pixel(c, c.a != 255);
+    for (size_t i = 0; i < count; ++i)
+        Fill(rects[i].x, rects[i].y, rects[i].x + rects[i].w, rects[i].y + rects[i].h, value, c.a);
 }
 
 }  // namespace engine

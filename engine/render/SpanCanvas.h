@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     // Pixels [x0, x1) of row y, and the rectangle [x0, x1) x [y0, y1).
     void FillSpan(int y, int x0, int x1, SDL_Color c);
     void FillRect(int x0, int y0, int x1, int y1, SDL_Color c);
+    // Rectangles (rows of height 1, mostly) of one colour.
+    void FillRects(const SDL_Rect* rects, size_t count, SDL_Color c);
 
     // The loops themselves, on `n` pixels of the surface's format: `value` is the mapped colour for the
     // store, `premultiplied` the colour times its alpha (alpha itself in the alpha byte) for the blend.
@@ -31,6 +34,7 @@ public:
     static void BlendRow(uint32_t* px, int n, uint32_t premultiplied, unsigned alpha);
 
 private:
+    void Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned alpha);
     uint32_t Pixel(SDL_Color c, bool premultiply) const;
     uint32_t* Row(int y) const;
 
