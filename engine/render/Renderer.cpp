@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <filesystem>
 
@@ -445,7 +446,6 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
         int y1 = std::min(height, static_cast<int>(std::ceil(b.y)) + 2);
         for (int y = y0; y < y1 && x1 > x0; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(x0, x1);
     }
-    std::pair<int, int> spans[2];
     plan.left.resize(plan.rings.size());
     for (auto& l : plan.left) l.clear();
     for (int row = 0; row < height; ++row) {
@@ -462,65 +462,62 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
         // Each ring's columns of this row, less the guarded ones.
         auto& p = plan.prefogged[static_cast<size_t>(row)];
         p.clear();
-        for (size_t r = 0; r < plan.rings.size(); ++r) {
-            int n = RingRow(row, plan.centre, plan.rings[r], width, spans);
-            for (int i = 0; i < n; ++i) {
-                int x = spans[i].first;
-                const int end = spans[i].second;
-                for (auto [g0, g1] : g) {
-                    if (g1 <= x) continue;
-                    if (g0 >= end) break;
-                    if (g0 > x) p.push_back({x, g0, static_cast<int>(r)});
-                    int to = std::min(g1, end);
-                    plan.left[r].push_back({std::max(x, g0), row, to - std::max(x, g0), 1});
-                    x = std::max(x, g1);
-                    if (x >= end) break;
-                }
-                if (x < end) p.push_back({x, end, static_cast<int>(r)});
+        // The dark outside of this row (its last ring), less the guarded columns.
+        const int r = static_cast<int>(plan.rings.size()) - 1;
+        std::pair<int, int> spans[2];
+        const int n = RingRow(row, plan.centre, plan.rings[static_cast<size_t>(r)], width, spans);
+        for (int i = 0; i < n; ++i) {
+            int x = spans[i].first;
+            const int end = spans[i].second;
+            for (auto [g0, g1] : g) {
+                if (g1 <= x) continue;
+                if (g0 >= end) break;
+                if (g0 > x) p.push_back({x, g0, r});
+                int to = std::min(g1, end);
+                plan.left[static_cast<size_t>(r)].push_back({std::max(x, g0), row, to - std::max(x, g0), 1});
+                x = std::max(x, g1);
+                if (x >= end) break;
             }
+            if (x < end) p.push_back({x, end, r});
         }
-        std::sort(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x0 < b.x0; });
+        assert(std::is_sorted(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x1 <= b.x0; }));
     }
     plan.active = true;
 }
 
-void Renderer::AddToBucket(const SDL_Rect& r, SDL_Color c) {
-    for (LayerBucket& b : buckets_)
-        if (b.color.r == c.r && b.color.g == c.g && b.color.b == c.b && b.color.a == c.a) {
-            b.rects.push_back(r);
-            return;
-        }
-    buckets_.push_back({c, {r}});
-}
-
-void Renderer::LayerPiece(int y0, int y1, int x0, int x1, SDL_Color c) {
+void Renderer::LayerBand(int y0, int y1) {
+    // The band's visible segments, left to right, into the buckets; under a planned fog, row by row,
+    // each segment split where the fog's rings will lie over it untouched.
+    std::sort(segments_.begin(), segments_.end(),
+              [](const LayerSegment& a, const LayerSegment& b) { return a.x0 < b.x0; });
+    const size_t perColour = fogPlan_.active ? fogPlan_.rings.size() + 1 : 1;
     if (!fogPlan_.active) {
-        AddToBucket({x0, y0, x1 - x0, y1 - y0}, c);
+        for (const LayerSegment& g : segments_)
+            buckets_[static_cast<size_t>(g.colour)].rects.push_back({g.x0, y0, g.x1 - g.x0, y1 - y0});
         return;
     }
-    // Where a ring of the fog will lie over the ground untouched, the ground with that ring blended in:
-    // the blend of one opaque pixel, done here once.
-    auto darkened = [&](int ring) {
-        uint32_t ground = (255u << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
-        SDL_Color f = fogPlan_.rings[static_cast<size_t>(ring)].color;
-        uint32_t premultiplied = (uint32_t(f.a) << 24) | (uint32_t(f.r * f.a / 255) << 16) |
-                                 (uint32_t(f.g * f.a / 255) << 8) | uint32_t(f.b * f.a / 255);
-        SpanCanvas::BlendRow(&ground, 1, premultiplied, f.a);
-        return SDL_Color{static_cast<uint8_t>(ground >> 16), static_cast<uint8_t>(ground >> 8),
-                         static_cast<uint8_t>(ground), 255};
-    };
     for (int y = y0; y < y1; ++y) {
-        int x = x0;
-        for (const FogPiece& p : fogPlan_.prefogged[static_cast<size_t>(y)]) {
-            if (p.x1 <= x) continue;
-            if (p.x0 >= x1) break;
-            if (p.x0 > x) AddToBucket({x, y, p.x0 - x, 1}, c);
-            int from = std::max(x, p.x0), to = std::min(p.x1, x1);
-            AddToBucket({from, y, to - from, 1}, darkened(p.ring));
-            x = to;
-            if (x >= x1) break;
+        const auto& pieces = fogPlan_.prefogged[static_cast<size_t>(y)];
+        size_t pi = 0;
+        for (const LayerSegment& g : segments_) {
+            auto& plain = buckets_[static_cast<size_t>(g.colour) * perColour].rects;
+            int x = g.x0;
+            while (x < g.x1) {
+                while (pi < pieces.size() && pieces[pi].x1 <= x) ++pi;
+                if (pi == pieces.size() || pieces[pi].x0 >= g.x1) {
+                    plain.push_back({x, y, g.x1 - x, 1});
+                    break;
+                }
+                if (pieces[pi].x0 > x) {
+                    plain.push_back({x, y, pieces[pi].x0 - x, 1});
+                    x = pieces[pi].x0;
+                }
+                int to = std::min(pieces[pi].x1, g.x1);
+                buckets_[static_cast<size_t>(g.colour) * perColour + 1 + static_cast<size_t>(pieces[pi].ring)]
+                    .rects.push_back({x, y, to - x, 1});
+                x = to;
+            }
         }
-        if (x < x1) AddToBucket({x, y, x1 - x, 1}, c);
     }
 }
 
@@ -565,10 +562,40 @@ void Renderer::DrawOpaqueLayer() {
     }
     std::sort(layerEdges_.begin(), layerEdges_.end());
     layerEdges_.erase(std::unique(layerEdges_.begin(), layerEdges_.end()), layerEdges_.end());
+
+    // One bucket of rectangles per colour of the layer, and under a planned fog one per colour and ring,
+    // holding the colour with that ring blended in: the blend of one opaque pixel, done here once.
+    layerColours_.clear();
+    layerColourOf_.clear();
+    for (const LayerRect& lr : layer_) {
+        size_t k = 0;
+        while (k < layerColours_.size() && !(layerColours_[k].r == lr.color.r && layerColours_[k].g == lr.color.g &&
+                                             layerColours_[k].b == lr.color.b))
+            ++k;
+        if (k == layerColours_.size()) layerColours_.push_back(lr.color);
+        layerColourOf_.push_back(static_cast<int>(k));
+    }
+    const size_t perColour = fogPlan_.active ? fogPlan_.rings.size() + 1 : 1;
+    buckets_.resize(layerColours_.size() * perColour);
+    for (size_t k = 0; k < layerColours_.size(); ++k) {
+        const SDL_Color c = layerColours_[k];
+        buckets_[k * perColour].color = c;
+        for (size_t r = 0; r + 1 < perColour; ++r) {
+            uint32_t ground = (255u << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+            SDL_Color f = fogPlan_.rings[r].color;
+            uint32_t premultiplied = (uint32_t(f.a) << 24) | (uint32_t(f.r * f.a / 255) << 16) |
+                                     (uint32_t(f.g * f.a / 255) << 8) | uint32_t(f.b * f.a / 255);
+            SpanCanvas::BlendRow(&ground, 1, premultiplied, f.a);
+            buckets_[k * perColour + 1 + r].color = {static_cast<uint8_t>(ground >> 16),
+                                                     static_cast<uint8_t>(ground >> 8), static_cast<uint8_t>(ground),
+                                                     255};
+        }
+    }
     for (LayerBucket& b : buckets_) b.rects.clear();
     for (size_t b = 0; b + 1 < layerEdges_.size(); ++b) {
         const int y0 = layerEdges_[b], y1 = layerEdges_[b + 1];
         covered_.clear();
+        segments_.clear();
         for (size_t i = layer_.size(); i-- > 0;) {
             const SDL_Rect& p = layer_[i].px;
             if (p.w <= 0 || p.h <= 0 || p.y > y0 || p.y + p.h < y1) continue;
@@ -578,11 +605,11 @@ void Renderer::DrawOpaqueLayer() {
             for (const auto& [c0, c1] : covered_) {
                 if (c1 <= x) continue;
                 if (c0 >= x1) break;
-                if (c0 > x) LayerPiece(y0, y1, x, c0, layer_[i].color);
+                if (c0 > x) segments_.push_back({x, c0, layerColourOf_[i]});
                 x = std::max(x, c1);
                 if (x >= x1) break;
             }
-            if (x < x1) LayerPiece(y0, y1, x, x1, layer_[i].color);
+            if (x < x1) segments_.push_back({x, x1, layerColourOf_[i]});
             covered_.emplace_back(p.x, x1);
             std::sort(covered_.begin(), covered_.end());
             size_t k = 0;
@@ -597,6 +624,7 @@ void Renderer::DrawOpaqueLayer() {
                 covered_[0].second >= clipPx_.x + clipPx_.w)
                 break;  // the band is full
         }
+        LayerBand(y0, y1);
     }
     for (LayerBucket& b : buckets_) {
         if (b.rects.empty()) continue;
@@ -1313,10 +1341,10 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
             return;
         }
         if (plan) {
-            for (size_t r = 0; r < plan->rings.size(); ++r) {
-                spanRects_.assign(plan->left[r].begin(), plan->left[r].end());
-                EmitSpans(plan->rings[r].color);
-            }
+            // The soft rim blends as it is; of the dark beyond, only the guarded columns are left.
+            for (size_t r = 0; r + 1 < plan->rings.size(); ++r) RingSpans(plan->centre, plan->rings[r]);
+            spanRects_.assign(plan->left.back().begin(), plan->left.back().end());
+            EmitSpans(plan->rings.back().color);
         } else {
             FogRings(centre, radius, color, edge, rings_);
             for (const FogRing& ring : rings_) RingSpans(ToOutput(centre), ring);

@@ -179,9 +179,10 @@ private:
         SDL_Color color;
     };
     // The world's fog, when the opening layer can darken the ground under it ahead of time: wherever the
-    // fog's dark outside lies over the layer and no sprite drawn between the two can reach (each row
-    // less the boxes of those sprites), the layer stores the ground colour with the fog already blended
-    // in, and the fog blends only the rest. The bytes are those of blending the fog over it afterwards.
+    // fog's dark outside (beyond the soft rim) lies over the layer and no sprite drawn between the two
+    // can reach (each row less the boxes of those sprites), the layer stores the ground colour with the
+    // fog already blended in, and the fog blends only the rest. The bytes are those of blending the fog
+    // over it afterwards.
     // One ring of the fog in output pixels: pixel centres at least `inner` and less than `outer` from the
     // centre (outer < 0: no outer limit), blended with `color`.
     struct FogRing {
@@ -199,10 +200,14 @@ private:
         std::vector<std::vector<std::pair<int, int>>> guard;  // per row: columns sprites may touch
         std::vector<std::vector<FogPiece>> prefogged;          // per row: columns darkened by the layer
         std::vector<std::vector<SDL_Rect>> left;               // per ring: the guarded columns the fog blends
+                                                               // (only the dark beyond is planned)
     };
     struct LayerBucket {
         SDL_Color color;
         std::vector<SDL_Rect> rects;
+    };
+    struct LayerSegment {
+        int x0, x1, colour;  // colour: index into layerColours_
     };
 
     void UpdateViewport();
@@ -214,8 +219,7 @@ private:
     void PlanFog(const Camera& camera, size_t first);
     void FogRings(Vec2 centre, float radius, Color color, float edge, std::vector<FogRing>& out) const;
     static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
-    void LayerPiece(int y0, int y1, int x0, int x1, SDL_Color c);
-    void AddToBucket(const SDL_Rect& r, SDL_Color c);
+    void LayerBand(int y0, int y1);
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
     bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
                            bool flipX, bool flipY);
@@ -268,7 +272,10 @@ private:
     std::vector<float> rowLeft_, rowRight_;
     SpanRows shapeRows_, holeRows_, coverRows_;
     std::vector<LayerRect> layer_;
-    std::vector<LayerBucket> buckets_;
+    std::vector<LayerBucket> buckets_;  // per layer colour, then per colour and fog ring
+    std::vector<SDL_Color> layerColours_;
+    std::vector<int> layerColourOf_;
+    std::vector<LayerSegment> segments_;
     std::vector<FogRing> rings_;
     FogPlan fogPlan_;
     bool drawingPlannedFog_ = false;
