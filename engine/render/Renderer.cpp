@@ -370,7 +370,7 @@ bool Renderer::FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, flo
     return true;
 }
 
-void Renderer::FogRings(Vec2 centre, float radius, Color color, float edge, std::vector<FogRing>& out) const {
+void Renderer::FogRings(float radius, Color color, float edge, std::vector<FogRing>& out) const {
     // The soft rim: bands of rising opacity inside the circle's edge; then the dark beyond (everything,
     // for a circle of radius 0).
     out.clear();
@@ -385,7 +385,6 @@ void Renderer::FogRings(Vec2 centre, float radius, Color color, float edge, std:
         }
     }
     out.push_back({std::max(0.f, radius) * s, -1, ToSdl(color)});
-    (void)centre;
 }
 
 int Renderer::RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]) {
@@ -422,7 +421,7 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
     if (f == visible_.size() || color.a <= 0) return;
     plan.fog = visible_[f];
     plan.centre = ToOutput(centre);
-    FogRings(centre, radius, color, edge, plan.rings);
+    FogRings(radius, color, edge, plan.rings);
     const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
     plan.guard.resize(static_cast<size_t>(height));
     plan.prefogged.resize(static_cast<size_t>(height));
@@ -1346,7 +1345,7 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
             spanRects_.assign(plan->left.back().begin(), plan->left.back().end());
             EmitSpans(plan->rings.back().color);
         } else {
-            FogRings(centre, radius, color, edge, rings_);
+            FogRings(radius, color, edge, rings_);
             for (const FogRing& ring : rings_) RingSpans(ToOutput(centre), ring);
         }
         return;

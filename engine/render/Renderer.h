@@ -217,7 +217,7 @@ private:
     bool FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
                float& edge) const;
     void PlanFog(const Camera& camera, size_t first);
-    void FogRings(Vec2 centre, float radius, Color color, float edge, std::vector<FogRing>& out) const;
+    void FogRings(float radius, Color color, float edge, std::vector<FogRing>& out) const;
     static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
     void LayerBand(int y0, int y1);
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
