@@ -333,11 +333,12 @@ void Renderer::DrawWorld(Camera& camera, Color background) {
     if (softwareRaster_ && bg.a == 255) {
         // The background and the opaque rectangles that open the world, drawn as one layer.
         layer_.clear();
+        layerEllipses_.clear();
         layer_.push_back({PixelRect({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0}), bg});
         for (; first < visible_.size(); ++first) {
             LayerRect lr{};
             bool nothing = false;
-            if (!WorldRect(camera, *visible_[first], lr, nothing)) break;
+            if (!LayerShapeOf(camera, *visible_[first], lr, nothing)) break;
             if (!nothing) layer_.push_back(lr);
         }
         PlanFog(camera, first);
@@ -520,15 +521,16 @@ void Renderer::LayerBand(int y0, int y1) {
     }
 }
 
-bool Renderer::WorldRect(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing) {
-    // The same placement as DrawWorldSprite; true for an opaque unturned rectangle (or a sprite that draws
-    // nothing at all), which can join the opening layer.
+bool Renderer::LayerShapeOf(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing) {
+    // The same placement as DrawWorldSprite; true for an opaque unturned rectangle or ellipse (or a sprite
+    // that draws nothing at all), which can join the opening layer with the same pixels.
     Transform& t = sr.transform();
     Material* m = sr.activeMaterial();
     if (m && m->kind == MaterialKind::Fog) return false;
     drawsNothing = !sr.sprite || sr.sprite->shape == SpriteShape::None;
     if (drawsNothing) return true;
-    if (sr.sprite->shape != SpriteShape::Rect || t.rotationZ() != 0) return false;
+    const bool ellipse = sr.sprite->shape == SpriteShape::Circle;
+    if ((sr.sprite->shape != SpriteShape::Rect && !ellipse) || (t.rotationZ() != 0 && !ellipse)) return false;
     Vec3 scale = t.lossyScale();
     float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
     float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
@@ -543,13 +545,35 @@ bool Renderer::WorldRect(const Camera& camera, SpriteRenderer& sr, LayerRect& ou
     out.color = ToSdl(col);
     if (out.color.a != 255) return false;
     Rect r{c.x - w / 2, c.y - h / 2, w, h};
-    out.px = PixelRect(r, r.Center());
+    if (!ellipse) {
+        out.px = PixelRect(r, r.Center());
+        return true;
+    }
+    // As DrawSoftwareShape draws it: a turned ellipse is no longer axis-aligned.
+    if (t.rotationZ() != 0 && r.w != r.h) return false;
+    layerEllipses_.emplace_back();
+    SpanRows& rows = layerEllipses_.back();
+    EllipseRows(ToOutput(r.Center()), std::fabs(r.w) / 2 * scale_, std::fabs(r.h) / 2 * scale_, rows);
+    int x0 = INT32_MAX, x1 = INT32_MIN;
+    for (size_t i = 0; i < rows.left.size(); ++i)
+        if (rows.right[i] > rows.left[i]) {
+            x0 = std::min(x0, rows.left[i]);
+            x1 = std::max(x1, rows.right[i]);
+        }
+    if (x1 <= x0) {
+        layerEllipses_.pop_back();
+        drawsNothing = true;
+        return true;
+    }
+    out.px = {x0, rows.top, x1 - x0, rows.bottom() - rows.top};
+    out.ellipse = static_cast<int>(layerEllipses_.size()) - 1;
     return true;
 }
 
 void Renderer::DrawOpaqueLayer() {
-    // Bands of rows between the rectangles' top and bottom edges; in each band the rectangles are taken
-    // from the topmost down, each drawing only the columns that no higher one has drawn.
+    // Bands of rows between the shapes' top and bottom edges; in each band (each row of it, where an
+    // ellipse crosses it) the shapes are taken from the topmost down, each drawing only the columns that
+    // no higher one has drawn.
     layerEdges_.clear();
     for (LayerRect& lr : layer_) {
         SDL_Rect clipped{};
@@ -593,37 +617,51 @@ void Renderer::DrawOpaqueLayer() {
     for (LayerBucket& b : buckets_) b.rects.clear();
     for (size_t b = 0; b + 1 < layerEdges_.size(); ++b) {
         const int y0 = layerEdges_[b], y1 = layerEdges_[b + 1];
-        covered_.clear();
-        segments_.clear();
-        for (size_t i = layer_.size(); i-- > 0;) {
-            const SDL_Rect& p = layer_[i].px;
-            if (p.w <= 0 || p.h <= 0 || p.y > y0 || p.y + p.h < y1) continue;
-            // The parts of [x0, x1) outside every covered interval (kept sorted and disjoint).
-            int x = p.x;
-            const int x1 = p.x + p.w;
-            for (const auto& [c0, c1] : covered_) {
-                if (c1 <= x) continue;
-                if (c0 >= x1) break;
-                if (c0 > x) segments_.push_back({x, c0, layerColourOf_[i]});
-                x = std::max(x, c1);
-                if (x >= x1) break;
+        // A band that an ellipse crosses is taken row by row.
+        bool byRow = false;
+        for (const LayerRect& lr : layer_)
+            byRow = byRow || (lr.ellipse >= 0 && lr.px.w > 0 && lr.px.h > 0 && lr.px.y <= y0 && lr.px.y + lr.px.h >= y1);
+        for (int ya = y0; ya < y1; ya = byRow ? ya + 1 : y1) {
+            const int yb = byRow ? ya + 1 : y1;
+            covered_.clear();
+            segments_.clear();
+            for (size_t i = layer_.size(); i-- > 0;) {
+                const LayerRect& lr = layer_[i];
+                const SDL_Rect& p = lr.px;
+                if (p.w <= 0 || p.h <= 0 || p.y > y0 || p.y + p.h < y1) continue;
+                int x = p.x, x1 = p.x + p.w;
+                if (lr.ellipse >= 0) {
+                    const SpanRows& rows = layerEllipses_[static_cast<size_t>(lr.ellipse)];
+                    x = std::max(clipPx_.x, rows.left[static_cast<size_t>(ya - rows.top)]);
+                    x1 = std::min(clipPx_.x + clipPx_.w, rows.right[static_cast<size_t>(ya - rows.top)]);
+                    if (x1 <= x) continue;
+                }
+                // The parts of [x, x1) outside every covered interval (kept sorted and disjoint).
+                const int from = x;
+                for (const auto& [c0, c1] : covered_) {
+                    if (c1 <= x) continue;
+                    if (c0 >= x1) break;
+                    if (c0 > x) segments_.push_back({x, c0, layerColourOf_[i]});
+                    x = std::max(x, c1);
+                    if (x >= x1) break;
+                }
+                if (x < x1) segments_.push_back({x, x1, layerColourOf_[i]});
+                covered_.emplace_back(from, x1);
+                std::sort(covered_.begin(), covered_.end());
+                size_t k = 0;
+                for (size_t j = 1; j < covered_.size(); ++j) {
+                    if (covered_[j].first <= covered_[k].second)
+                        covered_[k].second = std::max(covered_[k].second, covered_[j].second);
+                    else
+                        covered_[++k] = covered_[j];
+                }
+                covered_.resize(k + 1);
+                if (covered_.size() == 1 && covered_[0].first <= clipPx_.x &&
+                    covered_[0].second >= clipPx_.x + clipPx_.w)
+                    break;  // the band is full
             }
-            if (x < x1) segments_.push_back({x, x1, layerColourOf_[i]});
-            covered_.emplace_back(p.x, x1);
-            std::sort(covered_.begin(), covered_.end());
-            size_t k = 0;
-            for (size_t j = 1; j < covered_.size(); ++j) {
-                if (covered_[j].first <= covered_[k].second)
-                    covered_[k].second = std::max(covered_[k].second, covered_[j].second);
-                else
-                    covered_[++k] = covered_[j];
-            }
-            covered_.resize(k + 1);
-            if (covered_.size() == 1 && covered_[0].first <= clipPx_.x &&
-                covered_[0].second >= clipPx_.x + clipPx_.w)
-                break;  // the band is full
+            LayerBand(ya, yb);
         }
-        LayerBand(y0, y1);
     }
     for (LayerBucket& b : buckets_) {
         if (b.rects.empty()) continue;

@@ -21,8 +21,9 @@
 // circles, ellipses and rings from their equations, other convex shapes from their outlines, the rest
 // from triangles. Headless, those rows are written straight into the offscreen surface by SpanCanvas
 // (opaque ones stored, translucent ones blended by a vector loop); in a window they go to SDL as
-// rectangles. The opaque unturned rectangles that open the world (the ground) are drawn as one layer,
-// each pixel once, over the background colour, so nothing is painted where they will cover it; and a
+// rectangles. The opaque unturned rectangles and ellipses that open the world (the ground) are drawn as
+// one layer, each pixel once, over the background colour, so nothing is painted where they will cover
+// it (the fog's dark beyond its rim goes into that layer too where nothing else lies under it); and a
 // shadow under an opaque panel is drawn only where the panel leaves it showing. Text and images are
 // always copied by SDL.
 #pragma once
@@ -175,8 +176,9 @@ private:
         void Reset(int firstRow, int rowCount);
     };
     struct LayerRect {
-        SDL_Rect px;
+        SDL_Rect px;          // the shape's bounds
         SDL_Color color;
+        int ellipse = -1;     // an ellipse: its rows in layerEllipses_; else a rectangle
     };
     // The world's fog, when the opening layer can darken the ground under it ahead of time: wherever the
     // fog's dark outside (beyond the soft rim) lies over the layer and no sprite drawn between the two
@@ -212,7 +214,7 @@ private:
 
     void UpdateViewport();
     void DrawWorld(Camera& camera, Color background);
-    bool WorldRect(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
+    bool LayerShapeOf(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
     void DrawOpaqueLayer();
     bool FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
                float& edge) const;
@@ -272,6 +274,7 @@ private:
     std::vector<float> rowLeft_, rowRight_;
     SpanRows shapeRows_, holeRows_, coverRows_;
     std::vector<LayerRect> layer_;
+    std::vector<SpanRows> layerEllipses_;
     std::vector<LayerBucket> buckets_;  // per layer colour, then per colour and fog ring
     std::vector<SDL_Color> layerColours_;
     std::vector<int> layerColourOf_;
