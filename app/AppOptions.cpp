@@ -48,7 +48,7 @@ bool AppOptions::Parse(int argc, const char* const* argv, AppOptions& out, std::
         } else if (arg == "--scene") {
             const char* v = value("a scene index");
             if (!v) return false;
-            if (!ParseNumber(v, out.scene) || out.scene < 0) {
+            if (!ParseNumber(v, out.scene) || out.scene < 0 || out.scene >= kSceneCount) {
                 error = std::string("--scene needs a scene index (0, 1, 2), not '") + v + "'";
                 return false;
             }

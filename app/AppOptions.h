@@ -8,6 +8,9 @@
 #include <string>
 
 struct AppOptions {
+    // Scenes by build index: 0 loading, 1 hub, 2 battle.
+    static constexpr int kSceneCount = 3;
+
     bool headless = false;
     bool help = false;
     int frames = -1;      // -1: until quit
@@ -17,7 +20,8 @@ struct AppOptions {
     std::string screenshot;
     std::string replay;
 
-    // false with `error` set for an unknown flag, a missing value or a value that is not a number.
+    // false with `error` set for an unknown flag, a missing value, a value that is not a number or a scene
+    // index that names no scene.
     static bool Parse(int argc, const char* const* argv, AppOptions& out, std::string& error);
     static std::string Usage(const std::string& program);
 };

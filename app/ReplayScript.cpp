@@ -1,7 +1,11 @@
 #include "app/ReplayScript.h"
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,7 +27,14 @@ bool ReadNumber(std::istringstream& in, double& out) {
 
 }  // namespace
 
+// A folder opens like a file on Linux and reads as nothing, which would pass for an empty replay: only a
+// regular file (or what a link leads to) is read, and a read that fails half-way is an error too.
 bool ReplayScript::Load(const std::string& path, std::string& error) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        error = "the replay " + path + " is a folder, not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = "cannot read the replay file " + path;
@@ -31,6 +42,10 @@ bool ReplayScript::Load(const std::string& path, std::string& error) {
     }
     std::ostringstream text;
     text << in.rdbuf();
+    if (in.bad()) {
+        error = "cannot read the replay file " + path;
+        return false;
+    }
     return Parse(text.str(), path, error);
 }
 
@@ -57,7 +72,7 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
         if (!ReadNumber(timeIn, e.time) || e.time < 0) return fail("expected a time in seconds (0 or more)");
         std::string device, action;
         if (!(in >> device >> action))
-            return fail("expected 'key down|up NAME' or 'pointer down|up|move X Y'");
+            return fail("expected 'key down|up NAME', 'pointer down|up|move X Y' or 'window EVENT'");
         if (device == "key") {
             if (action == "down")
                 e.kind = Kind::KeyDown;
@@ -77,9 +92,24 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 return fail("a pointer goes 'down', 'up' or 'move'");
             double x = 0, y = 0;
             if (!ReadNumber(in, x) || !ReadNumber(in, y)) return fail("expected the pointer's x and y");
+            // Positions are floats: a larger number would turn into infinity on the way in.
+            if (std::fabs(x) > FLT_MAX || std::fabs(y) > FLT_MAX)
+                return fail("the pointer's x and y are beyond the range of a position");
             e.position = {static_cast<float>(x), static_cast<float>(y)};
+        } else if (device == "window") {
+            e.kind = Kind::Window;
+            if (action == "focus-lost")
+                e.windowEvent = SDL_WINDOWEVENT_FOCUS_LOST;
+            else if (action == "focus-gained")
+                e.windowEvent = SDL_WINDOWEVENT_FOCUS_GAINED;
+            else if (action == "minimized")
+                e.windowEvent = SDL_WINDOWEVENT_MINIMIZED;
+            else if (action == "restored")
+                e.windowEvent = SDL_WINDOWEVENT_RESTORED;
+            else
+                return fail("a window event is 'focus-lost', 'focus-gained', 'minimized' or 'restored'");
         } else {
-            return fail("expected 'key' or 'pointer'");
+            return fail("expected 'key', 'pointer' or 'window'");
         }
         std::string extra;
         if (in >> extra) return fail("unexpected '" + extra + "' at the end");
@@ -110,6 +140,13 @@ size_t ReplayScript::FeedUntil(double time) {
             case Kind::PointerMove:
                 engine::Input::FeedPointerMove(e.position);
                 break;
+            case Kind::Window: {
+                SDL_Event ev{};
+                ev.type = SDL_WINDOWEVENT;
+                ev.window.event = static_cast<Uint8>(e.windowEvent);
+                SDL_PushEvent(&ev);
+                break;
+            }
         }
         ++fed;
     }

@@ -6,6 +6,8 @@
 //   2.00 pointer down 360 640
 //   2.05 pointer move 300 600
 //   2.10 pointer up 360 640
+//   3.00 window focus-lost          (also focus-gained, minimized, restored)
+// Window events go into SDL's event queue, so the frame loop takes them as it takes the real window's.
 // "#" starts a comment; blank lines are skipped. Events of equal time keep their file order.
 #pragma once
 
@@ -17,12 +19,13 @@
 
 class ReplayScript {
 public:
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Window };
     struct Event {
         double time = 0;
         Kind kind = Kind::KeyDown;
         std::string key;
         engine::Vec2 position{};
+        int windowEvent = 0;  // the SDL window event id of a Window event
         int line = 0;
     };
 

@@ -10,10 +10,11 @@
 
 #include "app/AppOptions.h"
 #include "app/ReplayScript.h"
-#include "core/GameBoot.h"
-#include "core/GameScenes.h"
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SdlEvents.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
@@ -24,34 +25,6 @@ using namespace engine;
 
 namespace {
 
-// The names Input knows for the keys the game uses; other keys are not fed.
-std::string KeyName(SDL_Keycode key) {
-    switch (key) {
-        case SDLK_ESCAPE:
-            return "Escape";
-        case SDLK_AC_BACK:
-            return "Escape";
-        case SDLK_LEFT:
-            return "Left";
-        case SDLK_RIGHT:
-            return "Right";
-        case SDLK_UP:
-            return "Up";
-        case SDLK_DOWN:
-            return "Down";
-        case SDLK_SPACE:
-            return "Space";
-        case SDLK_RETURN:
-        case SDLK_KP_ENTER:
-            return "Return";
-        default:
-            break;
-    }
-    if (key >= SDLK_a && key <= SDLK_z) return std::string(1, static_cast<char>('A' + (key - SDLK_a)));
-    if (key >= SDLK_0 && key <= SDLK_9) return std::string(1, static_cast<char>('0' + (key - SDLK_0)));
-    return {};
-}
-
 bool HasDisplay() {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (driver && *driver) return true;  // the user chose a driver; let SDL decide
@@ -60,59 +33,6 @@ bool HasDisplay() {
         if (v && *v) return true;
     }
     return false;
-}
-
-// SDL events of one frame into the engine. Returns false when the window was closed.
-bool PollEvents(Engine& engine, Renderer& renderer) {
-    bool running = true;
-    SDL_Event ev;
-    while (SDL_PollEvent(&ev)) {
-        switch (ev.type) {
-            case SDL_QUIT:
-                running = false;
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                if (ev.key.repeat) break;
-                std::string name = KeyName(ev.key.keysym.sym);
-                if (!name.empty()) Input::FeedKey(name, ev.type == SDL_KEYDOWN);
-                break;
-            }
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT)
-                    Input::FeedPointer(renderer.WindowToCanvas({static_cast<float>(ev.button.x),
-                                                                static_cast<float>(ev.button.y)}),
-                                       ev.type == SDL_MOUSEBUTTONDOWN);
-                break;
-            case SDL_MOUSEMOTION:
-                Input::FeedPointerMove(renderer.WindowToCanvas(
-                    {static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)}));
-                break;
-            case SDL_WINDOWEVENT:
-                switch (ev.window.event) {
-                    case SDL_WINDOWEVENT_FOCUS_LOST:
-                        Input::ReleaseAll();
-                        engine.SendApplicationFocus(false);
-                        break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED:
-                        engine.SendApplicationFocus(true);
-                        break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                        engine.SendApplicationPause(true);
-                        break;
-                    case SDL_WINDOWEVENT_RESTORED:
-                        engine.SendApplicationPause(false);
-                        break;
-                    default:
-                        break;
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return running;
 }
 
 int Run(const AppOptions& opt) {
@@ -127,6 +47,7 @@ int Run(const AppOptions& opt) {
         return 2;
     }
 
+    Paths::SetAppName(GAME_SHORT_NAME);
     std::string dataDir = opt.dataDir.empty() ? Paths::EnsureUserDataDir() : opt.dataDir;
     if (dataDir.empty() || !Paths::EnsureDir(dataDir)) {
         std::fprintf(stderr, "Cannot use the data folder %s\n", dataDir.empty() ? "(none)" : dataDir.c_str());
@@ -166,6 +87,7 @@ int Run(const AppOptions& opt) {
         Renderer& renderer = engine.Module<Renderer>();
         RendererOptions ro;
         ro.headless = opt.headless;
+        ro.title = GAME_TITLE;
         ro.dataDir = Paths::DataDir();
         if (!renderer.Open(ro)) {
             std::fprintf(stderr,
@@ -187,9 +109,10 @@ int Run(const AppOptions& opt) {
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
-        double clock = 0;  // seconds of the run, for the replay
+        double clock = 0;     // seconds of the run, for the replay
+        Uint64 nextFrame = 0;  // when the next windowed frame is due
         for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-            if (!PollEvents(engine, renderer)) break;
+            if (!SdlEvents::PollAll(engine)) break;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = opt.headless ? 1.f / 60 : static_cast<float>(static_cast<double>(now - last) / freq);
             last = now;
@@ -199,12 +122,19 @@ int Run(const AppOptions& opt) {
             clock += dt;
             if (engine.quitRequested()) break;
 
-            // Pace a windowed run to the target frame rate; headless runs go as fast as they can.
+            // Pace a windowed run to the target frame rate against a running deadline, so rounding the
+            // sleep to whole milliseconds never speeds the game up: sleep all but the last millisecond,
+            // then wait out the rest. A run that fell behind by more than a frame starts a new schedule.
+            // Headless runs go as fast as they can.
             int fps = Time::targetFrameRate();
             if (!opt.headless && fps > 0) {
-                double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-                double wait = 1.0 / fps - spent;
-                if (wait > 0.001) SDL_Delay(static_cast<Uint32>(wait * 1000));
+                const Uint64 period = freq / static_cast<Uint64>(fps);
+                Uint64 current = SDL_GetPerformanceCounter();
+                nextFrame = (nextFrame == 0 || current > nextFrame + period) ? current + period : nextFrame + period;
+                while ((current = SDL_GetPerformanceCounter()) < nextFrame) {
+                    Uint64 left = nextFrame - current;
+                    if (left * 1000 > freq * 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
+                }
             }
         }
         if (!opt.screenshot.empty() && !renderer.SaveScreenshot(opt.screenshot)) code = 1;

@@ -13,12 +13,12 @@
 
 #include <SDL.h>
 
-#include "battle/GameManager.h"
-#include "battle/Monster.h"
-#include "battle/Player.h"
-#include "battle/SpawnManager.h"
-#include "core/GameBoot.h"
-#include "core/GameScenes.h"
+#include "battle/stage/GameManager.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+#include "battle/stage/SpawnManager.h"
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"

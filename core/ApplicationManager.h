@@ -1,6 +1,7 @@
 // Reacts to the application being sent to the background (or the desktop window losing focus or being
-// minimised): it opens the battle screen's pause popup. The battle screen fills `OpenPausePopup` while it
-// exists; outside the battle there is no pause popup and nothing happens. Coming back does nothing.
+// minimised): it opens the battle screen's pause popup. The battle scene carries it, and the battle screen
+// fills `OpenPausePopup` while it exists; outside the battle there is no pause popup and nothing happens.
+// Coming back does nothing: the pause stays up until the player resumes.
 #pragma once
 
 #include <functional>

@@ -8,8 +8,12 @@ nlohmann::json DesignTableReader::ParseFile(const std::filesystem::path& path) {
     if (!in) throw DesignDataError::At(file, "the file is missing or cannot be read (" + path.string() + ")");
     std::stringstream buffer;
     buffer << in.rdbuf();
+    return ParseText(buffer.str(), file);
+}
+
+nlohmann::json DesignTableReader::ParseText(const std::string& text, const std::string& file) {
     try {
-        return nlohmann::json::parse(buffer.str());
+        return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
         throw DesignDataError::At(file, std::string("not valid JSON: ") + e.what());
     }

@@ -23,9 +23,13 @@ class DesignTableReader {
 public:
     template <class Row>
     static void Read(const std::filesystem::path& file, DesignTable<Row>& table);
+    // The same for the text of a file already read; `file` names it in errors.
+    template <class Row>
+    static void ReadText(const std::string& text, const std::string& file, DesignTable<Row>& table);
 
     // Parses a whole file (exposed for the tests of single values).
     static nlohmann::json ParseFile(const std::filesystem::path& file);
+    static nlohmann::json ParseText(const std::string& text, const std::string& file);
 
 private:
     struct Cell {
@@ -40,6 +44,9 @@ private:
     static void Convert(const nlohmann::json& j, int& out, const Cell& cell);
     static void Convert(const nlohmann::json& j, float& out, const Cell& cell);
     static void Convert(const nlohmann::json& j, std::string& out, const Cell& cell);
+    template <class Row>
+    static void FromJson(const nlohmann::json& doc, const std::string& file, DesignTable<Row>& table);
+
     template <class T>
     static void Convert(const nlohmann::json& j, std::vector<T>& out, const Cell& cell) {
         if (!j.is_array()) cell.Fail("expected an array, found " + std::string(j.type_name()));
@@ -56,8 +63,16 @@ private:
 
 template <class Row>
 void DesignTableReader::Read(const std::filesystem::path& path, DesignTable<Row>& table) {
-    const std::string file = path.filename().string();
-    nlohmann::json doc = ParseFile(path);
+    FromJson(ParseFile(path), path.filename().string(), table);
+}
+
+template <class Row>
+void DesignTableReader::ReadText(const std::string& text, const std::string& file, DesignTable<Row>& table) {
+    FromJson(ParseText(text, file), file, table);
+}
+
+template <class Row>
+void DesignTableReader::FromJson(const nlohmann::json& doc, const std::string& file, DesignTable<Row>& table) {
     if (!doc.is_object()) throw DesignDataError::At(file, "the file does not hold a JSON object");
 
     auto text = [&](const char* key) -> std::string {

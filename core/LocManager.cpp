@@ -14,6 +14,7 @@ struct StoreState {
     LocalizationStore store;
     bool tried = false;
     std::set<std::string> reported;
+    int languageVersion = 0;
 };
 
 StoreState& State() {
@@ -44,6 +45,7 @@ void LocManager::ResetStore() {
     s.store = LocalizationStore();
     s.tried = false;
     s.reported.clear();
+    ++s.languageVersion;
 }
 
 std::string LocManager::Translate(const std::string& term) {
@@ -55,7 +57,15 @@ std::string LocManager::Translate(const std::string& term) {
     return term;
 }
 
+int LocManager::LanguageVersion() {
+    return State().languageVersion;
+}
+
 void LocManager::SetLanguageChange(const std::string& language) {
+    if (Store().language() != language && Store().SetLanguage(language)) {
+        ++State().languageVersion;
+        return;
+    }
     if (!Store().SetLanguage(language))
         Log::Warning("localization: unknown language \"" + language + "\"; the language stays " +
                      Store().language());

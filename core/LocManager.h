@@ -14,6 +14,8 @@ public:
     std::string Translate(const std::string& term);
     // Makes "ko" or "en" the current language of the store.
     void SetLanguageChange(const std::string& language);
+    // Counts the changes of the current language, so that texts drawn once can tell they are stale.
+    static int LanguageVersion();
 
     // The shared store (read on first use). Tests may load their own text into it.
     static LocalizationStore& Store();

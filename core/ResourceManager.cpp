@@ -48,7 +48,7 @@ void ResourceManager::LoadSpriteArrays() {
             if (!s) break;
             out.push_back(s);
         }
-        if (out.empty()) Log::Warning("resources: no sprites in data/sprites/" + folder);
+        if (out.empty()) Log::Warning("resources: no sprites in " + Paths::DataFile("sprites/" + folder));
     };
     fill(ArtifactIcon, "ArtifactIcon");
     fill(AwakeningIcon, "AwakeningIcon");
@@ -74,8 +74,8 @@ SpritePtr ResourceManager::Load(const std::string& resourcePath) {
     SpritePtr s = FromFile("sprites/" + resourcePath + ".png", resourcePath);
     if (!s) {
         if (cache.reported.insert(resourcePath).second)
-            Log::Warning("resources: no sprite \"" + resourcePath + "\" (data/sprites/" + resourcePath +
-                         ".png); showing a placeholder");
+            Log::Warning("resources: no sprite \"" + resourcePath + "\" (" +
+                         Paths::DataFile("sprites/" + resourcePath + ".png") + "); showing a placeholder");
         return Placeholder();
     }
     cache.sprites.emplace(resourcePath, s);

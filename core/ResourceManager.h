@@ -1,7 +1,7 @@
 // The game's icon sprites, kept across scenes: the arrays of artifact, awakening and skill icons and the
 // grade badges (each reader indexes them by its own row or grade number), and sprites by resource path
-// ("ShopIcon/gem_pack", "ResIcon/gold"), read from PNG files under data/sprites/. A path without a file
-// gives a visible placeholder and one log line.
+// ("ShopIcon/gem_pack", "ResIcon/gold"), read from PNG files under sprites/ of the data folder in use. A
+// path without a file gives a visible placeholder and one log line naming the file it looked for.
 #pragma once
 
 #include <map>
@@ -22,7 +22,8 @@ public:
     std::vector<engine::SpritePtr> Grade;
 
     void Awake() override;
-    // Fills the four arrays from data/sprites/<ArrayName>/0.png, 1.png, ... (as many as there are files).
+    // Fills the four arrays from sprites/<ArrayName>/0.png, 1.png, ... of the data folder (as many as there
+    // are files).
     void LoadSpriteArrays();
 
     // The sprite of a resource path (no extension), or the placeholder.

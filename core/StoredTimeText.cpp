@@ -52,7 +52,7 @@ std::optional<std::tm> StoredTimeText::Parse(const std::string& s) {
         return std::nullopt;
     std::string designator = s.substr(11, 2);
     if (designator != "AM" && designator != "PM") return std::nullopt;
-    if (month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 1 || hour > 12 ||
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 1 || hour > 12 ||
         minute > 59 || second > 59)
         return std::nullopt;
     std::tm t{};
@@ -74,8 +74,14 @@ std::optional<StoredTimeText::Clock::time_point> StoredTimeText::ToTimePoint(con
     return Clock::from_time_t(seconds);
 }
 
+// The difference is taken in whole seconds of each side, so it cannot overflow whatever `now` is.
 std::optional<double> StoredTimeText::SecondsSince(const std::string& text, Clock::time_point now) {
     std::optional<Clock::time_point> then = ToTimePoint(text);
     if (!then) return std::nullopt;
-    return std::chrono::duration<double>(now - *then).count();
+    using std::chrono::duration_cast;
+    using std::chrono::seconds;
+    int64_t nowSeconds = duration_cast<seconds>(now.time_since_epoch()).count();
+    int64_t thenSeconds = duration_cast<seconds>(then->time_since_epoch()).count();
+    double fraction = std::chrono::duration<double>(now.time_since_epoch() - seconds(nowSeconds)).count();
+    return double(nowSeconds - thenSeconds) + fraction;
 }

@@ -1,25 +1,28 @@
 // The one in-memory record of the player's progress, the client image of the player's row of the server
-// table "User". It is filled once, at sign-in, from the raw row (`CopyFromRaw`), and from then on screens
-// read and change its fields directly and send the changed fields back by name (`UpdateServerData`); no
-// field has a side effect and nothing is kept on the device. Per-row lists hold one entry per row of their
-// design table; a stored list that is shorter (the table grew since) is padded with the list's default.
+// table "User": the plain fields of UserRecord on a scene singleton. It is filled once, at sign-in, from
+// the raw row (`CopyFromRaw`), and from then on screens read and change its fields directly and send the
+// changed fields back by name (`UpdateServerData`); no field has a side effect and nothing is kept on the
+// device. Per-row lists hold one entry per row of their design table; a stored list that is shorter (the
+// table grew since) is padded with the list's default. Load and save walk the one field table of
+// UserDataFields.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
-#include "platform/BackendParams.h"
-#include "platform/BackendResult.h"
+#include "core/UserRecord.h"
 
 class DesignTables;
 class UserDataTable;
 
 namespace platform {
 class BackendClient;
-}
+class BackendParams;
+class BackendResult;
+}  // namespace platform
 
-class UserData : public MonoSingleton<UserData> {
+class UserData : public MonoSingleton<UserData>, public UserRecord {
 public:
     // The row counts that size the per-row lists.
     struct TableSizes {
@@ -31,52 +34,12 @@ public:
         static TableSizes Of(const DesignTables& tables);
     };
 
-    int saveCount = 0;
-    int userLevel = 0;
-    int userExp = 0;
-    double gold = 0;
-    int gem = 0;
-    int stone = 0;
-    int actionPoint = 0;
-    int characterLevel = 0;
-    int maxStage = 0;
-    int questStep = 0;
-    int artifactBookLevel = 0;
-    int artifactBookExp = 0;
-    int skillBookLevel = 0;
-    int skillBookExp = 0;
-    int tipBookLevel = 0;
-    int tipBookExp = 0;
-    int totalKillCount = 0;
-    int totalArtifactGetCount = 0;
-    int totalPlayCount = 0;
-    int totalGachaCount = 0;
-    int totalArtifactMergeCount = 0;
-    int totalSpinCount = 0;
-    int totalGemSpent = 0;
-    int totalAdsCount = 0;
-    int totalInvestCount = 0;
-    int totalAwakeningCount = 0;
-    std::string actionPointLastTime;
-    std::string nickName;
-    std::vector<int> tutorialStatus;
-    std::vector<int> achievementRewardStep;
-    std::vector<int> missionClear;
-    std::vector<int> stageArtifactGet;
-    std::vector<int> artifact_Inventory;
-    std::vector<int> artifact_Use;
-    std::vector<int> skill_Level;
-    std::vector<int> skill_Use;
-    std::vector<int> awakening_Level;
-    std::vector<int> artifact_BookList;
-    std::vector<int> skill_BookList;
-    std::vector<int> tip_BookList;
-    std::vector<std::string> investLastTime;
-
     // Copies the raw row into the record, giving empty list columns their defaults and padding short
     // per-row lists; `now` is the stored time text used for an empty `actionPointLastTime`. A list piece
-    // that is not a number stops the copy, leaves the record unchanged and returns false with `error`.
-    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now, std::string& error);
+    // that is not a number stops the copy, leaves the record unchanged and returns false with `error`
+    // (and the column alone in `badColumn` when asked for).
+    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now, std::string& error,
+                     std::string* badColumn = nullptr);
 
     // The fields a row created at this sign-in uploads at once, in order.
     static const std::vector<std::string>& NewRowFieldNames();
@@ -87,14 +50,25 @@ public:
     const std::string& serverRowInDate() const { return rowInDate_; }
 
     // Raises `saveCount`, builds the update of "SaveCount" and the named columns (sending the analytics
-    // report of the eight counters among them) and queues it on the backend.
+    // report of the eight counters among them) and queues it on the backend, with the names as its note.
     void UpdateServerData(const std::vector<std::string>& updateParams);
-    // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing).
+    // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing). The counter
+    // stays at its largest value once it is there rather than wrap around.
     platform::BackendParams BuildServerUpdate(const std::vector<std::string>& updateParams);
     // The completion log of a save.
     static void LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result);
 
+    // The answer of a save, of this run or sent again from the device's outbox of an earlier run (`note`:
+    // the field names it saved, space-separated). It writes the completion log; a save the server refused
+    // for good (a 4xx answer) is also counted here, for the screen to tell the player: refused saves are
+    // not tried again, so the change they carried is not on the server.
+    static void OnSaveAnswered(const std::string& note, const platform::BackendResult& result);
+    int refusedSaveCount = 0;
+    std::string lastRefusedSave;  // the note of the last refused save
+
 private:
+    void CountRefusal(const std::string& note);
+
     platform::BackendClient* backend_ = nullptr;
     std::string rowInDate_;
 };

@@ -39,4 +39,11 @@ public:
     static void Run(const Call& call) {
         if (call) call();
     }
+
+    // The rechecks every screen runs after it saved a change of the player record: the quest panel is
+    // redrawn at once, then the red dots are recomputed (one short delay later, by their owner).
+    static void Rechecks() {
+        Run(QuestInfoUpdate);
+        Run(AllNotiChecker);
+    }
 };

@@ -1,7 +1,7 @@
 #include "hub/HubSceneBuilder.h"
 
 #include "core/LocManager.h"
-#include "core/MessageTemplates.h"
+#include "common/MessageTemplates.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,17 +12,28 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
+#include "core/LocalizedText.h"
+#include "hub/AnnouncementPopup.h"
+#include "hub/GuideManager.h"
 #include "hub/HubEffect.h"
+#include "hub/HubIdleTemplates.h"
+#include "hub/LanguagePopup.h"
+#include "hub/SettingsPopup.h"
 #include "hub/HubHooks.h"
-#include "hub/HubUi.h"
+#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MainScenePlayer.h"
+#include "hub/QuestManager.h"
+#include "hub/RewardFrame.h"
+#include "hub/RewardFrame_Small.h"
+#include "hub/RewardSlot.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/UserLevelPopup.h"
-#include "hub/UserLevelUpPopup.h"
+#include "common/UserLevelUpPopup.h"
 
 using namespace engine;
 
@@ -86,7 +97,7 @@ void BuildCamp(MainScene& hub, Transform* world) {
                {0, -0.3f, 0}, 7);
     WorldShape(&statue->transform(), "Pillar", SpriteShape::RoundedRect, Color::FromRGB(0xA7B1C2),
                {0.4f, 0.6f}, {0, 0.05f, 0}, 8);
-    WorldShape(&statue->transform(), "Crest", SpriteShape::Star, Theme::gold, {0.45f, 0.45f}, {0, 0.45f, 0},
+    WorldShape(&statue->transform(), "Crest", SpriteShape::Star, Palette::gold, {0.45f, 0.45f}, {0, 0.45f, 0},
                9);
 
     GameObject* fire = GameObject::Create("CampFire", world);
@@ -110,7 +121,7 @@ void BuildCamp(MainScene& hub, Transform* world) {
 }
 
 Image* Pill(Transform* parent, const char* name, Vec2 size, Vec2 position) {
-    Image* pill = UiFactory::CreateImage(parent, name, size, Theme::backgroundDeep.WithAlpha(0.85f),
+    Image* pill = UiFactory::CreateImage(parent, name, size, Palette::backgroundDeep.WithAlpha(0.85f),
                                          UiFactory::RoundedSprite(size, size.y / 2));
     pill->rectTransform()->SetAnchoredPosition(position);
     pill->raycastTarget = false;
@@ -118,7 +129,7 @@ Image* Pill(Transform* parent, const char* name, Vec2 size, Vec2 position) {
 }
 
 void BuildTop(MainScene& hub, Transform* canvas) {
-    Image* top = UiFactory::CreateImage(canvas, "Top", {720, 150}, Theme::backgroundDeep.WithAlpha(0.92f));
+    Image* top = UiFactory::CreateImage(canvas, "Top", {720, 150}, Palette::backgroundDeep.WithAlpha(0.92f));
     RectTransform* r = top->rectTransform();
     r->SetAnchors({0.5f, 0}, {0.5f, 0});
     r->pivot = {0.5f, 0};
@@ -130,25 +141,25 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     badge->GetComponent<Image>()->sprite = MakeShapeSprite("Badge", SpriteShape::Circle);
     badge->GetComponent<RectTransform>()->SetAnchoredPosition({-292, 8});
     hub.Labal_UserLevel = HubUi::Text(&badge->transform(), "Labal_UserLevel", "1", Theme::kTextTitle, {0, 0},
-                                      {100, 70}, Theme::text, FontWeight::ExtraBold);
+                                      {100, 70}, Palette::text, FontWeight::ExtraBold);
     Ref<MainScene> ref(&hub);
     badge->onClick.AddListener([ref] {
         if (MainScene* h = ref.Get()) h->ShowUserLevelPopup();
     });
     HubUi::Text(t, "Caption_UserLevel", LocManager::Instance()->Translate("label_userlevel"),
-                Theme::kTextCaption, {-140, -22}, {200, 30}, Theme::textMuted, FontWeight::Bold,
+                Theme::kTextCaption, {-140, -22}, {200, 30}, Palette::textMuted, FontWeight::Bold,
                 Alignment::MiddleLeft);
     Slider* gauge =
-        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7), Theme::panelLight);
+        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7), Palette::panelLight);
     gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-135, 12});
     hub.Slider_ExpGauge = gauge;
     hub.Label_UserLevelExp = HubUi::Text(t, "Label_UserLevelExp", "", Theme::kTextCaption, {-135, 44},
-                                         {190, 30}, Theme::text, FontWeight::Bold);
+                                         {190, 30}, Palette::text, FontWeight::Bold);
 
     Image* gold = Pill(t, "Gold", {200, 64}, {100, 8});
     HubUi::MakeIcon(&gold->transform(), "Icon", HubUi::Icon::Gold, 44, {-70, 0});
     hub.Label_GoldAmount = HubUi::Text(&gold->transform(), "Label_GoldAmount", "", Theme::kTextLarge, {20, 0},
-                                       {140, 56}, Theme::gold, FontWeight::ExtraBold);
+                                       {140, 56}, Palette::gold, FontWeight::ExtraBold);
     Image* gem = Pill(t, "Gem", {170, 64}, {282, 8});
     HubUi::MakeIcon(&gem->transform(), "Icon", HubUi::Icon::Gem, 44, {-55, 0});
     hub.Label_GemAmount = HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {20, 0},
@@ -156,7 +167,7 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     hub.Top = top->gameObject();
 
     // The compact bar the full-screen popups show over themselves.
-    Image* simple = UiFactory::CreateImage(canvas, "SimpleTop", {720, 96}, Theme::backgroundDeep);
+    Image* simple = UiFactory::CreateImage(canvas, "SimpleTop", {720, 96}, Palette::backgroundDeep);
     RectTransform* s = simple->rectTransform();
     s->SetAnchors({0.5f, 0}, {0.5f, 0});
     s->pivot = {0.5f, 0};
@@ -166,9 +177,9 @@ void BuildTop(MainScene& hub, Transform* canvas) {
         HubUi::Icon icon;
         float x;
         Color color;
-    } pills[] = {{"Gold", HubUi::Icon::Gold, -200, Theme::gold},
+    } pills[] = {{"Gold", HubUi::Icon::Gold, -200, Palette::gold},
                  {"Gem", HubUi::Icon::Gem, 20, Color::FromRGB(0xC8B0FF)},
-                 {"Stone", HubUi::Icon::Stone, 220, Theme::text}};
+                 {"Stone", HubUi::Icon::Stone, 220, Palette::text}};
     Ref<Label>* targets[] = {&hub.Label_GoldAmount_Simple, &hub.Label_GemAmount_Simple,
                              &hub.Label_StoneAmount_Simple};
     for (int i = 0; i < 3; ++i) {
@@ -219,14 +230,14 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     Image* ap = Pill(m, "ActionPoint", {210, 64}, {-235, -445});
     HubUi::MakeIcon(&ap->transform(), "Icon", HubUi::Icon::ActionPoint, 38, {-70, 0});
     hub.Label_ActionPoint = HubUi::Text(&ap->transform(), "Label_ActionPoint", "", Theme::kTextLarge, {20, 0},
-                                        {140, 56}, Theme::text, FontWeight::ExtraBold);
+                                        {140, 56}, Palette::text, FontWeight::ExtraBold);
     hub.Label_RemainRefillTime =
         HubUi::Text(&ap->transform(), "Label_RemainRefillTime", "", Theme::kTextLarge, {20, 0}, {140, 56},
                     Color::FromRGB(0x5BE37D), FontWeight::ExtraBold);
     hub.Label_RemainRefillTime->gameObject()->SetActive(false);
 
-    // Where the quest panel sits.
-    UiFactory::CreateRect(m, "QuestPanel", {330, 130}, {-175, -330});
+    // The quest panel.
+    QuestManager::Build(m, {-170, -345});
 
     // The side menu.
     RectTransform* side = UiFactory::CreateRect(m, "SideMenu", {110, 520}, {295, -200});
@@ -243,11 +254,11 @@ void BuildMain(MainScene& hub, Transform* canvas) {
         {"Button_Book", "menu_book", HubUi::Icon::Exp, &MainScene::ShowBookEntryPopup}};
     for (int i = 0; i < 4; ++i)
         HubUi::MenuButton(&side->transform(), items[i].name, LocManager::Instance()->Translate(items[i].term),
-                          items[i].icon, Theme::panel, {0, -195.f + 130.f * i}, 96)
+                          items[i].icon, Palette::panel, {0, -195.f + 130.f * i}, 96)
             ->onClick.AddListener(call(items[i].fn));
     GameObject* noti =
         HubUi::MakeIcon(&side->transform(), "SideMenuNoti", HubUi::Icon::Power, 26, {40, -232})->gameObject();
-    noti->GetComponent<Image>()->color = Theme::danger;
+    noti->GetComponent<Image>()->color = Palette::danger;
     noti->GetComponent<Image>()->sprite = MakeShapeSprite("Dot", SpriteShape::Circle);
     noti->SetActive(false);
     sideMenu->SideMenuNoti = noti;
@@ -256,9 +267,9 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     Image* info = Pill(m, "StageInfoMainObject", {300, 96}, {0, 196});
     HubUi::Text(&info->transform(), "Caption_Stage",
                 LocManager::Instance()->Translate("popup_stagedetail_title"), Theme::kTextSmall, {-70, -16},
-                {140, 40}, Theme::textMuted);
+                {140, 40}, Palette::textMuted);
     hub.Label_Stage = HubUi::Text(&info->transform(), "Label_Stage", "1", Theme::kTextTitle, {-70, 18},
-                                  {140, 50}, Theme::gold, FontWeight::ExtraBold);
+                                  {140, 50}, Palette::gold, FontWeight::ExtraBold);
     GameObject* stars = GameObject::Create("MissionClearProceed", &info->transform());
     auto* starsRect = stars->AddComponent<RectTransform>();
     starsRect->sizeDelta = {140, 50};
@@ -271,10 +282,10 @@ void BuildMain(MainScene& hub, Transform* canvas) {
 
     Button* map =
         UiFactory::CreateTextButton(m, "MapButton", LocManager::Instance()->Translate("button_adventure"),
-                                    {340, 104}, Theme::gold, call(&MainScene::ShowStageDetailPopup));
+                                    {340, 104}, Palette::gold, call(&MainScene::ShowStageDetailPopup));
     map->GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
     if (Label* l = map->gameObject()->GetComponentInChildren<Label>(true)) {
-        l->color = Theme::textDark;
+        l->color = Palette::textDark;
         l->fontSize = Theme::kTextTitle;
         l->weight = FontWeight::ExtraBold;
     }
@@ -284,7 +295,7 @@ void BuildMain(MainScene& hub, Transform* canvas) {
 
 void BuildBottom(MainScene& hub, Transform* canvas) {
     Image* bottom =
-        UiFactory::CreateImage(canvas, "Bottom", {720, 290}, Theme::backgroundDeep.WithAlpha(0.94f));
+        UiFactory::CreateImage(canvas, "Bottom", {720, 290}, Palette::backgroundDeep.WithAlpha(0.94f));
     RectTransform* r = bottom->rectTransform();
     r->SetAnchors({0.5f, 1}, {0.5f, 1});
     r->pivot = {0.5f, 1};
@@ -293,17 +304,17 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
     Ref<MainScene> ref(&hub);
 
     Image* stats =
-        UiFactory::CreateImage(b, "Stats", {420, 110}, Theme::panel, UiFactory::RoundedSprite({420, 110}));
+        UiFactory::CreateImage(b, "Stats", {420, 110}, Palette::panel, UiFactory::RoundedSprite({420, 110}));
     stats->rectTransform()->SetAnchoredPosition({-130, -70});
     stats->raycastTarget = false;
     hub.Label_Level = HubUi::Text(&stats->transform(), "Label_Level", "", Theme::kTextTitle, {-110, 0},
-                                  {180, 70}, Theme::text, FontWeight::ExtraBold);
+                                  {180, 70}, Palette::text, FontWeight::ExtraBold);
     HubUi::MakeIcon(&stats->transform(), "Icon_Power", HubUi::Icon::Power, 44, {20, 0});
     hub.Label_Power =
         HubUi::Text(&stats->transform(), "Label_Power", "", Theme::kTextTitle, {115, 0}, {150, 70},
                     Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
 
-    Button* levelUp = UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Theme::confirm, [ref] {
+    Button* levelUp = UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Palette::confirm, [ref] {
         if (MainScene* h = ref.Get()) h->CharacterLevelUp();
     });
     levelUp->GetComponent<RectTransform>()->SetAnchoredPosition({215, -70});
@@ -316,10 +327,10 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
     HubUi::MakeIcon(&levelUp->transform(), "Icon_Gold", HubUi::Icon::Gold, 32, {-60, 24});
     hub.Label_LevelUpGoldPrice =
         HubUi::Text(&levelUp->transform(), "Label_LevelUpGoldPrice", "", Theme::kTextBody, {20, 24},
-                    {140, 44}, Theme::text, FontWeight::Bold);
+                    {140, 44}, Palette::text, FontWeight::Bold);
     hub.Button_LevelUp = levelUp;
     Button* maxLevel = UiFactory::CreateTextButton(
-        b, "Button_MaxLevel", LocManager::Instance()->Translate("word_max"), {250, 110}, Theme::panelLight);
+        b, "Button_MaxLevel", LocManager::Instance()->Translate("word_max"), {250, 110}, Palette::panelLight);
     maxLevel->GetComponent<RectTransform>()->SetAnchoredPosition({215, -70});
     maxLevel->interactable = false;
     maxLevel->gameObject()->SetActive(false);
@@ -396,7 +407,7 @@ MainScene* HubSceneBuilder::Build() {
     hub->LevelUpEffect = Template{"LevelUpEffect", [](GameObject& root) {
                                       auto* r = root.AddComponent<SpriteRenderer>();
                                       r->sprite = MakeShapeSprite("LevelUpBurst", SpriteShape::Star);
-                                      r->color = Theme::gold.WithAlpha(0.9f);
+                                      r->color = Palette::gold.WithAlpha(0.9f);
                                       r->size = {0.9f, 0.9f};
                                       r->sortingOrder = 30;
                                       auto* fx = root.AddComponent<HubEffect>();
@@ -428,7 +439,21 @@ MainScene* HubSceneBuilder::Build() {
     hub->StarYellowPrefab = HubUi::Star("StarYellowPrefab", 34, true);
     hub->StarYellowPrefab_Simple = HubUi::Star("StarYellowPrefab_Simple", 34, true);
     hub->StarWhitePrefab = HubUi::Star("StarWhitePrefab", 34, false);
+    hub->RewardFrame_Small = RewardFrame_Small::Template();
+    hub->RewardFrame = RewardFrame::Template();
+    hub->RewardSlot = RewardSlot::Template();
+    hub->SettingsPopup = SettingsPopup::Template();
+    hub->MainSceneMonsterPrefab = HubIdleTemplates::MainSceneMonster();
+    hub->NormalDamageLabelPrefab = HubIdleTemplates::NormalDamageLabel();
+    hub->HitEffect = HubIdleTemplates::HitEffect();
+    hub->DieEffect = HubIdleTemplates::DieEffect();
+    hub->EmotionBalloon = HubIdleTemplates::EmotionBalloon();
+    hub->AnnouncementPopup = AnnouncementPopup::Template();
+    hub->LanguagePopup = LanguagePopup::Template();
 
+    GuideManager::Build(*hub);
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
+    // The texts of the screen follow a change of language.
+    LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;
 }

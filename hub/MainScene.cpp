@@ -8,10 +8,11 @@
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
-#include "core/MessageTemplates.h"
+#include "core/LocalizedText.h"
+#include "common/MessageTemplates.h"
 #include "core/SoundManager.h"
-#include "core/SplashMessage_Outgame.h"
-#include "core/Temp_PlayerStats.h"
+#include "common/SplashMessage_Outgame.h"
+#include "hub/Temp_PlayerStats.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -23,22 +24,26 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Theme.h"
-#include "engine/util/DeviceStore.h"
+#include "core/Palette.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "hub/ActionPointRule.h"
-#include "hub/CharacterLevelRule.h"
+#include "rules/ActionPointRule.h"
+#include "rules/CharacterLevelRule.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScenePlayer.h"
-#include "hub/StageSelectionRule.h"
-#include "hub/UserLevelRule.h"
+#include "hub/HubDamageLabel.h"
+#include "common/EmotionBalloon.h"
+#include "rules/IdleActionRule.h"
+#include "engine/util/Random.h"
+#include "rules/StageSelectionRule.h"
+#include "rules/UserLevelRule.h"
 #include "services/BackEndManager.h"
+#include "rules/MissionMarks.h"
+#include "rules/StageChoice.h"
 
 using namespace engine;
 
 namespace {
-constexpr const char* kEnterStageKey = "EnterStage";
 constexpr Color kLevelUpOff = Color::FromRGB(0xC8C8C8);
 }  // namespace
 
@@ -66,12 +71,10 @@ void MainScene::Start() {
     // The power figure is right from the first frame.
     if (Temp_PlayerStats* stats = temp_PlayerStats.Get()) stats->PlayerStatsUpdate();
 
-    // The stored stage is held within the stages the player has reached and the game has; a value outside
-    // them (a cleared last stage, a stale store) is written back brought into range.
-    if (UserData* user = userData.Get()) {
-        int stored = DeviceStore::GetInt(kEnterStageKey, user->maxStage);
-        EnterStage(StageSelectionRule::ResolveStage(stored, *user, DesignMaxStage()));
-    }
+    // The stored stage goes through the setter: a value outside the stages the player has reached and the
+    // game has (a cleared last stage, a stale store) is turned down, and the chosen stage stays 1 with its
+    // label and stars undrawn until a stage is picked in the stage popup.
+    if (UserData* user = userData.Get()) EnterStage(StageSelectionRule::ReadStoredStage(*user));
 
     if (GameObject* o = StageInfoMainObject.Get()) o->SetActive(false);
     if (GameObject* o = MapButton.Get()) o->SetActive(false);
@@ -98,7 +101,7 @@ void MainScene::EnterStage(int value) {
     UserData* user = userData.Get();
     if (!user || !StageSelectionRule::IsSelectable(value, *user, DesignMaxStage())) return;
     enterStage = value;
-    DeviceStore::SetInt(kEnterStageKey, value);
+    StageChoice::Write(value);
     EnterStageInfoUpdate();
 }
 
@@ -117,7 +120,7 @@ Routine MainScene::MissionStarRoutine() {
     const auto& stages = tables->stageTable.dataArray;
     if (enterStage < 1 || static_cast<size_t>(enterStage) > stages.size()) co_return;
     int n = static_cast<int>(stages[static_cast<size_t>(enterStage - 1)].missionindex.size());
-    int c = StageSelectionRule::CountStageMissionClear(*user, *tables, enterStage - 1);
+    int c = MissionMarks::CountCleared(*user, *tables, enterStage - 1);
     Ref<GameObject> area(parent);
     for (int i = 0; i < c; ++i) {
         if (!area) co_return;
@@ -134,6 +137,7 @@ void MainScene::StageStart() {
     // One jump per visit: a second press while it runs neither restarts it nor loads twice.
     if (curMainScenePlayerState == MainScenePlayerState::Jump) return;
     if (autoActionCoroutine) StopRoutine(autoActionCoroutine);
+    if (autoActionStep_) StopRoutine(autoActionStep_);
     autoActionCoroutine = {};
     if (GameObject* p = Player.Get()) Tweens::Complete(p->transform());
     ++stageStartCount_;
@@ -195,10 +199,125 @@ Routine MainScene::HubEnterRoutine() {
     UserLevelupChecker();
 }
 
-// The idle actions of the camp run here while the state is Auto; until they are built the character idles.
+// The idle actions of the camp, while the state is Auto: scenes picked at random from the user level's
+// list, never the same one twice in a row when the list has two different names. A list with nothing the
+// camp can play waits a frame per pick, so the hub never stalls.
 Routine MainScene::AutoActionRoutine() {
-    if (MainScenePlayer* hero = player.Get()) hero->SetCharacterAnimation("idle");
-    co_await WaitUntil([this] { return curMainScenePlayerState != MainScenePlayerState::Auto; });
+    co_await WaitSeconds(1.0);
+    UserData* user = userData.Get();
+    if (!user || !tables) co_return;
+    const std::vector<std::string> actions = IdleActionRule::ActionsAt(*tables, user->userLevel);
+    const std::vector<std::string> talks = IdleActionRule::TalksAt(*tables, user->userLevel);
+    std::string current;
+    while (curMainScenePlayerState == MainScenePlayerState::Auto) {
+        int pick = IdleActionRule::PickNext(actions, current, Random::Global());
+        if (pick < 0) {
+            co_await WaitUntil([this] { return curMainScenePlayerState != MainScenePlayerState::Auto; });
+            break;
+        }
+        current = actions[static_cast<size_t>(pick)];
+        std::string motion = "attack_loop_" + std::to_string(Random::Range(0, 3));
+        if (current == "Monster") {
+            co_await (autoActionStep_ = StartRoutine(MonsterScene(motion)));
+        } else if (current == "Shelter" || current == "Achievement" || current == "Invest") {
+            const Ref<GameObject>& point = current == "Shelter"       ? Point_Shelter
+                                           : current == "Achievement" ? Point_Achievement
+                                                                      : Point_Invest;
+            BeginWalk(point.Get());
+            co_await WaitSeconds(0.7);
+            if (MainScenePlayer* hero = player.Get()) {
+                hero->SetCharacterAnimation(motion);
+                Face(current == "Invest" ? 2.f : -2.f);
+            }
+            co_await WaitSeconds(3.0);
+        } else if (current == "Rest") {
+            co_await (autoActionStep_ = StartRoutine(RestScene(talks)));
+        } else {
+            co_await NextFrame();
+        }
+    }
+}
+
+void MainScene::Face(float xScale) {
+    if (MainScenePlayer* hero = player.Get())
+        if (GameObject* c = hero->Character.Get()) c->transform().SetLocalScale({xScale, 2, 2});
+}
+
+// The walk to a point: facing it, 0.7 s of running; the caller waits the 0.7 s.
+void MainScene::BeginWalk(GameObject* point) {
+    MainScenePlayer* hero = player.Get();
+    GameObject* body = Player.Get();
+    if (!point || !hero || !body) return;
+    Vec3 target = point->transform().position();
+    Face(target.x < body->transform().position().x ? -2.f : 2.f);
+    Tweens::Move(body->transform(), target, 0.7f);
+    hero->SetCharacterAnimation("run_right");
+}
+
+Routine MainScene::MonsterScene(std::string motion) {
+    if (!Monster || !MainSceneMonsterPrefab) co_return;
+    GameObject* monster = Instantiate(MainSceneMonsterPrefab, &Monster->transform());
+    _MainSceneMonster = monster;
+    Vec3 p = monster->transform().position();
+    monster->transform().SetPosition(p + Vec3{1, 0, 0});
+    Tweens::Move(monster->transform(), p, 0.5f);
+    BeginWalk(Point_Monster.Get());
+    co_await WaitSeconds(0.7);
+    Face(2.f);
+    if (MainScenePlayer* hero = player.Get()) hero->SetCharacterAnimation(motion);
+    co_await WaitSeconds(0.3);
+    for (int hit = 1; hit <= 4; ++hit) {
+        GameObject* target = _MainSceneMonster.Get();
+        if (!target) co_return;
+        if (MainSceneDamageLabel && NormalDamageLabelPrefab) {
+            GameObject* label = Instantiate(NormalDamageLabelPrefab, &MainSceneDamageLabel->transform());
+            if (auto* l = label ? label->GetComponent<HubDamageLabel>() : nullptr) {
+                float damage = temp_PlayerStats ? temp_PlayerStats->calAttackDamage : 0;
+                if (l->Text_Hp)
+                    l->Text_Hp->SetText("-" + std::to_string(std::isfinite(damage) ? static_cast<long long>(damage) : 0));
+                l->MainSceneLabelDestroyer();
+            }
+            PlaceUiOverWorldObject(label, target, 0, 100);
+        }
+        Instantiate(HitEffect, &Monster->transform(), target->transform().position());
+        Tweens::ShakeScale(target->transform(), 0.1f, 1, 10, 90, true);
+        if (hit < 4) co_await WaitSeconds(0.75);
+    }
+    if (GameObject* target = _MainSceneMonster.Get()) {
+        Instantiate(DieEffect, &Monster->transform(), target->transform().position());
+        Destroy(target);
+    }
+    co_await WaitSeconds(0.75);
+}
+
+Routine MainScene::RestScene(std::vector<std::string> talks) {
+    MainScenePlayer* hero = player.Get();
+    if (hero) hero->SetCharacterAnimation("idle");
+    co_await WaitSeconds(1.0);
+    if ((hero = player.Get())) hero->SetCharacterAnimation("look");
+    co_await WaitSeconds(0.5);
+    // A level without a line of its own says nothing.
+    if (!talks.empty())
+        ShowPlayerEmotion(0, talks[static_cast<size_t>(Random::Range(0, static_cast<int>(talks.size())))], "");
+    co_await WaitSeconds(1.0);
+    if ((hero = player.Get())) hero->SetCharacterAnimation("idle");
+    co_await WaitSeconds(2.5);
+}
+
+void MainScene::ShowPlayerEmotion(int kind, const std::string& talkKey, const std::string& emotionType) {
+    if (!PlayerEmotion || !EmotionBalloon) return;
+    GameObject* go = Instantiate(EmotionBalloon, &PlayerEmotion->transform());
+    auto* balloon = go ? go->GetComponent<::EmotionBalloon>() : nullptr;
+    if (!balloon) return;
+    if (kind == 0) {
+        if (balloon->Talk) balloon->Talk->SetActive(true);
+        if (balloon->Emotion) balloon->Emotion->SetActive(false);
+        if (balloon->Label_Talk) balloon->Label_Talk->SetText(LocManager::Instance()->Translate("Talk/" + talkKey));
+    } else if (kind == 1) {
+        if (balloon->Talk) balloon->Talk->SetActive(false);
+        if (balloon->Emotion) balloon->Emotion->SetActive(true);
+        balloon->emotionType = emotionType;
+    }
 }
 
 Routine MainScene::FogRadiusTween(float target) {
@@ -243,6 +362,11 @@ void MainScene::Update() {
         Label_ActionPoint->SetText(Format("{0}/{1}", user->actionPoint, design.maxActionPoint));
     ActionPointUpdate();
 
+    // The level bar's texts are drawn once; a change of language draws them again.
+    if (languageSeen_ != LocManager::LanguageVersion()) {
+        languageSeen_ = LocManager::LanguageVersion();
+        UserLevelInfoUpdate();
+    }
     if (Label_Level)
         Label_Level->SetText(Format(LocManager::Instance()->Translate("label_level"), user->characterLevel));
     std::optional<int> price =
@@ -253,7 +377,7 @@ void MainScene::Update() {
             b->gameObject()->SetActive(true);
             b->interactable = user->gold >= *price;
             if (Image* image = b->GetComponent<Image>())
-                image->color = b->interactable ? Theme::confirm : kLevelUpOff;
+                image->color = b->interactable ? Palette::confirm : kLevelUpOff;
         }
         if (Button_MaxLevel) Button_MaxLevel->gameObject()->SetActive(false);
     } else {
@@ -308,8 +432,7 @@ Routine MainScene::CharacterLevelUpRoutine() {
         CharacterLevelRule::LevelUp(*user, *tables, designData->maxCharacterLevel)) {
         user->UpdateServerData({"gold", "characterLevel"});
         if (Temp_PlayerStats* stats = temp_PlayerStats.Get()) stats->PlayerStatsUpdate();
-        HubHooks::Run(HubHooks::QuestInfoUpdate);
-        HubHooks::Run(HubHooks::AllNotiChecker);
+        HubHooks::Rechecks();
         PlayFX("LevelUp");
         if (Effects && Character)
             Instantiate(LevelUpEffect, &Effects->transform(), Character->transform().position());
@@ -385,6 +508,8 @@ void MainScene::PlaceUiOverWorldObject(GameObject* uiObject, GameObject* worldOb
     Vec2 local;
     if (!RectTransform::ScreenPointToLocalPointInRectangle(targetRectTr.Get(), {screen.x, screen.y}, &local))
         return;
+    // A rectangle created this frame takes its first layout now, so that the position placed below holds.
+    if (auto* rect = uiObject->GetComponent<RectTransform>()) rect->anchoredPosition();
     uiObject->transform().SetLocalPosition({local.x + offsetX, local.y - offsetY, 0});
 }
 
@@ -405,6 +530,8 @@ GameObject* MainScene::CreatePopup(const Template& popup, const Ref<GameObject>&
     if (!popup || !parent) return nullptr;
     PlayFX("PopupOpen");
     GameObject* obj = Instantiate(popup, &parent->transform());
+    // Its texts follow a change of language while it is open.
+    if (obj) LocalizedText::BindStaticTexts(*obj);
     if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);
     return obj;
 }

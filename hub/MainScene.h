@@ -113,6 +113,8 @@ public:
     void ShowSplashMessage_Outgame_Large(const std::string& text);
     void ShowAttackDamageChangeMessage(float value, float change);
     void DoCameraShake(float seconds);
+    // A balloon above the character: kind 0 says the talk line, kind 1 shows the emotion.
+    void ShowPlayerEmotion(int kind, const std::string& talkKey, const std::string& emotionType);
     void UserLevelupChecker();
     void UserLevelInfoUpdate();
     void ActionPointUpdate();
@@ -154,6 +156,10 @@ private:
     engine::Routine MissionStarRoutine();
     engine::Routine CharacterLevelUpRoutine();
     engine::Routine AutoActionRoutine();
+    void BeginWalk(engine::GameObject* point);
+    engine::Routine MonsterScene(std::string motion);
+    engine::Routine RestScene(std::vector<std::string> talks);
+    void Face(float xScale);
     engine::Routine OncePerSecondRoutine();
 
     engine::GameObject* ShowPersistent(const engine::Ref<engine::GameObject>& popup);
@@ -166,5 +172,8 @@ private:
 
     int enterStage = 1;
     int stageStartCount_ = 0;
+    int languageSeen_ = -1;
     engine::RoutineHandle missionStarRoutine_;
+    // The scene the idle actions are playing (stopped with them).
+    engine::RoutineHandle autoActionStep_;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/ui/Theme.h"
+#include "core/Palette.h"
 #include "hub/HubEffect.h"
 
 using namespace engine;
@@ -45,11 +45,11 @@ MainScenePlayer* MainScenePlayer::Create(Transform* parent) {
           {0, -0.16f, 0}, 20);
     Shape(&body->transform(), "Torso", SpriteShape::Circle, Color::FromRGB(0x4FC3F7), {0.3f, 0.3f}, {0, 0, 0},
           21);
-    Shape(&body->transform(), "Scarf", SpriteShape::RoundedRect, Theme::danger, {0.26f, 0.06f},
+    Shape(&body->transform(), "Scarf", SpriteShape::RoundedRect, Palette::danger, {0.26f, 0.06f},
           {0, -0.05f, 0}, 22);
-    Shape(&body->transform(), "Eye", SpriteShape::Circle, Theme::textDark, {0.045f, 0.06f},
+    Shape(&body->transform(), "Eye", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f},
           {0.065f, 0.04f, 0}, 23);
-    Shape(&body->transform(), "Eye2", SpriteShape::Circle, Theme::textDark, {0.045f, 0.06f}, {0.0f, 0.04f, 0},
+    Shape(&body->transform(), "Eye2", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f}, {0.0f, 0.04f, 0},
           23);
 
     auto* animator = body->AddComponent<Animator>();

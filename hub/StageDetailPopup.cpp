@@ -15,11 +15,15 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/util/Format.h"
 #include "hub/HubHooks.h"
-#include "hub/HubUi.h"
+#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MissionList.h"
-#include "hub/StageSelectionRule.h"
+#include "hub/RewardNotice.h"
+#include "rules/StageSelectionRule.h"
 #include "hub/StageSlot.h"
+#include "rules/ActionPointRule.h"
+#include "rules/MissionMarks.h"
+#include "core/Palette.h"
 
 using namespace engine;
 
@@ -63,7 +67,7 @@ void StageDetailPopup::Start() {
 
 int StageDetailPopup::CountStageMissionClear(int stageIndex) const {
     const UserData* user = userData.Get();
-    return user && tables ? StageSelectionRule::CountStageMissionClear(*user, *tables, stageIndex) : 0;
+    return user && tables ? MissionMarks::CountCleared(*user, *tables, stageIndex) : 0;
 }
 
 void StageDetailPopup::StageListUpdate() {
@@ -150,7 +154,7 @@ void StageDetailPopup::StageDataUpdate() {
                 mission->Label_Description->SetText(
                     Format(loc->Translate("mission_" + missions[static_cast<size_t>(m)].type),
                            missions[static_cast<size_t>(m)].value));
-            bool done = StageSelectionRule::IsMissionCleared(marks, static_cast<int>(j));
+            bool done = MissionMarks::IsCleared(marks, static_cast<int>(j));
             if (mission->Image_StarYellow) mission->Image_StarYellow->SetActive(done);
             if (mission->Image_StarWhite) mission->Image_StarWhite->SetActive(!done);
             if (done) ++cleared;
@@ -191,25 +195,21 @@ void StageDetailPopup::StartButton() {
 
     if (!isQuickClear) {
         // One start per popup: the jump has begun and the popup is on its way out.
+        if (!ActionPointRule::Spend(*user)) return;
         started_ = true;
-        user->actionPoint -= 1;
         user->UpdateServerData({"actionPoint"});
         hub->StageStart();
         Close();
         return;
     }
 
-    int gold = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
-    if (hub->RewardFrame_Small && hub->Canvas) {
-        Instantiate(hub->RewardFrame_Small, &hub->Canvas->transform());
-    } else {
-        hub->ShowSplashMessage_Outgame_Large(LocManager::Instance()->Translate("phrase_quickclearcomplete") +
-                                             "  <color=#F5C542>+" + std::to_string(gold) + "</color>");
-    }
+    std::optional<int> paid = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
+    if (!paid) return;
+    RewardNotice::ShowSmall(*hub, "phrase_quickclearcomplete",
+                            {{RewardEntry::Kind::Gold, std::to_string(*paid)}});
     hub->UserLevelupChecker();
     user->UpdateServerData(StageSelectionRule::QuickClearFields());
-    HubHooks::Run(HubHooks::QuestInfoUpdate);
-    HubHooks::Run(HubHooks::AllNotiChecker);
+    HubHooks::Rechecks();
 }
 
 void StageDetailPopup::Close() {
@@ -229,12 +229,12 @@ Template MakeStageSlot() {
             auto* slot = root.AddComponent<StageSlot>();
             slot->Button_StageSlot = root.AddComponent<Button>();
 
-            Image* frame = UiFactory::CreateImage(&root.transform(), "SelectedFrame", {128, 168}, Theme::gold,
+            Image* frame = UiFactory::CreateImage(&root.transform(), "SelectedFrame", {128, 168}, Palette::gold,
                                                   UiFactory::RoundedSprite({128, 168}));
             frame->raycastTarget = false;
             frame->gameObject()->SetActive(false);
             slot->SelectedFrame = frame->gameObject();
-            Image* card = UiFactory::CreateImage(&root.transform(), "Card", {116, 156}, Theme::panelLight,
+            Image* card = UiFactory::CreateImage(&root.transform(), "Card", {116, 156}, Palette::panelLight,
                                                  UiFactory::RoundedSprite({116, 156}, 16));
             card->raycastTarget = false;
 
@@ -250,7 +250,7 @@ Template MakeStageSlot() {
             slot->MissionClearProceed = stars;
 
             Image* lock = HubUi::MakeIcon(&root.transform(), "Image_Lock", HubUi::Icon::Lock, 56, {0, 0});
-            Image* shackle = UiFactory::CreateImage(&lock->transform(), "Shackle", {36, 36}, Theme::textMuted,
+            Image* shackle = UiFactory::CreateImage(&lock->transform(), "Shackle", {36, 36}, Palette::textMuted,
                                                     MakeShapeSprite("Shackle", SpriteShape::Ring));
             shackle->rectTransform()->SetAnchoredPosition({0, -30});
             shackle->raycastTarget = false;
@@ -265,12 +265,12 @@ Template MakeMissionSlot() {
                         rect->sizeDelta = {600, 76};
                         auto* bg = root.AddComponent<Image>();
                         bg->sprite = UiFactory::RoundedSprite({600, 76}, 16);
-                        bg->color = Theme::panelLight;
+                        bg->color = Palette::panelLight;
                         bg->raycastTarget = false;
                         auto* row = root.AddComponent<MissionList>();
                         Image* yellow =
                             UiFactory::CreateImage(&root.transform(), "Image_StarYellow", {48, 48},
-                                                   Theme::gold, MakeShapeSprite("Star", SpriteShape::Star));
+                                                   Palette::gold, MakeShapeSprite("Star", SpriteShape::Star));
                         yellow->rectTransform()->SetAnchoredPosition({-256, 0});
                         yellow->raycastTarget = false;
                         Image* white = UiFactory::CreateImage(&root.transform(), "Image_StarWhite", {48, 48},
@@ -282,7 +282,7 @@ Template MakeMissionSlot() {
                         row->Image_StarWhite = white->gameObject();
                         row->Label_Description =
                             HubUi::Text(&root.transform(), "Label_Description", "", Theme::kTextBody, {30, 0},
-                                        {480, 70}, Theme::text, FontWeight::Regular, Alignment::MiddleLeft);
+                                        {480, 70}, Palette::text, FontWeight::Regular, Alignment::MiddleLeft);
                     }};
 }
 
@@ -311,11 +311,11 @@ Template StageDetailPopup::Template() {
             Transform* p = &panel->transform();
 
             HubUi::Text(p, "Label_Title", LocManager::Instance()->Translate("popup_stagedetail_title"),
-                        Theme::kTextLarge, {-150, -470}, {300, 60}, Theme::textMuted);
+                        Theme::kTextLarge, {-150, -470}, {300, 60}, Palette::textMuted);
             popup->Label_Stage = HubUi::Text(p, "Label_Stage", "", Theme::kTextDisplay, {40, -470}, {200, 90},
-                                             Theme::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
+                                             Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
             Button* close =
-                UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Theme::danger, hide);
+                UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({262, -470});
 
             // The stage list.
@@ -327,29 +327,29 @@ Template StageDetailPopup::Template() {
                 layout->padding = {8, 8, 0, 0};
 
             // Distance, gold reward and the stage artifact.
-            Image* info = UiFactory::CreateImage(p, "Info", {624, 170}, Theme::backgroundDeep,
+            Image* info = UiFactory::CreateImage(p, "Info", {624, 170}, Palette::backgroundDeep,
                                                  UiFactory::RoundedSprite({624, 170}));
             info->rectTransform()->SetAnchoredPosition({0, -135});
             info->raycastTarget = false;
             Transform* i = &info->transform();
             HubUi::Text(i, "Caption_Distance",
                         LocManager::Instance()->Translate("popup_stagedetail_distance"), Theme::kTextCaption,
-                        {-206, -50}, {190, 34}, Theme::textMuted, FontWeight::Regular);
+                        {-206, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
             HubUi::MakeIcon(i, "Icon_Distance", HubUi::Icon::Flag, 40, {-266, 10});
             popup->Label_Distance =
-                HubUi::Text(i, "Label_Distance", "", Theme::kTextLarge, {-166, 10}, {130, 50}, Theme::text,
+                HubUi::Text(i, "Label_Distance", "", Theme::kTextLarge, {-166, 10}, {130, 50}, Palette::text,
                             FontWeight::Bold, Alignment::MiddleLeft);
             HubUi::Text(i, "Caption_Gold", LocManager::Instance()->Translate("popup_stagedetail_goldreward"),
-                        Theme::kTextCaption, {0, -50}, {190, 34}, Theme::textMuted, FontWeight::Regular);
+                        Theme::kTextCaption, {0, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
             HubUi::MakeIcon(i, "Icon_Gold", HubUi::Icon::Gold, 52, {-56, 10});
             popup->Label_GoldReward =
-                HubUi::Text(i, "Label_GoldReward", "", Theme::kTextLarge, {44, 10}, {130, 50}, Theme::gold,
+                HubUi::Text(i, "Label_GoldReward", "", Theme::kTextLarge, {44, 10}, {130, 50}, Palette::gold,
                             FontWeight::Bold, Alignment::MiddleLeft);
             popup->Label_ArtifactReward = HubUi::Text(
                 i, "Label_ArtifactReward", LocManager::Instance()->Translate("popup_stagedetail_artifact"),
-                Theme::kTextCaption, {210, -50}, {190, 34}, Theme::textMuted, FontWeight::Regular);
+                Theme::kTextCaption, {210, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
             Image* shining =
-                UiFactory::CreateImage(i, "ArtifactShining", {96, 96}, Theme::gold.WithAlpha(0.45f),
+                UiFactory::CreateImage(i, "ArtifactShining", {96, 96}, Palette::gold.WithAlpha(0.45f),
                                        MakeShapeSprite("Glow", SpriteShape::Star));
             shining->rectTransform()->SetAnchoredPosition({210, 14});
             shining->raycastTarget = false;
@@ -367,7 +367,7 @@ Template StageDetailPopup::Template() {
 
             // Missions.
             HubUi::Text(p, "Caption_Mission", LocManager::Instance()->Translate("popup_stagedetail_mission"),
-                        Theme::kTextBody, {-200, -10}, {220, 50}, Theme::text, FontWeight::Bold,
+                        Theme::kTextBody, {-200, -10}, {220, 50}, Palette::text, FontWeight::Bold,
                         Alignment::MiddleLeft);
             RectTransform* missions = UiFactory::CreateRect(p, "MissionList", {600, 260}, {0, 150});
             auto* missionLayout = missions->gameObject()->AddComponent<VerticalLayoutGroup>();
@@ -377,13 +377,13 @@ Template StageDetailPopup::Template() {
 
             // The quick-clear switch and the start button.
             Button* toggle =
-                UiFactory::CreateTextButton(p, "Button_QuickClear", "", {260, 96}, Theme::panelLight);
+                UiFactory::CreateTextButton(p, "Button_QuickClear", "", {260, 96}, Palette::panelLight);
             toggle->GetComponent<RectTransform>()->SetAnchoredPosition({-170, 410});
-            Image* box = UiFactory::CreateImage(&toggle->transform(), "Box", {48, 48}, Theme::backgroundDeep,
+            Image* box = UiFactory::CreateImage(&toggle->transform(), "Box", {48, 48}, Palette::backgroundDeep,
                                                 UiFactory::RoundedSprite({48, 48}, 10));
             box->rectTransform()->SetAnchoredPosition({-90, 0});
             box->raycastTarget = false;
-            Image* on = UiFactory::CreateImage(&box->transform(), "Image_ToggleOn", {32, 32}, Theme::confirm,
+            Image* on = UiFactory::CreateImage(&box->transform(), "Image_ToggleOn", {32, 32}, Palette::confirm,
                                                UiFactory::RoundedSprite({32, 32}, 6));
             on->raycastTarget = false;
             on->gameObject()->SetActive(false);
@@ -398,7 +398,7 @@ Template StageDetailPopup::Template() {
                 if (StageDetailPopup* s = ref.Get()) s->ToggleQuickClear();
             });
 
-            Button* start = UiFactory::CreateTextButton(p, "Button_Start", "", {320, 110}, Theme::confirm);
+            Button* start = UiFactory::CreateTextButton(p, "Button_Start", "", {320, 110}, Palette::confirm);
             start->GetComponent<RectTransform>()->SetAnchoredPosition({140, 410});
             if (Label* l = start->gameObject()->GetComponentInChildren<Label>(true)) {
                 l->SetText(LocManager::Instance()->Translate("popup_stagedetail_start"));

@@ -10,9 +10,10 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "hub/HubUi.h"
+#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/UserLevelSlot.h"
+#include "core/Palette.h"
 
 using namespace engine;
 
@@ -60,12 +61,12 @@ Template MakeUserLevelSlot() {
             Transform* t = &root.transform();
             slot->Label_UserLevel_Before =
                 HubUi::Text(t, "Label_UserLevel_Before", "", Theme::kTextHeadline, {-150, -100}, {140, 80},
-                            Theme::textMuted, FontWeight::ExtraBold);
-            HubUi::Text(t, "Arrow", ">", Theme::kTextHeadline, {0, -100}, {80, 80}, Theme::gold,
+                            Palette::textMuted, FontWeight::ExtraBold);
+            HubUi::Text(t, "Arrow", ">", Theme::kTextHeadline, {0, -100}, {80, 80}, Palette::gold,
                         FontWeight::ExtraBold);
             slot->Label_UserLevel_Next =
                 HubUi::Text(t, "Label_UserLevel_Next", "", Theme::kTextHeadline, {150, -100}, {140, 80},
-                            Theme::gold, FontWeight::ExtraBold);
+                            Palette::gold, FontWeight::ExtraBold);
             // The rewards side by side, centred; without a skill the gems stand alone.
             RectTransform* rewards = UiFactory::CreateRect(t, "Rewards", {500, 110}, {0, 10});
             auto* layout = rewards->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -86,7 +87,7 @@ Template MakeUserLevelSlot() {
             slot->Button_Skill = icon->gameObject()->AddComponent<Button>();
             slot->Reward_Skill = skill->gameObject();
             slot->Label_ContentsUnlock = HubUi::Text(t, "Label_ContentsUnlock", "", Theme::kTextBody,
-                                                     {0, 110}, {500, 70}, Theme::text, FontWeight::Regular);
+                                                     {0, 110}, {500, 70}, Palette::text, FontWeight::Regular);
         }};
 }
 
@@ -111,9 +112,9 @@ Template UserLevelPopup::Template() {
             Image* card = UiFactory::CreatePanel(top, "Panel", {580, 560});
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_userlevel_title"),
-                        Theme::kTextLarge, {0, -225}, {460, 60}, Theme::text, FontWeight::ExtraBold);
+                        Theme::kTextLarge, {0, -225}, {460, 60}, Palette::text, FontWeight::ExtraBold);
             Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Theme::danger, hide);
+                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -228});
             RectTransform* list = UiFactory::CreateRect(c, "UserLevelList", {520, 300}, {0, 40});
             popup->UserLevelList = list->gameObject();

@@ -36,7 +36,14 @@ BackendResult BackendClient::Initialize(bool asyncPolling) {
     std::string error;
     if (!server_->Open(options_.databasePath, options_.busyTimeoutMs, error)) {
         engine::Log::Error("backend: " + error);
-        return BackendResult::Error(503, BackendError::kUnavailable, error);
+        switch (server_->openProblem()) {
+            case StorageProblem::Kind::Damaged:
+                return BackendResult::Error(500, BackendError::kStorageDamaged, error);
+            case StorageProblem::Kind::Full:
+                return BackendResult::Error(503, BackendError::kStorageFull, error);
+            default:
+                return BackendResult::Error(503, BackendError::kUnavailable, error);
+        }
     }
     if (!options_.rankingId.empty()) {
         BackendResult r = server_->EnsureRanking(options_.rankingId, "User", options_.rankingColumn);
@@ -45,6 +52,8 @@ BackendResult BackendClient::Initialize(bool asyncPolling) {
             return r;
         }
     }
+    if (!options_.outboxPath.empty() && !outbox_.IsOpen() && !outbox_.Open(options_.outboxPath))
+        engine::Log::Error("backend: saves are kept in memory only until they are sent");
     shutDown_ = false;
     return BackendResult::Ok();
 }
@@ -55,7 +64,12 @@ BackendResult BackendClient::NotReady() const {
     return BackendResult::Error(503, BackendError::kNotInitialized, "the backend is not initialised");
 }
 
-// Drains the queue: each call is tried again after its pause until the drain time is spent.
+double BackendClient::RetryPause(int attempts) const {
+    return std::min(options_.retryMaxSeconds, options_.retryBaseSeconds * std::pow(2.0, attempts - 1));
+}
+
+// Drains the queue: each call is tried again after its pause until the drain time is spent. Updates left
+// over are still in the outbox; the next start sends them.
 void BackendClient::Shutdown() {
     if (shutDown_) return;
     shutDown_ = true;
@@ -63,24 +77,36 @@ void BackendClient::Shutdown() {
         double deadline = SteadySeconds() + options_.shutdownDrainSeconds;
         while (!queue_.empty()) {
             QueuedCall& head = queue_.front();
-            double wait = head.attempts == 0 ? 0 : std::min(options_.retryMaxSeconds,
-                                                            options_.retryBaseSeconds * std::pow(2.0, head.attempts - 1));
+            double wait = head.attempts == 0 ? 0 : RetryPause(head.attempts);
             if (head.attempts > 0 && SteadySeconds() + wait > deadline) break;
             if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
-            BackendResult r = head.run();
-            if (r.IsTransient()) {
+            BackendResult r = RunCall(head);
+            if (r.IsRetryable()) {
                 ++head.attempts;
                 continue;
             }
+            Settle(head, r);
             queue_.pop_front();
+            InsertResends();
         }
-        if (!queue_.empty())
-            engine::Log::Error("backend: " + std::to_string(queue_.size()) +
-                               " queued calls could not be written before shutdown");
+        size_t kept = 0;
+        for (const QueuedCall& c : queue_)
+            if (c.outboxId) ++kept;
+        if (kept > 0)
+            engine::Log::Error("backend: " + std::to_string(kept) +
+                               " saves could not be written before the game closed; they are kept on this device"
+                               " and sent at the next start");
+        if (queue_.size() > kept)
+            engine::Log::Error("backend: " + std::to_string(queue_.size() - kept) +
+                               " queued calls could not be run before shutdown");
     }
     queue_.clear();
     held_.clear();
+    resends_.clear();
+    headFailure_.reset();
+    resentGamers_.clear();
     server_->Close();
+    outbox_.Close();
 }
 
 void BackendClient::Enqueue(std::function<BackendResult()> run, BackendCallback callback) {
@@ -91,22 +117,72 @@ void BackendClient::Hold(BackendCallback callback, BackendResult result) {
     held_.push_back({std::move(callback), std::move(result)});
 }
 
+BackendResult BackendClient::RunCall(QueuedCall& call) {
+    runningCall_ = true;
+    BackendResult r = IsInitialized() ? call.run() : NotReady();
+    runningCall_ = false;
+    return r;
+}
+
+void BackendClient::Settle(const QueuedCall& call, const BackendResult& result) {
+    if (!call.outboxId) return;
+    const bool final = result.IsSuccess() || (result.statusCode() >= 400 && result.statusCode() < 500);
+    if (final) outbox_.Done(call.outboxGamer, call.outboxId);
+}
+
 bool BackendClient::RunHead(double now) {
     QueuedCall& head = queue_.front();
     if (now < head.notBefore) return false;
-    BackendResult r = IsInitialized() ? head.run() : NotReady();
-    if (r.IsTransient() && IsInitialized()) {
+    BackendResult r = RunCall(head);
+    if (r.IsRetryable() && IsInitialized()) {
         // The storage failed: keep the call at the head and try again after a pause that doubles each time.
         ++head.attempts;
-        double pause = std::min(options_.retryMaxSeconds, options_.retryBaseSeconds * std::pow(2.0, head.attempts - 1));
-        head.notBefore = now + pause;
+        head.notBefore = now + RetryPause(head.attempts);
+        headFailure_ = r;
         engine::Log::Warning("backend: queued call failed (" + r.GetMessage() + "), attempt " +
                              std::to_string(head.attempts) + ", retrying");
         return false;
     }
+    headFailure_.reset();
+    Settle(head, r);
     Hold(std::move(head.callback), std::move(r));
     queue_.pop_front();
+    InsertResends();
     return true;
+}
+
+void BackendClient::ScheduleResends() {
+    if (shutDown_ || !outbox_.IsOpen()) return;
+    for (int64_t g : resentGamers_)
+        if (g == gamerId_) return;  // already queued in this run
+    resentGamers_.push_back(gamerId_);
+    std::vector<BackendOutbox::Entry> entries = outbox_.Pending(gamerId_);
+    if (entries.empty()) return;
+    engine::Log::Info("backend: sending " + std::to_string(entries.size()) +
+                      " saves kept on this device from an earlier run");
+    std::vector<QueuedCall> calls;
+    for (BackendOutbox::Entry& e : entries) {
+        QueuedCall c;
+        c.run = [this, table = e.table, inDate = e.inDate, params = e.params] { return Update(table, inDate, params); };
+        c.callback = [this, note = e.note](const BackendResult& r) {
+            if (resendHandler_) resendHandler_(note, r);
+        };
+        c.outboxId = e.id;
+        c.outboxGamer = e.gamerId;
+        calls.push_back(std::move(c));
+    }
+    if (runningCall_) {
+        // The sign-in is the head being run: the sends go right after it, once it has left the queue.
+        for (QueuedCall& c : calls) resends_.push_back(std::move(c));
+    } else {
+        queue_.insert(queue_.begin(), std::make_move_iterator(calls.begin()), std::make_move_iterator(calls.end()));
+    }
+}
+
+void BackendClient::InsertResends() {
+    if (resends_.empty()) return;
+    queue_.insert(queue_.begin(), std::make_move_iterator(resends_.begin()), std::make_move_iterator(resends_.end()));
+    resends_.clear();
 }
 
 // Calls queued by the callbacks of this poll wait for the next one, so one poll does a bounded amount of
@@ -132,6 +208,7 @@ BackendResult BackendClient::SignIn(const std::string& idToken, const std::strin
         gamerId_ = id;
         nlohmann::json record{{"gamerId", std::to_string(id)}, {"federation", federationType}};
         engine::DeviceStore::SetString(kGuestInfoKey, record.dump());
+        ScheduleResends();
     }
     return r;
 }
@@ -189,8 +266,11 @@ BackendResult BackendClient::Update(const std::string& table, const std::string&
 }
 
 void BackendClient::UpdateQueued(const std::string& table, const std::string& inDate, const BackendParams& params,
-                                 BackendCallback callback) {
+                                 BackendCallback callback, const std::string& note) {
+    int64_t kept = IsSignedIn() && !shutDown_ ? outbox_.Add(gamerId_, table, inDate, params, note) : 0;
     Enqueue([this, table, inDate, params] { return Update(table, inDate, params); }, std::move(callback));
+    queue_.back().outboxId = kept;
+    queue_.back().outboxGamer = gamerId_;
 }
 
 BackendResult BackendClient::GetNotices(int count) {

@@ -9,11 +9,16 @@
 // Callbacks therefore only ever run inside Poll, which the game calls once per frame on the main thread.
 // The client is not thread-safe: every call comes from the main thread.
 //
-// A queued call that meets a storage failure (database busy or locked, disk full, I/O error) stays at the
-// head of the queue and is tried again after a growing pause, before anything queued after it; its
-// callback runs once, with the answer of the attempt that finally went through. Refusals (unknown column,
-// another account's row, a taken nickname) are answered at once and not retried. Shutdown (and the
-// destructor) drain what is still queued.
+// A queued call that meets a storage failure (any 5xx answer: database busy or locked, disk full, I/O
+// error, a read-only or damaged file) stays at the head of the queue and is tried again after a growing
+// pause, before anything queued after it; its callback runs once, with the answer of the attempt that
+// finally went through. Refusals (4xx: unknown column, another account's row, a taken nickname) are
+// answered at once and not retried. Shutdown (and the destructor) drain what is still queued.
+//
+// Row updates are also kept in the outbox of the device database (BackendOutbox) until the server has
+// written or refused them, so that an update the drain could not write, or one cut off by a crash, is
+// not lost: it is sent at the next sign-in of its account, in order, ahead of everything else queued in
+// that run (so before the row is read). Answers of those sends go to the resend handler.
 //
 // Rows are answered in the row form {"rows":[{"Column":{"N":"12"}|{"S":"text"}, ..., "inDate":{"S":"..."}}]}
 // where numbers are given as decimal text. Parameter sets name columns of the table's fixed list only.
@@ -23,9 +28,11 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/BackendOutbox.h"
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
 
@@ -36,6 +43,8 @@ class BackendServer;
 struct BackendOptions {
     // The database file; its folder is created when missing.
     std::string databasePath;
+    // The device database that keeps unsent row updates (the outbox); empty: updates live in memory only.
+    std::string outboxPath;
     // The ranking by highest stage: its identifier (a setting) and the "User" column that scores it.
     std::string rankingId;
     std::string rankingColumn = "MaxStage";
@@ -58,10 +67,14 @@ public:
     BackendClient& operator=(const BackendClient&) = delete;
 
     // Opens (creating when new) the database. `asyncPolling` must be true: answers are held for Poll.
+    // A damaged database file answers 500 "storage_damaged", a full disk 503 "storage_full", each with a
+    // message naming the file.
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
+    const std::string& databasePath() const { return options_.databasePath; }
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the
-    // database. Callbacks of the drained calls do not run; what could not be written is logged as an error.
+    // database. Callbacks of the drained calls do not run; row updates that could not be written stay in
+    // the outbox for the next start, and what is dropped is logged as an error.
     void Shutdown();
 
     // Federation sign-in with a platform id token. 200: an existing member signed in; 201: a new member was
@@ -89,9 +102,10 @@ public:
     void GetMyDataQueued(const std::string& table, const BackendParams& where, int limit, BackendCallback callback);
     BackendResult GetMyData(const std::string& table, const BackendParams& where, int limit);
     // Updates the row named by its "inDate" with the given columns, in one transaction. 204 when written;
-    // 403 when the row belongs to another account; 404 when there is no such row.
+    // 403 when the row belongs to another account; 404 when there is no such row. The queued form keeps
+    // the update in the outbox until it is answered for good; `note` tells what it saves (for the log).
     void UpdateQueued(const std::string& table, const std::string& inDate, const BackendParams& params,
-                      BackendCallback callback);
+                      BackendCallback callback, const std::string& note = "");
     BackendResult Update(const std::string& table, const std::string& inDate, const BackendParams& params);
 
     // The latest `count` notices, newest first: {"rows":[{"title":{"S"},"postingDate":{"S"},"content":{"S"},
@@ -109,7 +123,8 @@ public:
     // The same form with the signed-in account's entry as row 0; 404 while it has no score.
     BackendResult GetMyRank(const std::string& rankingId);
 
-    // Nicknames: 1 to 16 characters, no control characters, unique among all accounts.
+    // Nicknames (NicknameRules): 1 to 16 characters, no control or format characters, no space at either
+    // end, unique among all accounts in normal form C.
     // The check answers 204 when the name is free, 409 when taken, 400 when not allowed.
     BackendResult CheckNicknameDuplication(const std::string& nickname);
     // Sets the signed-in account's nickname: 204, or 409 / 400 as above (uniqueness is enforced here too).
@@ -118,6 +133,17 @@ public:
     // Runs what the send queue can run now and delivers every held answer to its callback, in order.
     // Called once per frame on the main thread; a call from inside a callback does nothing.
     void Poll();
+
+    // Receives the answer of every update sent from the outbox of an earlier run, with its note; it runs
+    // inside Poll like every callback.
+    using ResendHandler = std::function<void(const std::string& note, const BackendResult& result)>;
+    void SetResendHandler(ResendHandler handler) { resendHandler_ = std::move(handler); }
+    // Row updates kept on the device and not yet answered for good (this run's and earlier runs').
+    size_t OutboxCount() const { return outbox_.Count(); }
+
+    // The failed answer of the call that waits at the head of the queue for its next try (a storage
+    // failure: the disk full, the file damaged or locked); none while the queue moves.
+    const std::optional<BackendResult>& headFailure() const { return headFailure_; }
 
     // Calls waiting in the send queue (including one waiting for its retry), and answers held for Poll.
     size_t QueuedCount() const { return queue_.size(); }
@@ -131,6 +157,8 @@ private:
         BackendCallback callback;
         int attempts = 0;
         double notBefore = 0;
+        int64_t outboxId = 0;  // the update's outbox entry, 0 for other calls
+        int64_t outboxGamer = 0;
     };
     struct HeldAnswer {
         BackendCallback callback;
@@ -141,6 +169,14 @@ private:
     void Hold(BackendCallback callback, BackendResult result);
     // Runs the head once; true when it left the queue.
     bool RunHead(double now);
+    // Runs a call once, noting sends from the outbox that a sign-in asks for.
+    BackendResult RunCall(QueuedCall& call);
+    // After a call's final answer: its update leaves the outbox when it was written or refused.
+    void Settle(const QueuedCall& call, const BackendResult& result);
+    // Puts the outbox entries of the signed-in account at the front of the queue (once per account).
+    void ScheduleResends();
+    void InsertResends();
+    double RetryPause(int attempts) const;
     double Now() const;
     BackendResult SignIn(const std::string& idToken, const std::string& federationType,
                          const std::string& signUpNote);
@@ -150,9 +186,15 @@ private:
     std::unique_ptr<BackendServer> server_;
     std::deque<QueuedCall> queue_;
     std::vector<HeldAnswer> held_;
+    BackendOutbox outbox_;
+    ResendHandler resendHandler_;
+    std::vector<int64_t> resentGamers_;
+    std::vector<QueuedCall> resends_;  // asked for while a call ran; they go right after it
+    bool runningCall_ = false;
     int64_t gamerId_ = 0;
     bool polling_ = false;
     bool shutDown_ = false;
+    std::optional<BackendResult> headFailure_;
 };
 
 }  // namespace platform

@@ -24,6 +24,9 @@ public:
     bool IsSuccess() const { return statusCode_ >= 200 && statusCode_ < 300; }
     // The storage was busy, locked, full or failed to write: the call may succeed when tried again.
     bool IsTransient() const { return statusCode_ == 503; }
+    // Any storage failure (5xx): busy or full as above, or a read-only or damaged file that can be mended.
+    // Such a call may go through later; a refusal (4xx) never will.
+    bool IsRetryable() const { return statusCode_ >= 500; }
 
     int statusCode() const { return statusCode_; }
     // The status code as text ("200", "201", ...), as the game compares it.
@@ -52,6 +55,8 @@ inline constexpr const char* kNotFound = "not_found";            // 404: no such
 inline constexpr const char* kDuplicated = "duplicated";         // 409: nickname taken, row already made
 inline constexpr const char* kUnavailable = "unavailable";       // 503: busy, locked, disk full, I/O error
 inline constexpr const char* kNotInitialized = "not_initialized";// 503 before Initialize succeeded
+inline constexpr const char* kStorageFull = "storage_full";      // 503: the disk holding the database is full
+inline constexpr const char* kStorageDamaged = "storage_damaged";// 500: the database file is damaged
 }  // namespace BackendError
 
 }  // namespace platform

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 
+#include "platform/NicknameRules.h"
 #include "platform/Sha256.h"
 #include "platform/SqliteDb.h"
 #include "platform/UserTableSchema.h"
@@ -171,7 +173,11 @@ BackendServer::BackendServer() : db_(std::make_unique<SqliteDb>()) {}
 BackendServer::~BackendServer() = default;
 
 bool BackendServer::Open(const std::string& path, int busyTimeoutMs, std::string& error) {
-    if (!db_->Open(path, error, busyTimeoutMs)) return false;
+    openProblem_ = StorageProblem::Kind::None;
+    if (!db_->Open(path, error, busyTimeoutMs)) {
+        openProblem_ = db_->openProblem();
+        return false;
+    }
     int rc = db_->Exec(kSchema);
     if (rc == SQLITE_OK) rc = db_->Exec(UserTableSchema::CreateSql());
     if (rc == SQLITE_OK) {
@@ -182,7 +188,11 @@ bool BackendServer::Open(const std::string& path, int busyTimeoutMs, std::string
         rc = st.Step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
     }
     if (rc != SQLITE_OK) {
-        error = "cannot set up the tables of " + path + ": " + db_->ErrorMessage();
+        openProblem_ = db_->ProblemOf(rc);
+        if (openProblem_ == StorageProblem::Kind::None) openProblem_ = StorageProblem::Kind::Other;
+        error = openProblem_ == StorageProblem::Kind::Other
+                    ? "cannot set up the tables of " + path + ": " + db_->ErrorMessage()
+                    : StorageProblem::Describe(openProblem_, path, db_->ErrorMessage());
         db_->Close();
         return false;
     }
@@ -206,6 +216,17 @@ std::string BackendServer::UtcTimestamp() {
 
 BackendResult BackendServer::StorageError(int code, const std::string& what) const {
     std::string message = what + ": " + SqliteDb::CodeText(code);
+    // A full disk may clear (the call is kept and tried again); a damaged file does not.
+    switch (db_->ProblemOf(code)) {
+        case StorageProblem::Kind::Full:
+            return BackendResult::Error(503, BackendError::kStorageFull,
+                                        StorageProblem::Describe(StorageProblem::Kind::Full, db_->path(), message));
+        case StorageProblem::Kind::Damaged:
+            return BackendResult::Error(500, BackendError::kStorageDamaged,
+                                        StorageProblem::Describe(StorageProblem::Kind::Damaged, db_->path(), message));
+        default:
+            break;
+    }
     if (SqliteDb::IsTransient(code)) return BackendResult::Error(503, BackendError::kUnavailable, message);
     if ((code & 0xff) == SQLITE_CONSTRAINT) return BackendResult::Error(409, BackendError::kDuplicated, message);
     return BackendResult::Error(500, "internal", message);
@@ -257,7 +278,6 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
     if (!IsTokenPart(subject, 1, 64, false) || !IsTokenPart(secret, 32, 128, true))
         return BadParameter("malformed id token");
     if (federationType.empty() || federationType.size() > 32) return BadParameter("bad federation type");
-    std::string digest = Sha256::Hex(secret);
     int64_t id = 0;
     bool created = false;
     BackendResult result = InTransaction([&] {
@@ -266,7 +286,7 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
         find.Bind(2, subject);
         int rc = find.Step();
         if (rc == SQLITE_ROW) {
-            if (find.ColumnText(1) != digest)
+            if (!Sha256::Matches(secret, find.ColumnText(1)))
                 return BackendResult::Error(401, BackendError::kUnauthorized, "the id token was refused");
             id = find.ColumnInt(0);
             return BackendResult::Ok();
@@ -276,7 +296,7 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
             "INSERT INTO accounts (federation_type, subject, token_hash, sign_up_note, created) VALUES (?, ?, ?, ?, ?)");
         add.Bind(1, federationType);
         add.Bind(2, subject);
-        add.Bind(3, digest);
+        add.Bind(3, Sha256::Hex(secret));
         add.Bind(4, signUpNote);
         add.Bind(5, UtcTimestamp());
         rc = add.Step();
@@ -297,6 +317,12 @@ BackendResult BackendServer::InsertRow(int64_t gamerId, const std::string& table
     if (!CheckParams(params, values, error)) return error;
     std::string inDate = UtcTimestamp() + "-" + std::to_string(gamerId);
     return InTransaction([&] {
+        BackendParams checked;
+        BackendResult refused = CheckRowValues(gamerId, params, checked);
+        if (!refused.IsSuccess()) return refused;
+        // The types passed above; only the nickname's spelling may have changed.
+        values.clear();
+        CheckParams(checked, values, refused);
         std::string sql = "INSERT INTO \"User\" (inDate, owner";
         std::string marks = "?, ?";
         for (const Bound& b : values) {
@@ -351,6 +377,34 @@ BackendResult BackendServer::CheckOwnRow(int64_t gamerId, const std::string& tab
     return BackendResult::NoContent();
 }
 
+// The value check of every write, run inside its transaction before anything is written: each value must
+// have its column's form and fit its size (UserTableSchema), and the nickname column takes only the
+// account's own nickname (the empty text while it has none), which it then holds in the account's
+// spelling. A nickname changes only through CreateNickname. `checked` receives the values to write.
+BackendResult BackendServer::CheckRowValues(int64_t gamerId, const BackendParams& params, BackendParams& checked) {
+    checked = params;
+    for (const auto& e : params.entries()) {
+        const Column* c = UserTableSchema::Find(e.column);
+        if (!c) continue;  // the type check names unknown columns
+        std::string why;
+        if (!UserTableSchema::CheckValue(*c, e.value, why)) return BadParameter(why);
+        if (c->form != UserTableSchema::Form::Nickname) continue;
+        auto st = db_->Prepare("SELECT COALESCE(nickname, '') FROM accounts WHERE gamer_id = ?");
+        st.Bind(1, gamerId);
+        int rc = st.Step();
+        if (rc == SQLITE_DONE) return BackendResult::Error(401, BackendError::kUnauthorized, "no such member");
+        if (rc != SQLITE_ROW) return StorageError(rc, "cannot read the account");
+        std::string own = st.ColumnText(0);
+        const std::string& given = std::get<std::string>(e.value);
+        std::optional<std::string> name = given.empty() ? std::optional<std::string>("") : NicknameRules::Normalize(given, why);
+        if (!name || *name != own)
+            return BadParameter(std::string("column ") + c->name +
+                                " holds the account's nickname; a nickname changes only through the nickname call");
+        checked.Add(c->name, own);
+    }
+    return BackendResult::NoContent();
+}
+
 BackendResult BackendServer::WriteColumns(int64_t gamerId, const std::string& inDate, const BackendParams& params) {
     std::vector<Bound> values;
     BackendResult error;
@@ -378,7 +432,12 @@ BackendResult BackendServer::WriteColumns(int64_t gamerId, const std::string& in
 BackendResult BackendServer::UpdateRow(int64_t gamerId, const std::string& table, const std::string& inDate,
                                        const BackendParams& params) {
     if (table != UserTableSchema::kTableName) return UnknownTable(table);
-    return InTransaction([&] { return WriteColumns(gamerId, inDate, params); });
+    return InTransaction([&] {
+        BackendParams checked;
+        BackendResult refused = CheckRowValues(gamerId, params, checked);
+        if (!refused.IsSuccess()) return refused;
+        return WriteColumns(gamerId, inDate, checked);
+    });
 }
 
 BackendResult BackendServer::Notices(int count) {
@@ -420,7 +479,10 @@ BackendResult BackendServer::UpdateRanking(int64_t gamerId, const std::string& r
         if (!scored) return BadParameter("the ranking scores an unknown column");
         if (!params.Has(scored->name)) return BadParameter(std::string("the score needs column ") + scored->name);
 
-        BackendResult written = WriteColumns(gamerId, inDate, params);
+        BackendParams checked;
+        BackendResult refused = CheckRowValues(gamerId, params, checked);
+        if (!refused.IsSuccess()) return refused;
+        BackendResult written = WriteColumns(gamerId, inDate, checked);
         if (!written.IsSuccess()) return written;
 
         // The score is the scoring column as the row now holds it; an unchanged score keeps its place
@@ -494,61 +556,14 @@ BackendResult BackendServer::MyRank(int64_t gamerId, const std::string& rankingI
     return BackendResult::Ok(json{{"rows", json::array({RankRow(st)})}, {"totalCount", count}});
 }
 
-bool BackendServer::IsValidNickname(const std::string& nickname, std::string& why) {
-    size_t count = 0;
-    for (size_t i = 0; i < nickname.size();) {
-        unsigned char c = static_cast<unsigned char>(nickname[i]);
-        uint32_t cp;
-        size_t len;
-        if (c < 0x80) cp = c, len = 1;
-        else if ((c & 0xe0) == 0xc0) cp = c & 0x1f, len = 2;
-        else if ((c & 0xf0) == 0xe0) cp = c & 0x0f, len = 3;
-        else if ((c & 0xf8) == 0xf0) cp = c & 0x07, len = 4;
-        else {
-            why = "the nickname is not valid UTF-8";
-            return false;
-        }
-        if (i + len > nickname.size()) {
-            why = "the nickname is not valid UTF-8";
-            return false;
-        }
-        for (size_t k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(nickname[i + k]);
-            if ((cc & 0xc0) != 0x80) {
-                why = "the nickname is not valid UTF-8";
-                return false;
-            }
-            cp = (cp << 6) | (cc & 0x3f);
-        }
-        bool overlong = (len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000);
-        if (overlong || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) {
-            why = "the nickname is not valid UTF-8";
-            return false;
-        }
-        if (cp < 0x20 || (cp >= 0x7f && cp <= 0x9f)) {
-            why = "the nickname holds a control character";
-            return false;
-        }
-        ++count;
-        i += len;
-    }
-    if (count == 0) {
-        why = "the nickname is empty";
-        return false;
-    }
-    if (count > 16) {
-        why = "the nickname is longer than 16 characters";
-        return false;
-    }
-    return true;
-}
-
+// Names are compared and kept in normal form C, so two spellings of one name are one name.
 BackendResult BackendServer::CheckNickname(const std::string& nickname) {
     if (!db_->IsOpen()) return BackendResult::Error(503, BackendError::kNotInitialized, "server not open");
     std::string why;
-    if (!IsValidNickname(nickname, why)) return BadParameter(why);
+    std::optional<std::string> name = NicknameRules::Normalize(nickname, why);
+    if (!name) return BadParameter(why);
     auto st = db_->Prepare("SELECT 1 FROM accounts WHERE nickname = ?");
-    st.Bind(1, nickname);
+    st.Bind(1, *name);
     int rc = st.Step();
     if (rc == SQLITE_ROW) return BackendResult::Error(409, BackendError::kDuplicated, "the nickname is taken");
     if (rc != SQLITE_DONE) return StorageError(rc, "cannot check the nickname");
@@ -557,11 +572,12 @@ BackendResult BackendServer::CheckNickname(const std::string& nickname) {
 
 BackendResult BackendServer::CreateNickname(int64_t gamerId, const std::string& nickname) {
     std::string why;
-    if (!IsValidNickname(nickname, why)) return BadParameter(why);
+    std::optional<std::string> name = NicknameRules::Normalize(nickname, why);
+    if (!name) return BadParameter(why);
     return InTransaction([&] {
         // The unique index on the nickname is what keeps two accounts from the same name.
         auto st = db_->Prepare("UPDATE accounts SET nickname = ? WHERE gamer_id = ?");
-        st.Bind(1, nickname);
+        st.Bind(1, *name);
         st.Bind(2, gamerId);
         int rc = st.Step();
         if ((rc & 0xff) == SQLITE_CONSTRAINT)

@@ -2,7 +2,9 @@
 // It holds the accounts (members signed in by federation, keyed by federation type and subject, with only a
 // digest of their token secret), the player table "User" (one row per account), the notices, the latest
 // app version, the rankings and the nicknames. Each call is answered as a BackendResult; each write is one
-// transaction. Every value is a bound parameter; column names come from the fixed list of UserTableSchema.
+// transaction. Every value is a bound parameter; column names come from the fixed list of UserTableSchema,
+// and a value the game could not read back (outside its column's form or size) is refused with the column
+// named. Nicknames follow NicknameRules and change only through CreateNickname.
 // Calls that act for a member take its gamer id, and a row is read or written only by the account that
 // owns it. Several processes may open the same file (the game and the admin tool).
 #pragma once
@@ -14,6 +16,7 @@
 
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
+#include "platform/StorageProblem.h"
 
 namespace platform {
 
@@ -25,6 +28,8 @@ public:
     ~BackendServer();
 
     bool Open(const std::string& path, int busyTimeoutMs, std::string& error);
+    // Why the last Open failed: a damaged file, a full disk or another problem (None after a success).
+    StorageProblem::Kind openProblem() const { return openProblem_; }
     void Close();
     bool IsOpen() const;
 
@@ -59,8 +64,6 @@ public:
     // locked, full, I/O error) makes that write fail as if the storage had answered so.
     void SetWriteFaultInjector(std::function<int()> injector) { faultInjector_ = std::move(injector); }
 
-    // 1 to 16 characters of valid UTF-8 with no control characters; `why` tells what is wrong otherwise.
-    static bool IsValidNickname(const std::string& nickname, std::string& why);
     static bool IsValidVersion(const std::string& version);
     // UTC time "YYYY-MM-DDTHH:MM:SS.mmmZ".
     static std::string UtcTimestamp();
@@ -70,12 +73,14 @@ private:
     // Runs `body` inside BEGIN IMMEDIATE ... COMMIT; rolls back when it fails or the commit fails.
     BackendResult InTransaction(const std::function<BackendResult()>& body);
     BackendResult CheckOwnRow(int64_t gamerId, const std::string& table, const std::string& inDate);
+    BackendResult CheckRowValues(int64_t gamerId, const BackendParams& params, BackendParams& checked);
     // The UPDATE of the account's own row (the owner is in its WHERE): 404 for no such row, 403 for a row
     // of another account.
     BackendResult WriteColumns(int64_t gamerId, const std::string& inDate, const BackendParams& params);
 
     std::unique_ptr<SqliteDb> db_;
     std::function<int()> faultInjector_;
+    StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
 };
 
 }  // namespace platform

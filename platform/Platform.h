@@ -20,8 +20,10 @@ namespace platform {
 class Platform {
 public:
     // Opens every service under `dataDir` (created when missing): backend.sqlite3 for the server,
-    // device.sqlite3 for analytics and the store ledger. Returns false with `error` set when a service
-    // cannot be opened. The device store itself is opened by the app.
+    // device.sqlite3 for analytics, the store ledger and the outbox of unsent saves. Returns false with
+    // `error` set when the folder cannot be made. A device database that cannot be used (damaged, the
+    // disk full) does not stop the start: `deviceStorageProblem` tells it, so that the start-up screen
+    // can say so. The device store itself is opened by the app.
     bool Open(const std::string& dataDir, const Settings& settings, std::string& error);
     // Drains the backend's send queue and closes everything.
     void Close();
@@ -40,6 +42,10 @@ public:
     AdNetwork& ads() { return *ads_; }
     Analytics& analytics() { return analytics_; }
     Store& store() { return store_; }
+    // Why device.sqlite3 could not be opened: 500 storage_damaged, 503 storage_full or 503 unavailable,
+    // the message naming the file; success when it opened.
+    const BackendResult& deviceStorageProblem() const { return deviceProblem_; }
+    std::string deviceDatabasePath() const { return dataDir_ + "/device.sqlite3"; }
 
 private:
     std::string dataDir_;
@@ -49,6 +55,7 @@ private:
     std::unique_ptr<AdNetwork> ads_;
     Analytics analytics_;
     Store store_;
+    BackendResult deviceProblem_ = BackendResult::Ok();
 };
 
 }  // namespace platform

@@ -46,7 +46,7 @@ PlatformOverlay* PlatformOverlay::Create() {
                                           Theme::text, Alignment::MiddleCenter, {640, 90});
     title->rectTransform()->SetAnchoredPosition({0, -120});
     overlay->adCountdown = UiFactory::CreateLabel(&ad->transform(), "Label_AdCountdown", "", Theme::kTextLarge,
-                                                  Theme::gold, Alignment::MiddleCenter, {640, 70});
+                                                  Theme::accent, Alignment::MiddleCenter, {640, 70});
     overlay->adCountdown->rectTransform()->SetAnchoredPosition({0, 0});
     overlay->adClose = UiFactory::CreateTextButton(&ad->transform(), "Button_AdClose", "Close", {240, 96},
                                                    Theme::panelLight, [] {

@@ -10,16 +10,31 @@ namespace {
 constexpr const char* kSubjectKey = "PlatformAccountSubject";
 constexpr const char* kSecretKey = "PlatformAccountSecret";
 constexpr const char* kSignedInKey = "PlatformSignedIn";
+
+// An account entry that is a non-empty text; anything else counts as missing (the store warns about
+// another type, naming the file and the key).
+std::optional<std::string> AccountEntry(const char* key) {
+    std::optional<std::string> v = engine::DeviceStore::FindString(key);
+    if (v && v->empty()) return std::nullopt;
+    return v;
+}
+
+bool HasAccount() { return AccountEntry(kSubjectKey) && AccountEntry(kSecretKey); }
 }  // namespace
 
 void PlatformSignIn::Initialize() {
     initialized_ = true;
+    const bool unusable = !HasAccount() && (engine::DeviceStore::HasEntry(kSubjectKey) ||
+                                            engine::DeviceStore::HasEntry(kSecretKey));
+    if (unusable)
+        engine::Log::Warning("platform sign-in: the account kept in " + engine::DeviceStore::path() +
+                             " cannot be used (" + kSubjectKey + " / " + kSecretKey + ")");
+    accountLost_ = unusable || engine::DeviceStore::recovery() == engine::DeviceStore::Recovery::Lost;
     if (debugLog_) engine::Log::Info("platform sign-in: initialised");
 }
 
 bool PlatformSignIn::IsAuthenticated() const {
-    return engine::DeviceStore::GetInt(kSignedInKey, 0) == 1 && engine::DeviceStore::HasKey(kSubjectKey) &&
-           engine::DeviceStore::HasKey(kSecretKey);
+    return engine::DeviceStore::GetInt(kSignedInKey, 0) == 1 && HasAccount();
 }
 
 // The platform's sign-in dialog, simulated: the first sign-in on a device makes its account.
@@ -27,7 +42,7 @@ void PlatformSignIn::Authenticate(std::function<void(bool)> done) {
     bool refuse = refuse_ || !initialized_;
     pending_.push_back([this, refuse, done = std::move(done)] {
         if (!refuse) {
-            if (!engine::DeviceStore::HasKey(kSubjectKey) || !engine::DeviceStore::HasKey(kSecretKey)) {
+            if (!HasAccount()) {
                 engine::DeviceStore::SetString(kSubjectKey, "p" + SecureRandom::Hex(12));
                 engine::DeviceStore::SetString(kSecretKey, SecureRandom::Hex(16));
             }
@@ -40,7 +55,7 @@ void PlatformSignIn::Authenticate(std::function<void(bool)> done) {
 
 std::optional<std::string> PlatformSignIn::GetIdToken() const {
     if (!IsAuthenticated() || !config_.requestIdToken) return std::nullopt;
-    return engine::DeviceStore::GetString(kSubjectKey) + "." + engine::DeviceStore::GetString(kSecretKey);
+    return *AccountEntry(kSubjectKey) + "." + *AccountEntry(kSecretKey);
 }
 
 void PlatformSignIn::Tick() {

@@ -3,6 +3,12 @@
 // later runs find the local user already authenticated. GetIdToken gives the token that the backend's
 // federation sign-in checks. The answer of Authenticate reaches its callback only in Tick, never inside
 // the call itself.
+//
+// An account entry of the device store that is not a usable text (a number, an empty text) counts as
+// missing: the store's warning names the file and the key. When the device had an account that can no
+// longer be used (the store was damaged beyond its previous copy, or an account entry is unusable),
+// `accountLost` says so from Initialize on, so that the start-up screen tells the player before a new
+// account is made in its place.
 #pragma once
 
 #include <functional>
@@ -22,6 +28,7 @@ struct PlatformSignInConfig {
 class PlatformSignIn {
 public:
     void Configure(const PlatformSignInConfig& config) { config_ = config; }
+    // Looks at the account kept on the device (see accountLost).
     void Initialize();
     void SetDebugLog(bool on) { debugLog_ = on; }
     // Makes this the device's social sign-in.
@@ -35,6 +42,10 @@ public:
     // The id token of the signed-in account ("<subject>.<secret>"), or none when not signed in or when the
     // configuration does not ask for id tokens.
     std::optional<std::string> GetIdToken() const;
+
+    // Whether this device's account was lost: the device store could not be restored, or an account entry
+    // is there but unusable. Stays true for the run, also after Authenticate made a new account.
+    bool accountLost() const { return accountLost_; }
 
     // Delivers pending answers. Called once per frame.
     void Tick();
@@ -50,6 +61,7 @@ private:
     bool debugLog_ = false;
     bool active_ = false;
     bool refuse_ = false;
+    bool accountLost_ = false;
     std::vector<std::function<void()>> pending_;
 };
 

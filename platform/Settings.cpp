@@ -44,6 +44,8 @@ bool Settings::IsDeviceId(const std::string& s) {
     return true;
 }
 
+bool Settings::IsDevDeviceId(const std::string& s) { return s.empty() || IsDeviceId(s); }
+
 std::string Settings::DefaultPath() { return engine::Paths::DataFile("settings.json"); }
 
 std::optional<Settings> Settings::FromJson(const nlohmann::json& doc, const std::string& source, std::string& error) {
@@ -65,7 +67,8 @@ std::optional<Settings> Settings::FromJson(const nlohmann::json& doc, const std:
         {"storeUrl", &Settings::storeUrl, &Device::IsOpenableUrl, "an http or https address"},
         {"termsUrl", &Settings::termsUrl, &Device::IsOpenableUrl, "an http or https address"},
         {"privacyUrl", &Settings::privacyUrl, &Device::IsOpenableUrl, "an http or https address"},
-        {"devDeviceId", &Settings::devDeviceId, &Settings::IsDeviceId, "32 lowercase hex digits"},
+        {"devDeviceId", &Settings::devDeviceId, &Settings::IsDevDeviceId,
+         "empty (no developer device) or 32 lowercase hex digits"},
     };
     Settings s;
     for (const Field& f : fields) {

@@ -1,8 +1,8 @@
 // The deployment settings of the game, read from data/settings.json at start-up and checked there: the
 // rewarded-ad unit id ("<16-digit publisher>~<10-digit unit>"), the ranking id (a 36-character UUID in
 // lowercase hex), the app's store page and the terms and privacy pages (http or https addresses), and the
-// developer device id (32 lowercase hex digits). A missing or malformed value stops the start with a message
-// that names the file and the key.
+// developer device id (32 lowercase hex digits, or empty: no device is a developer's). A missing or malformed
+// value stops the start with a message that names the file and the key.
 #pragma once
 
 #include <optional>
@@ -31,6 +31,7 @@ public:
     static bool IsAdUnitId(const std::string& s);
     static bool IsUuid(const std::string& s);
     static bool IsDeviceId(const std::string& s);
+    static bool IsDevDeviceId(const std::string& s);
 };
 
 }  // namespace platform

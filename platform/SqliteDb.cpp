@@ -1,7 +1,9 @@
 #include "platform/SqliteDb.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <utility>
@@ -80,14 +82,20 @@ bool MakeDirectories(const std::string& path) {
 
 bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeoutMs) {
     Close();
+    openProblem_ = StorageProblem::Kind::Other;
     auto slash = path.rfind('/');
     if (slash != std::string::npos && slash > 0 && !MakeDirectories(path.substr(0, slash))) {
         error = "cannot create the folder of " + path;
         return false;
     }
+    // A new file is made by its owner's hand first, so that it (and its journal files, which take its mode)
+    // is readable by the owner only.
+    if (!path.empty() && path[0] != ':')
+        if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
     int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                              nullptr);
     if (rc != SQLITE_OK) {
+        openProblem_ = StorageProblem::Of(rc, db_ ? sqlite3_system_errno(db_) : 0);
         error = "cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
         Close();
         return false;
@@ -96,9 +104,16 @@ bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeout
     sqlite3_extended_result_codes(db_, 0);
     // WAL keeps readers and the writer apart and makes each commit all-or-nothing even if the process dies;
     // NORMAL sync is safe against a crash of the app (only a power loss may drop the last commits).
+    // The first statement is the first read of the file: a damaged file or a full disk shows here.
     Statement wal(db_, "PRAGMA journal_mode=WAL");
-    if (!wal.ok() || wal.Step() != SQLITE_ROW || wal.ColumnText(0) != "wal") {
-        error = "cannot switch " + path + " to WAL journaling: " + sqlite3_errmsg(db_);
+    int walCode = wal.ok() ? wal.Step() : wal.prepareCode();
+    if (walCode != SQLITE_ROW || wal.ColumnText(0) != "wal") {
+        openProblem_ = StorageProblem::Of(walCode, sqlite3_system_errno(db_));
+        std::string detail = sqlite3_errmsg(db_);
+        error = openProblem_ == StorageProblem::Kind::Damaged || openProblem_ == StorageProblem::Kind::Full
+                    ? StorageProblem::Describe(openProblem_, path, detail)
+                    : "cannot switch " + path + " to WAL journaling: " + detail;
+        if (openProblem_ == StorageProblem::Kind::None) openProblem_ = StorageProblem::Kind::Other;
         wal = Statement();
         Close();
         return false;
@@ -107,6 +122,7 @@ bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeout
     Exec("PRAGMA synchronous=NORMAL");
     Exec("PRAGMA foreign_keys=ON");
     path_ = path;
+    openProblem_ = StorageProblem::Kind::None;
     return true;
 }
 
@@ -147,6 +163,10 @@ int SqliteDb::Exec(const std::string& sql) {
     if (!db_) return SQLITE_MISUSE;
     return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
 }
+
+int SqliteDb::SystemErrno() const { return db_ ? sqlite3_system_errno(db_) : 0; }
+
+StorageProblem::Kind SqliteDb::ProblemOf(int code) const { return StorageProblem::Of(code, SystemErrno()); }
 
 std::string SqliteDb::ErrorMessage() const { return db_ ? sqlite3_errmsg(db_) : "database not open"; }
 int64_t SqliteDb::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }

@@ -10,6 +10,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/StorageProblem.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
@@ -55,8 +57,10 @@ public:
     SqliteDb(const SqliteDb&) = delete;
     SqliteDb& operator=(const SqliteDb&) = delete;
 
-    // Opens or creates the file (and its folder), WAL mode, the given busy timeout. False with `error` set.
+    // Opens or creates the file (and its folder), WAL mode, the given busy timeout. False with `error` set
+    // and openProblem() telling whether the file is damaged or the disk full.
     bool Open(const std::string& path, std::string& error, int busyTimeoutMs = 50);
+    StorageProblem::Kind openProblem() const { return openProblem_; }
     void Close();
     bool IsOpen() const { return db_ != nullptr; }
     sqlite3* handle() const { return db_; }
@@ -80,6 +84,10 @@ public:
     int Rollback();
     std::string ErrorMessage() const;
     int64_t LastInsertRowId() const;
+    // The system's error number behind the last failed call (ENOSPC on a full disk), and the kind of
+    // problem a result code of this connection stands for.
+    int SystemErrno() const;
+    StorageProblem::Kind ProblemOf(int code) const;
     int Changes() const;
 
     // Whether an SQLite result code means "try again later" (busy, locked, full, I/O, cannot open...).
@@ -92,6 +100,7 @@ private:
     sqlite3* db_ = nullptr;
     std::string path_;
     std::unordered_map<std::string, std::shared_ptr<Statement>> cache_;
+    StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
 };
 
 // Makes a folder and its parents; true when it exists afterwards.

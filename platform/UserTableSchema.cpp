@@ -1,52 +1,105 @@
 #include "platform/UserTableSchema.h"
 
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 namespace platform {
+
+namespace {
+
+constexpr int64_t kIntMin = std::numeric_limits<int32_t>::min();
+constexpr int64_t kIntMax = std::numeric_limits<int32_t>::max();
+// The longest piece of a list: a sign and ten digits, plus its comma.
+constexpr size_t kMaxPieceBytes = 12;
+constexpr size_t kTimeTextBytes = 22;
+// The 16 characters of the longest nickname, each given in its decomposed spelling (up to four code
+// points of up to four bytes).
+constexpr size_t kMaxNicknameBytes = 16 * 16;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// "-?[0-9]+" whose value is a 32-bit integer.
+bool IsListInteger(const std::string& s, size_t from, size_t to) {
+    size_t at = from;
+    if (at < to && s[at] == '-') ++at;
+    if (at == to || to - at > 10) return false;
+    int64_t v = 0;
+    for (size_t i = at; i < to; ++i) {
+        if (!IsDigit(s[i])) return false;
+        v = v * 10 + (s[i] - '0');
+    }
+    if (s[from] == '-') v = -v;
+    return v >= kIntMin && v <= kIntMax;
+}
+
+// Splits at "," and calls `piece` with each piece's bounds; false as soon as one is refused.
+template <typename F>
+bool EachPiece(const std::string& s, size_t& count, F piece) {
+    count = 0;
+    size_t start = 0;
+    while (true) {
+        size_t comma = s.find(',', start);
+        size_t end = comma == std::string::npos ? s.size() : comma;
+        ++count;
+        if (!piece(start, end)) return false;
+        if (comma == std::string::npos) return true;
+        start = comma + 1;
+    }
+}
+
+}  // namespace
 
 // A new player starts at level 1 (user, character and the three books), on stage 1, with a full bar of 30
 // action points; every other number starts at 0 and every text (lists, times, the nickname) empty.
+//
+// List sizes: the tables have 300 stages, 48 artifacts, 30 tips, 9 awakening abilities and 5 skills; the
+// per-stage lists may hold ten times the stages, the other per-row lists 1000 entries, the inventory
+// 10000 copies (five tens of its 200-copy limit), the fixed lists (10 tutorial slots, 9 achievement types,
+// 4 equipment parts, 2 skill slots, 4 investment slots) 100.
 const std::vector<UserTableSchema::Column>& UserTableSchema::Columns() {
     static const std::vector<Column> columns = {
-        {"SaveCount", Kind::Integer, "0"},
-        {"UserLevel", Kind::Integer, "1"},
-        {"UserExp", Kind::Integer, "0"},
-        {"Gold", Kind::Real, "0"},
-        {"Gem", Kind::Integer, "0"},
-        {"Stone", Kind::Integer, "0"},
-        {"ActionPoint", Kind::Integer, "30"},
-        {"CharacterLevel", Kind::Integer, "1"},
-        {"MaxStage", Kind::Integer, "1"},
-        {"QuestStep", Kind::Integer, "0"},
-        {"ArtifactBookLevel", Kind::Integer, "1"},
-        {"ArtifactBookExp", Kind::Integer, "0"},
-        {"SkillBookLevel", Kind::Integer, "1"},
-        {"SkillBookExp", Kind::Integer, "0"},
-        {"TipBookLevel", Kind::Integer, "1"},
-        {"TipBookExp", Kind::Integer, "0"},
-        {"TotalKillCount", Kind::Integer, "0"},
-        {"TotalArtifactGetCount", Kind::Integer, "0"},
-        {"TotalPlayCount", Kind::Integer, "0"},
-        {"TotalGachaCount", Kind::Integer, "0"},
-        {"TotalArtifactMergeCount", Kind::Integer, "0"},
-        {"TotalSpinCount", Kind::Integer, "0"},
-        {"TotalGemSpent", Kind::Integer, "0"},
-        {"TotalAdsCount", Kind::Integer, "0"},
-        {"TotalInvestCount", Kind::Integer, "0"},
-        {"TotalAwakeningCount", Kind::Integer, "0"},
-        {"ActionPointLastTime", Kind::Text, "''"},
-        {"NickName", Kind::Text, "''"},
-        {"TutorialStatus", Kind::Text, "''"},
-        {"AchievementRewardStep", Kind::Text, "''"},
-        {"MissionClear", Kind::Text, "''"},
-        {"StageArtifactGet", Kind::Text, "''"},
-        {"ArtifactInventory", Kind::Text, "''"},
-        {"ArtifactUse", Kind::Text, "''"},
-        {"SkillLevel", Kind::Text, "''"},
-        {"SkillUse", Kind::Text, "''"},
-        {"AwakeningLevel", Kind::Text, "''"},
-        {"ArtifactBookList", Kind::Text, "''"},
-        {"SkillBookList", Kind::Text, "''"},
-        {"TipBookList", Kind::Text, "''"},
-        {"InvestLastTime", Kind::Text, "''"},
+        {"SaveCount", Kind::Integer, "0", Form::Number, 0},
+        {"UserLevel", Kind::Integer, "1", Form::Number, 0},
+        {"UserExp", Kind::Integer, "0", Form::Number, 0},
+        {"Gold", Kind::Real, "0", Form::Number, 0},
+        {"Gem", Kind::Integer, "0", Form::Number, 0},
+        {"Stone", Kind::Integer, "0", Form::Number, 0},
+        {"ActionPoint", Kind::Integer, "30", Form::Number, 0},
+        {"CharacterLevel", Kind::Integer, "1", Form::Number, 0},
+        {"MaxStage", Kind::Integer, "1", Form::Number, 0},
+        {"QuestStep", Kind::Integer, "0", Form::Number, 0},
+        {"ArtifactBookLevel", Kind::Integer, "1", Form::Number, 0},
+        {"ArtifactBookExp", Kind::Integer, "0", Form::Number, 0},
+        {"SkillBookLevel", Kind::Integer, "1", Form::Number, 0},
+        {"SkillBookExp", Kind::Integer, "0", Form::Number, 0},
+        {"TipBookLevel", Kind::Integer, "1", Form::Number, 0},
+        {"TipBookExp", Kind::Integer, "0", Form::Number, 0},
+        {"TotalKillCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalArtifactGetCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalPlayCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalGachaCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalArtifactMergeCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalSpinCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalGemSpent", Kind::Integer, "0", Form::Number, 0},
+        {"TotalAdsCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalInvestCount", Kind::Integer, "0", Form::Number, 0},
+        {"TotalAwakeningCount", Kind::Integer, "0", Form::Number, 0},
+        {"ActionPointLastTime", Kind::Text, "''", Form::TimeText, 1},
+        {"NickName", Kind::Text, "''", Form::Nickname, 1},
+        {"TutorialStatus", Kind::Text, "''", Form::IntList, 100},
+        {"AchievementRewardStep", Kind::Text, "''", Form::IntList, 100},
+        {"MissionClear", Kind::Text, "''", Form::IntList, 3000},
+        {"StageArtifactGet", Kind::Text, "''", Form::IntList, 3000},
+        {"ArtifactInventory", Kind::Text, "''", Form::IntList, 10000},
+        {"ArtifactUse", Kind::Text, "''", Form::IntList, 100},
+        {"SkillLevel", Kind::Text, "''", Form::IntList, 1000},
+        {"SkillUse", Kind::Text, "''", Form::IntList, 100},
+        {"AwakeningLevel", Kind::Text, "''", Form::IntList, 1000},
+        {"ArtifactBookList", Kind::Text, "''", Form::IntList, 1000},
+        {"SkillBookList", Kind::Text, "''", Form::IntList, 1000},
+        {"TipBookList", Kind::Text, "''", Form::IntList, 1000},
+        {"InvestLastTime", Kind::Text, "''", Form::TimeList, 100},
     };
     return columns;
 }
@@ -72,6 +125,92 @@ std::string UserTableSchema::CreateSql() {
     }
     sql += "\n)";
     return sql;
+}
+
+bool UserTableSchema::IsTimeText(const std::string& s) {
+    if (s.size() != kTimeTextBytes) return false;
+    for (size_t i = 0; i < s.size(); ++i) {
+        char c = s[i];
+        bool ok;
+        switch (i) {
+            case 2: case 5: ok = c == '/'; break;
+            case 10: case 13: ok = c == ' '; break;
+            case 11: ok = c == 'A' || c == 'P'; break;
+            case 12: ok = c == 'M'; break;
+            case 16: case 19: ok = c == ':'; break;
+            default: ok = IsDigit(c);
+        }
+        if (!ok) return false;
+    }
+    return true;
+}
+
+bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& value, std::string& why) {
+    std::string column = std::string("column ") + c.name;
+    if (c.kind == Kind::Integer) {
+        bool inRange;
+        if (auto* i = std::get_if<int64_t>(&value))
+            inRange = *i >= kIntMin && *i <= kIntMax;
+        else if (auto* d = std::get_if<double>(&value))
+            inRange = std::isfinite(*d) && *d == std::floor(*d) && *d >= double(kIntMin) && *d <= double(kIntMax);
+        else
+            inRange = false;
+        if (!inRange) why = column + " takes a whole number from -2147483648 to 2147483647";
+        return inRange;
+    }
+    if (c.kind == Kind::Real) return true;
+    const std::string* text = std::get_if<std::string>(&value);
+    if (!text) {
+        why = column + " takes a text (\"S\")";
+        return false;
+    }
+    const std::string& s = *text;
+    size_t count = 0;
+    switch (c.form) {
+        case Form::IntList: {
+            if (s.empty()) return true;
+            if (s.size() > c.maxEntries * kMaxPieceBytes) {
+                why = column + " is longer than " + std::to_string(c.maxEntries * kMaxPieceBytes) + " characters";
+                return false;
+            }
+            if (!EachPiece(s, count, [&](size_t from, size_t to) { return IsListInteger(s, from, to); })) {
+                why = column + " takes whole numbers (32-bit) joined by \",\"; entry " + std::to_string(count) +
+                      " is not one";
+                return false;
+            }
+            break;
+        }
+        case Form::TimeList: {
+            if (s.empty()) return true;
+            if (s.size() > c.maxEntries * (kTimeTextBytes + 1)) {
+                why = column + " is longer than " + std::to_string(c.maxEntries * (kTimeTextBytes + 1)) +
+                      " characters";
+                return false;
+            }
+            if (!EachPiece(s, count, [&](size_t from, size_t to) {
+                    return from == to || IsTimeText(s.substr(from, to - from));
+                })) {
+                why = column + " takes times \"MM/dd/yyyy tt hh:mm:ss\" or empty pieces joined by \",\"";
+                return false;
+            }
+            break;
+        }
+        case Form::TimeText:
+            if (s.empty() || IsTimeText(s)) return true;
+            why = column + " takes a time \"MM/dd/yyyy tt hh:mm:ss\" or the empty text";
+            return false;
+        case Form::Nickname:
+            if (s.size() <= kMaxNicknameBytes) return true;
+            why = column + " is longer than " + std::to_string(kMaxNicknameBytes) + " bytes";
+            return false;
+        case Form::Number:
+            return true;
+    }
+    if (count > c.maxEntries) {
+        why = column + " holds " + std::to_string(count) + " entries, more than " + std::to_string(c.maxEntries);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace platform

@@ -1,29 +1,50 @@
 // The fixed column list of the server table "User": every column of the player record with its type tag
-// ("N" numbers, "S" texts), its SQL type and the value a new row starts with. Column names that reach SQL
-// come only from this list.
+// ("N" numbers, "S" texts), its SQL type, the value a new row starts with, and the form of the values it
+// takes. Column names that reach SQL come only from this list.
+//
+// The forms are what the game can read back: integer columns hold 32-bit integers; list columns hold
+// integers joined by "," (each a 32-bit integer, no empty pieces, no spaces), at most a number of entries
+// that leaves generous room over what the design tables produce (one per stage, per skill, ...); time
+// columns hold the empty text or "MM/dd/yyyy tt hh:mm:ss"; the nickname column holds the account's
+// nickname. A value of another form is refused, naming the column, before anything is written.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
+
+#include "platform/BackendParams.h"
 
 namespace platform {
 
 class UserTableSchema {
 public:
     enum class Kind { Integer, Real, Text };
+    enum class Form { Number, IntList, TimeList, TimeText, Nickname };
     struct Column {
         const char* name;
         Kind kind;
         const char* defaultSql;  // the column's DEFAULT clause value
+        Form form;
+        size_t maxEntries;  // lists: the most entries (pieces) a value may hold
         bool IsNumber() const { return kind != Kind::Text; }
     };
 
     static constexpr const char* kTableName = "User";
+    static constexpr const char* kNickNameColumn = "NickName";
     static const std::vector<Column>& Columns();
     // The column of that exact (case-sensitive) name, or null.
     static const Column* Find(const std::string& name);
     // CREATE TABLE statement of "User".
     static std::string CreateSql();
+
+    // Whether a value of the right type (a number for "N" columns, a text for "S") has the column's form
+    // and fits its size; otherwise `why` names the column and tells what it takes. The nickname column is
+    // only checked for size here: the server compares it with the account's nickname.
+    static bool CheckValue(const Column& column, const BackendParams::Value& value, std::string& why);
+    // Whether a text is a stored time, "MM/dd/yyyy tt hh:mm:ss" (digits, separators and "AM" or "PM" in
+    // their places).
+    static bool IsTimeText(const std::string& text);
 };
 
 }  // namespace platform

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, when some are missing: with apt-get as root, else through
-# sudo, else it prints the exact apt-get line and stops.
+# sudo, else it prints the exact apt-get line and stops. "deps.sh fuzz" adds what the fuzz targets need.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config
           libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-          libbox2d-dev nlohmann-json3-dev libsqlite3-dev libgtest-dev libgmock-dev fonts-nanum fonts-nanum-extra)
+          libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsodium-dev libutf8proc-dev libgtest-dev libgmock-dev fonts-nanum fonts-nanum-extra)
+if [ "${1:-}" = "fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

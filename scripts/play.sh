@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release --target app -j"$(nproc)"
+cmake --build --preset release --target app fogrunner-admin -j"$(nproc)"
 exec ./build/release/app/fogrunner "$@"

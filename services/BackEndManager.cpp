@@ -4,7 +4,6 @@
 #include <charconv>
 
 #include "core/DesignData.h"
-#include "core/LoadingScene.h"
 #include "core/StoredTimeText.h"
 #include "core/UserData.h"
 #include "engine/core/Time.h"
@@ -46,21 +45,29 @@ void BackEndManager::Start() {
     p.signIn().SetDebugLog(false);
     p.signIn().Activate();
 
+    isAccountLost = p.signIn().accountLost();
+    // Saves kept on the device from an earlier run are sent right after the sign-in; their answers come here.
+    p.backend().SetResendHandler(&UserData::OnSaveAnswered);
+
     platform::BackendResult init = p.backend().IsInitialized() ? platform::BackendResult::Ok()
                                                                : p.backend().Initialize(true);
-    if (init.IsSuccess()) {
+    const platform::BackendResult& device = p.deviceStorageProblem();
+    if (!device.IsSuccess()) {
+        // Without the device database the saves' outbox and the purchase ledger are gone: go no further.
+        if (!StopOnStorageProblem(device, p.deviceDatabasePath()))
+            Stop("warning_storagefail", p.deviceDatabasePath(), device.GetMessage());
+    } else if (init.IsSuccess()) {
         UpdateCheck();
         PlatformLogin();
-    } else {
+    } else if (!StopOnStorageProblem(init, p.backend().databasePath())) {
         Fail("scene_loading_loginfail", "backend initialisation failed: " + init.ToString(), nullptr);
     }
 
-    // Developer mode: only on the configured developer device. The device id itself is never logged.
-    if (!devDeviceId.empty() && platform::Device::UniqueId() == devDeviceId) {
-        if (LoadingScene* scene = loadingScene()) {
-            if (GameObject* reporter = scene->Reporter.Get()) reporter->SetActive(true);
-            if (GameObject* guestDelete = scene->GuestDelete.Get()) guestDelete->SetActive(true);
-        }
+    // Developer mode: only on the configured developer device; the shipped settings name none. The
+    // device's id is made on the first start (so a developer finds it in device.json) and never logged.
+    std::string deviceId = platform::Device::UniqueId();
+    if (!devDeviceId.empty() && deviceId == devDeviceId) {
+        isDeveloperMode = true;
         Log::Info("/ ********** DEV ACCOUNT ACTIVATED ***************** /");
     }
 }
@@ -68,9 +75,25 @@ void BackEndManager::Start() {
 void BackEndManager::Update() {
     if (!platform::Platform::HasCurrent()) return;
     platform::Platform::Current().backend().Poll();
+    ShowQueueStall();
 }
 
-LoadingScene* BackEndManager::loadingScene() const { return FindObjectOfType<LoadingScene>(); }
+void BackEndManager::ShowQueueStall() {
+    if (isLoginSuccess || stopped_) return;
+    platform::BackendClient& backend = platform::Platform::Current().backend();
+    const std::optional<platform::BackendResult>& stall = backend.headFailure();
+    const std::string code = stall ? stall->GetErrorCode() : "";
+    if (code == platform::BackendError::kStorageDamaged || code == platform::BackendError::kStorageFull) {
+        if (!stalled_) Log::Error("the start-up waits for the server's storage: " + stall->GetMessage());
+        stalled_ = true;
+        failureTerm = code == platform::BackendError::kStorageFull ? "warning_storagefull" : "warning_storagedamaged";
+        failureDetail = backend.databasePath();
+    } else if (stalled_) {
+        stalled_ = false;
+        failureTerm.clear();
+        failureDetail.clear();
+    }
+}
 
 // ---- version -----------------------------------------------------------------------------------------
 
@@ -122,16 +145,18 @@ void BackEndManager::UpdateCheck() {
 
 void BackEndManager::ShowGoStorePopup() {
     isUpdateRequired = true;
-    if (LoadingScene* scene = loadingScene()) {
-        if (GameObject* popup = scene->GoStorePopup.Get()) popup->SetActive(true);
-        if (GameObject* character = scene->Character.Get()) character->SetActive(false);
-    }
 }
 
 // ---- sign-in -----------------------------------------------------------------------------------------
 
 void BackEndManager::PlatformLogin() {
     platform::PlatformSignIn& signIn = platform::Platform::Current().signIn();
+    if (isAccountLost && !newAccountAccepted_ && !signIn.IsAuthenticated()) {
+        // A new account would take the lost one's place for good: the player decides first.
+        signInHeld_ = true;
+        Log::Warning("the platform account kept on this device could not be restored; waiting for the player");
+        return;
+    }
     if (signIn.IsAuthenticated()) {
         platform::BackendResult r = platform::Platform::Current().backend().AuthorizeFederation(
             GetTokens().value_or(""), kFederationType, kFederationType);
@@ -178,9 +203,35 @@ void BackEndManager::OnFederationLogin(const platform::BackendResult& result) {
 
 void BackEndManager::RetrySignIn() { PlatformLogin(); }
 
+void BackEndManager::ContinueWithNewAccount() {
+    newAccountAccepted_ = true;
+    if (!signInHeld_) return;
+    signInHeld_ = false;
+    PlatformLogin();
+}
+
+void BackEndManager::Stop(const std::string& term, const std::string& detail, const std::string& logLine) {
+    Log::Error(logLine);
+    stopped_ = true;
+    failureTerm = term;
+    failureDetail = detail;
+}
+
+bool BackEndManager::StopOnStorageProblem(const platform::BackendResult& result, const std::string& path) {
+    const std::string& code = result.GetErrorCode();
+    if (code == platform::BackendError::kStorageDamaged)
+        Stop("warning_storagedamaged", path, result.GetMessage());
+    else if (code == platform::BackendError::kStorageFull)
+        Stop("warning_storagefull", path, result.GetMessage());
+    else
+        return false;
+    return true;
+}
+
 void BackEndManager::Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)()) {
     Log::Error(logLine);
     failureTerm = term;
+    failureDetail.clear();
     if (!retry) return;
     float delay = nextRetryDelay_;
     nextRetryDelay_ = std::min(kMaxRetryDelay, nextRetryDelay_ * 2);
@@ -224,33 +275,41 @@ void BackEndManager::ImportUserData(const platform::BackendResult& result) {
         CreateUserRow();
         return;
     }
+    // A row that does not read will not read better on the next try: its column is named on screen.
     UserDataTable raw;
-    std::string rowInDate, error;
-    if (!raw.ReadServerRow((*rows)[0], rowInDate, error)) {
-        Fail("scene_loading_dataloadfail", "the player's row does not read: " + error, &BackEndManager::LoadUserData);
+    std::string rowInDate, error, column;
+    if (!raw.ReadServerRow((*rows)[0], rowInDate, error, &column)) {
+        Stop("warning_rowunreadable", column, "the player's row does not read: " + error);
         return;
     }
     userRawData = raw;
     inDate = rowInDate;
     Log::Info("/ ********** Data Import From Server Complete ***************** /");
-    if (!ApplyRawDataToUserData()) {
-        Fail("scene_loading_dataloadfail", "the player's row could not be applied", &BackEndManager::LoadUserData);
-        return;
-    }
+    if (!ApplyRawDataToUserData(column)) return;
     Log::Info("/ ********** Data Save To Game Data Complete ***************** /");
     nickName = userRawData.NickName.empty() ? defaultNickName : userRawData.NickName;
     if (isNewAccount) InitiateServerData();
     failureTerm.clear();
+    failureDetail.clear();
     isLoginSuccess = true;
 }
 
 bool BackEndManager::ApplyRawDataToUserData() {
+    std::string column;
+    return ApplyRawDataToUserData(column);
+}
+
+bool BackEndManager::ApplyRawDataToUserData(std::string& badColumn) {
     UserData* user = UserData::Instance();
     DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables()) return false;
+    if (!user || !design || !design->tables()) {
+        Fail("scene_loading_dataloadfail", "the player's row could not be applied", &BackEndManager::LoadUserData);
+        return false;
+    }
     std::string error;
-    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(), error)) {
-        Log::Error("the player's row could not be copied: " + error);
+    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(), error,
+                           &badColumn)) {
+        Stop("warning_rowunreadable", badColumn, "the player's row could not be copied: " + error);
         return false;
     }
     user->SetServer(&platform::Platform::Current().backend(), inDate);

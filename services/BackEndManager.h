@@ -1,6 +1,6 @@
 // The game's client of the backend service that keeps the player's progress. At launch it sets up the
-// platform sign-in, initialises the backend, asks for the latest app version (a newer one shows the
-// go-to-store popup of the loading scene), signs the player in by federation with the platform's id token,
+// platform sign-in, initialises the backend, asks for the latest app version (a newer one raises
+// `isUpdateRequired`, which the loading scene shows as its go-to-store popup), signs the player in by federation with the platform's id token,
 // makes sure the player's "User" row exists, reads it into `UserData` and raises `isLoginSuccess`, which the
 // loading scene waits for. It also loads the latest five notices and polls the backend once per frame, so
 // that every server answer is handled on the main thread. It lives for the whole run: the hub and the
@@ -8,7 +8,10 @@
 //
 // A sign-in or load that fails is not left hanging: the failure is logged, `failureTerm` names the line
 // the loading screen shows, and the failed step is tried again after a growing pause (1 s, 2 s, 4 s ... up
-// to 30 s) until it goes through.
+// to 30 s) until it goes through. What trying again cannot mend stops the start with its own line, naming
+// what is wrong (`failureDetail`): a database file that is damaged, a full disk, or a row the game cannot
+// read (the column). When the account kept on this device could not be restored, `isAccountLost` holds
+// the sign-in until the player agrees to start with a new account (`ContinueWithNewAccount`).
 #pragma once
 
 #include <optional>
@@ -18,8 +21,6 @@
 #include "core/MonoSingleton.h"
 #include "core/UserDataTable.h"
 #include "platform/BackendResult.h"
-
-class LoadingScene;
 
 class BackEndManager : public MonoSingleton<BackEndManager> {
 public:
@@ -35,8 +36,14 @@ public:
 
     // Set when the server announces a newer app version: the player must update, the hub never loads.
     bool isUpdateRequired = false;
+    // Set at launch on the configured developer device: the loading scene then shows its developer tools.
+    bool isDeveloperMode = false;
     // The localization term of the last failure shown on the loading screen; empty while all is well.
     std::string failureTerm;
+    // What the failure line names ({0} of its text): the damaged or full file, the unreadable column.
+    std::string failureDetail;
+    // The device's platform account could not be restored: no new account is made before the player says so.
+    bool isAccountLost = false;
     // Pause before the next try of a failed sign-in or load.
     float retryDelay = 1.f;
 
@@ -60,6 +67,8 @@ public:
     void LoadAnnouncement();
     void OnAnnouncementLoaded(const platform::BackendResult& result);
     void DeleteGuestAccount_T();
+    // The loading screen's answer to a lost account: sign in with a new one.
+    void ContinueWithNewAccount();
 
     // The ranking by highest stage (BackEndRanking.cpp): queues the record's maxStage as the player's
     // score, and reads the player's place as a percentage of all ranked players (blocking); none when the
@@ -75,9 +84,20 @@ public:
 private:
     void Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)());
     void RetrySignIn();
-    LoadingScene* loadingScene() const;
+    // A failure that trying again cannot mend: its line and what it names stay on the loading screen.
+    void Stop(const std::string& term, const std::string& detail, const std::string& logLine);
+    // Stops on a storage answer (damaged file, full disk) of the file at `path`; false for other answers.
+    bool StopOnStorageProblem(const platform::BackendResult& result, const std::string& path);
+    bool ApplyRawDataToUserData(std::string& badColumn);
+    // While a start-up call waits for a damaged or full database file, the loading screen says so; the
+    // line goes once the call goes through.
+    void ShowQueueStall();
 
     bool launched_ = false;
     bool announcementAsked_ = false;
     float nextRetryDelay_ = 1.f;
+    bool newAccountAccepted_ = false;
+    bool signInHeld_ = false;
+    bool stopped_ = false;
+    bool stalled_ = false;
 };

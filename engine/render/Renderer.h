@@ -81,7 +81,7 @@ struct RendererOptions {
     bool headless = false;  // dummy video driver and an offscreen software surface
     int windowWidth = 450;  // initial window size (windowed only)
     int windowHeight = 800;
-    std::string title = "Fogrunner";
+    std::string title;  // of the window
     std::string dataDir;  // relative image paths are looked up here
 };
 

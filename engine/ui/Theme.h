@@ -1,6 +1,6 @@
-// The one palette and text scale of the game's screens. Flat and bright: navy background, slate panels
-// with rounded corners and a soft shadow, gold for gold, violet for gems, green to confirm, red to refuse
-// or warn. Text sizes come from one scale (canvas units) and every touch target is at least 88 units.
+// The look the widget factory gives by default: the text scale, the smallest touch target, the corner
+// radius and spacing, and the widget colours. The colours are plain greys until an app installs its own
+// palette at start; the sizes are fixed. Every touch target is at least 88 units.
 #pragma once
 
 #include "engine/core/Math.h"
@@ -8,19 +8,16 @@
 namespace engine {
 
 struct Theme {
-    static constexpr Color background = Color::FromRGB(0x1B2338);
-    static constexpr Color backgroundDeep = Color::FromRGB(0x121828);
-    static constexpr Color panel = Color::FromRGB(0x2E3A55);
-    static constexpr Color panelLight = Color::FromRGB(0x3E4C6B);
-    static constexpr Color gold = Color::FromRGB(0xF5C542);
-    static constexpr Color gem = Color::FromRGB(0x9D6BFF);
-    static constexpr Color confirm = Color::FromRGB(0x38C172);
-    static constexpr Color danger = Color::FromRGB(0xE5484D);
-    static constexpr Color text = Color::FromRGB(0xF4F6FB);
-    static constexpr Color textMuted = Color::FromRGB(0xA9B4C9);
-    static constexpr Color textDark = Color::FromRGB(0x1B2338);
-    static constexpr Color backdrop = Color(0, 0, 0, 0.6f);  // behind a popup
-    static constexpr Color gaugeBack = Color::FromRGB(0x141A2A);
+    // The widget colours: panels, their lighter tone, text, the confirm and refuse buttons, the accent of
+    // a gauge or a highlight, the layer behind a popup and the empty part of a gauge.
+    inline static Color panel = Color::FromRGB(0x3A3A3A);
+    inline static Color panelLight = Color::FromRGB(0x555555);
+    inline static Color text = Color::FromRGB(0xF0F0F0);
+    inline static Color confirm = Color::FromRGB(0x4C9A5C);
+    inline static Color danger = Color::FromRGB(0xB04848);
+    inline static Color accent = Color::FromRGB(0xD0D0D0);
+    inline static Color backdrop = Color(0, 0, 0, 0.6f);
+    inline static Color gaugeBack = Color::FromRGB(0x1E1E1E);
 
     // The text scale.
     static constexpr float kTextCaption = 22;

@@ -1,5 +1,9 @@
 #include "engine/util/Log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <deque>
 #include <mutex>
@@ -49,7 +53,16 @@ bool Log::OpenFile(const std::string& path) {
     LogState& s = state();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
-    s.file = std::fopen(path.c_str(), "a");
+    // The log is the player's own: readable by its owner only, also when an older build made it wider.
+    int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0) {
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) ::fchmod(fd, 0600);
+        s.file = ::fdopen(fd, "a");
+        if (!s.file) ::close(fd);
+    } else {
+        s.file = nullptr;
+    }
     if (!s.file) std::fprintf(stderr, "[error] cannot open the log file %s\n", path.c_str());
     return s.file != nullptr;
 }

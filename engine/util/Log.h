@@ -16,7 +16,8 @@ public:
     static void Error(std::string_view line);
     static void Write(Level level, std::string_view line);
 
-    // Opens (appends to) a log file; returns false with a message on stderr when it cannot.
+    // Opens (appends to) a log file, readable by its owner only (0600); returns false with a message on
+    // stderr when it cannot.
     static bool OpenFile(const std::string& path);
     static void CloseFile();
     // Stops echoing to stderr (benchmarks).

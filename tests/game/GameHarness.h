@@ -11,8 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/GameBoot.h"
-#include "core/GameScenes.h"
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
 #include "engine/core/Engine.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Random.h"
@@ -36,7 +36,7 @@ public:
     // Opens the platform and loads the first scene; `beforeScene` runs in between (fault injection).
     void Start(const std::function<void()>& beforeScene = {}) {
         std::string error;
-        ASSERT_TRUE(GameBoot::Open(dir_, error)) << error;
+        ASSERT_TRUE(GameBoot::Open(dir_, error, gameDataDir_)) << error;
         engine_ = std::make_unique<engine::Engine>();
         engine::Random::Seed(7);
         RegisterGameScenes(*engine_);
@@ -51,6 +51,9 @@ public:
         Stop();
         Start();
     }
+
+    // The folder of the design tables and the settings for the next Start (empty: the source tree's).
+    void UseGameData(const std::string& folder) { gameDataDir_ = folder; }
 
     engine::Engine& engine() { return *engine_; }
     const std::string& dir() const { return dir_; }
@@ -71,5 +74,6 @@ public:
 
 private:
     std::string dir_;
+    std::string gameDataDir_;
     std::unique_ptr<engine::Engine> engine_;
 };

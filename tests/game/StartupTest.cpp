@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "core/LoadingScene.h"
+#include <filesystem>
+#include <fstream>
+
+#include "startup/LoadingScene.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/Log.h"
 #include "platform/Device.h"
+#include "platform/LogViewer.h"
 #include "platform/BackendServer.h"
 #include "platform/Platform.h"
 #include "services/BackEndManager.h"
@@ -99,22 +103,25 @@ TEST(Startup, LoadingLinesFollowTheSignInOnTheHalfSecondTicks) {
     EXPECT_NEAR(game.now(), 4.0, 0.05);
 }
 
-TEST(Startup, ANewerServerVersionKeepsThePlayerAtTheStorePopup) {
+// A newer server version shows the store popup over the start-up screen (the character steps aside) while
+// the sign-in and the loading go on; the hub loads as it would without it.
+TEST(Startup, ANewerServerVersionShowsTheStorePopupWhileLoadingGoesOn) {
     GameHarness game(false);
     game.Start([] {
         platform::BackendClient& backend = platform::Platform::Current().backend();
         ASSERT_TRUE(backend.Initialize(true).IsSuccess());
         ASSERT_TRUE(backend.server().SetLatestVersion("99.0.0").IsSuccess());
     });
-    game.Frames(60 * 6);
-    EXPECT_TRUE(Server()->isUpdateRequired);
-    EXPECT_EQ(game.engine().activeScene(), 0);
     LoadingScene* scene = FindObjectOfType<LoadingScene>();
     ASSERT_NE(scene, nullptr);
-    EXPECT_TRUE(Server()->isLoginSuccess) << "the sign-in goes on beside the version check";
-    EXPECT_TRUE(scene->GoStorePopup->activeSelf());
+    ASSERT_TRUE(game.StepUntil([&] { return scene->GoStorePopup->activeSelf(); }, 3));
+    EXPECT_TRUE(Server()->isUpdateRequired);
     EXPECT_FALSE(scene->Character->activeSelf());
-    EXPECT_EQ(game.engine().activeScene(), 0);
+    std::string loaded = LocManager::Instance()->Translate("scene_loading_dataloadsuccess");
+    ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == loaded; }, 10)) << "the loading goes on";
+    EXPECT_TRUE(scene->GoStorePopup->activeSelf()) << "the popup stays over the screen while it is up";
+    ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 3));
+    EXPECT_TRUE(Server()->isLoginSuccess);
 }
 
 TEST(Startup, VersionComparisonTable) {
@@ -141,13 +148,50 @@ TEST(Startup, ARefusedPlatformSignInShowsItsLineAndIsTriedAgain) {
     ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 5));
 }
 
-TEST(Startup, DeveloperModeOnlyOnTheDeveloperDevice) {
-    GameHarness game;
-    game.Frames(2);
-    LoadingScene* scene = FindObjectOfType<LoadingScene>();
-    EXPECT_FALSE(scene->Reporter->activeSelf());
-    EXPECT_FALSE(scene->GuestDelete->activeSelf());
-    EXPECT_FALSE(Log::Contains(platform::Device::UniqueId())) << "the device id is never logged";
+// The shipped settings name no developer device: even a device store that carries the id an earlier
+// version shipped gets no developer tools. A developer who puts their own device's id into the settings
+// gets them, and the log viewer shows the log's newest lines.
+TEST(Startup, DeveloperModeNeedsTheDevelopersOwnIdInTheSettings) {
+    const std::string formerlyShipped = "6436bdaa6aacb5c2e778c7d9115b84b7";
+    auto developerTools = [] {
+        LoadingScene* scene = FindObjectOfType<LoadingScene>();
+        return scene->Reporter->activeSelf() || scene->GuestDelete->activeSelf() ||
+               Log::Contains("/ ********** DEV ACCOUNT ACTIVATED ***************** /");
+    };
+    {
+        GameHarness game(false);
+        engine::DeviceStore::SetString("DeviceUniqueId", formerlyShipped);
+        Log::ClearLines();
+        game.Start();
+        game.Frames(2);
+        EXPECT_EQ(platform::Platform::Current().settings().devDeviceId, "");
+        EXPECT_FALSE(developerTools());
+    }
+    {
+        GameHarness game(false);
+        std::filesystem::path folder = std::filesystem::path(game.dir()) / "gamedata";
+        std::filesystem::create_directories(folder);
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "tables", folder / "tables");
+        std::ifstream shipped(std::string(GAME_SOURCE_DATA_DIR) + "/settings.json");
+        nlohmann::json settings = nlohmann::json::parse(shipped);
+        settings["devDeviceId"] = platform::Device::UniqueId();
+        std::ofstream(folder / "settings.json") << settings.dump(2);
+        game.UseGameData(folder.string());
+        Log::ClearLines();
+        game.Start();
+        game.Frames(2);
+        EXPECT_TRUE(developerTools());
+        // The log viewer shows the log's newest lines, the banner among them; the device id is in none.
+        LoadingScene* scene = FindObjectOfType<LoadingScene>();
+        auto* viewer = scene->Reporter->GetComponent<platform::LogViewer>();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_NE(viewer->Label_Log->text.find("DEV ACCOUNT ACTIVATED"), std::string::npos)
+            << viewer->Label_Log->text;
+        Log::Info("a line written while the viewer is up");
+        game.Frames(20);
+        EXPECT_NE(viewer->Label_Log->text.find("a line written while the viewer is up"), std::string::npos);
+        EXPECT_FALSE(Log::Contains(platform::Device::UniqueId())) << "the device id is never logged";
+    }
 }
 
 TEST(Startup, TheSaveReportsItsCountersAsAnalyticsEvents) {

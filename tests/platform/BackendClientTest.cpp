@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/util/Log.h"
+#include "platform/Sha256.h"
 #include "platform/UserTableSchema.h"
 #include "tests/platform/BackendTestSupport.h"
 
@@ -65,6 +67,40 @@ TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
 
     client->DeleteGuestInfo();
     EXPECT_FALSE(client->HasGuestInfo());
+}
+
+// Members made by earlier versions keep their stored digest (64 lowercase hex digits of SHA-256): the
+// same secret still signs in, any other secret or a damaged stored digest is refused.
+TEST_F(BackendTest, StoredTokenDigestsFromEarlierVersionsStillSignIn) {
+    EXPECT_EQ(Sha256::Hex(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Sha256::Hex("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+
+    const std::string secret = "0123456789abcdef0123456789abcdef";
+    struct Member {
+        const char* subject;
+        const char* storedDigest;
+    } members[] = {
+        {"old", "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f9"},
+        {"short", "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7f"},
+        {"nothex", "3eb1bd439947eb762998e566ccc2e099c791118b2f40579cc4f7da2b5061b7fz"},
+        {"empty", ""},
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
+    for (const Member& m : members) {
+        std::string sql = std::string("INSERT INTO accounts (federation_type, subject, token_hash, created) VALUES "
+                                      "('platform', '") + m.subject + "', '" + m.storedDigest + "', 'then')";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << m.subject;
+    }
+    sqlite3_close(db);
+
+    EXPECT_EQ(client->AuthorizeFederation("old." + secret, "platform", "").statusCode(), 200);
+    std::string otherSecret = secret;
+    otherSecret.back() = 'e';
+    EXPECT_EQ(client->AuthorizeFederation("old." + otherSecret, "platform", "").statusCode(), 401);
+    for (const char* damaged : {"short", "nothex", "empty"})
+        EXPECT_EQ(client->AuthorizeFederation(std::string(damaged) + "." + secret, "platform", "").statusCode(), 401)
+            << damaged;
 }
 
 TEST_F(BackendTest, RowsComeInTheRowFormWithServerDefaults) {
@@ -129,6 +165,88 @@ TEST_F(BackendTest, UpdatesKeepNumbersAndTextsExactly) {
     EXPECT_EQ(OwnRow()["Gem"]["N"], "50");
 }
 
+struct ValueCase {
+    const char* column;
+    BackendParams::Value value;
+    bool accepted;
+};
+
+void PrintTo(const ValueCase& c, std::ostream* os) {
+    *os << c.column << " = ";
+    if (auto* i = std::get_if<int64_t>(&c.value)) *os << *i;
+    else if (auto* d = std::get_if<double>(&c.value)) *os << *d;
+    else {
+        const std::string& s = std::get<std::string>(c.value);
+        *os << '"' << (s.size() > 40 ? s.substr(0, 40) + "..." : s) << "\" (" << s.size() << " bytes)";
+    }
+}
+
+std::string Repeated(const std::string& piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += (i ? "," : "") + piece;
+    return out;
+}
+
+// Each value goes alone into a save: one the game can read back is written, any other is refused with 400
+// naming its column and leaves the row as it was.
+TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    const ValueCase cases[] = {
+        {"Gem", int64_t(2147483647), true},
+        {"Gem", int64_t(-2147483648LL), true},
+        {"Gem", 2147483647.0, true},
+        {"Gem", int64_t(3000000000LL), false},
+        {"Gem", int64_t(-2147483649LL), false},
+        {"Gem", 9e15, false},
+        {"SaveCount", 2147483648.0, false},
+        {"Gold", 1e300, true},
+        {"SkillUse", std::string("-1,0,1"), true},
+        {"SkillUse", std::string(""), true},
+        {"SkillUse", std::string("2147483647,-2147483648"), true},
+        {"SkillUse", std::string("1,x,3"), false},
+        {"SkillUse", std::string("1,,3"), false},
+        {"SkillUse", std::string("1, 2"), false},
+        {"SkillUse", std::string("1,"), false},
+        {"SkillUse", std::string("+1"), false},
+        {"SkillUse", std::string("2147483648"), false},
+        {"SkillUse", std::string("99999999999"), false},
+        {"SkillUse", std::string(50u << 20, '1'), false},
+        {"ArtifactInventory", Repeated("47", 10000), true},
+        {"ArtifactInventory", Repeated("47", 10001), false},
+        {"MissionClear", Repeated("111", 3000), true},
+        {"MissionClear", Repeated("1", 3001), false},
+        {"TutorialStatus", Repeated("-1", 101), false},
+        {"ActionPointLastTime", std::string(""), true},
+        {"ActionPointLastTime", std::string("05/01/2024 PM 01:02:03"), true},
+        {"ActionPointLastTime", std::string("05/01/2024 01:02:03 PM"), false},
+        {"ActionPointLastTime", std::string("yesterday"), false},
+        {"InvestLastTime", std::string(",,,"), true},
+        {"InvestLastTime", std::string(",05/01/2024 AM 11:00:00,,"), true},
+        {"InvestLastTime", std::string("x,,,"), false},
+        {"InvestLastTime", Repeated("", 101), false},
+    };
+    for (const ValueCase& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c));
+        json before = OwnRow();
+        BackendParams p;
+        std::visit([&](const auto& v) { p.Add(c.column, v); }, c.value);
+        BackendResult r = client->Update("User", inDate, p);
+        if (c.accepted) {
+            EXPECT_EQ(r.statusCode(), 204) << r.ToString();
+            continue;
+        }
+        EXPECT_EQ(r.statusCode(), 400);
+        EXPECT_NE(r.GetMessage().find(std::string("column ") + c.column), std::string::npos) << r.GetMessage();
+        EXPECT_EQ(OwnRow(), before);
+        // The same value is refused by the insert of a new row and by a ranking score.
+        EXPECT_EQ(client->server().InsertRow(client->gamerId() + 1000, "User", p).statusCode(), 400);
+        EXPECT_EQ(client->server()
+                      .UpdateRanking(client->gamerId(), kRankingId, "User", inDate, BackendParams(p).Add("MaxStage", 2))
+                      .statusCode(),
+                  400);
+    }
+}
+
 TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
     std::string inDate = SignInWithRow(*client, "alice");
     std::vector<std::string> order;
@@ -176,17 +294,18 @@ TEST_F(BackendTest, BlockingCallsNeitherRunNorWaitForTheQueue) {
 }
 
 // Storage failures on 30% of the writes: every update still lands, once, in order, and the row ends as the
-// last update left it. No failed attempt is ever answered as a success.
+// last update left it. No failed attempt is ever answered as a success, and none is given up.
 TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     std::string inDate = SignInWithRow(*client, "alice");
     engine::Log::SetQuiet(true);  // some 400 retry warnings
     std::mt19937 rng(1234);
-    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR};
+    // Passing faults, and faults of a file that stays broken until it is mended (read-only, a damaged page).
+    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CORRUPT};
     int injected = 0;
     client->server().SetWriteFaultInjector([&] {
         if (std::uniform_int_distribution<int>(0, 99)(rng) >= 30) return 0;
         ++injected;
-        return codes[std::uniform_int_distribution<int>(0, 3)(rng)];
+        return codes[std::uniform_int_distribution<int>(0, 5)(rng)];
     });
 
     const int kUpdates = 1000;
@@ -255,11 +374,14 @@ TEST_F(BackendTest, UnknownAndInjectionShapedColumnNamesAreRefused) {
     json row = OwnRow();
     EXPECT_EQ(row["Gold"]["N"], "0");
     EXPECT_EQ(row["Gem"]["N"], "0");
-    // Text values reach the row literally.
+    // SQL-shaped texts are neither run nor stored (a list column takes numbers only); as a condition they
+    // are compared literally.
     std::string sqlText = "1'); DROP TABLE \"User\"; --";
-    ASSERT_TRUE(client->Update("User", inDate, BackendParams().Add("SkillUse", sqlText)).IsSuccess());
-    EXPECT_EQ(OwnRow()["SkillUse"]["S"], sqlText);
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(), 1u);
+    EXPECT_EQ(client->Update("User", inDate, BackendParams().Add("SkillUse", sqlText)).statusCode(), 400);
+    ASSERT_TRUE(client->Update("User", inDate, BackendParams().Add("SkillUse", "3,5")).IsSuccess());
+    EXPECT_EQ(OwnRow()["SkillUse"]["S"], "3,5");
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "3,5"), 1).GetJson()["rows"].size(), 1u);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(), 0u);
     EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "' OR '1'='1"), 1).GetJson()["rows"].size(), 0u);
 }
 
@@ -387,8 +509,22 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
         {"\xC2\x85next", 400},                             // C1 control
         {"\xFF\xFE", 400},                                 // not UTF-8
         {"\xC0\xAF", 400},                                 // overlong
+        {"\xED\xA0\x80", 400},                             // an encoded surrogate
         {"Robert'); --", 204},
         {"x\" OR \"1\"=\"1", 204},
+        // Names that show nothing, or look like another name.
+        {" ", 400},
+        {std::string(16, ' '), 400},
+        {"\xE3\x80\x80", 400},                             // an ideographic space alone
+        {" Hero", 400},
+        {"Hero ", 400},
+        {"\xE3\x80\x80Hero", 400},                         // a leading ideographic space
+        {"He ro", 204},                                     // a space inside is a character like any other
+        {"\xE2\x80\x8B", 400},                             // U+200B zero-width space
+        {"He\xE2\x80\x8Bro", 400},
+        {"\xE2\x80\xAEoreH", 400},                         // U+202E right-to-left override
+        {"\xEF\xBB\xBFHero", 400},                         // U+FEFF byte-order mark
+        {"Hero\xE2\x81\xA0", 400},                         // U+2060 word joiner
     };
     ASSERT_TRUE(client->server().CreateNickname(client->gamerId(), std::string(16, 'x')).IsSuccess());
     for (const Case& c : cases) {
@@ -400,6 +536,59 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
             EXPECT_EQ(code, 400) << c.name;
         }
     }
+}
+
+// "é" composed (U+00E9) and decomposed (e + U+0301), and the Hangul syllable "한" against its jamo.
+TEST_F(BackendTest, NicknamesAreComparedAndKeptInNormalFormC) {
+    const std::string composed = "Caf\xC3\xA9", decomposed = "Cafe\xCC\x81";
+    const std::string hangul = "\xED\x95\x9C", jamo = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB";
+    std::string aliceRow = SignInWithRow(*client, "alice");
+    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), decomposed).statusCode(), 204);
+    SignInWithRow(*client, "bob");
+    EXPECT_EQ(client->CheckNicknameDuplication(composed).statusCode(), 409);
+    EXPECT_EQ(client->CheckNicknameDuplication(decomposed).statusCode(), 409);
+    EXPECT_EQ(client->server().CreateNickname(client->gamerId(), composed).statusCode(), 409);
+    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), jamo).statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication(hangul).statusCode(), 409);
+
+    // The length counts characters of the composed form: sixteen decomposed "é" are sixteen characters.
+    std::string sixteen;
+    for (int i = 0; i < 16; ++i) sixteen += "e\xCC\x81";
+    EXPECT_EQ(client->CheckNicknameDuplication(sixteen).statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication(sixteen + "e").statusCode(), 400);
+    std::string sixteenJamo;
+    for (int i = 0; i < 16; ++i) sixteenJamo += jamo;  // 144 bytes, sixteen syllables once composed
+    EXPECT_EQ(client->CheckNicknameDuplication(sixteenJamo).statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication(std::string(50u << 20, 'a')).statusCode(), 400);
+
+    // The ranking shows the kept (composed) form.
+    client->AuthorizeFederation(TokenFor("alice"), "platform", "");
+    ASSERT_TRUE(client->server()
+                    .UpdateRanking(client->gamerId(), kRankingId, "User", aliceRow, BackendParams().Add("MaxStage", 3))
+                    .IsSuccess());
+    EXPECT_EQ(client->GetRankList(kRankingId, 10).GetJson()["rows"][0]["nickname"]["S"], composed);
+}
+
+// The row's NickName carries the account's nickname and changes only through the nickname call.
+TEST_F(BackendTest, TheRowsNicknameTakesOnlyTheAccountsNickname) {
+    std::string row = SignInWithRow(*client, "alice");
+    auto nick = [&](const std::string& v) { return client->Update("User", row, BackendParams().Add("NickName", v)); };
+    EXPECT_EQ(nick("").statusCode(), 204);  // a new row saves its empty nickname
+    BackendResult refused = nick("Hero");
+    EXPECT_EQ(refused.statusCode(), 400);
+    EXPECT_NE(refused.GetMessage().find("NickName"), std::string::npos) << refused.GetMessage();
+    EXPECT_EQ(nick(" ").statusCode(), 400);
+    EXPECT_EQ(OwnRow()["NickName"]["S"], "");
+
+    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), "Caf\xC3\xA9").statusCode(), 204);
+    EXPECT_EQ(nick("Hero").statusCode(), 400);
+    EXPECT_EQ(nick("").statusCode(), 400);
+    // The other spelling of the account's name is taken, and the row keeps the account's spelling.
+    EXPECT_EQ(nick("Cafe\xCC\x81").statusCode(), 204);
+    EXPECT_EQ(OwnRow()["NickName"]["S"], "Caf\xC3\xA9");
+    // A refused nickname refuses the whole save: nothing else of it is written.
+    EXPECT_EQ(client->Update("User", row, BackendParams().Add("Gem", 7).Add("NickName", "Other")).statusCode(), 400);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
 }
 
 TEST_F(BackendTest, InjectionShapedNicknamesAreStoredLiterally) {
@@ -450,6 +639,154 @@ TEST_F(BackendTest, ShutdownDrainsPendingWrites) {
     ASSERT_TRUE(reopened.Initialize(true).IsSuccess());
     reopened.AuthorizeFederation(TokenFor("alice"), "platform", "");
     EXPECT_EQ(reopened.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "20");
+}
+
+// The client of one run of the game: the server's database and the device database with the outbox.
+class OutboxTest : public ::testing::Test {
+protected:
+    void SetUp() override { engine::DeviceStore::ResetInMemory(); }
+    std::unique_ptr<BackendClient> Run(double drainSeconds = 0.3) {
+        BackendOptions o = OptionsFor(dir.File("backend.sqlite3"), &now);
+        o.outboxPath = dir.File("device.sqlite3");
+        o.shutdownDrainSeconds = drainSeconds;
+        auto c = std::make_unique<BackendClient>(o);
+        EXPECT_TRUE(c->Initialize(true).IsSuccess());
+        return c;
+    }
+    void Drain(BackendClient& c) {
+        for (int i = 0; i < 10000 && (c.QueuedCount() > 0 || c.HeldAnswerCount() > 0); ++i) {
+            c.Poll();
+            now += 0.5;
+        }
+    }
+    // Another program holding the server's file: every write of the game waits, then answers "busy".
+    struct Lock {
+        sqlite3* db = nullptr;
+        explicit Lock(const std::string& path) {
+            sqlite3_open(path.c_str(), &db);
+            sqlite3_exec(db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        }
+        ~Lock() {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+        }
+    };
+
+    TempDir dir;
+    double now = 1000;
+};
+
+// The game quits while the server's file is locked: the drain gives up, the saves stay on the device, and
+// the next start sends them in order before the row is read.
+TEST_F(OutboxTest, SavesCutOffAtQuitAreSentAtTheNextStartBeforeTheRowIsRead) {
+    std::string inDate;
+    {
+        auto first = Run();
+        inDate = SignInWithRow(*first, "alice");
+        engine::Log::SetQuiet(true);
+        Lock lock(dir.File("backend.sqlite3"));
+        for (int i = 1; i <= 50; ++i)
+            first->UpdateQueued("User", inDate, BackendParams().Add("SaveCount", i).Add("Gem", i * 10), {},
+                                " gem");
+        first->Poll();
+        first->Shutdown();
+        engine::Log::SetQuiet(false);
+        EXPECT_TRUE(engine::Log::Contains("50 saves could not be written"));
+    }
+    auto next = Run();
+    EXPECT_EQ(next->OutboxCount(), 50u);
+    std::vector<std::string> order;
+    next->SetResendHandler([&](const std::string& note, const BackendResult& r) {
+        order.push_back(note + " " + r.GetStatusCode());
+    });
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    std::string gemAtRead;
+    next->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
+        gemAtRead = r.GetJson()["rows"][0]["Gem"]["N"];
+        order.push_back("read");
+    });
+    Drain(*next);
+    ASSERT_EQ(order.size(), 51u);
+    EXPECT_EQ(order.front(), " gem 204");
+    EXPECT_EQ(order.back(), "read");
+    EXPECT_EQ(gemAtRead, "500");
+    EXPECT_EQ(next->OutboxCount(), 0u);
+
+    // A second sign-in in the same run sends nothing twice.
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    EXPECT_EQ(next->QueuedCount(), 0u);
+}
+
+// A queued sign-in sends the kept saves right after itself, ahead of calls queued before its answer.
+TEST_F(OutboxTest, AQueuedSignInSendsTheKeptSavesFirst) {
+    {
+        auto first = Run();
+        std::string inDate = SignInWithRow(*first, "alice");
+        Lock lock(dir.File("backend.sqlite3"));
+        engine::Log::SetQuiet(true);
+        first->UpdateQueued("User", inDate, BackendParams().Add("Gold", 1.5), {}, " gold");
+        first->Shutdown();
+        engine::Log::SetQuiet(false);
+    }
+    auto next = Run();
+    std::vector<std::string> order;
+    next->SetResendHandler([&](const std::string&, const BackendResult& r) { order.push_back("kept " + r.GetStatusCode()); });
+    next->AuthorizeFederationQueued(TokenFor("alice"), "platform", "", [&](const BackendResult&) {
+        order.push_back("signed in");
+    });
+    next->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
+        order.push_back("read " + r.GetJson()["rows"][0]["Gold"]["N"].get<std::string>());
+    });
+    Drain(*next);
+    EXPECT_EQ(order, (std::vector<std::string>{"signed in", "kept 204", "read 1.5"}));
+}
+
+// Refusals can never go through: they leave the outbox at once and are answered as failures. Saves of
+// another account wait for that account's sign-in.
+TEST_F(OutboxTest, RefusedSavesLeaveTheOutboxAndOtherAccountsWait) {
+    {
+        auto first = Run();
+        std::string alice = SignInWithRow(*first, "alice");
+        std::vector<int> codes;
+        first->UpdateQueued("User", alice, BackendParams().Add("NoSuchColumn", 1),
+                            [&](const BackendResult& r) { codes.push_back(r.statusCode()); });
+        first->UpdateQueued("User", "no-such-row", BackendParams().Add("Gem", 1),
+                            [&](const BackendResult& r) { codes.push_back(r.statusCode()); });
+        Drain(*first);
+        EXPECT_EQ(codes, (std::vector<int>{400, 404}));
+        EXPECT_EQ(first->OutboxCount(), 0u);
+
+        std::string bob = SignInWithRow(*first, "bob");
+        Lock lock(dir.File("backend.sqlite3"));
+        engine::Log::SetQuiet(true);
+        first->UpdateQueued("User", bob, BackendParams().Add("Gem", 7), {});
+        first->Shutdown();
+        engine::Log::SetQuiet(false);
+    }
+    auto next = Run();
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    EXPECT_EQ(next->QueuedCount(), 0u) << "bob's save is not alice's";
+    EXPECT_EQ(next->OutboxCount(), 1u);
+    ASSERT_TRUE(next->AuthorizeFederation(TokenFor("bob"), "platform", "").IsSuccess());
+    Drain(*next);
+    EXPECT_EQ(next->OutboxCount(), 0u);
+    EXPECT_EQ(next->GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "7");
+}
+
+TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
+    BackendParams p;
+    p.Add("Gold", 0.1).Add("Big", 1e308).Add("Tiny", 5e-324).Add("Inf", std::numeric_limits<double>::infinity());
+    p.Add("Neg", -std::numeric_limits<double>::infinity()).Add("Min", std::numeric_limits<int64_t>::min());
+    p.Add("Text", "a \"quoted\",\n\xEC\x95\x88").Add("Bytes", std::string("\xff\x00\x80", 3)).Add("", "");
+    BackendParams back;
+    ASSERT_TRUE(BackendOutbox::Decode(BackendOutbox::Encode(p), back));
+    ASSERT_EQ(back.size(), p.size());
+    for (size_t i = 0; i < p.size(); ++i) {
+        EXPECT_EQ(back.entries()[i].column, p.entries()[i].column);
+        EXPECT_EQ(back.entries()[i].value, p.entries()[i].value) << p.entries()[i].column;
+    }
+    for (const char* bad : {"", "{}", "[1]", "[{\"c\": \"Gem\"}]", "[{\"c\": \"Gem\", \"d\": \"1x\"}]", "[{\"cx\": \"f\", \"i\": 1}]"})
+        EXPECT_FALSE(BackendOutbox::Decode(bad, back)) << bad;
 }
 
 }  // namespace

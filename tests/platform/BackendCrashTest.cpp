@@ -13,14 +13,14 @@ using namespace platform_test;
 
 namespace {
 
-// Every update of the burst writes the same value k into every column (numbers k, texts "k,k"), so a
-// whole update leaves a row whose columns all agree, and a torn one would not.
+// Every update of the burst writes the same value k into every number and list column (numbers k, lists
+// "k,k"), so a whole update leaves a row whose columns all agree, and a torn one would not.
 BackendParams UpdateNumber(int k) {
     BackendParams p;
     for (const auto& c : UserTableSchema::Columns()) {
         if (c.IsNumber())
             p.Add(c.name, k);
-        else
+        else if (c.form == UserTableSchema::Form::IntList)
             p.Add(c.name, std::to_string(k) + "," + std::to_string(k));
     }
     return p;
@@ -79,12 +79,61 @@ TEST(BackendCrash, KillDuringABurstLeavesAWholeRow) {
         const std::string k = rows[0]["SaveCount"]["N"];
         EXPECT_GE(std::stoi(k), 50);
         for (const auto& c : UserTableSchema::Columns()) {
-            if (c.IsNumber())
+            if (c.IsNumber()) {
                 EXPECT_EQ(rows[0][c.name]["N"], k) << c.name;
-            else
+            } else if (c.form == UserTableSchema::Form::IntList) {
                 EXPECT_EQ(rows[0][c.name]["S"], k + "," + k) << c.name;
+            }
         }
     }
+}
+
+// Saves issued but not yet sent when the game is killed are kept on the device and sent by the next run.
+TEST(BackendCrash, AKillBeforeTheSendKeepsTheSavesForTheNextRun) {
+    TempDir dir;
+    auto options = [&] {
+        BackendOptions o = OptionsFor(dir.File("backend.sqlite3"), nullptr);
+        o.outboxPath = dir.File("device.sqlite3");
+        return o;
+    };
+    engine::DeviceStore::ResetInMemory();
+    std::string inDate;
+    {
+        BackendClient setup(options());
+        ASSERT_TRUE(setup.Initialize(true).IsSuccess());
+        inDate = SignInWithRow(setup, "crash");
+    }
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeFds[0]);
+        BackendClient client(options());
+        if (!client.Initialize(true).IsSuccess()) _exit(2);
+        if (!client.AuthorizeFederation(TokenFor("crash"), "platform", "").IsSuccess()) _exit(3);
+        for (int k = 1; k <= 20; ++k) client.UpdateQueued("User", inDate, BackendParams().Add("Gem", k), {});
+        char byte = 1;
+        if (write(pipeFds[1], &byte, 1) != 1) _exit(4);
+        pause();  // killed here, before any poll
+        _exit(5);
+    }
+    close(pipeFds[1]);
+    char byte = 0;
+    ASSERT_EQ(read(pipeFds[0], &byte, 1), 1);
+    close(pipeFds[0]);
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    BackendClient next(options());
+    ASSERT_TRUE(next.Initialize(true).IsSuccess());
+    EXPECT_EQ(next.OutboxCount(), 20u);
+    ASSERT_TRUE(next.AuthorizeFederation(TokenFor("crash"), "platform", "").IsSuccess());
+    for (int i = 0; i < 100 && next.QueuedCount() > 0; ++i) next.Poll();
+    EXPECT_EQ(next.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "20");
+    EXPECT_EQ(next.OutboxCount(), 0u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
 #include "platform/Device.h"
+#include "platform/Platform.h"
 #include "platform/PlatformSignIn.h"
 #include "platform/Settings.h"
 #include "tests/platform/BackendTestSupport.h"
@@ -97,6 +98,9 @@ TEST(Settings, EachBadValueIsNamedInTheError) {
                                  {"devDeviceId", "6436bdaa6aacb5c2e778c7d9115b84b7"}};
     std::string error;
     ASSERT_TRUE(Settings::FromJson(good, "settings.json", error)) << error;
+    nlohmann::json noDeveloper = good;
+    noDeveloper["devDeviceId"] = "";
+    ASSERT_TRUE(Settings::FromJson(noDeveloper, "settings.json", error)) << error;
 
     struct Case {
         const char* key;
@@ -185,6 +189,97 @@ TEST(PlatformSignIn, TheLocalAccountIsMadeOnceAndItsTokenSignsInToTheBackend) {
     EXPECT_TRUE(nextRun.IsAuthenticated());
     EXPECT_EQ(nextRun.GetIdToken(), token);
     EXPECT_EQ(backend.AuthorizeFederation(*nextRun.GetIdToken(), "platform", "platform").statusCode(), 200);
+}
+
+// A device store as the tester left it: the account's secret typed as a number. The key reads as
+// missing with a warning naming the file and the key, the loss is reported, and the next sign-in makes a
+// working account instead of looping on a malformed token.
+TEST(PlatformSignIn, AnAccountEntryOfAnotherTypeCountsAsMissing) {
+    TempDir dir;
+    const std::string store = dir.File("device.json");
+    std::ofstream(store) << R"({"PlatformAccountSubject": "p0123", "PlatformAccountSecret": 123, "PlatformSignedIn": 1})";
+    ASSERT_TRUE(engine::DeviceStore::Open(store));
+    engine::Log::ClearLines();
+    PlatformSignIn signIn;
+    signIn.Configure({true, false, true, true});
+    signIn.Initialize();
+    EXPECT_TRUE(signIn.accountLost());
+    EXPECT_TRUE(engine::Log::Contains(store));
+    EXPECT_TRUE(engine::Log::Contains("\"PlatformAccountSecret\""));
+    EXPECT_FALSE(signIn.IsAuthenticated());
+    EXPECT_FALSE(signIn.GetIdToken());
+
+    bool ok = false;
+    signIn.Authenticate([&](bool answer) { ok = answer; });
+    signIn.Tick();
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(signIn.GetIdToken());
+    BackendClient backend(OptionsFor(dir.File("backend.sqlite3"), nullptr));
+    ASSERT_TRUE(backend.Initialize(true).IsSuccess());
+    EXPECT_EQ(backend.AuthorizeFederation(*signIn.GetIdToken(), "platform", "platform").statusCode(), 201);
+    EXPECT_TRUE(signIn.accountLost()) << "still reported for the run";
+    engine::DeviceStore::Close();
+}
+
+// The store's own recovery decides whether the account was lost.
+TEST(PlatformSignIn, AStoreThatCouldNotBeRestoredReportsTheAccountLost) {
+    TempDir dir;
+    const std::string store = dir.File("device.json");
+    auto start = [&] {
+        engine::DeviceStore::Open(store);
+        auto signIn = std::make_unique<PlatformSignIn>();
+        signIn->Configure({true, false, true, true});
+        signIn->Initialize();
+        return signIn;
+    };
+    auto first = start();
+    EXPECT_FALSE(first->accountLost());
+    first->Authenticate({});
+    first->Tick();
+    const std::string token = first->GetIdToken().value();
+    engine::DeviceStore::SetInt("EnterStage", 2);  // one more write, so the previous copy holds the account
+
+    std::ofstream(store, std::ios::trunc) << "";  // emptied by a crash
+    auto restored = start();
+    EXPECT_FALSE(restored->accountLost());
+    EXPECT_EQ(restored->GetIdToken(), token);
+
+    std::ofstream(store, std::ios::trunc) << "";
+    std::ofstream(engine::DeviceStore::BackupPath(store), std::ios::trunc) << "{";
+    auto lost = start();
+    EXPECT_TRUE(lost->accountLost());
+    EXPECT_FALSE(lost->IsAuthenticated());
+    engine::DeviceStore::Close();
+}
+
+// The data folder holds the platform account's secret and the player's saves: the folder is its owner's
+// only, and so is every database file the platform makes in it.
+TEST(Platform, TheDataFolderAndItsFilesAreTheOwnersOnly) {
+    TempDir dir;
+    const std::string data = dir.File("data");
+    std::string error;
+    {
+        Settings settings;
+        Platform p;
+        ASSERT_TRUE(p.Open(data, settings, error)) << error;
+        ASSERT_TRUE(p.backend().Initialize(true).IsSuccess());
+        p.analytics().LogEvent("Test", {{"Value", 1}});
+        auto mode = [](const std::string& path) {
+            struct stat st {};
+            EXPECT_EQ(stat(path.c_str(), &st), 0) << path;
+            return st.st_mode & 0777;
+        };
+        EXPECT_EQ(mode(data), 0700u);
+        for (const char* f : {"backend.sqlite3", "backend.sqlite3-wal", "device.sqlite3", "device.sqlite3-wal"})
+            EXPECT_EQ(mode(data + "/" + f), 0600u) << f;
+    }
+    const std::string log = dir.File("game.log");
+    ASSERT_TRUE(engine::Log::OpenFile(log));
+    engine::Log::Info("a line");
+    engine::Log::CloseFile();
+    struct stat st {};
+    ASSERT_EQ(stat(log.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 }  // namespace

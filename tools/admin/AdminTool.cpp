@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     const std::string command = args[0];
     if (!((command == "post-notice" && args.size() == 3) || (command == "set-version" && args.size() == 2)))
         return Usage();
+    engine::Paths::SetAppName(GAME_SHORT_NAME);
     if (dataDir.empty()) dataDir = engine::Paths::UserDataDir();
 
     platform::BackendServer server;

@@ -1,8 +1,15 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/AppOptions.h"
 #include "app/ReplayScript.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Input.h"
+#include "engine/core/SdlEvents.h"
 
 using namespace engine;
 
@@ -42,6 +49,11 @@ TEST(ReplayScript, BadLinesNameTheLine) {
         {"0.5 mouse down 1 2\n", "replay.txt:1:"},
         {"0.5 key down Left extra\n", "replay.txt:1:"},
         {"nan key down Left\n", "replay.txt:1:"},
+        // Finite as a double, infinite as a float position.
+        {"0.5 pointer down 1e39 5\n", "replay.txt:1:"},
+        {"0.5 key down Left\n0.6 pointer move 5 -3.5e38\n", "replay.txt:2:"},
+        {"0.5 window blur\n", "replay.txt:1:"},
+        {"0.5 window focus-lost now\n", "replay.txt:1:"},
     };
     for (const auto& c : cases) {
         ReplayScript r;
@@ -54,6 +66,12 @@ TEST(ReplayScript, BadLinesNameTheLine) {
     std::string error;
     EXPECT_FALSE(r.Load("/nonexistent/replay.txt", error));
     EXPECT_NE(error.find("/nonexistent/replay.txt"), std::string::npos);
+    // A folder opens like a file and reads as nothing: it is not taken for an empty replay.
+    const std::string folder = ::testing::TempDir();
+    error.clear();
+    EXPECT_FALSE(r.Load(folder, error));
+    EXPECT_NE(error.find(folder), std::string::npos);
+    EXPECT_NE(error.find("folder"), std::string::npos);
 }
 
 TEST(ReplayScript, FeedsInputAsTheClockPasses) {
@@ -87,6 +105,9 @@ TEST(AppOptions, CommandLineTable) {
         {{"fogrunner", "--frames", "-3"}, false},
         {{"fogrunner", "--frames", "12x"}, false},
         {{"fogrunner", "--scene", "one"}, false},
+        {{"fogrunner", "--scene", "3"}, false},
+        {{"fogrunner", "--scene", "99"}, false},
+        {{"fogrunner", "--scene", "0"}, true},
         {{"fogrunner", "--seed", "-1"}, false},
         {{"fogrunner", "--bogus"}, false},
         {{"fogrunner", "--data-dir", ""}, false},
@@ -108,4 +129,44 @@ TEST(AppOptions, CommandLineTable) {
     EXPECT_EQ(o.frames, 60);
     EXPECT_EQ(o.seed.value(), 7u);
     EXPECT_EQ(o.scene, 2);
+}
+
+namespace {
+
+// Writes down what the application hears: "focus 0", "pause 1", ...
+struct AppEars : Component {
+    std::vector<std::string> heard;
+    void OnApplicationFocus(bool f) override { heard.push_back(std::string("focus ") + (f ? "1" : "0")); }
+    void OnApplicationPause(bool p) override { heard.push_back(std::string("pause ") + (p ? "1" : "0")); }
+};
+
+}  // namespace
+
+// A replay's window events go into SDL's queue; the frame loop's poll hands them to every active component
+// as the application's focus and pause, in order, and a focus loss lets go of the held keys.
+TEST(ReplayScript, WindowEventsReachTheComponentsThroughTheEventPoll) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    {
+        Engine engine;
+        auto* ears = GameObject::Create("Ears")->AddComponent<AppEars>();
+        ReplayScript r;
+        std::string error;
+        ASSERT_TRUE(
+            r.Parse("0.1 key down Left\n"
+                    "0.2 window focus-lost\n0.3 window focus-gained\n"
+                    "0.4 window minimized\n0.5 window restored\n",
+                    "window.txt", error))
+            << error;
+        EXPECT_EQ(r.events()[1].kind, ReplayScript::Kind::Window);
+        r.FeedUntil(0.15);
+        engine.Step(1.f / 60);
+        EXPECT_TRUE(Input::GetKey("Left"));
+        EXPECT_EQ(r.FeedUntil(1), 4u);
+        EXPECT_TRUE(SdlEvents::PollAll(engine));
+        engine.Step(1.f / 60);
+        EXPECT_EQ(ears->heard, (std::vector<std::string>{"focus 0", "focus 1", "pause 1", "pause 0"}));
+        EXPECT_FALSE(Input::GetKey("Left")) << "the focus loss let go of the key";
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

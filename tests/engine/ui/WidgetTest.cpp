@@ -58,7 +58,7 @@ TEST_F(WidgetTest, AGaugeIgnoresThePointerAndADraggableSliderFollowsIt) {
     Drag({170, 640}, {540, 640});
     EXPECT_FLOAT_EQ(gauge->value(), 0.5f);
 
-    Slider* bar = UiFactory::CreateSlider(root, "Bar", {400, 40}, Theme::gold, Theme::gaugeBack, true);
+    Slider* bar = UiFactory::CreateSlider(root, "Bar", {400, 40}, Theme::accent, Theme::gaugeBack, true);
     Down({260, 640});
     EXPECT_NEAR(bar->value(), 0.25f, 1e-4f);
     MoveTo({460, 640});
@@ -165,7 +165,7 @@ TEST_F(WidgetTest, HidingTheStickMidDragZeroesIt) {
 }
 
 TEST_F(WidgetTest, ImageFillAmountStaysInRange) {
-    Image* img = UiFactory::CreateImage(root, "Exp", {100, 20}, Theme::gold);
+    Image* img = UiFactory::CreateImage(root, "Exp", {100, 20}, Theme::accent);
     img->fillMethod = FillMethod::Horizontal;
     const float cases[][2] = {{0.3f, 0.3f}, {1.7f, 1}, {-1, 0}, {std::numeric_limits<float>::quiet_NaN(), 0}};
     for (auto& c : cases) {

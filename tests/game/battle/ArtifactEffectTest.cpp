@@ -6,7 +6,7 @@
 
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
-#include "progression/ArtifactManager.h"
+#include "battle/player/ArtifactManager.h"
 #include "tests/game/battle/FieldFixture.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
-#include "progression/AwakeningManager.h"
+#include "battle/player/AwakeningManager.h"
 #include "tests/game/battle/FieldFixture.h"
 
 using namespace engine;

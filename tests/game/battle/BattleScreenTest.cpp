@@ -1,13 +1,26 @@
-// The battle screen: the pause and its time stop, restart and the return to the hub, and the ad claim
-// after a defeat (paid once, never from a stale completion).
+// The battle screen: the pause and its time stop, the pause opened by the window's focus loss or
+// minimising, restart and the return to the hub, the ad claim after a defeat (paid once, never from a
+// stale completion), the ranking calls of a new highest stage with the clear popup's record line, and the
+// NEW mark of a first-seen tip.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "battle/GameOverPopup.h"
-#include "battle/StageClearPopup.h"
+#include <algorithm>
+
+#include "battle/screen/GameOverPopup.h"
+#include "battle/screen/GameStartPopup.h"
+#include "core/ApplicationManager.h"
+#include "battle/screen/StageClearPopup.h"
+#include "engine/core/SdlEvents.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
+#include "core/LocManager.h"
+#include "engine/util/Format.h"
+#include "platform/BackendServer.h"
+#include "platform/Platform.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 using namespace engine;
@@ -24,7 +37,67 @@ void Lose(BattleRun& run) {
     ASSERT_TRUE(BattleRun::Shown(run.scene()->GameOverPopup));
 }
 
+// The window's event as the desktop loop takes it: through SDL's queue and the engine's event poll.
+void WindowEvent(GameHarness& game, SDL_WindowEventID id) {
+    SDL_Event ev{};
+    ev.type = SDL_WINDOWEVENT;
+    ev.window.event = static_cast<Uint8>(id);
+    ASSERT_EQ(SDL_PushEvent(&ev), 1) << SDL_GetError();
+    ASSERT_TRUE(SdlEvents::PollAll(game.engine()));
+}
+
+struct SdlEventQueue {
+    SdlEventQueue() { SDL_InitSubSystem(SDL_INIT_EVENTS); }
+    ~SdlEventQueue() { SDL_QuitSubSystem(SDL_INIT_EVENTS); }
+};
+
 }  // namespace
+
+// In play, the window losing its focus opens the pause (time stops, the stick goes); coming back leaves
+// the pause up until the player resumes. Minimising opens it again, once even when the focus loss comes
+// with it. In the hub there is no pause to open and nothing happens.
+TEST(BattleScreen, FocusLossOrMinimisingOpensThePause) {
+    SdlEventQueue queue;
+    BattleRun run;
+    run.Open(1);
+    run.RunTo(4.1);
+    run.Shield();
+    GameScene* scene = run.scene();
+    ASSERT_NE(FindObjectOfType<ApplicationManager>(), nullptr) << "the battle scene carries it";
+    ASSERT_FALSE(BattleRun::Shown(scene->PausePopup));
+    WindowEvent(run.game, SDL_WINDOWEVENT_FOCUS_LOST);
+    run.game.Frames(1);
+    EXPECT_TRUE(BattleRun::Shown(scene->PausePopup));
+    EXPECT_FALSE(BattleRun::Shown(scene->Controller));
+    EXPECT_TRUE(Time::IsStopped());
+    WindowEvent(run.game, SDL_WINDOWEVENT_FOCUS_GAINED);
+    run.game.Frames(10);
+    EXPECT_TRUE(BattleRun::Shown(scene->PausePopup)) << "coming back does nothing";
+    EXPECT_EQ(run.gm()->curGameState(), GameState::Play);
+
+    scene->ResumeGame();
+    ASSERT_FALSE(Time::IsStopped());
+    int opened = 0;
+    ApplicationManager::OpenPausePopup = [&opened, inner = ApplicationManager::OpenPausePopup] {
+        ++opened;
+        inner();
+    };
+    WindowEvent(run.game, SDL_WINDOWEVENT_FOCUS_LOST);
+    WindowEvent(run.game, SDL_WINDOWEVENT_MINIMIZED);
+    run.game.Frames(1);
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(BattleRun::Shown(scene->PausePopup));
+    EXPECT_TRUE(Time::IsStopped());
+
+    // Leaving the battle takes the hook with it.
+    scene->ExitGame();
+    ASSERT_TRUE(run.game.StepUntil([&] { return run.game.engine().activeScene() == 1; }, 2));
+    EXPECT_FALSE(ApplicationManager::OpenPausePopup);
+    WindowEvent(run.game, SDL_WINDOWEVENT_RESTORED);
+    WindowEvent(run.game, SDL_WINDOWEVENT_FOCUS_LOST);
+    run.game.Frames(5);
+    EXPECT_FALSE(Time::IsStopped());
+}
 
 TEST(BattleScreen, PauseHoldsItsOwnStopAndRestartReleasesEveryStop) {
     BattleRun run;
@@ -140,4 +213,107 @@ TEST(BattleScreen, AdClaimPaysOnceAndStaleCompletionPaysNothing) {
     EXPECT_FALSE(popup->Button_AdsClaim->gameObject()->activeSelf());
     gm->CompensateAdsReward();
     EXPECT_DOUBLE_EQ(UserData::Instance()->gold, goldBefore + shownGold);
+}
+
+namespace {
+
+// How the player stands with the ranking when a clear raises the highest stage.
+struct RankingCase {
+    const char* name;
+    bool nickname;     // a nickname is set, so the clear sends its score
+    bool entryBefore;  // the player is already ranked (with the old highest stage)
+    bool readFails;    // the own-rank read fails (the server is gone)
+    const char* line;  // the record line after the clear; empty: the template's text stays
+};
+
+void PrintTo(const RankingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClearRanking : public ::testing::TestWithParam<RankingCase> {};
+
+platform::BackendResult OwnRank() {
+    BackEndManager* server = BackEndManager::Instance();
+    return platform::Platform::Current().backend().GetMyRank(server ? server->rankingId : "");
+}
+
+}  // namespace
+
+// A clear that raises the highest stage queues the new score and reads the player's place at once (before
+// the score arrives) into the clear popup's record line, against the embedded server. No entry yet or a
+// failed read leaves the line as the template has it; without a nickname nothing goes to the ranking.
+TEST_P(ClearRanking, ANewHighestStageGoesToTheRankingAndTheRecordLineShowsThePlace) {
+    const RankingCase& c = GetParam();
+    BattleRun run;
+    run.Open(1, [&](UserData&) {
+        BackEndManager* server = BackEndManager::Instance();
+        platform::BackendClient& backend = platform::Platform::Current().backend();
+        if (c.nickname) {
+            backend.CreateNicknameQueued("Runner", {});
+            server->nickName = "Runner";
+        }
+        if (c.entryBefore)
+            backend.UpdateRankingQueued(server->rankingId, "User", server->inDate,
+                                        platform::BackendParams().Add("MaxStage", 1), {});
+        run.game.Frames(2);
+    });
+    if (c.entryBefore) {
+        ASSERT_TRUE(OwnRank().IsSuccess()) << OwnRank().ToString();
+    }
+    run.RunTo(4.1);
+    run.Shield();
+    GameScene* scene = run.scene();
+    Label* line = scene->StageClearPopup->GetComponent<StageClearPopup>()->Label_Description.Get();
+    ASSERT_NE(line, nullptr);
+    std::string templateText = line->text;
+    if (c.readFails) platform::Platform::Current().backend().server().Close();
+    run.gm()->SetGameState(GameState::StageClear);
+    ASSERT_TRUE(run.game.StepUntil([&] { return BattleRun::Shown(scene->StageClearPopup); }, 5));
+    run.game.Frames(2);
+    EXPECT_EQ(UserData::Instance()->maxStage, 2);
+    EXPECT_EQ(line->text,
+              *c.line ? Format(LocManager::Instance()->Translate("scene_game_achievemaxstage"), c.line)
+                      : templateText);
+    if (c.readFails) return;
+    // The queued score has arrived by now: the ranking holds the new highest stage, or nothing at all.
+    platform::BackendResult rank = OwnRank();
+    if (c.nickname) {
+        ASSERT_TRUE(rank.IsSuccess()) << rank.ToString();
+        EXPECT_EQ(rank.GetJson()["rows"][0]["score"]["N"], "2");
+    } else {
+        EXPECT_EQ(rank.statusCode(), 404);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BattleScreen, ClearRanking,
+                         ::testing::Values(RankingCase{"NoEntryYet", true, false, false, ""},
+                                           RankingCase{"AnEntry", true, true, false, "100.0"},
+                                           RankingCase{"FailedRead", true, true, true, ""},
+                                           RankingCase{"NoNickname", false, false, false, ""}),
+                         [](const ::testing::TestParamInfo<RankingCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// A tip seen for the first time carries the NEW mark, whose word sits on its gold plate (a child draws
+// over its parent, so the plate cannot hide it), and the tip is marked seen once. Seen tips show no mark.
+TEST(BattleScreen, AFirstSeenTipCarriesAReadableNewMark) {
+    for (bool seen : {false, true}) {
+        SCOPED_TRACE(seen);
+        BattleRun run;
+        run.Open(
+            1, [&](UserData& u) { std::fill(u.tip_BookList.begin(), u.tip_BookList.end(), seen ? 0 : -1); });
+        run.RunTo(0.5);
+        auto* popup = run.scene()->GameStartPopup->GetComponent<GameStartPopup>();
+        ASSERT_NE(popup, nullptr);
+        GameObject* mark = popup->NewTip.Get();
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(mark->activeInHierarchy(), !seen);
+        ASSERT_NE(mark->GetComponent<Image>(), nullptr) << "the plate is the mark itself";
+        EXPECT_EQ(mark->GetComponent<Label>(), nullptr);
+        Label* word = mark->GetComponentInChildren<Label>(true);
+        ASSERT_NE(word, nullptr);
+        EXPECT_EQ(word->text, LocManager::Instance()->Translate("popup_gamestart_newtip"));
+        const std::vector<int>& book = UserData::Instance()->tip_BookList;
+        EXPECT_EQ(std::count(book.begin(), book.end(), -1), seen ? 0 : static_cast<long>(book.size()) - 1);
+    }
 }

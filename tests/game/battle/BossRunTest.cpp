@@ -2,7 +2,7 @@
 // goal, and touching the goal then clears the stage, which settles once.
 #include <gtest/gtest.h>
 
-#include "battle/Boss.h"
+#include "battle/bosses/Boss.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 using namespace engine;

@@ -1,24 +1,25 @@
 // Bosses and their patterns on a hand-stepped field: the arrival (stats, sound, bar), hits and the hit
 // flash, the death (coin, the goal revealed, sound and effect, no kill counted), removal with the boss
-// alive, the scene unload, the warning sign, and each pattern's near and far cycles and its end at End.
+// alive, the scene unload, the warning sign, and each pattern's near and far cycles, which go on after a lost
+// stage.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "battle/Boss.h"
-#include "battle/BossPatternRules.h"
-#include "battle/BossRules.h"
-#include "battle/BossTemplates.h"
-#include "battle/BossWarningSign.h"
-#include "battle/Boss_Moving.h"
-#include "battle/Boss_Summon.h"
-#include "battle/Boss_Thorn.h"
-#include "battle/DamageLabelTemplates.h"
-#include "battle/EffectManager.h"
-#include "battle/HandDodge.h"
-#include "battle/HpBarPrefab.h"
-#include "battle/LineDodge.h"
-#include "battle/SpawnManager.h"
+#include "battle/bosses/Boss.h"
+#include "battle/bosses/BossPatternRules.h"
+#include "battle/bosses/BossRules.h"
+#include "battle/bosses/BossTemplates.h"
+#include "battle/bosses/BossWarningSign.h"
+#include "battle/bosses/Boss_Moving.h"
+#include "battle/bosses/Boss_Summon.h"
+#include "battle/bosses/Boss_Thorn.h"
+#include "battle/effects/DamageLabelTemplates.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/bosses/HandDodge.h"
+#include "battle/bosses/HpBarPrefab.h"
+#include "battle/bosses/LineDodge.h"
+#include "battle/stage/SpawnManager.h"
 #include "core/ObjectPool.h"
 #include "engine/audio/Audio.h"
 #include "engine/ui/Label.h"
@@ -372,8 +373,8 @@ TEST_F(BossField, MovingBossLungesFiveUnitsAlongTheLineItMeasured) {
 }
 
 // Near the player the summoner grows its area for 5 s, then ten monsters of row 0 stand 2 units around
-// the goal (the spawner's cap does not hold them back); at End it summons no more.
-TEST_F(BossField, SummonerRingsTheGoalWithTenMonstersEveryFiveSecondsUntilEnd) {
+// the goal (the spawner's cap does not hold them back).
+TEST_F(BossField, SummonerRingsTheGoalWithTenMonstersEveryFiveSeconds) {
     SpawnManager* spawner = BattleTemplates::CreateSpawner(parents);
     spawner->monsterCap = 0;
     player->transform().SetPosition({0, 3, 0});
@@ -394,12 +395,6 @@ TEST_F(BossField, SummonerRingsTheGoalWithTenMonstersEveryFiveSecondsUntilEnd) {
         float d = Vec3::Distance(t->position(), goal->transform().position());
         EXPECT_TRUE(std::fabs(d - 2) < 0.05f || d < 0.05f) << d;
     }
-    gm->SetGameState(GameState::End);
-    for (Transform* t : std::vector<Transform*>(parents.monster->transform().children()))
-        Destroy(t->gameObject());
-    Frames(60 * 11);
-    EXPECT_EQ(parents.monster->transform().childCount(), 0);
-    EXPECT_FALSE(boss->isWarningStatus);
 }
 
 // A near thorn cycle takes 4.5 s: the ring turns for 1 s, pulses to twice its size, then back to three
@@ -423,15 +418,26 @@ TEST_F(BossField, ThornTurnsThenPulsesOutAndBack) {
     EXPECT_NE(ring->transform().rotationZ(), settled);
 }
 
-// Every pattern ends at its first check after End: no hazard is dropped any more and the warning clears.
-TEST_F(BossField, PatternsStopAtEnd) {
+// A stage lost with the boss standing: the patterns do not look at the battle's state, so the boss goes
+// on dropping hazards, summoning and raising its warning status behind the result popup.
+TEST_F(BossField, PatternsGoOnAfterALostStage) {
+    SpawnManager* spawner = BattleTemplates::CreateSpawner(parents);
+    spawner->monsterCap = 0;
     player->transform().SetPosition({0, 3, 0});
     Boss* hand = MakeBoss(0);
     Boss* line = MakeBoss(1);
+    Boss* summoner = MakeBoss(3);
     Frames(1);
-    EXPECT_TRUE(hand->isWarningStatus && line->isWarningStatus);
     gm->SetGameState(GameState::End);
-    Frames(60 * 4);
-    EXPECT_EQ(Count<HandDodge>() + Count<LineDodge>(), 0);
-    EXPECT_FALSE(hand->isWarningStatus || line->isWarningStatus);
+    Frames(60 * 4);  // the hazards of the last cycle before the end are gone by now
+    bool hands = false, lines = false;
+    for (int f = 0; f < 60 * 2; ++f) {
+        Frames(1);
+        hands = hands || Count<HandDodge>() > 0;
+        lines = lines || Count<LineDodge>() > 0;
+    }
+    EXPECT_EQ(gm->curGameState(), GameState::End);
+    EXPECT_TRUE(hands && lines);
+    EXPECT_EQ(parents.monster->transform().childCount(), 10) << "the summoner rang the goal after the end";
+    EXPECT_TRUE(hand->isWarningStatus && line->isWarningStatus && summoner->isWarningStatus);
 }

@@ -8,11 +8,11 @@
 
 #include <memory>
 
-#include "battle/BattleTemplates.h"
-#include "battle/GameManager.h"
-#include "battle/GameScene.h"
-#include "battle/Monster.h"
-#include "battle/Player.h"
+#include "battle/field/BattleTemplates.h"
+#include "battle/stage/GameManager.h"
+#include "battle/screen/GameScene.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
 #include "core/ObjectPoolManager.h"

@@ -2,12 +2,12 @@
 // shake's timing, the endless ground's tiles, the map collider's scale and the effect warm-up.
 #include <gtest/gtest.h>
 
-#include "battle/BackgroundController.h"
-#include "battle/CameraShake.h"
-#include "battle/EffectManager.h"
-#include "battle/EmotionBalloon.h"
-#include "battle/GoalNavigation.h"
-#include "battle/Map.h"
+#include "battle/field/BackgroundController.h"
+#include "battle/screen/CameraShake.h"
+#include "battle/effects/EffectManager.h"
+#include "common/EmotionBalloon.h"
+#include "battle/screen/GoalNavigation.h"
+#include "battle/field/Map.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"

@@ -1,13 +1,12 @@
-// Boss hazards: a touch costs one hit point whichever of the player's contact families reports it (and
-// however many), each new touch costs again, the tints of the two families, the wind-up before a hazard
-// bites and the lifetimes of the line and the hand.
+// Boss hazards: each of the player's triggers that meets a hazard costs one hit point, each new contact
+// costs again, the tints of the two families, and the lifetimes of the line and the hand.
 #include <gtest/gtest.h>
 
-#include "battle/BossTemplates.h"
-#include "battle/DodgeHazard.h"
-#include "battle/HandDodge.h"
-#include "battle/LineDodge.h"
-#include "battle/Player2DCollider.h"
+#include "battle/bosses/BossTemplates.h"
+#include "battle/bosses/DodgeHazard.h"
+#include "battle/bosses/HandDodge.h"
+#include "battle/bosses/LineDodge.h"
+#include "battle/player/Player2DCollider.h"
 #include "engine/anim/Tweens.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
@@ -33,29 +32,14 @@ struct HazardField : FieldFixture {
 
 }  // namespace
 
-// The body (3-D) and the flat trigger (2-D) both report the same touch: it costs one. Leaving with both
-// and touching again costs again.
-TEST_F(HazardField, OneTouchCostsOneWhicheverFamilyReportsIt) {
+// Each of the player's triggers charges its own touch: the body (3-D) and the flat trigger (2-D) reporting
+// the same line cost one each, and every new report costs again.
+TEST_F(HazardField, EachPlayerTriggerChargesItsOwnTouch) {
     GameObject* line = Make(BossTemplates::LineDodge(), {20, 0, 0});
-    auto* hazard = line->GetComponent<LineDodge>();
     Frames(1);
     EXPECT_TRUE(DodgeHazard::Touch(line, *player, ContactFamily::Physics3D));
-    EXPECT_FALSE(DodgeHazard::Touch(line, *player, ContactFamily::Physics2D));
-    EXPECT_FLOAT_EQ(player->Hp(), 9);
-
-    hazard->OnTriggerExit(Body());
-    EXPECT_FALSE(DodgeHazard::Touch(line, *player, ContactFamily::Physics3D));  // the flat one still touches
-    EXPECT_FLOAT_EQ(player->Hp(), 9);
-    hazard->OnTriggerExit(Body());
-    hazard->OnTriggerExit2D(Flat());
     EXPECT_TRUE(DodgeHazard::Touch(line, *player, ContactFamily::Physics2D));
     EXPECT_FLOAT_EQ(player->Hp(), 8);
-
-    // An exit of something that is not the player changes nothing.
-    hazard->OnTriggerExit2D(Flat());
-    GameObject* stranger = GameObject::Create("Stranger");
-    auto* other = stranger->AddComponent<CircleCollider>();
-    hazard->OnTriggerExit2D(other);
     EXPECT_TRUE(DodgeHazard::Touch(line, *player, ContactFamily::Physics3D));
     EXPECT_FLOAT_EQ(player->Hp(), 7);
 }
@@ -87,38 +71,36 @@ TEST_F(HazardField, TouchTintsTheHazardByFamily) {
     EXPECT_EQ(image->color, Color::Black());
 }
 
-// The hand shows as a shadow for half a second before it can bite; it is gone 1 s after it was made.
-// The line winds up for 0.8 s and is gone after 3 s.
-TEST_F(HazardField, HazardsWindUpThenBiteAndExpire) {
+// Hazards bite from the moment they are made: a hand is gone 1 s after it was made, a line after 3 s.
+TEST_F(HazardField, HazardsBiteAtOnceAndExpire) {
     GameObject* hand = Make(BossTemplates::HandDodge(), {-20, 0, 0});
     GameObject* line = Make(BossTemplates::LineDodge(), {20, 0, 0});
     Ref<GameObject> handRef(hand), lineRef(line);
-    for (Collider* c : hand->GetComponents<Collider>()) EXPECT_FALSE(c->enabled());
-    Frames(20);
-    EXPECT_FALSE(hand->GetComponent<HandDodge>()->IsArmed());
-    Frames(12);
-    EXPECT_TRUE(hand->GetComponent<HandDodge>()->IsArmed());
-    for (Collider* c : hand->GetComponents<Collider>()) EXPECT_TRUE(c->enabled());
-    EXPECT_FALSE(line->GetComponent<LineDodge>()->IsArmed());
-    Frames(28);  // 1.0 s
-    Frames(2);
+    for (GameObject* h : {hand, line})
+        for (Collider* c : h->GetComponents<Collider>()) EXPECT_TRUE(c->enabled()) << h->name;
+    Frames(58);
+    EXPECT_TRUE(handRef);
+    Frames(4);
     EXPECT_FALSE(handRef);
     EXPECT_TRUE(lineRef);
-    EXPECT_TRUE(line->GetComponent<LineDodge>()->IsArmed());
     Frames(60 * 2 - 4);
     EXPECT_TRUE(lineRef);
     Frames(6);
     EXPECT_FALSE(lineRef);
 }
 
-// A hand that falls where the player stands costs nothing before it lands, then one for the touch
-// (the body and the flat trigger both meet the line; the hand meets the flat trigger).
-TEST_F(HazardField, HandOnThePlayerCostsOnlyOnceItLands) {
+// Through the physics: a hand that falls where the player stands meets the flat trigger only and costs
+// one at once; a line laid across the player meets the body and the flat trigger and costs two. Standing
+// in them costs nothing more.
+TEST_F(HazardField, HazardsOnThePlayerChargeEachTriggerThatMeetsThem) {
     Make(BossTemplates::HandDodge(), player->transform().position());
-    Frames(25);
-    EXPECT_FLOAT_EQ(player->Hp(), 10);
-    Frames(10);
+    Frames(3);
     EXPECT_FLOAT_EQ(player->Hp(), 9);
+    Frames(30);
+    EXPECT_FLOAT_EQ(player->Hp(), 9);
+    Make(BossTemplates::LineDodge(), player->transform().position());
+    Frames(3);
+    EXPECT_FLOAT_EQ(player->Hp(), 7);
     Frames(60);
-    EXPECT_FLOAT_EQ(player->Hp(), 9);
+    EXPECT_FLOAT_EQ(player->Hp(), 7);
 }

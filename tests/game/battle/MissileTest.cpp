@@ -3,11 +3,11 @@
 // destroyed with the field.
 #include <gtest/gtest.h>
 
-#include "battle/AdditionalMissile.h"
-#include "battle/Boss.h"
-#include "battle/Missile.h"
-#include "battle/MissileHitRule.h"
-#include "battle/RotationMissile.h"
+#include "battle/player/AdditionalMissile.h"
+#include "battle/bosses/Boss.h"
+#include "battle/player/Missile.h"
+#include "battle/player/MissileHitRule.h"
+#include "battle/player/RotationMissile.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "tests/game/battle/FieldFixture.h"

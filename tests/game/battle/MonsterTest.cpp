@@ -2,9 +2,9 @@
 // flash, the one-point monster, and every way of dying (kill, leash, goal, touch) with what each leaves.
 #include <gtest/gtest.h>
 
-#include "battle/Goal.h"
-#include "battle/NormalMonster.h"
-#include "battle/SpeedMonster.h"
+#include "battle/field/Goal.h"
+#include "battle/monsters/NormalMonster.h"
+#include "battle/monsters/SpeedMonster.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Label.h"
 #include "tests/game/battle/FieldFixture.h"

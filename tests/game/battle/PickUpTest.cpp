@@ -2,13 +2,13 @@
 // buffs' durations, the one-use guard, the pull of the pick-up range and the dropped gold's flight).
 #include <gtest/gtest.h>
 
-#include "battle/GoldPrefab.h"
-#include "battle/Item.h"
-#include "battle/ItemDetector.h"
-#include "battle/Item_Hp.h"
-#include "battle/MirtletBuffSlot.h"
-#include "battle/PickUpRules.h"
-#include "battle/PickUpTemplates.h"
+#include "battle/field/GoldPrefab.h"
+#include "battle/field/Item.h"
+#include "battle/player/ItemDetector.h"
+#include "battle/field/Item_Hp.h"
+#include "battle/screen/MirtletBuffSlot.h"
+#include "battle/field/PickUpRules.h"
+#include "battle/field/PickUpTemplates.h"
 #include "core/LocManager.h"
 #include "core/ObjectPool.h"
 #include "engine/audio/Audio.h"

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "battle/AdditionalMissile.h"
-#include "battle/BattleTemplates.h"
-#include "battle/EmotionBalloon.h"
-#include "battle/Missile.h"
-#include "battle/RotationMissile.h"
+#include "battle/player/AdditionalMissile.h"
+#include "battle/field/BattleTemplates.h"
+#include "common/EmotionBalloon.h"
+#include "battle/player/Missile.h"
+#include "battle/player/RotationMissile.h"
 #include "engine/core/Input.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"

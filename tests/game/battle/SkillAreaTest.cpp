@@ -2,8 +2,8 @@
 // end of the cloud at End.
 #include <gtest/gtest.h>
 
-#include "battle/PoisonFart.h"
-#include "battle/Thunder.h"
+#include "battle/skills/PoisonFart.h"
+#include "battle/skills/Thunder.h"
 #include "tests/game/battle/SkillFixture.h"
 
 using namespace engine;

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <string>
 
-#include "battle/Boss.h"
-#include "battle/SkillManager.h"
-#include "battle/SkillSlot.h"
-#include "battle/SkillTemplates.h"
+#include "battle/bosses/Boss.h"
+#include "battle/skills/SkillManager.h"
+#include "battle/skills/SkillSlot.h"
+#include "battle/skills/SkillTemplates.h"
 #include "core/UserData.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/RectTransform.h"

@@ -2,8 +2,8 @@
 // charges against the player's damage gate, and the stop at the end of the battle.
 #include <gtest/gtest.h>
 
-#include "battle/PoisonFart.h"
-#include "battle/Thunder.h"
+#include "battle/skills/PoisonFart.h"
+#include "battle/skills/Thunder.h"
 #include "core/ColorManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"

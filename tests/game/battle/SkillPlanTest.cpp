@@ -1,7 +1,7 @@
 // What each skill row does at a level: its kind, the slot's two figures and the routine's values.
 #include <gtest/gtest.h>
 
-#include "battle/SkillPlan.h"
+#include "battle/skills/SkillPlan.h"
 
 namespace {
 

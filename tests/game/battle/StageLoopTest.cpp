@@ -2,10 +2,10 @@
 // single settlement, the fog and the stored stage.
 #include <gtest/gtest.h>
 
-#include "battle/GameManager.h"
-#include "battle/GameScene.h"
-#include "battle/Map.h"
-#include "battle/StageResult.h"
+#include "battle/stage/GameManager.h"
+#include "battle/screen/GameScene.h"
+#include "battle/field/Map.h"
+#include "rules/StageResult.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 using namespace engine;

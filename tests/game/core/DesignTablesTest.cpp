@@ -157,6 +157,9 @@ struct BrokenTable {
     std::vector<std::string> mentions;
 };
 
+// A failing case prints as its name and table, not as the bytes of its function.
+void PrintTo(const BrokenTable& c, std::ostream* os) { *os << c.name << " (" << c.file << ")"; }
+
 class DesignTablesRefuse : public ::testing::TestWithParam<BrokenTable> {};
 
 TEST_P(DesignTablesRefuse, NamesTheFileRowAndColumn) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/BigIntConverter.h"
 #include "core/ColorManager.h"
 #include "core/StoredTimeText.h"
@@ -67,4 +69,27 @@ TEST(StoredTimeText, TextsThatDoNotParseGiveNoValue) {
                             "01/02/2024 pm 11:04:05", "01/02/2024 PM 11:04:60"})
         EXPECT_FALSE(StoredTimeText::Parse(bad).has_value()) << bad;
     EXPECT_TRUE(StoredTimeText::Parse("02/29/2024 AM 10:00:00").has_value());
+}
+
+// The clock counts nanoseconds in 64 bits (about 1678 to 2261): stamps outside 1900 to 2199 are refused
+// rather than turned into a point in time that overflows.
+TEST(StoredTimeText, YearsOutsideTheClocksRangeAreRefused) {
+    for (const char* far : {"12/31/0163 PM 11:59:59", "01/01/0000 AM 12:00:00", "09/21/1677 AM 01:00:00",
+                            "12/31/1899 PM 11:59:59", "01/01/2200 AM 12:00:00", "04/12/2262 AM 01:00:00",
+                            "12/31/9999 PM 11:59:59"}) {
+        EXPECT_FALSE(StoredTimeText::Parse(far).has_value()) << far;
+        EXPECT_FALSE(StoredTimeText::ToTimePoint(far).has_value()) << far;
+        EXPECT_FALSE(StoredTimeText::SecondsSince(far).has_value()) << far;
+    }
+    auto now = StoredTimeText::Clock::now();
+    for (const char* edge : {"01/01/1900 AM 12:00:00", "12/31/2199 PM 11:59:59"}) {
+        std::optional<double> since = StoredTimeText::SecondsSince(edge, now);
+        ASSERT_TRUE(since.has_value()) << edge;
+        EXPECT_LT(std::fabs(*since), 300.0 * 365.25 * 86400) << edge;
+    }
+    // Whatever the current time, the difference does not overflow.
+    std::optional<double> fromFirst =
+        StoredTimeText::SecondsSince("01/01/1900 AM 12:00:00", StoredTimeText::Clock::time_point::max());
+    ASSERT_TRUE(fromFirst.has_value());
+    EXPECT_GT(*fromFirst, 0);
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/util/Paths.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include <nlohmann/json.hpp>
@@ -75,4 +79,29 @@ TEST(ResourceManagerTest, EveryIconPathOfTheTablesHasAFile) {
     Engine e;
     check("ShopTable", "icon_image", "ShopIcon/");
     check("InvestTable", "iconname", "ResIcon/");
+}
+
+// The warnings name the data folder in use (FOGRUNNER_DATA here), not the source tree's.
+TEST(ResourceManagerTest, WarningsNameTheDataFolderInUse) {
+    char pattern[] = "/tmp/fogrunner-sprites-XXXXXX";
+    std::string folder = mkdtemp(pattern);
+    const char* before = std::getenv("FOGRUNNER_DATA");
+    std::string saved = before ? before : "";
+    setenv("FOGRUNNER_DATA", folder.c_str(), 1);
+    Paths::SetAppName("fogrunner");  // its variable is FOGRUNNER_DATA
+    Engine e;
+    ResourceManager::ClearCache();
+    Log::ClearLines();
+    GameObject::Create("ResourceManager")->AddComponent<ResourceManager>()->LoadSpriteArrays();
+    ResourceManager::Load("ShopIcon/gem_pack");
+    if (before)
+        setenv("FOGRUNNER_DATA", saved.c_str(), 1);
+    else
+        unsetenv("FOGRUNNER_DATA");
+    ResourceManager::ClearCache();
+    std::filesystem::remove_all(folder);
+
+    EXPECT_TRUE(Log::Contains("no sprites in " + folder + "/sprites/ArtifactIcon"));
+    EXPECT_TRUE(Log::Contains(folder + "/sprites/ShopIcon/gem_pack.png"));
+    for (const std::string& line : Log::Lines()) EXPECT_EQ(line.find("data/sprites"), std::string::npos) << line;
 }

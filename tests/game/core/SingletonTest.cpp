@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "core/ApplicationManager.h"
 #include "core/BackButtonManager.h"
 #include "core/DataManager.h"
 #include "core/FocusSwitcher.h"
@@ -152,21 +151,4 @@ TEST(FocusSwitcherTest, FocusMovesLayersAndNoneSwitchesTheCameraOff) {
     EXPECT_EQ(other->layer, 0);
     EXPECT_EQ(fs->focusedObject.Get(), nullptr);
     EXPECT_TRUE(cam->activeSelf());
-}
-
-TEST(ApplicationManagerTest, BackgroundOrFocusLossOpensThePausePopupOncePerSuspension) {
-    Engine e;
-    GameObject::Create("ApplicationManager")->AddComponent<ApplicationManager>();
-    int opened = 0;
-    ApplicationManager::OpenPausePopup = [&] { ++opened; };
-    e.SendApplicationFocus(false);
-    e.SendApplicationPause(true);
-    EXPECT_EQ(opened, 1);
-    e.SendApplicationPause(false);  // coming back does nothing
-    EXPECT_EQ(opened, 1);
-    e.SendApplicationPause(true);
-    EXPECT_EQ(opened, 2);
-    ApplicationManager::OpenPausePopup = nullptr;
-    e.SendApplicationFocus(false);  // outside the battle: no popup to open, no crash
-    EXPECT_EQ(opened, 2);
 }

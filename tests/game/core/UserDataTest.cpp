@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <limits>
+#include <set>
 
 #include "core/AnalyticsManager.h"
 #include "core/RecordListCodec.h"
 #include "core/UserData.h"
+#include "core/UserDataFields.h"
 #include "core/UserDataTable.h"
 #include "engine/util/Log.h"
 #include "platform/Analytics.h"
 #include "platform/BackendClient.h"
+#include "platform/BackendServer.h"
 #include "platform/Sha256.h"
 #include "tests/game/core/CoreTestDir.h"
 
@@ -175,6 +179,7 @@ TEST_F(UserDataSave, ColumnsReachTheServerInTheirForms) {
     user.skill_Use = {};
     user.investLastTime = std::vector<std::string>(4);
     user.nickName = "Fox";
+    ASSERT_TRUE(backend->server().CreateNickname(backend->gamerId(), "Fox").IsSuccess());
     user.tutorialStatus = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
     Save({"gold", "artifact_Inventory", "skill_Use", "investLastTime", "nickName", "tutorialStatus"});
     nlohmann::json row = StoredRow();
@@ -191,6 +196,28 @@ TEST_F(UserDataSave, ColumnsReachTheServerInTheirForms) {
     EXPECT_EQ(raw.TutorialStatus, "0,-1,-1,-1,-1,-1,-1,-1,-1,-1");
     EXPECT_TRUE(engine::Log::Contains("/ ********** Server Data Update Complete ***************** /"));
     EXPECT_TRUE(engine::Log::Contains(" gold artifact_Inventory skill_Use investLastTime nickName tutorialStatus"));
+}
+
+// The widest values the server takes in each column form are values the game reads back.
+TEST_F(UserDataSave, TheWidestValuesTheServerTakesLoadIntoTheRecord) {
+    std::string inventory;
+    for (int i = 0; i < 10000; ++i) inventory += (i ? ",-2147483648" : "2147483647");
+    platform::BackendParams p;
+    p.Add("Gem", 2147483647).Add("UserExp", int64_t(-2147483648LL)).Add("Gold", 1e300)
+        .Add("ArtifactInventory", inventory).Add("SkillUse", "-1,0,1")
+        .Add("ActionPointLastTime", "12/31/2199 PM 11:59:59").Add("InvestLastTime", ",05/01/2024 AM 11:00:00,,");
+    ASSERT_TRUE(backend->Update("User", inDate, p).IsSuccess());
+    UserDataTable raw;
+    std::string id, error;
+    ASSERT_TRUE(raw.ReadServerRow(StoredRow(), id, error)) << error;
+    UserData loaded;
+    ASSERT_TRUE(loaded.CopyFromRaw(raw, Sizes(), "01/02/2024 PM 03:04:05", error)) << error;
+    EXPECT_EQ(loaded.gem, 2147483647);
+    EXPECT_EQ(loaded.userExp, -2147483647 - 1);
+    EXPECT_EQ(loaded.gold, 1e300);
+    EXPECT_EQ(loaded.artifact_Inventory.size(), 10000u);
+    EXPECT_EQ(loaded.skill_Use, (std::vector<int>{-1, 0, 1}));
+    EXPECT_EQ(loaded.investLastTime[1], "05/01/2024 AM 11:00:00");
 }
 
 TEST_F(UserDataSave, CounterSavesSendTheirReportsWithTheNewValues) {
@@ -221,4 +248,79 @@ TEST_F(UserDataSave, AFailedSaveIsLoggedAsAFailureWithItsFields) {
     EXPECT_TRUE(engine::Log::Contains("Server Data Update Failed"));
     EXPECT_TRUE(engine::Log::Contains(" gem"));
     EXPECT_EQ(user.saveCount, 1);
+}
+
+// Every field of the one field table goes to the server and comes back through the same table: set each
+// to a value of its own, save them all by name, read the stored row back into a fresh record.
+TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
+    std::vector<std::string> names;
+    std::set<std::string> columns;
+    int n = 0;
+    for (const UserDataField& f : UserDataFields::All()) {
+        EXPECT_TRUE(columns.insert(f.column).second) << f.column << " twice";
+        EXPECT_EQ(UserDataFields::Named(f.name), &f) << f.name;
+        ++n;
+        if (f.savedByName) names.push_back(f.name);
+        switch (f.kind) {
+            case UserDataField::Kind::Int: user.*f.intField = 100 + n; break;
+            case UserDataField::Kind::Double: user.*f.doubleField = 1e10 + n; break;
+            // Time texts must have the stored time form; the server refuses anything else.
+            case UserDataField::Kind::Text:
+                // The row's nickname is the account's own (none here): it changes only through the nickname call.
+                if (std::string_view(f.name) == "actionPointLastTime")
+                    user.*f.textField = "01/02/2026 PM 03:04:" + std::to_string(10 + n);
+                else if (std::string_view(f.name) == "nickName")
+                    user.*f.textField = "";
+                else
+                    user.*f.textField = "text " + std::to_string(n);
+                break;
+            case UserDataField::Kind::IntList: user.*f.listField = std::vector<int>(12, n); break;
+            case UserDataField::Kind::TextList:
+                user.*f.textListField = {"01/02/2026 AM 11:00:00", "", "12/31/2199 PM 11:59:59", ""};
+                break;
+        }
+    }
+    EXPECT_EQ(n, 41) << "one entry per field of the record";
+    Save(names);
+    UserDataTable raw;
+    std::string id, error;
+    ASSERT_TRUE(raw.ReadServerRow(StoredRow(), id, error)) << error;
+    UserData back;
+    ASSERT_TRUE(back.CopyFromRaw(raw, Sizes(), "", error)) << error;
+    for (const UserDataField& f : UserDataFields::All()) {
+        SCOPED_TRACE(f.name);
+        switch (f.kind) {
+            case UserDataField::Kind::Int: EXPECT_EQ(back.*f.intField, user.*f.intField); break;
+            case UserDataField::Kind::Double: EXPECT_DOUBLE_EQ(back.*f.doubleField, user.*f.doubleField); break;
+            case UserDataField::Kind::Text: EXPECT_EQ(back.*f.textField, user.*f.textField); break;
+            case UserDataField::Kind::IntList: EXPECT_EQ(back.*f.listField, user.*f.listField); break;
+            case UserDataField::Kind::TextList: EXPECT_EQ(back.*f.textListField, user.*f.textListField); break;
+        }
+    }
+    EXPECT_EQ(analytics.Events().size(), 8u) << "the eight counters report once each";
+}
+
+// A row whose counter is already at the largest 32-bit value: the counter stays there instead of
+// wrapping around, and the server takes the value.
+TEST_F(UserDataSave, TheSaveCounterHoldsAtItsLargestValue) {
+    user.saveCount = std::numeric_limits<int>::max() - 1;
+    user.gold = 5;
+    Save({"gold"});
+    EXPECT_EQ(user.saveCount, std::numeric_limits<int>::max());
+    Save({"gold"});
+    EXPECT_EQ(user.saveCount, std::numeric_limits<int>::max());
+    EXPECT_EQ(StoredRow()["SaveCount"]["N"], "2147483647");
+    EXPECT_EQ(StoredRow()["Gold"]["N"], "5");
+}
+
+// A save the server refuses for good is counted on the record with the names it carried, for the screen
+// to tell the player; a written save is not.
+TEST_F(UserDataSave, ARefusedSaveIsCountedWithItsFieldNames) {
+    user.gem = 3;
+    Save({"gem"});
+    EXPECT_EQ(user.refusedSaveCount, 0);
+    user.SetServer(backend.get(), "no-such-row");
+    Save({"gold", "", "gem"});
+    EXPECT_EQ(user.refusedSaveCount, 1);
+    EXPECT_EQ(user.lastRefusedSave, "gold gem");
 }

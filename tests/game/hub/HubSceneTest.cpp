@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "battle/GameManager.h"
-#include "battle/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "battle/screen/GameScene.h"
 #include "core/BackButtonManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/StoredTimeText.h"
-#include "core/Temp_PlayerStats.h"
+#include "hub/Temp_PlayerStats.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -18,7 +18,7 @@
 #include "hub/ActionPointSlot.h"
 #include "hub/MainScene.h"
 #include "hub/StageDetailPopup.h"
-#include "hub/UserLevelUpPopup.h"
+#include "common/UserLevelUpPopup.h"
 #include "platform/Platform.h"
 #include "tests/game/GameHarness.h"
 
@@ -153,18 +153,24 @@ TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     EXPECT_EQ(row["MaxStage"]["N"], "2");
 }
 
-TEST(HubScene, AStoredStageOutsideTheReachedStagesIsBroughtBackAndRewritten) {
+// A stored stage beyond the reached ones is turned down: the chosen stage stays 1, nothing is written
+// back and no stars are drawn until a stage is chosen.
+TEST(HubScene, AStoredStageOutsideTheReachedStagesIsIgnored) {
     GameHarness game(false);
     game.Start([] { DeviceStore::SetInt("EnterStage", 57); });
     ASSERT_TRUE(ReachHub(game));
-    game.Frames(1);
+    game.Frames(30);
     EXPECT_EQ(Hub()->EnterStage(), 1);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 57) << "the stored value is left as it was";
+    EXPECT_EQ(Hub()->MissionClearProceed->transform().childCount(), 0) << "no stars for a stage not taken";
+    // Setting a stage beyond the reached ones is ignored too; choosing stage 1 takes it and draws it.
+    Hub()->EnterStage(2);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 57);
+    Hub()->EnterStage(1);
+    game.Frames(5);
     EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
     EXPECT_EQ(Text(Hub()->Label_Stage), "1");
-    // Setting a stage beyond the reached ones is ignored.
-    Hub()->EnterStage(2);
-    EXPECT_EQ(Hub()->EnterStage(), 1);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
+    EXPECT_GT(Hub()->MissionClearProceed->transform().childCount(), 0);
 }
 
 TEST(HubScene, ActionPointsRefillWhileTheHubIsOpenAndTheCountdownShowsAtZero) {

@@ -1,7 +1,0 @@
-#include "battle/CatchSprite.h"
-
-#include "engine/core/Engine.h"
-
-void CatchSprite::OnEnable() {
-    engine::Destroy(gameObject(), kLifetime);
-}

@@ -1,7 +1,0 @@
-#include "battle/MirtletBuffSlot.h"
-
-#include "engine/core/GameObject.h"
-
-void MirtletBuffSlot::Start() {
-    if (engine::GameObject* dummy = Image_Dummy.Get()) dummy->SetActive(false);
-}

@@ -1,0 +1,11 @@
+#include "battle/bosses/BossRules.h"
+
+#include <cmath>
+
+namespace BossRules {
+
+BossStats Stats(float rowHp, float rowAttackDamage, float hpGrowth, float attackGrowth) {
+    return {std::trunc(rowHp * hpGrowth), rowAttackDamage * attackGrowth};
+}
+
+}  // namespace BossRules

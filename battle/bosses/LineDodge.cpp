@@ -1,0 +1,9 @@
+#include "battle/bosses/LineDodge.h"
+
+#include "engine/core/Engine.h"
+
+using namespace engine;
+
+void LineDodge::DestroyDodge() {
+    Destroy(gameObject(), kLifeTime);
+}

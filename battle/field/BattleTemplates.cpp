@@ -1,0 +1,510 @@
+#include "battle/field/BattleTemplates.h"
+
+#include <cmath>
+
+#include "battle/player/AdditionalMissile.h"
+#include "battle/monsters/ArmorMonster.h"
+#include "battle/field/BackgroundController.h"
+#include "battle/field/BaseMap.h"
+#include "battle/screen/CameraShake.h"
+#include "battle/monsters/CatchSprite.h"
+#include "battle/effects/DamageLabelTemplates.h"
+#include "battle/effects/EffectManager.h"
+#include "battle/effects/EffectPulse.h"
+#include "common/EmotionBalloon.h"
+#include "battle/monsters/GiantMonster.h"
+#include "battle/field/GoldPrefab.h"
+#include "battle/field/Goal.h"
+#include "battle/field/Map.h"
+#include "battle/player/Missile.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/MonsterDetector.h"
+#include "battle/monsters/MonsterHpBar.h"
+#include "battle/monsters/NormalMonster.h"
+#include "battle/player/Player.h"
+#include "battle/player/Player2DCollider.h"
+#include "battle/player/RotationMissile.h"
+#include "battle/player/RotationMissileGroup.h"
+#include "battle/stage/SpawnManager.h"
+#include "battle/monsters/SpeedMonster.h"
+#include "core/EffectReturn.h"
+#include "core/LocManager.h"
+#include "core/ObjectPoolManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+namespace {
+
+// Drawing order of the field, back to front.
+constexpr int kGroundOrder = -100;
+constexpr int kGroundDetailOrder = -99;
+constexpr int kDustOrder = -10;
+constexpr int kPickupOrder = 0;
+constexpr int kMonsterOrder = 10;
+constexpr int kPlayerOrder = 20;
+constexpr int kMissileOrder = 30;
+constexpr int kEffectOrder = 40;
+constexpr int kBarOrder = 45;
+constexpr int kFogOrder = 60;
+
+SpriteRenderer* AddSprite(GameObject& obj, SpriteShape shape, uint32_t rgb, Vec2 size, int order,
+                          const std::string& name = "") {
+    auto* r = obj.AddComponent<SpriteRenderer>();
+    r->sprite = MakeShapeSprite(name.empty() ? obj.name : name, shape, Color::FromRGB(rgb));
+    r->size = size;
+    r->sortingOrder = order;
+    return r;
+}
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
+    GameObject* c = GameObject::Create(name, &parent.transform());
+    c->transform().SetLocalPosition(local);
+    return c;
+}
+
+// A pooled effect: a sprite that grows and fades, back in its pool after `life` seconds.
+Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from, float to,
+                      float life) {
+    return Template{name, [=](GameObject& root) {
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = r;
+                        pulse->duration = life;
+                        pulse->startScale = from;
+                        pulse->endScale = to;
+                        root.AddComponent<EffectReturn>()->invokeTime = life;
+                    }};
+}
+
+// A one-off effect that removes itself when it has played.
+Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from, float to,
+                      float life) {
+    return Template{name, [=](GameObject& root) {
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = r;
+                        pulse->duration = life;
+                        pulse->startScale = from;
+                        pulse->endScale = to;
+                        pulse->destroyWhenDone = true;
+                    }};
+}
+
+// A ring that breathes around the player while a buff lasts.
+Template BuffRing(const std::string& name, uint32_t rgb) {
+    return Template{name, [=](GameObject& root) {
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, rgb, {1.6f, 1.6f}, kEffectOrder, name);
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = r;
+                        pulse->duration = 0.6f;
+                        pulse->startScale = 0.9f;
+                        pulse->endScale = 1.1f;
+                        pulse->loop = true;
+                    }};
+}
+
+enum class Kind { Normal, Armor, Giant, Speed };
+
+struct MonsterLook {
+    Kind kind;
+    SpriteShape shape;
+    uint32_t color;
+    float size;
+    float detectRadius;
+};
+
+// The look of each monster row: the kinds cycle through these.
+const MonsterLook kLooks[] = {
+    {Kind::Normal, SpriteShape::Circle, 0x7BD88F, 0.8f, 3.0f},    // the common slime
+    {Kind::Speed, SpriteShape::Triangle, 0xFF9F43, 0.7f, 2.5f},   // the runner
+    {Kind::Giant, SpriteShape::RoundedRect, 0xB084F5, 1.3f, 4.0f},  // the giant
+    {Kind::Armor, SpriteShape::Diamond, 0xC8D0DC, 0.8f, 3.0f},    // the one-point shell
+    {Kind::Armor, SpriteShape::RoundedRect, 0x4FD1C5, 0.9f, 3.0f},  // the armoured walker
+    {Kind::Speed, SpriteShape::Triangle, 0xFF6FA8, 0.65f, 2.5f},  // the second runner
+};
+
+Template MonsterTemplate(int row) {
+    const MonsterLook look = kLooks[static_cast<size_t>(row) % std::size(kLooks)];
+    std::string name = "Monster" + std::to_string(row);
+    return Template{name, [look, name](GameObject& root) {
+                        root.tag = "Monster";
+                        auto* body = root.AddComponent<CircleCollider>();
+                        body->radius = look.size * 0.45f;
+                        auto* monster = root.AddComponent<Monster>();
+
+                        // The body turns towards the way of travel; its pointed end leads.
+                        GameObject* sprite = Child(root, "Sprite");
+                        SpriteRenderer* image = AddSprite(*sprite, look.shape, look.color, {look.size, look.size}, kMonsterOrder, name);
+                        monster->Image = image;
+                        GameObject* eye = Child(*sprite, "Eye", {0, -look.size * 0.22f, 0});
+                        AddSprite(*eye, SpriteShape::Circle, 0x1B2338, {look.size * 0.22f, look.size * 0.22f}, kMonsterOrder + 1);
+
+                        GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
+                        AddSprite(*mark, SpriteShape::Diamond, 0xFFD43B, {0.3f, 0.42f}, kBarOrder);
+                        mark->SetActive(false);
+                        mark->AddComponent<CatchSprite>();
+
+                        GameObject* ring = Child(root, "Detector");
+                        auto* detector = ring->AddComponent<MonsterDetector>();
+                        detector->Enemy = &root;
+                        detector->radius = look.detectRadius;
+
+                        GameObject* bar = Child(root, "HpBar", {0, look.size * 0.5f + 0.18f, 0});
+                        auto* hpBar = bar->AddComponent<MonsterHpBar>();
+                        hpBar->monster = monster;
+                        hpBar->width = 0.9f;
+                        GameObject* back = Child(*bar, "Back");
+                        AddSprite(*back, SpriteShape::Rect, 0x141A2A, {0.96f, 0.14f}, kBarOrder);
+                        GameObject* fill = Child(*bar, "Fill");
+                        AddSprite(*fill, SpriteShape::Rect, 0xE5484D, {0.9f, 0.09f}, kBarOrder + 1);
+                        back->SetActive(false);
+                        fill->SetActive(false);
+                        hpBar->Back = back;
+                        hpBar->Fill = fill;
+
+                        MonsterWalker* walker = nullptr;
+                        switch (look.kind) {
+                            case Kind::Normal: {
+                                auto* w = root.AddComponent<NormalMonster>();
+                                w->CatchSprite = mark;
+                                walker = w;
+                                break;
+                            }
+                            case Kind::Armor: {
+                                auto* w = root.AddComponent<ArmorMonster>();
+                                w->CatchSprite = mark;
+                                walker = w;
+                                break;
+                            }
+                            case Kind::Giant: walker = root.AddComponent<GiantMonster>(); break;
+                            case Kind::Speed: walker = root.AddComponent<SpeedMonster>(); break;
+                        }
+                        walker->Sprite = sprite;
+                    }};
+}
+
+std::vector<SpritePtr> EmotionIcons() {
+    return {
+        MakeShapeSprite("emotion_artifact", SpriteShape::Star, Color::FromRGB(0xF5C542)),
+        MakeShapeSprite("emotion_trash", SpriteShape::RoundedRect, Color::FromRGB(0x8A94A6)),
+        MakeShapeSprite("emotion_unused", SpriteShape::Circle, Color::FromRGB(0xFFFFFF)),
+        MakeShapeSprite("emotion_rainbow", SpriteShape::Star, Color::FromRGB(0x9D6BFF)),
+        MakeShapeSprite("emotion_die", SpriteShape::Triangle, Color::FromRGB(0xE5484D)),
+        MakeShapeSprite("emotion_gold", SpriteShape::Circle, Color::FromRGB(0xF5C542)),
+        MakeShapeSprite("emotion_tired", SpriteShape::Ring, Color::FromRGB(0x4FC3F7)),
+        MakeShapeSprite("emotion_relief", SpriteShape::Diamond, Color::FromRGB(0x38C172)),
+    };
+}
+
+Transform* Where(GameObject* obj) { return obj ? &obj->transform() : nullptr; }
+
+ObjectPool* MakePool(const std::string& name, const Template& prefab, int count, GameObject* poolsParent,
+                     GameObject* target) {
+    GameObject* obj = GameObject::Create(name, Where(poolsParent));
+    auto* pool = obj->AddComponent<ObjectPool>();
+    pool->poolingObjectPrefab = prefab;
+    pool->initialPoolCount = count;
+    pool->Pool = obj;
+    pool->TargetTransform = target;
+    return pool;
+}
+
+}  // namespace
+
+Template BattleTemplates::Goal() {
+    return Template{"Goal", [](GameObject& root) {
+                        root.tag = "Goal";
+                        auto* trigger = root.AddComponent<CircleCollider>();
+                        trigger->isTrigger = true;
+                        trigger->radius = 0.8f;
+                        root.AddComponent<::Goal>();
+                        SpriteRenderer* ring = AddSprite(*Child(root, "Ring"), SpriteShape::Ring, kGoalColor, {2.2f, 2.2f}, kPickupOrder);
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = ring;
+                        pulse->duration = 1.2f;
+                        pulse->startScale = 0.9f;
+                        pulse->endScale = 1.1f;
+                        pulse->loop = true;
+                        AddSprite(*Child(root, "Core"), SpriteShape::Circle, 0x1E7F4A, {1.5f, 1.5f}, kPickupOrder - 1);
+                        AddSprite(*Child(root, "Star"), SpriteShape::Star, kGoldColor, {1.0f, 1.0f}, kPickupOrder + 1);
+                    }};
+}
+
+// The fog circle: a fog renderer whose radius is "_FogRadius" x 800 world units, so that the stage
+// loop's radius x 0.00125 is the radius in world units, and a child trigger of radius 10 000 scaled by
+// radius / 10 000.
+Template BattleTemplates::StageMap() {
+    return Template{"Map", [](GameObject& root) {
+                        auto* fog = root.AddComponent<SpriteRenderer>();
+                        fog->sprite = MakeShapeSprite("Fog", SpriteShape::Rect, Color::White());
+                        fog->size = {800, 800};
+                        fog->sortingOrder = kFogOrder;
+                        fog->sharedMaterial = Material::Create("Fog", MaterialKind::Fog);
+                        auto* map = root.AddComponent<::Map>();
+                        GameObject* edge = Child(root, "MapCollider");
+                        edge->tag = "Map";
+                        auto* circle = edge->AddComponent<CircleCollider>();
+                        circle->isTrigger = true;
+                        circle->radius = 10000;
+                        edge->transform().SetLocalScale({0.0025f, 0.0025f, 0.0025f});
+                        map->MapCollider = edge;
+                    }};
+}
+
+std::vector<Template> BattleTemplates::Monsters(int count) {
+    std::vector<Template> out;
+    for (int i = 0; i < count; ++i) out.push_back(MonsterTemplate(i));
+    return out;
+}
+
+Template BattleTemplates::NormalMissile() {
+    return Template{"Missile", [](GameObject& root) {
+                        auto* body = root.AddComponent<Rigidbody>();
+                        body->SetKinematic(true);
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.18f;
+                        AddSprite(root, SpriteShape::Circle, kMissileColor, {0.34f, 0.34f}, kMissileOrder);
+                        AddSprite(*Child(root, "Glow"), SpriteShape::Ring, 0xFFF3B0, {0.5f, 0.5f}, kMissileOrder - 1);
+                        root.AddComponent<::Missile>();
+                    }};
+}
+
+Template BattleTemplates::AdditionalMissile() {
+    return Template{"AdditionalMissile", [](GameObject& root) {
+                        auto* body = root.AddComponent<Rigidbody>();
+                        body->SetKinematic(true);
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.15f;
+                        AddSprite(root, SpriteShape::Circle, kAdditionalMissileColor, {0.28f, 0.28f}, kMissileOrder);
+                        root.AddComponent<::AdditionalMissile>();
+                    }};
+}
+
+Template BattleTemplates::RotationMissile() {
+    return Template{"RotationMissile", [](GameObject& root) {
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.25f;
+                        AddSprite(root, SpriteShape::Diamond, kOrbitColor, {0.45f, 0.45f}, kMissileOrder);
+                        root.AddComponent<::RotationMissile>();
+                    }};
+}
+
+Template BattleTemplates::Gold() {
+    return Template{"GoldPrefab", [](GameObject& root) {
+                        root.tag = "Item";
+                        AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, kPickupOrder);
+                        AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f}, kPickupOrder + 1);
+                        root.AddComponent<GoldPrefab>();
+                    }};
+}
+
+// A ground tile of 15.5 x 12.4: a slate field with a darker seam and a few pebbles.
+Template BattleTemplates::MapTile() {
+    return Template{"BaseMap", [](GameObject& root) {
+                        AddSprite(root, SpriteShape::Rect, 0x223044,
+                                  {BackgroundController::kTileWidth, BackgroundController::kTileHeight}, kGroundOrder);
+                        AddSprite(*Child(root, "Field"), SpriteShape::Rect, kGroundColor,
+                                  {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
+                                  kGroundOrder);
+                        const Vec3 pebbles[] = {{-5.1f, 3.2f}, {-2.0f, -4.1f}, {1.7f, 2.3f},
+                                                {4.6f, -1.5f}, {6.1f, 4.4f},   {-6.3f, -2.6f}};
+                        int i = 0;
+                        for (Vec3 p : pebbles) {
+                            float s = 0.25f + 0.1f * static_cast<float>(i++ % 3);
+                            AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, 0x34465E, {s, s}, kGroundDetailOrder);
+                        }
+                        root.AddComponent<BaseMap>();
+                    }};
+}
+
+Template BattleTemplates::HitEffect() {
+    return PooledEffect("HitEffect", SpriteShape::Ring, 0xFFF3B0, 0.7f, 0.3f, 1.0f, 0.25f);
+}
+Template BattleTemplates::DieEffect() {
+    return PooledEffect("DieEffect", SpriteShape::Star, 0xFF8A65, 1.3f, 0.3f, 1.2f, 0.45f);
+}
+Template BattleTemplates::RunEffect() {
+    return Template{"RunEffect", [](GameObject& root) {
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, 0x8797B0, {0.35f, 0.35f}, kDustOrder, "RunEffect");
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = r;
+                        pulse->duration = 0.4f;
+                        pulse->startScale = 0.6f;
+                        pulse->endScale = 1.3f;
+                        root.AddComponent<EffectReturn>()->invokeTime = 0.4f;
+                    }};
+}
+Template BattleTemplates::GoldGetEffect() {
+    return PooledEffect("GoldGetEffect", SpriteShape::Ring, kGoldColor, 0.8f, 0.4f, 1.2f, 0.3f);
+}
+Template BattleTemplates::LandingEffect() {
+    return OneOffEffect("LandingEffect", SpriteShape::Ring, 0xDDE6F5, 3.0f, 0.2f, 1.2f, 0.5f);
+}
+Template BattleTemplates::StageClearEffect() {
+    return OneOffEffect("StageClearEffect", SpriteShape::Star, kGoldColor, 3.0f, 0.2f, 1.6f, 1.5f);
+}
+Template BattleTemplates::BossDieEffect() {
+    return OneOffEffect("BossDieEffect", SpriteShape::Star, 0xE5484D, 4.0f, 0.2f, 1.5f, 1.0f);
+}
+Template BattleTemplates::RainbowBeanBuffEffect() { return BuffRing("ItemRainbowBeanBuffEffect", 0x9D6BFF); }
+Template BattleTemplates::MovementBuffEffect() { return BuffRing("ItemMovementBuffEffect", 0x4FC3F7); }
+
+// The damage numbers and the miss label are the label templates' own (their pop and pooled return).
+Template BattleTemplates::NormalDamageLabel() { return DamageLabelTemplates::NormalDamageLabel(); }
+Template BattleTemplates::CriticalDamageLabel() { return DamageLabelTemplates::CriticalDamageLabel(); }
+Template BattleTemplates::SkillDamageLabel() { return DamageLabelTemplates::SkillDamageLabel(); }
+Template BattleTemplates::MissLabel() { return DamageLabelTemplates::MissLabel(); }
+
+Template BattleTemplates::EmotionBalloon() {
+    return Template{"EmotionBalloon", [](GameObject& root) {
+                        auto* rect = root.AddComponent<RectTransform>();
+                        rect->sizeDelta = {300, 110};
+                        rect->SetAnchoredPosition({0, -150});
+                        auto* balloon = root.AddComponent<::EmotionBalloon>();
+                        UiFactory::CreatePanel(&root.transform(), "Panel", {300, 110}, Palette::text);
+                        RectTransform* talk = UiFactory::CreateRect(&root.transform(), "Talk", {280, 100});
+                        balloon->Talk = talk->gameObject();
+                        balloon->Label_Talk = UiFactory::CreateLabel(&talk->transform(), "Label_Talk", "", Theme::kTextSmall,
+                                                                     Palette::textDark, Alignment::MiddleCenter, {270, 96});
+                        RectTransform* emotion = UiFactory::CreateRect(&root.transform(), "Emotion", {100, 100});
+                        balloon->Emotion = emotion->gameObject();
+                        balloon->EmotionIcon = EmotionIcons();
+                        balloon->Image_Emotion = UiFactory::CreateImage(&emotion->transform(), "Image_Emotion", {72, 72},
+                                                                        Color::White(), balloon->EmotionIcon[0]);
+                    }};
+}
+
+// The character: a round body that faces left or right, a pointer that turns with the way of travel,
+// a solid body for touching monsters and a flat trigger for the flat hazards.
+Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
+    GameObject* root = GameObject::Create("Player");
+    root->tag = "Player";
+    auto* body = root->AddComponent<Rigidbody>();
+    body->SetFreezeRotation(true);
+    auto* solid = root->AddComponent<CircleCollider>();
+    solid->radius = 0.4f;
+
+    GameObject* character = Child(*root, "Character");
+    character->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
+    AddSprite(*character, SpriteShape::Circle, kPlayerColor, {0.42f, 0.42f}, kPlayerOrder);
+    AddSprite(*Child(*character, "Eye", {0.08f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.08f, 0.08f}, kPlayerOrder + 1);
+    AddSprite(*Child(*character, "Scarf", {-0.02f, -0.15f, 0}), SpriteShape::RoundedRect, 0xF5C542, {0.3f, 0.07f},
+              kPlayerOrder + 1);
+    auto* animator = character->AddComponent<Animator>();
+    animator->AddState("idle", Animator::Bob());
+    animator->AddState("run_right", Animator::Wobble());
+    animator->AddState("run_left", Animator::Wobble());
+    animator->AddState("initiate", Animator::Still());
+    animator->AddState("die", Animator::Squash(0.4f, 0.4f));
+    animator->AddState("stageclear", Animator::Pulse(0.2f, 0.4f));
+    for (const char* s : {"idle", "run_right", "run_left", "initiate", "die", "stageclear"})
+        animator->AddTransition("*", s, s);
+
+    GameObject* fast = Child(*root, "RotationObject");
+    AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, 0xDDE6F5, {0.26f, 0.2f}, kPlayerOrder - 1);
+    GameObject* slow = Child(*root, "SlowRotationObject");
+
+    GameObject* flat = Child(*root, "Player2DCollider");
+    auto* flatTrigger = flat->AddComponent<CircleCollider>();
+    flatTrigger->isTrigger = true;
+    flatTrigger->family = ContactFamily::Physics2D;
+    flatTrigger->radius = 0.35f;
+
+    GameObject* orbitObject = GameObject::Create("RotationMissileObject");
+    GameObject* orbit = Child(*orbitObject, "RotationMissileGroup");
+    orbit->AddComponent<RotationMissileGroup>();
+
+    auto* player = root->AddComponent<Player>();
+    flat->AddComponent<Player2DCollider>()->player = player;
+    player->Character = character;
+    player->CharacterAnimator = animator;
+    player->RotationObject = fast;
+    player->SlowRotationObject = slow;
+    player->Monster = parents.monster;
+    player->Missile = parents.missile;
+    player->Dodge = parents.dodge;
+    player->RotationMissileGroup = orbit;
+    player->RotationMissileObject = orbitObject;
+    player->RotationMissile = RotationMissile();
+    player->LandingEffect = LandingEffect();
+    player->ItemRainbowBeanBuffEffect = RainbowBeanBuffEffect();
+    player->ItemMovementBuffEffect = MovementBuffEffect();
+    player->MissLabelPrefab = MissLabel();
+    orbit->GetComponent<RotationMissileGroup>()->player = player;
+    player->InitialStats();
+    return player;
+}
+
+ObjectPoolManager* BattleTemplates::CreatePools(const BattleFieldParents& p) {
+    ObjectPoolManager* m = ObjectPoolManager::Instance();
+    if (!m) return nullptr;
+    m->HitEffectPool = MakePool("HitEffectPool", HitEffect(), 20, p.pools, p.effect);
+    m->DieEffectPool = MakePool("DieEffectPool", DieEffect(), 20, p.pools, p.effect);
+    m->RunEffectPool = MakePool("RunEffectPool", RunEffect(), 5, p.pools, p.effect);
+    m->GoldGetEffectPool = MakePool("GoldGetEffectPool", GoldGetEffect(), 5, p.pools, p.effect);
+    m->NormalMissilePool = MakePool("NormalMissilePool", NormalMissile(), 10, p.pools, p.missile);
+    m->AdditionalMissilePool = MakePool("AdditionalMissilePool", AdditionalMissile(), 30, p.pools, p.missile);
+    m->GoldPrefabPool = MakePool("GoldPrefabPool", Gold(), 20, p.pools, p.item);
+    m->NormalDamageLabelPool = MakePool("NormalDamageLabelPool", NormalDamageLabel(), 20, p.pools, p.damageLabel);
+    m->CriticalDamageLabelPool = MakePool("CriticalDamageLabelPool", CriticalDamageLabel(), 10, p.pools, p.damageLabel);
+    m->SkillDamageLabelPool = MakePool("SkillDamageLabelPool", SkillDamageLabel(), 10, p.pools, p.damageLabel);
+    m->MapPool = MakePool("MapPool", MapTile(), 9, p.pools, nullptr);
+    return m;
+}
+
+SpawnManager* BattleTemplates::CreateSpawner(const BattleFieldParents& parents) {
+    SpawnManager* spawner = SpawnManager::Instance();
+    if (!spawner) return nullptr;
+    spawner->Monster = parents.monster;
+    spawner->Item = parents.item;
+    spawner->MonsterObjects = Monsters();
+    return spawner;
+}
+
+// The first tile at the start, with its eight neighbours already laid (named after their places, so the
+// controller never doubles them) so that no edge of the ground shows before the player has moved.
+BackgroundController* BattleTemplates::CreateBackground() {
+    GameObject* dummy = Instantiate(MapTile(), nullptr, Vec3(0, 0, 0.1f));
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy) {
+            if (dx == 0 && dy == 0) continue;
+            Vec3 p(dx * BackgroundController::kTileWidth, dy * BackgroundController::kTileHeight, 0.1f);
+            if (GameObject* tile = Instantiate(MapTile(), nullptr, p)) tile->name = BackgroundController::PositionText(p);
+        }
+    GameObject* obj = GameObject::Create("BackgroundController");
+    auto* controller = obj->AddComponent<BackgroundController>();
+    controller->BaseMapDummy = dummy;
+    return controller;
+}
+
+EffectManager* BattleTemplates::CreateEffectManager(GameObject* effectParent) {
+    EffectManager* manager = EffectManager::Instance();
+    if (!manager) return nullptr;
+    GameObject* holder = GameObject::Create("EffectHolder", Where(effectParent));
+    manager->Effect = holder;
+    manager->StageClearEffect = StageClearEffect();
+    manager->BossDieEffect = BossDieEffect();
+    return manager;
+}
+
+CameraShake* BattleTemplates::AddCameraShake(Camera* camera) {
+    if (!camera) return nullptr;
+    auto* shake = camera->gameObject()->AddComponent<CameraShake>();
+    shake->PlayCam = camera;
+    return shake;
+}

@@ -1,0 +1,12 @@
+#include "battle/field/Item_RainbowBean.h"
+
+#include "battle/screen/GameScene.h"
+#include "battle/field/Item.h"
+#include "battle/field/PickUpRules.h"
+#include "battle/player/Player.h"
+
+void Item_RainbowBean::ApplyEffect(Player& p, Item& item) {
+    p.RainbowBeanBuff(PickUpRules::kRainbowBeanBuffTime);
+    if (GameScene* scene = GameScene::Instance()) scene->ShowPlayerEmotion(1, "", "game_rainBowItem");
+    item.ItemDestroy();
+}

@@ -1,0 +1,52 @@
+#include "battle/monsters/MonsterWalker.h"
+
+#include "engine/core/Time.h"
+
+#include <cmath>
+
+#include "battle/stage/GameManager.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+
+using namespace engine;
+
+void MonsterWalker::Awake() {
+    monster_ = GetComponent<Monster>();
+    player = Player::Current();
+}
+
+Monster* MonsterWalker::monster() const { return monster_.Get(); }
+
+Vec3 MonsterWalker::PlayerPosition() const {
+    Player* p = player ? player.Get() : Player::Current();
+    return p ? p->transform().position() : Vec3{};
+}
+
+// The first frame: head for the place where the player stands now.
+void MonsterWalker::Start() {
+    startPosition = transform().position();
+    Vec3 d = PlayerPosition() - startPosition;
+    d.z = 0;
+    moveDirection = d.Normalized();
+    moveState = MonsterMoveState::Move;
+    Monster* m = monster();
+    if (m) m->Setup();
+    SetupKind(m ? m->MovementSpeed() : 0.f);
+}
+
+void MonsterWalker::Update() {
+    Monster* m = monster();
+    float dt = Time::deltaTime();
+    Step(dt, m ? m->MovementSpeed() : 0.f);
+    TurnSprite(dt);
+}
+
+// The sprite turns (spherically, by dt x 10) towards the angle of travel plus 90 degrees.
+void MonsterWalker::TurnSprite(float dt) {
+    GameObject* sprite = Sprite.Get();
+    if (!sprite || (moveDirection.x == 0 && moveDirection.y == 0)) return;
+    float target = std::atan2(moveDirection.y, moveDirection.x) * 57.29578f + 90;
+    float current = sprite->transform().rotationZ();
+    float delta = std::remainder(target - current, 360.f);
+    sprite->transform().SetRotationZ(current + delta * math::Clamp01(dt * 10));
+}

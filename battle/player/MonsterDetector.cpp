@@ -1,0 +1,40 @@
+#include "battle/player/MonsterDetector.h"
+
+#include <algorithm>
+
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+#include "engine/physics/CircleCollider.h"
+
+using namespace engine;
+
+void MonsterDetector::Notice() {
+    if (GameObject* enemy = Enemy.Get())
+        if (Monster* m = enemy->GetComponent<Monster>()) m->isPlayerCatch = true;
+}
+
+// The player's circle (its body collider) meets the ring; a hidden player meets nothing.
+void MonsterDetector::Update() {
+    GameObject* enemy = Enemy.Get();
+    Monster* m = enemy ? enemy->GetComponent<Monster>() : nullptr;
+    if (!m || m->isPlayerCatch) return;
+    if (!player_) {
+        player_ = Player::Current();
+        playerRadius_ = -1;
+    }
+    Player* p = player_.Get();
+    if (!p || !p->gameObject()->activeInHierarchy()) return;
+    if (playerRadius_ < 0) {
+        auto* body = p->GetComponent<CircleCollider>();
+        Vec3 s = p->transform().lossyScale();
+        playerRadius_ = body ? body->radius * std::max(std::fabs(s.x), std::fabs(s.y)) : 0.f;
+    }
+    Vec3 d = p->transform().position() - transform().position();
+    d.z = 0;
+    float reach = radius + playerRadius_;
+    if (d.SqrLength() < reach * reach) Notice();
+}
+
+void MonsterDetector::OnTriggerEnter(Collider* other) {
+    if (other && other->gameObject()->CompareTag("Player")) Notice();
+}

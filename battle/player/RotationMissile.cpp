@@ -1,0 +1,21 @@
+#include "battle/player/RotationMissile.h"
+
+#include "battle/stage/GameManager.h"
+#include "battle/player/MissileHitRule.h"
+#include "battle/player/Player.h"
+#include "engine/physics/Collider.h"
+#include "engine/util/Random.h"
+
+using namespace engine;
+
+void RotationMissile::Awake() {
+    player = Player::Current();
+}
+
+void RotationMissile::OnTriggerEnter(Collider* other) {
+    if (GameManager* gm = Player::BattleManager(); gm && gm->curGameState() == GameState::End) return;
+    if (!player) player = Player::Current();
+    Player* p = player.Get();
+    if (!p || !other) return;
+    MissileHitRule::Apply(*p, other, transform().position(), Random::Global());
+}

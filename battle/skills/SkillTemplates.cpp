@@ -1,0 +1,215 @@
+#include "battle/skills/SkillTemplates.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "battle/skills/ElectricThorn.h"
+#include "battle/skills/PoisonFart.h"
+#include "battle/skills/Shield.h"
+#include "battle/skills/SkillSlot.h"
+#include "battle/skills/Thunder.h"
+#include "core/ColorManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "core/Palette.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+namespace {
+
+// Areas lie under the monsters (10), the shield over the player (20), the bursts over both.
+constexpr int kAreaOrder = 4;
+constexpr int kShieldOrder = 24;
+constexpr int kBombOrder = 42;
+constexpr int kThunderOrder = 46;
+
+SpriteRenderer* AddSprite(GameObject& obj, const std::string& name, SpriteShape shape, Color color, Vec2 size,
+                          int order) {
+    auto* r = obj.AddComponent<SpriteRenderer>();
+    r->sprite = MakeShapeSprite(name, shape);
+    r->color = color;
+    r->size = size;
+    r->sortingOrder = order;
+    return r;
+}
+
+GameObject* Child(GameObject& parent, const std::string& name, Vec3 localPosition = {}) {
+    GameObject* child = GameObject::Create(name, &parent.transform());
+    child->transform().SetLocalPosition(localPosition);
+    return child;
+}
+
+void AddTrigger(GameObject& obj, float radius) {
+    auto* c = obj.AddComponent<CircleCollider>();
+    c->radius = radius;
+    c->isTrigger = true;
+}
+
+SpriteRenderer* SpriteOf(GameObject* obj) {
+    return obj ? obj->GetComponent<SpriteRenderer>() : nullptr;
+}
+
+// Fades a sprite's alpha to 0 over `seconds`.
+void FadeOut(SpriteRenderer* r, float seconds) {
+    if (!r) return;
+    Tweens::To(
+        r, [r] { return r->color; }, [r](Color c) { r->color = c; }, r->color.WithAlpha(0), seconds);
+}
+
+}  // namespace
+
+// A bright yellow disc with a white star at its heart; it grows to the bomb's reach.
+Template SkillTemplates::ElectricBomb() {
+    return Template{"ElectricBomb", [](GameObject& root) {
+                        AddSprite(root, "ElectricBombBurst", SpriteShape::Circle,
+                                  Color::FromRGB(kBombColor).WithAlpha(0.55f), {1, 1}, kBombOrder);
+                        GameObject* ring = Child(root, "Ring");
+                        AddSprite(*ring, "ElectricBombRing", SpriteShape::Ring, Color::FromRGB(kBombColor),
+                                  {1.05f, 1.05f}, kBombOrder + 1);
+                        GameObject* core = Child(root, "Core");
+                        AddSprite(*core, "ElectricBombCore", SpriteShape::Star, Color::White(),
+                                  {0.22f, 0.22f}, kBombOrder + 2);
+                    }};
+}
+
+// A cyan ring around the player with eight spinning spikes.
+Template SkillTemplates::ElectricThorn() {
+    return Template{"ElectricThorn", [](GameObject& root) {
+                        AddTrigger(root, kThornRadius);
+                        root.AddComponent<::ElectricThorn>();
+                        AddSprite(root, "ElectricThornRing", SpriteShape::Ring,
+                                  Color::FromRGB(kThornColor).WithAlpha(0.7f),
+                                  {kThornRadius * 2, kThornRadius * 2}, kAreaOrder);
+                        GameObject* spikes = Child(root, "Spikes");
+                        for (int i = 0; i < 8; ++i) {
+                            float a = i * 2 * kPi / 8;
+                            GameObject* spike =
+                                Child(*spikes, "Spike" + std::to_string(i),
+                                      Vec3(std::cos(a), std::sin(a), 0) * (kThornRadius - 0.1f));
+                            spike->transform().SetLocalEulerAngles({0, 0, a * 180 / kPi - 90});
+                            AddSprite(*spike, "ElectricThornSpike", SpriteShape::Diamond,
+                                      Color::FromRGB(kThornColor), {0.22f, 0.5f}, kAreaOrder + 1);
+                        }
+                    }};
+}
+
+// A light blue bubble with a soft glow inside.
+Template SkillTemplates::Shield() {
+    return Template{
+        "Shield", [](GameObject& root) {
+            root.AddComponent<::Shield>();
+            AddSprite(root, "ShieldBubble", SpriteShape::Ring, Color::FromRGB(kShieldColor).WithAlpha(0.9f),
+                      {kShieldDiameter, kShieldDiameter}, kShieldOrder);
+            GameObject* glow = Child(root, "Glow");
+            AddSprite(*glow, "ShieldGlow", SpriteShape::Circle, Color::FromRGB(kShieldColor).WithAlpha(0.22f),
+                      {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, kShieldOrder - 1);
+        }};
+}
+
+// A green cloud of overlapping puffs trailing behind the player.
+Template SkillTemplates::PoisonFart() {
+    return Template{
+        "PoisonFart", [](GameObject& root) {
+            root.transform().SetLocalPosition({0, -kPoisonOffset, 0});
+            AddTrigger(root, kPoisonRadius);
+            root.AddComponent<::PoisonFart>();
+            AddSprite(root, "PoisonCloud", SpriteShape::Circle, Color::FromRGB(kPoisonColor).WithAlpha(0.42f),
+                      {kPoisonRadius * 2, kPoisonRadius * 2}, kAreaOrder);
+            const Vec3 puffs[] = {{-0.55f, 0.25f, 0}, {0.5f, 0.35f, 0}, {0.05f, -0.5f, 0}};
+            for (int i = 0; i < 3; ++i) {
+                GameObject* puff = Child(root, "Puff" + std::to_string(i), puffs[i]);
+                AddSprite(*puff, "PoisonPuff", SpriteShape::Circle,
+                          Color::FromRGB(kPoisonDarkColor).WithAlpha(0.5f), {0.9f, 0.9f}, kAreaOrder + 1);
+            }
+        }};
+}
+
+// A pale yellow bolt falling on a white flash.
+Template SkillTemplates::Thunder() {
+    return Template{"Thunder", [](GameObject& root) {
+                        AddTrigger(root, kThunderRadius);
+                        root.AddComponent<::Thunder>();
+                        GameObject* flash = Child(root, "Flash");
+                        AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Color(1, 1, 1, 0.65f),
+                                  {kThunderRadius * 2, kThunderRadius * 2}, kThunderOrder);
+                        GameObject* bolt = Child(root, "Bolt", {0, 1.1f, 0});
+                        AddSprite(*bolt, "ThunderBolt", SpriteShape::Diamond, Color::FromRGB(kThunderColor),
+                                  {0.35f, 2.4f}, kThunderOrder + 1);
+                    }};
+}
+
+// A rounded frame (its colour marks cooling down or acting) behind the skill's icon, with the seconds
+// left over it in large bold figures.
+Template SkillTemplates::SkillSlot() {
+    return Template{
+        "SkillSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {Theme::kTouchTarget + 32, Theme::kTouchTarget + 32};
+            auto* slot = root.AddComponent<::SkillSlot>();
+            Transform* t = &root.transform();
+            Image* frame = UiFactory::CreateImage(
+                t, "Image_CategoryFrame", {120, 120}, ColorManager::SkillActiveColor(false),
+                MakeShapeSprite("SkillSlotFrame", SpriteShape::RoundedRect));
+            frame->raycastTarget = false;
+            slot->Image_CategoryFrame = frame;
+            Image* icon = UiFactory::CreateImage(t, "Image_Icon", {96, 96}, Color::White(),
+                                                 MakeShapeSprite("SkillSlotIcon", SpriteShape::RoundedRect));
+            icon->raycastTarget = false;
+            slot->Image_Icon = icon;
+            Label* label = UiFactory::CreateLabel(t, "Label_CoolTime", "", Theme::kTextTitle, Palette::text,
+                                                  Alignment::MiddleCenter, {120, 120});
+            label->weight = FontWeight::ExtraBold;
+            slot->Label_CoolTime = label;
+            slot->Button_Slot = root.AddComponent<Button>();
+        }};
+}
+
+void SkillTemplates::PlayBombBurst(GameObject* burst, float range, float seconds) {
+    if (!burst) return;
+    float diameter = std::max(range * 2, 0.1f);
+    burst->transform().SetLocalScale({0.3f, 0.3f, 1});
+    Tweens::Scale(burst->transform(), Vec3(diameter, diameter, 1), seconds * 0.6f).SetEase(Ease::OutQuad);
+    FadeOut(SpriteOf(burst), seconds);
+    if (Transform* ring = burst->transform().Find("Ring")) FadeOut(SpriteOf(ring->gameObject()), seconds);
+    if (Transform* core = burst->transform().Find("Core")) {
+        Tweens::RotateZ(*core, 180, seconds);
+        FadeOut(SpriteOf(core->gameObject()), seconds);
+    }
+}
+
+void SkillTemplates::PlayShieldPop(GameObject* shield) {
+    if (!shield) return;
+    shield->transform().SetLocalScale({0.2f, 0.2f, 1});
+    Tweens::Scale(shield->transform(), Vec3(1, 1, 1), 0.3f)
+        .SetEase(Ease::OutBack)
+        .OnComplete([ref = Ref<GameObject>(shield)] {
+            if (GameObject* s = ref.Get())
+                Tweens::Scale(s->transform(), Vec3(1.08f, 1.08f, 1), 0.6f)
+                    .SetEase(Ease::InOutSine)
+                    .SetLoops(-1, LoopType::Yoyo);
+        });
+}
+
+void SkillTemplates::PlayStrike(GameObject* strike) {
+    if (!strike) return;
+    if (Transform* flash = strike->transform().Find("Flash")) FadeOut(SpriteOf(flash->gameObject()), 0.6f);
+    if (Transform* bolt = strike->transform().Find("Bolt")) {
+        bolt->SetLocalScale({1, 0.1f, 1});
+        Tweens::Scale(*bolt, Vec3(1, 1, 1), 0.1f).SetEase(Ease::OutQuad);
+        FadeOut(SpriteOf(bolt->gameObject()), 1.0f);
+    }
+}
+
+void SkillTemplates::PlayAreaAppear(GameObject* area) {
+    if (!area) return;
+    area->transform().SetLocalScale({0.3f, 0.3f, 1});
+    Tweens::Scale(area->transform(), Vec3(1, 1, 1), 0.25f).SetEase(Ease::OutBack);
+}

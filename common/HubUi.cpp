@@ -1,0 +1,86 @@
+#include "common/HubUi.h"
+
+#include "core/ResourceManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "core/Palette.h"
+
+using namespace engine;
+
+Label* HubUi::Text(Transform* parent, const std::string& name, const std::string& text, float fontSize,
+                   Vec2 position, Vec2 size, Color color, FontWeight weight, Alignment alignment) {
+    Label* l = UiFactory::CreateLabel(parent, name, text, fontSize, color, alignment, size);
+    if (!l) return nullptr;
+    l->weight = weight;
+    l->rectTransform()->SetAnchoredPosition(position);
+    return l;
+}
+
+Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, float size, Vec2 position) {
+    SpriteShape shape = SpriteShape::Circle;
+    Color color = Palette::gold;
+    switch (icon) {
+        case Icon::Gold:
+            shape = SpriteShape::Circle, color = Palette::gold;
+            break;
+        case Icon::Gem:
+            shape = SpriteShape::Diamond, color = Palette::gem;
+            break;
+        case Icon::Stone:
+            shape = SpriteShape::RoundedRect, color = Color::FromRGB(0x8FA3BF);
+            break;
+        case Icon::ActionPoint:
+            shape = SpriteShape::Triangle, color = Color::FromRGB(0x5BE37D);
+            break;
+        case Icon::Power:
+            shape = SpriteShape::Star, color = Color::FromRGB(0xFF8A4C);
+            break;
+        case Icon::Flag:
+            shape = SpriteShape::Triangle, color = Color::FromRGB(0x4FC3F7);
+            break;
+        case Icon::Exp:
+            shape = SpriteShape::Star, color = Color::FromRGB(0x4FC3F7);
+            break;
+        case Icon::Lock:
+            shape = SpriteShape::RoundedRect, color = Palette::textMuted;
+            break;
+    }
+    // The currencies have drawn icons of their own.
+    const char* path = icon == Icon::Gold          ? "ResIcon/res_gold"
+                       : icon == Icon::Gem         ? "ResIcon/res_gem"
+                       : icon == Icon::ActionPoint ? "ResIcon/res_actionpoint"
+                                                   : nullptr;
+    SpritePtr sprite = path ? ResourceManager::Load(path) : MakeShapeSprite(name, shape);
+    Image* img = UiFactory::CreateImage(parent, name, {size, size}, path ? Color::White() : color, sprite);
+    if (!img) return nullptr;
+    img->raycastTarget = false;
+    img->rectTransform()->SetAnchoredPosition(position);
+    return img;
+}
+
+Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std::string& caption, Icon icon,
+                          Color color, Vec2 position, float size) {
+    Button* b = UiFactory::CreateTextButton(parent, name, "", {size, size}, color);
+    if (!b) return nullptr;
+    b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    MakeIcon(&b->transform(), "Icon", icon, size * 0.42f, {0, -12});
+    Label* l =
+        Text(&b->transform(), "Caption", caption, Theme::kTextCaption, {0, size * 0.3f}, {size + 24, 30});
+    l->weight = FontWeight::Bold;
+    return b;
+}
+
+Template HubUi::Star(const std::string& name, float size, bool cleared) {
+    Color color = cleared ? Palette::gold : Color(1, 1, 1, 0.3f);
+    return Template{name, [size, color](GameObject& root) {
+                        auto* rect = root.AddComponent<RectTransform>();
+                        rect->sizeDelta = {size, size};
+                        auto* img = root.AddComponent<Image>();
+                        img->sprite = MakeShapeSprite("Star", SpriteShape::Star);
+                        img->color = color;
+                        img->raycastTarget = false;
+                    }};
+}

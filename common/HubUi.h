@@ -1,0 +1,40 @@
+// Small builders for the hub's screens, on top of the engine's widget factory: positioned labels, the
+// currency icons (gold coin, gem, stone, action point), stars, and the templates the hub shares with
+// its popups (the mission stars). Everything in the look of the theme.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/render/Fonts.h"
+#include "engine/ui/Alignment.h"
+#include "core/Palette.h"
+#include "engine/ui/Theme.h"
+
+namespace engine {
+class Button;
+class Image;
+class Label;
+class Transform;
+}  // namespace engine
+
+class HubUi {
+public:
+    enum class Icon { Gold, Gem, Stone, ActionPoint, Power, Flag, Exp, Lock };
+
+    static engine::Label* Text(engine::Transform* parent, const std::string& name, const std::string& text,
+                               float fontSize, engine::Vec2 position, engine::Vec2 size,
+                               engine::Color color = Palette::text,
+                               engine::FontWeight weight = engine::FontWeight::Bold,
+                               engine::Alignment alignment = engine::Alignment::MiddleCenter);
+    static engine::Image* MakeIcon(engine::Transform* parent, const std::string& name, Icon icon, float size,
+                                   engine::Vec2 position);
+    // A round icon button with a caption under it (the menus).
+    static engine::Button* MenuButton(engine::Transform* parent, const std::string& name,
+                                      const std::string& caption, Icon icon, engine::Color color,
+                                      engine::Vec2 position, float size = 104);
+
+    // A mission star: yellow when cleared, a faint white when open.
+    static engine::Template Star(const std::string& name, float size, bool cleared);
+};

@@ -1,0 +1,28 @@
+// Tells the player, over whatever screen is up, that a save was refused by the server: the change it
+// carried is not on the server and is not tried again. It watches the player record's count of refused
+// saves (of this run and of saves sent again from an earlier run) and shows the information message with
+// the fields that were not saved. It lives on its own canvas for the whole run, under the platform's
+// overlay.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Canvas;
+}
+
+class SaveRefusedNotice : public engine::Component {
+public:
+    engine::Ref<engine::Canvas> canvas;
+    engine::Template SplashMessage_Outgame_Info;
+
+    void Update() override;
+
+    // Makes the notice and its canvas, kept across scene loads.
+    static SaveRefusedNotice* Create();
+
+private:
+    int shownCount_ = 0;
+};

@@ -1,0 +1,52 @@
+#include "hub/LanguagePopup.h"
+
+#include "common/HubUi.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+void LanguagePopup::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    Destroy(gameObject());
+}
+
+Template LanguagePopup::Template() {
+    return engine::Template{
+        "LanguagePopup", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->Stretch();
+            root.AddComponent<LanguagePopup>();
+            Transform* top = &root.transform();
+            Ref<GameObject> self(&root);
+            auto hide = [self] {
+                if (GameObject* g = self.Get()) g->SetActive(false);
+            };
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
+            Image* card = UiFactory::CreatePanel(top, "Panel", {560, 460});
+            Transform* c = &card->transform();
+            LocManager* loc = LocManager::Instance();
+            HubUi::Text(c, "Label_Title", loc->Translate("popup_settings_language"), Theme::kTextTitle,
+                        {0, -170}, {400, 70}, Palette::text, FontWeight::ExtraBold);
+            HubUi::Text(c, "Label_Korean", loc->Translate("word_language_ko"), Theme::kTextLarge, {0, -70},
+                        {400, 60}, Palette::gold, FontWeight::ExtraBold);
+            HubUi::Text(c, "Label_English", loc->Translate("word_language_en"), Theme::kTextLarge, {0, 0},
+                        {400, 60}, Palette::gold, FontWeight::ExtraBold);
+            HubUi::Text(c, "Label_Description", loc->Translate("popup_language_desc"), Theme::kTextBody,
+                        {0, 90}, {480, 90}, Palette::textMuted, FontWeight::Regular);
+            Button* ok =
+                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 180});
+            card->transform().SetLocalScale({0.85f, 0.85f, 1});
+            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+        }};
+}

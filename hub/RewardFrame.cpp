@@ -1,0 +1,74 @@
+#include "hub/RewardFrame.h"
+
+#include "core/Palette.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/MainScene.h"
+
+using namespace engine;
+
+void RewardFrame::Awake() {
+    mainScene = MainScene::Instance();
+}
+
+void RewardFrame::OnEnable() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
+}
+
+void RewardFrame::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    Destroy(gameObject());
+}
+
+void RewardFrame::AddOneAtATime(std::vector<std::function<void()>> adds) {
+    if (adds.empty()) return;
+    StartRoutine(AddRoutine(std::move(adds)));
+}
+
+Routine RewardFrame::AddRoutine(std::vector<std::function<void()>> adds) {
+    for (size_t i = 0; i < adds.size(); ++i) {
+        if (i > 0) co_await WaitSeconds(kEntryBeat);
+        adds[i]();
+    }
+}
+
+Template RewardFrame::Template() {
+    return engine::Template{
+        "RewardFrame", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->Stretch();
+            auto* frame = root.AddComponent<RewardFrame>();
+            Transform* top = &root.transform();
+            Ref<GameObject> self(&root);
+            auto hide = [self] {
+                if (GameObject* g = self.Get()) g->SetActive(false);
+            };
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
+            Image* card = UiFactory::CreatePanel(top, "Panel", {640, 760});
+            Transform* c = &card->transform();
+            Image* glow = UiFactory::CreateImage(c, "Decoration", {600, 90}, Palette::gold.WithAlpha(0.25f),
+                                                 UiFactory::RoundedSprite({600, 90}));
+            glow->rectTransform()->SetAnchoredPosition({0, -315});
+            glow->raycastTarget = false;
+            frame->Decoration = glow->gameObject();
+            RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {600, 520}, {0, -10});
+            auto* grid = slots->gameObject()->AddComponent<GridLayoutGroup>();
+            grid->cellSize = {150, 190};
+            grid->spacing = {12, 12};
+            grid->childAlignment = Alignment::UpperCenter;
+            frame->RewardSlot = slots->gameObject();
+            Button* ok =
+                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 315});
+            card->transform().SetLocalScale({0.85f, 0.85f, 1});
+            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+        }};
+}

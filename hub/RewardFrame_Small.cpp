@@ -1,0 +1,60 @@
+#include "hub/RewardFrame_Small.h"
+
+#include "common/HubUi.h"
+#include "core/Palette.h"
+#include "core/SoundManager.h"
+#include "engine/anim/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+#include "hub/MainScene.h"
+
+using namespace engine;
+
+void RewardFrame_Small::Awake() {
+    mainScene = MainScene::Instance();
+}
+
+void RewardFrame_Small::OnEnable() {
+    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
+}
+
+void RewardFrame_Small::OnDisable() {
+    if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    Destroy(gameObject());
+}
+
+Template RewardFrame_Small::Template() {
+    return engine::Template{
+        "RewardFrame_Small", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->Stretch();
+            auto* frame = root.AddComponent<RewardFrame_Small>();
+            Transform* top = &root.transform();
+            Ref<GameObject> self(&root);
+            auto hide = [self] {
+                if (GameObject* g = self.Get()) g->SetActive(false);
+            };
+            UiFactory::CreateBackdrop(top, "Backdrop")
+                ->gameObject()
+                ->AddComponent<Button>()
+                ->onClick.AddListener(hide);
+            Image* card = UiFactory::CreatePanel(top, "Panel", {560, 430});
+            Transform* c = &card->transform();
+            frame->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {0, -160}, {500, 70},
+                                            Palette::gold, FontWeight::ExtraBold);
+            RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {520, 200}, {0, 10});
+            auto* layout = slots->gameObject()->AddComponent<HorizontalLayoutGroup>();
+            layout->spacing = 24;
+            layout->childAlignment = Alignment::MiddleCenter;
+            frame->RewardSlot = slots->gameObject();
+            Button* ok =
+                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 160});
+            card->transform().SetLocalScale({0.85f, 0.85f, 1});
+            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+        }};
+}

@@ -1,0 +1,49 @@
+#include "hub/RewardSlot.h"
+
+#include "common/HubUi.h"
+#include "core/Palette.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+Template RewardSlot::Template() {
+    return engine::Template{
+        "RewardSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {150, 190};
+            auto* slot = root.AddComponent<RewardSlot>();
+            Transform* t = &root.transform();
+            Image* frame = UiFactory::CreateImage(t, "Image_Frame", {128, 128}, Palette::panelLight,
+                                                  UiFactory::RoundedSprite({128, 128}, 18));
+            frame->rectTransform()->SetAnchoredPosition({0, -22});
+            frame->raycastTarget = false;
+            slot->Image_Frame = frame;
+            const struct {
+                const char* name;
+                HubUi::Icon icon;
+                Ref<GameObject>* field;
+            } icons[] = {{"Image_Gold", HubUi::Icon::Gold, &slot->Image_Gold},
+                         {"Image_Gem", HubUi::Icon::Gem, &slot->Image_Gem},
+                         {"Image_Stone", HubUi::Icon::Stone, &slot->Image_Stone},
+                         {"Image_ActionPoint", HubUi::Icon::ActionPoint, &slot->Image_ActionPoint},
+                         {"Image_Exp", HubUi::Icon::Exp, &slot->Image_Exp}};
+            for (const auto& i : icons) {
+                Image* icon = HubUi::MakeIcon(&frame->transform(), i.name, i.icon, 84, {0, 0});
+                icon->gameObject()->SetActive(false);
+                *i.field = icon->gameObject();
+            }
+            // The artifact's own icon goes here when the entry is an artifact.
+            Image* artifact =
+                UiFactory::CreateImage(&frame->transform(), "Image_Artifact", {96, 96}, Color::White());
+            artifact->raycastTarget = false;
+            artifact->gameObject()->SetActive(false);
+            slot->Image_Artifact = artifact->gameObject();
+            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextCaption, {0, -104}, {150, 30},
+                                           Palette::textMuted, FontWeight::Regular);
+            slot->Label_Count = HubUi::Text(t, "Label_Count", "", Theme::kTextBody, {0, 70}, {150, 44},
+                                            Palette::text, FontWeight::ExtraBold);
+        }};
+}

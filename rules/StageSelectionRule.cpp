@@ -1,0 +1,50 @@
+#include "rules/StageSelectionRule.h"
+
+#include <algorithm>
+
+#include "core/DesignTables.h"
+#include "core/UserData.h"
+#include "rules/ActionPointRule.h"
+#include "rules/StageChoice.h"
+
+int StageSelectionRule::StageBound(const UserData& record, int designMaxStage) {
+    return std::max(1, std::min(record.maxStage, designMaxStage));
+}
+
+bool StageSelectionRule::IsSelectable(int stage, const UserData& record, int designMaxStage) {
+    return stage >= 1 && stage <= StageBound(record, designMaxStage);
+}
+
+int StageSelectionRule::ReadStoredStage(const UserData& record) {
+    return StageChoice::Stored(record.maxStage);
+}
+
+float StageSelectionRule::ScrollPosition(int enterStage, int stageCount, int recordMaxStage) {
+    int denominator = stageCount - (recordMaxStage > 1 ? 1 : 0);
+    if (denominator <= 0) return 1.0f;
+    return std::clamp(static_cast<float>(enterStage) / static_cast<float>(denominator), 0.0f, 1.0f);
+}
+
+std::string StageSelectionRule::StartRefusal(const UserData& record, int inventorySize) {
+    if (static_cast<int>(record.artifact_Inventory.size()) >= inventorySize)
+        return "warning_notenoughinventory";
+    if (record.actionPoint <= 0) return "popup_stagedetail_notenoughstamina";
+    return "";
+}
+
+std::optional<int> StageSelectionRule::QuickClear(UserData& record, const DesignTables& tables, int stage) {
+    const auto& stages = tables.stageTable.dataArray;
+    int gold = 0;
+    if (stage >= 1 && static_cast<size_t>(stage) <= stages.size())
+        gold = stages[static_cast<size_t>(stage - 1)].cleargoldreward;
+    if (!ActionPointRule::Spend(record)) return std::nullopt;
+    record.gold += gold;
+    record.totalPlayCount += 1;
+    record.userExp += 1;
+    return gold;
+}
+
+const std::vector<std::string>& StageSelectionRule::QuickClearFields() {
+    static const std::vector<std::string> fields = {"actionPoint", "gold", "totalPlayCount", "userExp"};
+    return fields;
+}

@@ -1,0 +1,201 @@
+// What the start-up screen tells the player when the start cannot go on by itself: a damaged or full
+// database file (the server's or the device's), a row the game cannot read, an account the device store
+// lost; and the refused save of an earlier run, shown once it is answered.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "core/LocManager.h"
+#include "core/UserData.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/util/DeviceStore.h"
+#include "engine/util/Format.h"
+#include "engine/util/Log.h"
+#include "platform/BackendOutbox.h"
+#include "platform/BackendServer.h"
+#include "platform/Platform.h"
+#include "platform/SqliteDb.h"
+#include "services/BackEndManager.h"
+#include "startup/LoadingScene.h"
+#include "tests/game/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+BackEndManager* Server() {
+    return FindObjectOfType<BackEndManager>();
+}
+LoadingScene* Scene() {
+    return FindObjectOfType<LoadingScene>();
+}
+
+std::string LoadingText() {
+    LoadingScene* scene = Scene();
+    return scene && scene->Label_Loading ? scene->Label_Loading->text : "";
+}
+
+std::string Line(const std::string& term, const std::string& detail) {
+    return Format(LocManager::Instance()->Translate(term), detail);
+}
+
+void WriteGarbage(const std::filesystem::path& file) {
+    std::ofstream out(file, std::ios::binary);
+    for (int i = 0; i < 512; ++i) out << "this is no database file ";
+}
+
+int LinesContaining(const std::string& fragment) {
+    int n = 0;
+    for (const std::string& l : Log::Lines())
+        if (l.find(fragment) != std::string::npos) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(StartupFailure, ADamagedServerFileIsNamedOnTheLoadingScreen) {
+    GameHarness game(false);
+    std::filesystem::path file = std::filesystem::path(game.dir()) / "backend.sqlite3";
+    WriteGarbage(file);
+    game.Start();
+    std::string expected = Line("warning_storagedamaged", file.string());
+    ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 2)) << LoadingText();
+    game.Frames(60 * 5);
+    EXPECT_EQ(LoadingText(), expected);
+    EXPECT_FALSE(Server()->isLoginSuccess);
+    EXPECT_EQ(game.engine().activeScene(), 0);
+}
+
+// The device database (outbox, analytics, purchase ledger) used to stop the game before any screen.
+TEST(StartupFailure, ADamagedDeviceDatabaseReachesTheLoadingScreenAndIsNamed) {
+    GameHarness game(false);
+    std::filesystem::path file = std::filesystem::path(game.dir()) / "device.sqlite3";
+    WriteGarbage(file);
+    game.Start();
+    EXPECT_EQ(platform::Platform::Current().deviceStorageProblem().statusCode(), 500);
+    std::string expected = Line("warning_storagedamaged", file.string());
+    ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 2)) << LoadingText();
+    game.Frames(60 * 3);
+    EXPECT_FALSE(Server()->isLoginSuccess) << "no sign-in without the saves' outbox";
+    EXPECT_EQ(game.engine().activeScene(), 0);
+}
+
+// The disk fills while the start-up writes the new player's row: the call waits at the head of the queue
+// and the screen names the file; once there is room again the start goes on and the line goes.
+TEST(StartupFailure, AFullDiskDuringTheStartIsNamedUntilItClears) {
+    GameHarness game(false);
+    bool full = true;
+    game.Start([&] {
+        platform::BackendClient& backend = platform::Platform::Current().backend();
+        ASSERT_TRUE(backend.Initialize(true).IsSuccess());
+        backend.server().SetWriteFaultInjector([&] { return full ? SQLITE_FULL : 0; });
+    });
+    std::string file = platform::Platform::Current().backend().databasePath();
+    std::string expected = Line("warning_storagefull", file);
+    ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 5)) << LoadingText();
+    EXPECT_FALSE(Server()->isLoginSuccess);
+    full = false;
+    // The queue's retry pause runs on the wall clock: frames go on until it has passed.
+    ASSERT_TRUE(game.StepUntil(
+        [] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            return Server()->isLoginSuccess;
+        },
+        60));
+    EXPECT_TRUE(Server()->failureTerm.empty());
+    ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 5));
+}
+
+// A row the game cannot read back (written around the server's checks) names its column and is not
+// read again and again.
+TEST(StartupFailure, ARowTheGameCannotReadNamesItsColumn) {
+    struct Case {
+        const char* column;
+        const char* value;
+    } cases[] = {{"Gem", "3000000000"}, {"MissionClear", "'1,x,3'"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.column);
+        GameHarness game;
+        ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
+        game.Frames(5);
+        game.Stop();
+        {
+            platform::SqliteDb db;
+            std::string error;
+            ASSERT_TRUE(db.Open(game.dir() + "/backend.sqlite3", error)) << error;
+            ASSERT_EQ(db.Exec(std::string("UPDATE \"User\" SET \"") + c.column + "\" = " + c.value),
+                      SQLITE_OK);
+        }
+        Log::ClearLines();
+        game.Start();
+        std::string expected = Line("warning_rowunreadable", c.column);
+        ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 5)) << LoadingText();
+        game.Frames(60 * 40);
+        EXPECT_EQ(LoadingText(), expected);
+        EXPECT_FALSE(Server()->isLoginSuccess);
+        EXPECT_EQ(LinesContaining("the player's row"), 1) << "read once, not retried";
+    }
+}
+
+// device.json and its previous copy are both damaged: the account is gone. The screen says so, and no new
+// account is made until the player asks for one.
+TEST(StartupFailure, ALostAccountIsToldBeforeANewOneIsMade) {
+    GameHarness game(false);
+    std::string store = game.dir() + "/device.json";
+    std::ofstream(store) << "{\"PlatformAccountSubj";
+    std::ofstream(DeviceStore::BackupPath(store)) << "";
+    ASSERT_TRUE(DeviceStore::Open(store));
+    ASSERT_EQ(DeviceStore::recovery(), DeviceStore::Recovery::Lost);
+    game.Start();
+    game.Frames(60 * 3);
+    LoadingScene* scene = Scene();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(Server()->isAccountLost);
+    EXPECT_TRUE(scene->AccountLostPopup->activeSelf());
+    EXPECT_FALSE(DeviceStore::HasKey("PlatformAccountSubject")) << "no account made behind the player's back";
+    EXPECT_FALSE(platform::Platform::Current().backend().IsSignedIn());
+    EXPECT_FALSE(Server()->isLoginSuccess);
+
+    scene->Button_NewAccount->Click();
+    EXPECT_FALSE(scene->AccountLostPopup->activeSelf());
+    ASSERT_TRUE(game.StepUntil([] { return Server()->isLoginSuccess; }, 10));
+    EXPECT_TRUE(Server()->isNewAccount);
+    EXPECT_TRUE(DeviceStore::HasKey("PlatformAccountSubject"));
+    game.Stop();
+    DeviceStore::Close();
+}
+
+// A save kept on the device from an earlier run that the server refuses when it is sent again is shown
+// over the screen with the fields it carried.
+TEST(StartupFailure, ARefusedSaveOfAnEarlierRunIsShown) {
+    GameHarness game;
+    ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
+    int64_t gamer = platform::Platform::Current().backend().gamerId();
+    game.Stop();
+    {
+        platform::BackendOutbox outbox;
+        ASSERT_TRUE(outbox.Open(game.dir() + "/device.sqlite3"));
+        platform::BackendParams params;
+        params.Add("SaveCount", 9).Add("Gold", 1.0);
+        ASSERT_NE(outbox.Add(gamer, "User", "no-such-row", params, "gold gem"), 0);
+    }
+    game.Start();
+    ASSERT_TRUE(game.StepUntil(
+        [] { return UserData::Instance() && UserData::Instance()->refusedSaveCount == 1; }, 10));
+    EXPECT_EQ(UserData::Instance()->lastRefusedSave, "gold gem");
+    game.Frames(2);
+    GameObject* shown = FindGameObject("SplashMessage_Outgame_Info(Clone)");
+    ASSERT_NE(shown, nullptr);
+    std::string text;
+    for (Label* l : shown->GetComponentsInChildren<Label>()) text += l->text + "|";
+    EXPECT_NE(text.find(LocManager::Instance()->Translate("warning_savefailed")), std::string::npos) << text;
+    EXPECT_NE(text.find("gold gem"), std::string::npos) << text;
+    EXPECT_EQ(platform::Platform::Current().backend().OutboxCount(), 0u)
+        << "refused for good: not sent again";
+}
