@@ -234,19 +234,19 @@ BackendResult BackendServer::StorageError(int code, const std::string& what) con
 
 BackendResult BackendServer::InTransaction(const std::function<BackendResult()>& body) {
     if (!db_->IsOpen()) return BackendResult::Error(503, BackendError::kNotInitialized, "server not open");
-    int rc = db_->Exec("BEGIN IMMEDIATE");
+    int rc = db_->Begin();
     if (rc != SQLITE_OK) return StorageError(rc, "cannot start a write");
     BackendResult result = body();
     if (result.IsSuccess() && faultInjector_) {
         if (int injected = faultInjector_(); injected != 0) result = StorageError(injected, "write failed");
     }
     if (!result.IsSuccess()) {
-        db_->Exec("ROLLBACK");
+        db_->Rollback();
         return result;
     }
-    rc = db_->Exec("COMMIT");
+    rc = db_->Commit();
     if (rc != SQLITE_OK) {
-        db_->Exec("ROLLBACK");
+        db_->Rollback();
         return StorageError(rc, "cannot commit");
     }
     return result;
@@ -410,26 +410,29 @@ BackendResult BackendServer::WriteColumns(int64_t gamerId, const std::string& in
     BackendResult error;
     if (!CheckParams(params, values, error)) return error;
     if (values.empty()) return BadParameter("no columns to update");
+    // The owner is part of the WHERE: a row of another account is simply not matched, and only then
+    // does a second look tell a missing row from a foreign one. The statement is kept per column list.
     std::string sql = "UPDATE \"User\" SET ";
     for (size_t i = 0; i < values.size(); ++i) sql += (i ? ", " : "") + QuotedColumn(*values[i].column) + " = ?";
     sql += " WHERE inDate = ? AND owner = ?";
-    auto st = db_->Prepare(sql);
+    auto st = db_->Cached(sql);
+    if (!st->ok()) return StorageError(st->prepareCode(), "cannot update the row");
     int i = 1;
-    for (const Bound& b : values) BindValue(st, i++, b.value);
-    st.Bind(i++, inDate);
-    st.Bind(i, gamerId);
-    int rc = st.Step();
+    for (const Bound& b : values) BindValue(*st, i++, b.value);
+    st->Bind(i++, inDate);
+    st->Bind(i, gamerId);
+    int rc = st->Step();
+    st->Reset();
     if (rc != SQLITE_DONE) return StorageError(rc, "cannot update the row");
-    if (db_->Changes() != 1) return BackendResult::Error(404, BackendError::kNotFound, "no such row");
-    return BackendResult::NoContent();
+    if (db_->Changes() == 1) return BackendResult::NoContent();
+    BackendResult own = CheckOwnRow(gamerId, UserTableSchema::kTableName, inDate);
+    return own.IsSuccess() ? BackendResult::Error(404, BackendError::kNotFound, "no such row") : own;
 }
 
 BackendResult BackendServer::UpdateRow(int64_t gamerId, const std::string& table, const std::string& inDate,
                                        const BackendParams& params) {
     if (table != UserTableSchema::kTableName) return UnknownTable(table);
     return InTransaction([&] {
-        BackendResult own = CheckOwnRow(gamerId, table, inDate);
-        if (!own.IsSuccess()) return own;
         BackendParams checked;
         BackendResult refused = CheckRowValues(gamerId, params, checked);
         if (!refused.IsSuccess()) return refused;
@@ -476,8 +479,6 @@ BackendResult BackendServer::UpdateRanking(int64_t gamerId, const std::string& r
         if (!scored) return BadParameter("the ranking scores an unknown column");
         if (!params.Has(scored->name)) return BadParameter(std::string("the score needs column ") + scored->name);
 
-        BackendResult own = CheckOwnRow(gamerId, table, inDate);
-        if (!own.IsSuccess()) return own;
         BackendParams checked;
         BackendResult refused = CheckRowValues(gamerId, params, checked);
         if (!refused.IsSuccess()) return refused;

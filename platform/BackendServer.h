@@ -74,6 +74,8 @@ private:
     BackendResult InTransaction(const std::function<BackendResult()>& body);
     BackendResult CheckOwnRow(int64_t gamerId, const std::string& table, const std::string& inDate);
     BackendResult CheckRowValues(int64_t gamerId, const BackendParams& params, BackendParams& checked);
+    // The UPDATE of the account's own row (the owner is in its WHERE): 404 for no such row, 403 for a row
+    // of another account.
     BackendResult WriteColumns(int64_t gamerId, const std::string& inDate, const BackendParams& params);
 
     std::unique_ptr<SqliteDb> db_;

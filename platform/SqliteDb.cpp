@@ -127,9 +127,37 @@ bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeout
 }
 
 void SqliteDb::Close() {
+    cache_.clear();  // finalised before the connection goes
     if (db_) sqlite3_close_v2(db_);
     db_ = nullptr;
 }
+
+std::shared_ptr<SqliteDb::Statement> SqliteDb::Cached(const std::string& sql) {
+    auto it = cache_.find(sql);
+    if (it != cache_.end()) {
+        it->second->Reset();
+        return it->second;
+    }
+    auto st = std::make_shared<Statement>(db_, sql);
+    // A statement that did not prepare (no connection, bad SQL, a locked schema) is not kept.
+    if (!st->ok()) return st;
+    if (cache_.size() >= kCachedStatements) cache_.clear();
+    cache_.emplace(sql, st);
+    return st;
+}
+
+int SqliteDb::RunCached(const std::string& sql) {
+    if (!db_) return SQLITE_MISUSE;
+    auto st = Cached(sql);
+    if (!st->ok()) return st->prepareCode();
+    int rc = st->Step();
+    st->Reset();
+    return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
+}
+
+int SqliteDb::Begin() { return RunCached("BEGIN IMMEDIATE"); }
+int SqliteDb::Commit() { return RunCached("COMMIT"); }
+int SqliteDb::Rollback() { return RunCached("ROLLBACK"); }
 
 int SqliteDb::Exec(const std::string& sql) {
     if (!db_) return SQLITE_MISUSE;

@@ -1,10 +1,14 @@
 // A small owner of one SQLite connection and its prepared statements, shared by the backend server, the
 // analytics sink and the store ledger. Opening turns on WAL journaling; statements bind every value (the
-// only text ever spliced into SQL is a column name taken from a fixed list).
+// only text ever spliced into SQL is a column name taken from a fixed list). Statements that run again
+// and again (the row update, the transaction's BEGIN IMMEDIATE and COMMIT) are prepared once and kept,
+// keyed by their SQL: preparing against the wide player table costs more than the update itself.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/StorageProblem.h"
 
@@ -62,9 +66,22 @@ public:
     sqlite3* handle() const { return db_; }
     const std::string& path() const { return path_; }
 
-    // Runs statements without parameters (schema, BEGIN/COMMIT). Returns the SQLite result code.
+    // Runs statements without parameters (schema, pragmas). Returns the SQLite result code.
     int Exec(const std::string& sql);
     Statement Prepare(const std::string& sql) const { return Statement(db_, sql); }
+    // The kept statement for `sql`, prepared on first use, handed out reset and without bindings; the
+    // caller resets it when done so that it holds no read open. Check ok(): a statement that does not
+    // prepare is tried afresh next time. At most kCachedStatements are kept; past that the cache starts
+    // afresh (a statement handed out earlier stays valid while its holder keeps it).
+    std::shared_ptr<Statement> Cached(const std::string& sql);
+    size_t cachedCount() const { return cache_.size(); }
+    static constexpr size_t kCachedStatements = 64;
+
+    // A write transaction through kept statements: BEGIN IMMEDIATE, COMMIT, ROLLBACK. Each returns
+    // SQLITE_OK or the error code.
+    int Begin();
+    int Commit();
+    int Rollback();
     std::string ErrorMessage() const;
     int64_t LastInsertRowId() const;
     // The system's error number behind the last failed call (ENOSPC on a full disk), and the kind of
@@ -78,8 +95,11 @@ public:
     static std::string CodeText(int code);
 
 private:
+    int RunCached(const std::string& sql);
+
     sqlite3* db_ = nullptr;
     std::string path_;
+    std::unordered_map<std::string, std::shared_ptr<Statement>> cache_;
     StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
 };
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/util/Log.h"
 
@@ -17,10 +18,17 @@ struct FontState {
     std::string dir = "/usr/share/fonts/truetype/nanum";
     std::map<std::pair<int, int>, TTF_Font*> fonts;  // (weight, pixel size); nullptr: file missing
     std::set<std::string> reported;
+    // Widths of lines already measured, keyed by weight, pixel size and text: labels measure the same
+    // lines every frame, and shaping them is costly.
+    std::unordered_map<std::string, float> widths;
+    std::string key;
     bool ttfStarted = false;
+
+    static constexpr size_t kWidthLimit = 4096;
 
     ~FontState() { Close(); }
     void Close() {
+        widths.clear();
         for (auto& [key, font] : fonts)
             if (font) TTF_CloseFont(font);
         fonts.clear();
@@ -117,10 +125,19 @@ Vec2 Fonts::Measure(std::string_view text, FontWeight weight, int pixelSize) {
     if (!f) return {0, static_cast<float>(pixelSize)};
     float h = static_cast<float>(TTF_FontHeight(f));
     if (text.empty()) return {0, h};
+    FontState& s = State();
+    s.key.clear();
+    s.key += static_cast<char>('0' + static_cast<int>(weight));
+    s.key += std::to_string(pixelSize);
+    s.key += '\x1f';
+    s.key += text;
+    if (auto it = s.widths.find(s.key); it != s.widths.end()) return {it->second, h};
     int w = 0, hh = 0;
-    static std::string buffer;  // the font library wants a terminated string; reused to spare allocations
-    buffer.assign(text);
-    if (TTF_SizeUTF8(f, buffer.c_str(), &w, &hh) != 0) return {0, h};
+    // The font library wants a terminated string: the text is the key's tail.
+    const char* terminated = s.key.c_str() + (s.key.size() - text.size());
+    if (TTF_SizeUTF8(f, terminated, &w, &hh) != 0) return {0, h};
+    if (s.widths.size() >= FontState::kWidthLimit) s.widths.clear();
+    s.widths.emplace(s.key, static_cast<float>(w));
     return {static_cast<float>(w), h};
 }
 

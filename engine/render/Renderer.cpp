@@ -4,12 +4,14 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <filesystem>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawLog.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteRenderer.h"
@@ -58,6 +60,15 @@ float Cross(Vec2 a, Vec2 b) {
     return a.x * b.y - a.y * b.x;
 }
 
+// The first pixel whose centre lies at or beyond the coordinate v (output pixels).
+int PixelEdge(float v) {
+    return static_cast<int>(std::ceil(v - 0.5f));
+}
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -87,6 +98,7 @@ bool Renderer::Open(const RendererOptions& options) {
             surface_ = nullptr;
             return false;
         }
+        canvas_.Attach(surface_);
     } else {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
             Log::Error(std::string("cannot open the video: ") + SDL_GetError());
@@ -141,6 +153,7 @@ void Renderer::Close() {
     }
     if (window_) SDL_DestroyWindow(window_);
     window_ = nullptr;
+    canvas_.Attach(nullptr);
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
     if (lastFrame_) SDL_FreeSurface(lastFrame_);
@@ -219,17 +232,34 @@ SDL_FPoint Renderer::ToOutput(Vec2 canvas) const {
 
 void Renderer::Render() {
     if (!renderer_) return;
+    if (log_) log_->Clear();
     UpdateViewport();
     clipStack_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    ApplyClip();
+    Vec2 out = OutputSize();
+    clipPx_ = {0, 0, static_cast<int>(out.x), static_cast<int>(out.y)};
+    canvas_.ResetClip();
 
     RenderWorld* world = Engine::HasCurrent() ? Engine::Current().FindModule<RenderWorld>() : nullptr;
     Camera* camera = world ? world->MainCamera() : nullptr;
-    FillRect({0, 0, kCanvasWidth, kCanvasHeight}, camera ? camera->backgroundColor : kDefaultBackground);
-    if (camera) DrawWorld(*camera);
+    Color background = camera ? camera->backgroundColor : kDefaultBackground;
+    // The black of the letterbox is needed only where the canvas leaves some of the output, or where a
+    // translucent background lets it through.
+    SDL_Rect canvasPx = PixelRect({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0});
+    if (!softwareRaster_ || ToSdl(background).a != 255 || !SameRect(canvasPx, clipPx_)) {
+        SDL_Color black{0, 0, 0, 255};
+        if (softwareRaster_) {
+            EmitRect(clipPx_, black);
+        } else {
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderClear(renderer_);
+        }
+    }
+    ApplyClip();
+    if (camera)
+        DrawWorld(*camera, background);
+    else
+        FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
     frameDrawn_ = true;
 }
 
@@ -249,7 +279,20 @@ void Renderer::EndFrame() {
         SDL_RenderPresent(renderer_);
 }
 
-SDL_Surface* Renderer::ReadOutput() const {
+SDL_Surface* Renderer::CopyOutput() {
+    return renderer_ ? ReadOutput() : nullptr;
+}
+
+void Renderer::Replay(const DrawLog& log) {
+    if (!renderer_) return;
+    BeforeOwnFill();
+    log.Replay(renderer_);
+    ApplyClip();
+}
+
+SDL_Surface* Renderer::ReadOutput() {
+    SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
     Vec2 out = OutputSize();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(out.x), static_cast<int>(out.y),
                                                        32, SDL_PIXELFORMAT_ARGB8888);
@@ -282,10 +325,350 @@ bool Renderer::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
-void Renderer::DrawWorld(Camera& camera) {
+void Renderer::DrawWorld(Camera& camera, Color background) {
     auto* world = Engine::Current().FindModule<RenderWorld>();
     world->CollectVisible(visible_);
-    for (SpriteRenderer* sr : visible_) DrawWorldSprite(camera, *sr);
+    size_t first = 0;
+    SDL_Color bg = ToSdl(background);
+    if (softwareRaster_ && bg.a == 255) {
+        // The background and the opaque rectangles that open the world, drawn as one layer.
+        layer_.clear();
+        layerEllipses_.clear();
+        layer_.push_back({PixelRect({0, 0, kCanvasWidth, kCanvasHeight}, {0, 0}), bg});
+        for (; first < visible_.size(); ++first) {
+            LayerRect lr{};
+            bool nothing = false;
+            if (!LayerShapeOf(camera, *visible_[first], lr, nothing)) break;
+            if (!nothing) layer_.push_back(lr);
+        }
+        PlanFog(camera, first);
+        DrawOpaqueLayer();
+    } else {
+        fogPlan_.active = false;
+        FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
+    }
+    for (size_t i = first; i < visible_.size(); ++i) {
+        drawingPlannedFog_ = fogPlan_.active && visible_[i] == fogPlan_.fog;
+        DrawWorldSprite(camera, *visible_[i]);
+        drawingPlannedFog_ = false;
+    }
+    fogPlan_.active = false;
+}
+
+bool Renderer::FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
+                     float& edge) const {
+    Material* m = sr.activeMaterial();
+    if (!m || m->kind != MaterialKind::Fog) return false;
+    Transform& t = sr.transform();
+    Vec3 scale = t.lossyScale();
+    float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
+    float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
+    centre = camera.WorldToCanvasPoint(t.position());
+    radius = m->GetFloat(Material::kFogRadius, 0.5f) * std::max(w, h);
+    color = m->GetColor(Material::kColor, kDefaultFog);
+    color.a *= sr.color.a;
+    edge = m->GetFloat(Material::kEdgeWidth, 0.15f) * radius;
+    return true;
+}
+
+void Renderer::FogRings(float radius, Color color, float edge, std::vector<FogRing>& out) const {
+    // The soft rim: bands of rising opacity inside the circle's edge; then the dark beyond (everything,
+    // for a circle of radius 0).
+    out.clear();
+    constexpr int kBands = 12;
+    const float s = scale_;
+    if (radius > 0) {
+        float inner = std::max(0.f, radius - std::max(0.f, edge));
+        for (int k = 0; k < kBands && inner < radius; ++k) {
+            float r0 = inner + (radius - inner) * static_cast<float>(k) / kBands;
+            float r1 = inner + (radius - inner) * static_cast<float>(k + 1) / kBands;
+            out.push_back({r0 * s, r1 * s, ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands))});
+        }
+    }
+    out.push_back({std::max(0.f, radius) * s, -1, ToSdl(color)});
+}
+
+int Renderer::RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]) {
+    // The columns of one row whose pixel centres lie in the ring: none, one or two spans.
+    auto col = [width](float x) { return std::clamp(PixelEdge(x), 0, width); };
+    float dy = static_cast<float>(row) + 0.5f - c.y;
+    int left = 0, right = width;
+    if (ring.outer >= 0) {
+        if (std::fabs(dy) >= ring.outer) return 0;
+        float h = std::sqrt(ring.outer * ring.outer - dy * dy);
+        left = col(c.x - h);
+        right = col(c.x + h);
+    }
+    int n = 0;
+    if (std::fabs(dy) < ring.inner) {
+        float h = std::sqrt(ring.inner * ring.inner - dy * dy);
+        int a = col(c.x - h), b = col(c.x + h);
+        if (a > left) spans[n++] = {left, a};
+        if (right > b) spans[n++] = {b, right};
+    } else if (right > left) {
+        spans[n++] = {left, right};
+    }
+    return n;
+}
+
+void Renderer::PlanFog(const Camera& camera, size_t first) {
+    FogPlan& plan = fogPlan_;
+    plan.active = false;
+    size_t f = first;
+    Vec2 centre;
+    float radius = 0, edge = 0;
+    Color color;
+    while (f < visible_.size() && !FogOf(camera, *visible_[f], centre, radius, color, edge)) ++f;
+    if (f == visible_.size() || color.a <= 0) return;
+    plan.fog = visible_[f];
+    plan.centre = ToOutput(centre);
+    FogRings(radius, color, edge, plan.rings);
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
+    plan.guard.resize(static_cast<size_t>(height));
+    plan.prefogged.resize(static_cast<size_t>(height));
+    for (auto& g : plan.guard) g.clear();
+    // The boxes of the sprites between the layer and the fog, two pixels wider all round than anything
+    // they can draw (turned shapes and filtered images included).
+    const float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
+    for (size_t i = first; i < f; ++i) {
+        SpriteRenderer& sr = *visible_[i];
+        if (!sr.sprite || sr.sprite->shape == SpriteShape::None) continue;
+        Transform& t = sr.transform();
+        Vec3 scale = t.lossyScale();
+        float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
+        Vec2 c = camera.WorldToCanvasPoint(t.position());
+        float rx = w / 2, ry = h / 2;
+        if (t.rotationZ() != 0) rx = ry = 0.5f * std::sqrt(w * w + h * h);
+        SDL_FPoint a = ToOutput({c.x - rx, c.y - ry}), b = ToOutput({c.x + rx, c.y + ry});
+        int x0 = std::max(0, static_cast<int>(std::floor(a.x)) - 2);
+        int x1 = std::min(width, static_cast<int>(std::ceil(b.x)) + 2);
+        int y0 = std::max(0, static_cast<int>(std::floor(a.y)) - 2);
+        int y1 = std::min(height, static_cast<int>(std::ceil(b.y)) + 2);
+        for (int y = y0; y < y1 && x1 > x0; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(x0, x1);
+    }
+    plan.left.resize(plan.rings.size());
+    for (auto& l : plan.left) l.clear();
+    for (int row = 0; row < height; ++row) {
+        auto& g = plan.guard[static_cast<size_t>(row)];
+        std::sort(g.begin(), g.end());
+        size_t k = 0;
+        for (size_t j = 1; j < g.size(); ++j) {
+            if (g[j].first <= g[k].second)
+                g[k].second = std::max(g[k].second, g[j].second);
+            else
+                g[++k] = g[j];
+        }
+        if (!g.empty()) g.resize(k + 1);
+        // Each ring's columns of this row, less the guarded ones.
+        auto& p = plan.prefogged[static_cast<size_t>(row)];
+        p.clear();
+        // The dark outside of this row (its last ring), less the guarded columns.
+        const int r = static_cast<int>(plan.rings.size()) - 1;
+        std::pair<int, int> spans[2];
+        const int n = RingRow(row, plan.centre, plan.rings[static_cast<size_t>(r)], width, spans);
+        for (int i = 0; i < n; ++i) {
+            int x = spans[i].first;
+            const int end = spans[i].second;
+            for (auto [g0, g1] : g) {
+                if (g1 <= x) continue;
+                if (g0 >= end) break;
+                if (g0 > x) p.push_back({x, g0, r});
+                int to = std::min(g1, end);
+                plan.left[static_cast<size_t>(r)].push_back({std::max(x, g0), row, to - std::max(x, g0), 1});
+                x = std::max(x, g1);
+                if (x >= end) break;
+            }
+            if (x < end) p.push_back({x, end, r});
+        }
+        assert(std::is_sorted(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x1 <= b.x0; }));
+    }
+    plan.active = true;
+}
+
+void Renderer::LayerBand(int y0, int y1) {
+    // The band's visible segments, left to right, into the buckets; under a planned fog, row by row,
+    // each segment split where the fog's rings will lie over it untouched.
+    std::sort(segments_.begin(), segments_.end(),
+              [](const LayerSegment& a, const LayerSegment& b) { return a.x0 < b.x0; });
+    const size_t perColour = fogPlan_.active ? fogPlan_.rings.size() + 1 : 1;
+    if (!fogPlan_.active) {
+        for (const LayerSegment& g : segments_)
+            buckets_[static_cast<size_t>(g.colour)].rects.push_back({g.x0, y0, g.x1 - g.x0, y1 - y0});
+        return;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const auto& pieces = fogPlan_.prefogged[static_cast<size_t>(y)];
+        size_t pi = 0;
+        for (const LayerSegment& g : segments_) {
+            auto& plain = buckets_[static_cast<size_t>(g.colour) * perColour].rects;
+            int x = g.x0;
+            while (x < g.x1) {
+                while (pi < pieces.size() && pieces[pi].x1 <= x) ++pi;
+                if (pi == pieces.size() || pieces[pi].x0 >= g.x1) {
+                    plain.push_back({x, y, g.x1 - x, 1});
+                    break;
+                }
+                if (pieces[pi].x0 > x) {
+                    plain.push_back({x, y, pieces[pi].x0 - x, 1});
+                    x = pieces[pi].x0;
+                }
+                int to = std::min(pieces[pi].x1, g.x1);
+                buckets_[static_cast<size_t>(g.colour) * perColour + 1 + static_cast<size_t>(pieces[pi].ring)]
+                    .rects.push_back({x, y, to - x, 1});
+                x = to;
+            }
+        }
+    }
+}
+
+bool Renderer::LayerShapeOf(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing) {
+    // The same placement as DrawWorldSprite; true for an opaque unturned rectangle or ellipse (or a sprite
+    // that draws nothing at all), which can join the opening layer with the same pixels.
+    Transform& t = sr.transform();
+    Material* m = sr.activeMaterial();
+    if (m && m->kind == MaterialKind::Fog) return false;
+    drawsNothing = !sr.sprite || sr.sprite->shape == SpriteShape::None;
+    if (drawsNothing) return true;
+    const bool ellipse = sr.sprite->shape == SpriteShape::Circle;
+    if ((sr.sprite->shape != SpriteShape::Rect && !ellipse) || (t.rotationZ() != 0 && !ellipse)) return false;
+    Vec3 scale = t.lossyScale();
+    float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
+    float w = sr.size.x * std::fabs(scale.x) * ppu, h = sr.size.y * std::fabs(scale.y) * ppu;
+    Vec2 c = camera.WorldToCanvasPoint(t.position());
+    float reach = 0.5f * std::sqrt(w * w + h * h);
+    Color col = sr.color;
+    if (m && m->HasColor(Material::kColor)) col = Mul(col, m->GetColor(Material::kColor));
+    col = Mul(sr.sprite->tint, col);
+    drawsNothing = w == 0 || h == 0 || col.a <= 0 || c.x + reach < 0 || c.x - reach > kCanvasWidth ||
+                   c.y + reach < 0 || c.y - reach > kCanvasHeight;
+    if (drawsNothing) return true;
+    out.color = ToSdl(col);
+    if (out.color.a != 255) return false;
+    Rect r{c.x - w / 2, c.y - h / 2, w, h};
+    if (!ellipse) {
+        out.px = PixelRect(r, r.Center());
+        return true;
+    }
+    // As DrawSoftwareShape draws it: a turned ellipse is no longer axis-aligned.
+    if (t.rotationZ() != 0 && r.w != r.h) return false;
+    layerEllipses_.emplace_back();
+    SpanRows& rows = layerEllipses_.back();
+    EllipseRows(ToOutput(r.Center()), std::fabs(r.w) / 2 * scale_, std::fabs(r.h) / 2 * scale_, rows);
+    int x0 = INT32_MAX, x1 = INT32_MIN;
+    for (size_t i = 0; i < rows.left.size(); ++i)
+        if (rows.right[i] > rows.left[i]) {
+            x0 = std::min(x0, rows.left[i]);
+            x1 = std::max(x1, rows.right[i]);
+        }
+    if (x1 <= x0) {
+        layerEllipses_.pop_back();
+        drawsNothing = true;
+        return true;
+    }
+    out.px = {x0, rows.top, x1 - x0, rows.bottom() - rows.top};
+    out.ellipse = static_cast<int>(layerEllipses_.size()) - 1;
+    return true;
+}
+
+void Renderer::DrawOpaqueLayer() {
+    // Bands of rows between the shapes' top and bottom edges; in each band (each row of it, where an
+    // ellipse crosses it) the shapes are taken from the topmost down, each drawing only the columns that
+    // no higher one has drawn.
+    layerEdges_.clear();
+    for (LayerRect& lr : layer_) {
+        SDL_Rect clipped{};
+        if (!SDL_IntersectRect(&lr.px, &clipPx_, &clipped)) clipped = {0, 0, 0, 0};
+        lr.px = clipped;
+        if (lr.px.w <= 0 || lr.px.h <= 0) continue;
+        layerEdges_.push_back(lr.px.y);
+        layerEdges_.push_back(lr.px.y + lr.px.h);
+    }
+    std::sort(layerEdges_.begin(), layerEdges_.end());
+    layerEdges_.erase(std::unique(layerEdges_.begin(), layerEdges_.end()), layerEdges_.end());
+
+    // One bucket of rectangles per colour of the layer, and under a planned fog one per colour and ring,
+    // holding the colour with that ring blended in: the blend of one opaque pixel, done here once.
+    layerColours_.clear();
+    layerColourOf_.clear();
+    for (const LayerRect& lr : layer_) {
+        size_t k = 0;
+        while (k < layerColours_.size() && !(layerColours_[k].r == lr.color.r && layerColours_[k].g == lr.color.g &&
+                                             layerColours_[k].b == lr.color.b))
+            ++k;
+        if (k == layerColours_.size()) layerColours_.push_back(lr.color);
+        layerColourOf_.push_back(static_cast<int>(k));
+    }
+    const size_t perColour = fogPlan_.active ? fogPlan_.rings.size() + 1 : 1;
+    buckets_.resize(layerColours_.size() * perColour);
+    for (size_t k = 0; k < layerColours_.size(); ++k) {
+        const SDL_Color c = layerColours_[k];
+        buckets_[k * perColour].color = c;
+        for (size_t r = 0; r + 1 < perColour; ++r) {
+            uint32_t ground = (255u << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b;
+            SDL_Color f = fogPlan_.rings[r].color;
+            uint32_t premultiplied = (uint32_t(f.a) << 24) | (uint32_t(f.r * f.a / 255) << 16) |
+                                     (uint32_t(f.g * f.a / 255) << 8) | uint32_t(f.b * f.a / 255);
+            SpanCanvas::BlendRow(&ground, 1, premultiplied, f.a);
+            buckets_[k * perColour + 1 + r].color = {static_cast<uint8_t>(ground >> 16),
+                                                     static_cast<uint8_t>(ground >> 8), static_cast<uint8_t>(ground),
+                                                     255};
+        }
+    }
+    for (LayerBucket& b : buckets_) b.rects.clear();
+    for (size_t b = 0; b + 1 < layerEdges_.size(); ++b) {
+        const int y0 = layerEdges_[b], y1 = layerEdges_[b + 1];
+        // A band that an ellipse crosses is taken row by row.
+        bool byRow = false;
+        for (const LayerRect& lr : layer_)
+            byRow = byRow || (lr.ellipse >= 0 && lr.px.w > 0 && lr.px.h > 0 && lr.px.y <= y0 && lr.px.y + lr.px.h >= y1);
+        for (int ya = y0; ya < y1; ya = byRow ? ya + 1 : y1) {
+            const int yb = byRow ? ya + 1 : y1;
+            covered_.clear();
+            segments_.clear();
+            for (size_t i = layer_.size(); i-- > 0;) {
+                const LayerRect& lr = layer_[i];
+                const SDL_Rect& p = lr.px;
+                if (p.w <= 0 || p.h <= 0 || p.y > y0 || p.y + p.h < y1) continue;
+                int x = p.x, x1 = p.x + p.w;
+                if (lr.ellipse >= 0) {
+                    const SpanRows& rows = layerEllipses_[static_cast<size_t>(lr.ellipse)];
+                    x = std::max(clipPx_.x, rows.left[static_cast<size_t>(ya - rows.top)]);
+                    x1 = std::min(clipPx_.x + clipPx_.w, rows.right[static_cast<size_t>(ya - rows.top)]);
+                    if (x1 <= x) continue;
+                }
+                // The parts of [x, x1) outside every covered interval (kept sorted and disjoint).
+                const int from = x;
+                for (const auto& [c0, c1] : covered_) {
+                    if (c1 <= x) continue;
+                    if (c0 >= x1) break;
+                    if (c0 > x) segments_.push_back({x, c0, layerColourOf_[i]});
+                    x = std::max(x, c1);
+                    if (x >= x1) break;
+                }
+                if (x < x1) segments_.push_back({x, x1, layerColourOf_[i]});
+                covered_.emplace_back(from, x1);
+                std::sort(covered_.begin(), covered_.end());
+                size_t k = 0;
+                for (size_t j = 1; j < covered_.size(); ++j) {
+                    if (covered_[j].first <= covered_[k].second)
+                        covered_[k].second = std::max(covered_[k].second, covered_[j].second);
+                    else
+                        covered_[++k] = covered_[j];
+                }
+                covered_.resize(k + 1);
+                if (covered_.size() == 1 && covered_[0].first <= clipPx_.x &&
+                    covered_[0].second >= clipPx_.x + clipPx_.w)
+                    break;  // the band is full
+            }
+            LayerBand(ya, yb);
+        }
+    }
+    for (LayerBucket& b : buckets_) {
+        if (b.rects.empty()) continue;
+        spanRects_.swap(b.rects);
+        EmitSpans(b.color);
+        spanRects_.swap(b.rects);
+    }
 }
 
 void Renderer::DrawWorldSprite(const Camera& camera, SpriteRenderer& sr) {
@@ -297,11 +680,11 @@ void Renderer::DrawWorldSprite(const Camera& camera, SpriteRenderer& sr) {
     Vec2 c = camera.WorldToCanvasPoint(pos);
     Material* m = sr.activeMaterial();
 
-    if (m && m->kind == MaterialKind::Fog) {
-        float radius = m->GetFloat(Material::kFogRadius, 0.5f) * std::max(w, h);
-        Color fog = m->GetColor(Material::kColor, kDefaultFog);
-        fog.a *= sr.color.a;
-        DrawFog(c, radius, fog, m->GetFloat(Material::kEdgeWidth, 0.15f) * radius);
+    Vec2 fogCentre;
+    float radius = 0, edge = 0;
+    Color fog;
+    if (FogOf(camera, sr, fogCentre, radius, fog, edge)) {
+        DrawFog(fogCentre, radius, fog, edge);
         return;
     }
     if (!sr.sprite) return;
@@ -558,21 +941,36 @@ void Renderer::FinishGeometry(Vec2 pivot, float rotationDeg, SDL_Texture* textur
         cs = std::cos(rotationDeg * kDeg2Rad);
         sn = std::sin(rotationDeg * kDeg2Rad);
     }
-    for (auto& v : verts_) {
-        float dx = v.position.x - pivot.x, dy = v.position.y - pivot.y;
-        Vec2 p{pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
-        v.position = ToOutput(p);
-    }
+    for (auto& v : verts_) v.position = Turned({v.position.x, v.position.y}, pivot, cs, sn);
     bool uniform = !texture;
     for (size_t i = 1; uniform && i < verts_.size(); ++i) {
         const SDL_Color &a = verts_[i].color, &b = verts_[0].color;
         uniform = a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
     }
-    if (softwareRaster_ && uniform)
+    if (softwareRaster_ && uniform) {
         RasterSolid(verts_[0].color);
-    else
+    } else {
         SDL_RenderGeometry(renderer_, texture, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+        sdlPending_ = true;
+        if (log_) log_->AddGeometry(texture, verts_.data(), verts_.size(), clipPx_);
+    }
     verts_.clear();
+}
+
+SDL_FPoint Renderer::Turned(Vec2 v, Vec2 pivot, float cs, float sn) const {
+    // Counter-clockwise as seen on screen by the angle whose cosine and sine are given, about the pivot,
+    // then to output pixels.
+    float dx = v.x - pivot.x, dy = v.y - pivot.y;
+    Vec2 p{pivot.x + dx * cs + dy * sn, pivot.y - dx * sn + dy * cs};
+    return ToOutput(p);
+}
+
+SDL_Rect Renderer::PixelRect(const Rect& r, Vec2 pivot) const {
+    // The pixels whose centres lie inside the unturned rectangle (placed as the triangles of the same
+    // rectangle would be).
+    SDL_FPoint a = Turned({r.x, r.y}, pivot, 1, 0), b = Turned({r.x + r.w, r.y + r.h}, pivot, 1, 0);
+    int x0 = PixelEdge(a.x), y0 = PixelEdge(a.y);
+    return {x0, y0, std::max(0, PixelEdge(b.x) - x0), std::max(0, PixelEdge(b.y) - y0)};
 }
 
 void Renderer::RasterSolid(SDL_Color c) {
@@ -629,16 +1027,177 @@ void Renderer::RasterSolid(SDL_Color c) {
         spans.clear();
     }
     touchedRows_.clear();
-    if (spanRects_.empty()) return;
+    EmitSpans(c);
+}
+
+// Pixel rows of shapes, for the software renderer.
+
+void Renderer::SpanRows::Reset(int firstRow, int rowCount) {
+    top = firstRow;
+    left.assign(static_cast<size_t>(std::max(0, rowCount)), 0);
+    right.assign(static_cast<size_t>(std::max(0, rowCount)), 0);
+}
+
+void Renderer::TurnOutline(const std::vector<Vec2>& outline, Vec2 pivot, float rotationDeg) {
+    float cs = 1, sn = 0;
+    if (rotationDeg != 0) {
+        cs = std::cos(rotationDeg * kDeg2Rad);
+        sn = std::sin(rotationDeg * kDeg2Rad);
+    }
+    turned_.clear();
+    for (Vec2 p : outline) turned_.push_back(Turned(p, pivot, cs, sn));
+}
+
+void Renderer::ConvexRows(SpanRows& out) {
+    // A convex outline (turned_, output pixels) crosses the centre line of each of its rows twice: the
+    // row spans between the two crossings. Each edge is walked from its upper end, as the triangles'
+    // edges are, so a shape drawn either way covers the same pixels.
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
+    if (turned_.size() < 3) {
+        out.Reset(0, 0);
+        return;
+    }
+    float ymin = turned_[0].y, ymax = turned_[0].y;
+    for (const SDL_FPoint& p : turned_) {
+        ymin = std::min(ymin, p.y);
+        ymax = std::max(ymax, p.y);
+    }
+    const int r0 = std::max(0, PixelEdge(ymin)), r1 = std::min(height, PixelEdge(ymax));
+    out.Reset(r0, r1 - r0);
+    if (r1 <= r0) return;
+    auto& lo = rowLeft_;
+    auto& hi = rowRight_;
+    lo.assign(static_cast<size_t>(r1 - r0), INFINITY);
+    hi.assign(static_cast<size_t>(r1 - r0), -INFINITY);
+    for (size_t e = 0; e < turned_.size(); ++e) {
+        SDL_FPoint a = turned_[e], b = turned_[(e + 1) % turned_.size()];
+        if (a.y == b.y) continue;
+        if (a.y > b.y) std::swap(a, b);
+        const int e0 = std::max(r0, PixelEdge(a.y)), e1 = std::min(r1, PixelEdge(b.y));
+        for (int row = e0; row < e1; ++row) {
+            float yc = static_cast<float>(row) + 0.5f;
+            float x = a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+            size_t i = static_cast<size_t>(row - r0);
+            lo[i] = std::min(lo[i], x);
+            hi[i] = std::max(hi[i], x);
+        }
+    }
+    for (size_t i = 0; i < lo.size(); ++i) {
+        if (!(lo[i] < hi[i])) continue;
+        out.left[i] = std::clamp(PixelEdge(lo[i]), 0, width);
+        out.right[i] = std::clamp(PixelEdge(hi[i]), 0, width);
+    }
+}
+
+void Renderer::EllipseRows(SDL_FPoint c, float rx, float ry, SpanRows& out) const {
+    // Pixels whose centres lie inside the axis-aligned ellipse (output pixels).
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
+    if (!(rx > 0 && ry > 0)) {
+        out.Reset(0, 0);
+        return;
+    }
+    const int r0 = std::max(0, PixelEdge(c.y - ry)), r1 = std::min(height, PixelEdge(c.y + ry) + 1);
+    out.Reset(r0, r1 - r0);
+    for (int row = r0; row < r1; ++row) {
+        float dy = static_cast<float>(row) + 0.5f - c.y;
+        if (std::fabs(dy) >= ry) continue;
+        float h = rx == ry ? std::sqrt(rx * rx - dy * dy) : rx * std::sqrt(1 - (dy / ry) * (dy / ry));
+        size_t i = static_cast<size_t>(row - r0);
+        out.left[i] = std::clamp(PixelEdge(c.x - h), 0, width);
+        out.right[i] = std::clamp(PixelEdge(c.x + h), 0, width);
+    }
+}
+
+void Renderer::EmitRows(const SpanRows& shape, const SpanRows* hole, const SpanRows* cover, SDL_Color c) {
+    // Each row of the shape less the hole's row (a ring) and less the cover's row (what an opaque shape
+    // drawn next will paint over anyway).
+    spanRects_.clear();
+    auto rowOf = [](const SpanRows* rows, int row, int& a, int& b) {
+        a = b = 0;
+        if (!rows || row < rows->top || row >= rows->bottom()) return;
+        a = rows->left[static_cast<size_t>(row - rows->top)];
+        b = rows->right[static_cast<size_t>(row - rows->top)];
+    };
+    for (int row = shape.top; row < shape.bottom(); ++row) {
+        int x0 = shape.left[static_cast<size_t>(row - shape.top)];
+        int x1 = shape.right[static_cast<size_t>(row - shape.top)];
+        if (x1 <= x0) continue;
+        int h0, h1, k0, k1;
+        rowOf(hole, row, h0, h1);
+        rowOf(cover, row, k0, k1);
+        pieces_.clear();
+        pieces_.emplace_back(x0, x1);
+        for (auto [cut0, cut1] : {std::pair{h0, h1}, std::pair{k0, k1}}) {
+            if (cut1 <= cut0) continue;
+            size_t n = pieces_.size();
+            for (size_t i = 0; i < n; ++i) {
+                auto [a, b] = pieces_[i];
+                if (cut1 <= a || cut0 >= b) continue;
+                pieces_[i] = {a, std::max(a, cut0)};
+                if (cut1 < b) pieces_.emplace_back(cut1, b);
+            }
+        }
+        for (auto [a, b] : pieces_)
+            if (b > a) spanRects_.push_back({a, row, b - a, 1});
+    }
+    EmitSpans(c);
+}
+
+void Renderer::BeforeOwnFill() {
+    // SDL may still hold draws queued before ours: they must land first.
+    if (sdlPending_) SDL_RenderFlush(renderer_);
+    sdlPending_ = false;
+}
+
+void Renderer::EmitSpans(SDL_Color c) {
+    // spanRects_, clipped, drawn in one go.
+    const int cx0 = clipPx_.x, cy0 = clipPx_.y, cx1 = clipPx_.x + clipPx_.w, cy1 = clipPx_.y + clipPx_.h;
+    size_t n = 0;
+    for (const SDL_Rect& r : spanRects_) {
+        int x0 = std::max(r.x, cx0), x1 = std::min(r.x + r.w, cx1);
+        int y0 = std::max(r.y, cy0), y1 = std::min(r.y + r.h, cy1);
+        if (x1 > x0 && y1 > y0) spanRects_[n++] = {x0, y0, x1 - x0, y1 - y0};
+    }
+    spanRects_.resize(n);
+    if (spanRects_.empty() || c.a == 0) return;
+    if (log_) log_->AddFills(spanRects_.data(), spanRects_.size(), c);
+    if (canvas_.attached()) {
+        BeforeOwnFill();
+        canvas_.FillRects(spanRects_.data(), spanRects_.size(), c);
+        return;
+    }
     // Opaque spans are plain fills, much faster than blending in the software renderer.
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRects(renderer_, spanRects_.data(), static_cast<int>(spanRects_.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sdlPending_ = true;
+}
+
+void Renderer::EmitRect(const SDL_Rect& r, SDL_Color c) {
+    spanRects_.clear();
+    spanRects_.push_back(r);
+    EmitSpans(c);
+}
+
+void Renderer::CopyTexture(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& dst, bool turnable, double angle,
+                           SDL_RendererFlip flip) {
+    SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
+    SDL_SetTextureAlphaMod(texture, mod.a);
+    if (turnable)
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, angle, nullptr, flip);
+    else
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
+    sdlPending_ = true;
+    if (log_) log_->AddCopy(texture, mod, clipPx_, dst, turnable, angle, flip);
 }
 
 void Renderer::FillRect(const Rect& r, Color c) {
     if (!renderer_ || c.a <= 0) return;
+    if (softwareRaster_) {
+        EmitRect(PixelRect(r, r.Center()), ToSdl(c));
+        return;
+    }
     SDL_FPoint p = ToOutput({r.x, r.y});
     SDL_FRect out{p.x, p.y, r.w * scale_, r.h * scale_};
     SDL_Color k = ToSdl(c);
@@ -648,8 +1207,44 @@ void Renderer::FillRect(const Rect& r, Color c) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
+void Renderer::FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow) {
+    // The panel's rows; under an opaque panel its shadow is drawn only where it shows (the fringe).
+    SDL_Color panel = ToSdl(c);
+    coverRows_.Reset(0, 0);
+    if (panel.a > 0) {
+        RoundedOutline(r, radius, outline_);
+        TurnOutline(outline_, r.Center(), 0);
+        ConvexRows(coverRows_);
+    }
+    if (shadow && shadow->color.a > 0) {
+        const SpanRows* cover = panel.a == 255 ? &coverRows_ : nullptr;
+        Rect s{r.x + shadow->offset.x, r.y + shadow->offset.y, r.w, r.h};
+        float blur = std::max(0.f, shadow->blur);
+        float rr = std::max(0.f, std::min(radius, std::min(s.w, s.h) / 2));
+        RoundedOutline(s, rr, outline_);
+        TurnOutline(outline_, s.Center(), 0);
+        ConvexRows(holeRows_);
+        EmitRows(holeRows_, nullptr, cover, ToSdl(shadow->color));
+        constexpr int kBands = 8;
+        for (int k = 0; k < kBands && blur > 0; ++k) {
+            float e = blur * static_cast<float>(k + 1) / kBands;
+            RoundedOutline({s.x - e, s.y - e, s.w + 2 * e, s.h + 2 * e}, rr + e, outline_);
+            TurnOutline(outline_, s.Center(), 0);
+            ConvexRows(shapeRows_);
+            float alpha = shadow->color.a * (1 - (static_cast<float>(k) + 0.5f) / kBands);
+            EmitRows(shapeRows_, &holeRows_, cover, ToSdl(shadow->color.WithAlpha(alpha)));
+            std::swap(shapeRows_, holeRows_);
+        }
+    }
+    if (panel.a > 0) EmitRows(coverRows_, nullptr, nullptr, panel);
+}
+
 void Renderer::FillRoundedRect(const Rect& r, float radius, Color c, const Shadow* shadow) {
     if (!renderer_) return;
+    if (softwareRaster_) {
+        FillRoundedSoftware(r, radius, c, shadow);
+        return;
+    }
     verts_.clear();
     if (shadow && shadow->color.a > 0) {
         // The shadow: the panel's shape, offset, fading to nothing over `blur` units around it in bands
@@ -690,27 +1285,109 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float
         if (!texture) return;
         if (img->placeholder) c = Color::White().WithAlpha(c.a);  // the checker shows whatever the tint
         if (fill.method == FillMethod::None || fill.amount >= 1) {
-            SDL_Color k = ToSdl(c);
-            SDL_SetTextureColorMod(texture, k.r, k.g, k.b);
-            SDL_SetTextureAlphaMod(texture, k.a);
             SDL_FPoint p = ToOutput({r.x, r.y});
             SDL_FRect dst{p.x, p.y, r.w * scale_, r.h * scale_};
             int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-            SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -rotationDeg, nullptr,
-                              static_cast<SDL_RendererFlip>(flip));
+            CopyTexture(texture, ToSdl(c), dst, true, -rotationDeg, static_cast<SDL_RendererFlip>(flip));
             return;
         }
         // Textured geometry takes its colour from the vertices alone.
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
+    } else if (softwareRaster_ && DrawSoftwareShape(sprite, r, c, rotationDeg, fill, flipX, flipY)) {
+        return;
     }
     BuildShape(sprite, r, c, flipX, flipY);
     ApplyFill(r, fill);
     FinishGeometry(r.Center(), rotationDeg, texture);
 }
 
+bool Renderer::DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color color, float rotationDeg,
+                                 const FillSpec& fill, bool flipX, bool flipY) {
+    // The shapes that need no triangles: false leaves the shape to them (stars, radial fills, turned
+    // ellipses).
+    const bool whole = fill.method == FillMethod::None || fill.amount >= 1;
+    if (!whole && fill.amount <= 0) return true;
+    const SDL_Color c = ToSdl(color);
+    const Vec2 ctr = r.Center();
+    switch (sprite.shape) {
+        case SpriteShape::Rect: {
+            if (rotationDeg != 0 || (!whole && fill.method == FillMethod::Radial360)) break;
+            // A partial fill of a rectangle is a smaller rectangle.
+            Rect part = r;
+            if (!whole && fill.method == FillMethod::Horizontal) {
+                float x0 = fill.origin == 1 ? r.x + r.w * (1 - fill.amount) : r.x;
+                float x1 = fill.origin == 1 ? r.x + r.w : r.x + r.w * fill.amount;
+                part = {x0, r.y, x1 - x0, r.h};
+            } else if (!whole && fill.method == FillMethod::Vertical) {
+                float y0 = fill.origin == 1 ? r.y : r.y + r.h * (1 - fill.amount);
+                float y1 = fill.origin == 1 ? r.y + r.h * fill.amount : r.y + r.h;
+                part = {r.x, y0, r.w, y1 - y0};
+            }
+            EmitRect(PixelRect(part, ctr), c);
+            return true;
+        }
+        case SpriteShape::Circle:
+        case SpriteShape::Ring: {
+            if (!whole || (rotationDeg != 0 && r.w != r.h)) break;
+            SDL_FPoint centre = ToOutput(ctr);
+            float rx = std::fabs(r.w) / 2 * scale_, ry = std::fabs(r.h) / 2 * scale_;
+            EllipseRows(centre, rx, ry, shapeRows_);
+            if (sprite.shape == SpriteShape::Circle) {
+                EmitRows(shapeRows_, nullptr, nullptr, c);
+            } else {
+                float inner = 1 - math::Clamp01(sprite.ringThickness);
+                EllipseRows(centre, rx * inner, ry * inner, holeRows_);
+                EmitRows(shapeRows_, &holeRows_, nullptr, c);
+            }
+            return true;
+        }
+        case SpriteShape::RoundedRect:
+        case SpriteShape::Triangle:
+        case SpriteShape::Diamond: {
+            if (!whole) break;
+            if (sprite.shape == SpriteShape::RoundedRect)
+                RoundedOutline(r, sprite.cornerRadius * std::min(r.w, r.h), outline_);
+            else if (sprite.shape == SpriteShape::Triangle)
+                outline_ = {{ctr.x, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}};
+            else
+                outline_ = {{ctr.x, r.y}, {r.x + r.w, ctr.y}, {ctr.x, r.y + r.h}, {r.x, ctr.y}};
+            for (Vec2& p : outline_) {
+                if (flipX) p.x = 2 * ctr.x - p.x;
+                if (flipY) p.y = 2 * ctr.y - p.y;
+            }
+            TurnOutline(outline_, ctr, rotationDeg);
+            ConvexRows(shapeRows_);
+            EmitRows(shapeRows_, nullptr, nullptr, c);
+            return true;
+        }
+        default:
+            break;
+    }
+    return false;
+}
+
 void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
     if (!renderer_ || color.a <= 0) return;
+    if (softwareRaster_) {
+        // Exact circles row by row: quick for the full-screen dark, and the bands meet without gaps. A
+        // fog planned with the ground layer is left only the columns that the layer could not darken.
+        const FogPlan* plan = drawingPlannedFog_ ? &fogPlan_ : nullptr;
+        if (!plan && radius <= 0) {
+            FillRect({0, 0, kCanvasWidth, kCanvasHeight}, color);
+            return;
+        }
+        if (plan) {
+            // The soft rim blends as it is; of the dark beyond, only the guarded columns are left.
+            for (size_t r = 0; r + 1 < plan->rings.size(); ++r) RingSpans(plan->centre, plan->rings[r]);
+            spanRects_.assign(plan->left.back().begin(), plan->left.back().end());
+            EmitSpans(plan->rings.back().color);
+        } else {
+            FogRings(radius, color, edge, rings_);
+            for (const FogRing& ring : rings_) RingSpans(ToOutput(centre), ring);
+        }
+        return;
+    }
     if (radius <= 0) {
         FillRect({0, 0, kCanvasWidth, kCanvasHeight}, color);
         return;
@@ -722,19 +1399,6 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
     far += 8;
     float inner = std::max(0.f, radius - std::max(0.f, edge));
     constexpr int kBands = 12;
-    if (softwareRaster_) {
-        // Exact circles row by row: quick for the full-screen dark, and the bands meet without gaps.
-        SDL_FPoint c = ToOutput(centre);
-        float s = scale_;
-        for (int k = 0; k < kBands && inner < radius; ++k) {
-            float r0 = inner + (radius - inner) * static_cast<float>(k) / kBands;
-            float r1 = inner + (radius - inner) * static_cast<float>(k + 1) / kBands;
-            RingSpans({c.x, c.y}, r0 * s, r1 * s,
-                      ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands)));
-        }
-        RingSpans({c.x, c.y}, radius * s, -1, ToSdl(color));
-        return;
-    }
     // Rings share their edge points exactly (each is the unit circle scaled the same way), so the soft
     // rim's bands of rising opacity and the solid dark beyond meet without gaps.
     EllipseOutline({0, 0}, {1, 1}, clipPoly_, 128);
@@ -759,41 +1423,21 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
     }
 }
 
-void Renderer::RingSpans(Vec2 c, float innerRadius, float outerRadius, SDL_Color color) {
-    // Pixels whose centres lie between the two circles (output pixels; outerRadius < 0: no outer
-    // limit), one or two spans a row.
-    Vec2 out = OutputSize();
-    const int width = static_cast<int>(out.x), height = static_cast<int>(out.y);
-    auto col = [width](float x) { return std::clamp(static_cast<int>(std::ceil(x - 0.5f)), 0, width); };
+void Renderer::RingSpans(SDL_FPoint c, const FogRing& ring) {
+    // The ring's pixels, one or two spans a row.
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
     int r0 = 0, r1 = height;
-    if (outerRadius >= 0) {
-        r0 = std::max(0, static_cast<int>(std::ceil(c.y - outerRadius - 0.5f)));
-        r1 = std::min(height, static_cast<int>(std::ceil(c.y + outerRadius - 0.5f)) + 1);
+    if (ring.outer >= 0) {
+        r0 = std::max(0, PixelEdge(c.y - ring.outer));
+        r1 = std::min(height, PixelEdge(c.y + ring.outer) + 1);
     }
     spanRects_.clear();
+    std::pair<int, int> spans[2];
     for (int row = r0; row < r1; ++row) {
-        float dy = static_cast<float>(row) + 0.5f - c.y;
-        int left = 0, right = width;
-        if (outerRadius >= 0) {
-            if (std::fabs(dy) >= outerRadius) continue;
-            float h = std::sqrt(outerRadius * outerRadius - dy * dy);
-            left = col(c.x - h);
-            right = col(c.x + h);
-        }
-        if (std::fabs(dy) < innerRadius) {
-            float h = std::sqrt(innerRadius * innerRadius - dy * dy);
-            int a = col(c.x - h), b = col(c.x + h);
-            if (a > left) spanRects_.push_back({left, row, a - left, 1});
-            if (right > b) spanRects_.push_back({b, row, right - b, 1});
-        } else if (right > left) {
-            spanRects_.push_back({left, row, right - left, 1});
-        }
+        int n = RingRow(row, c, ring, width, spans);
+        for (int i = 0; i < n; ++i) spanRects_.push_back({spans[i].first, row, spans[i].second - spans[i].first, 1});
     }
-    if (spanRects_.empty()) return;
-    SDL_SetRenderDrawBlendMode(renderer_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRects(renderer_, spanRects_.data(), static_cast<int>(spanRects_.size()));
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    EmitSpans(ring.color);
 }
 
 SDL_Texture* Renderer::Placeholder() {
@@ -902,12 +1546,9 @@ void Renderer::DrawText(std::string_view text, FontWeight weight, float size, Co
     int px = std::max(1, static_cast<int>(std::lround(size * scale_)));
     const TextTexture* t = Text(text, weight, px);
     if (!t) return;
-    SDL_Color c = ToSdl(color);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
     SDL_FPoint p = ToOutput(topLeft);
     SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(t->w), static_cast<float>(t->h)};
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    CopyTexture(t->texture, ToSdl(color), dst, false, 0, SDL_FLIP_NONE);
 }
 
 void Renderer::DrawTextRuns(std::span<const TextRun> runs, Vec2 topLeft) {
@@ -937,6 +1578,10 @@ void Renderer::ApplyClip() {
     r.w = std::max(0, static_cast<int>(std::ceil(b.x)) - r.x);
     r.h = std::max(0, static_cast<int>(std::ceil(b.y)) - r.y);
     SDL_RenderSetClipRect(renderer_, &r);
+    Vec2 out = OutputSize();
+    SDL_Rect whole{0, 0, static_cast<int>(out.x), static_cast<int>(out.y)};
+    if (!SDL_IntersectRect(&r, &whole, &clipPx_)) clipPx_ = {0, 0, 0, 0};
+    canvas_.SetClip(clipPx_);
 }
 
 void Renderer::PushClipRect(const Rect& r) {

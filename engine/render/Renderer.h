@@ -15,6 +15,17 @@
 // every other module's Render; a UI module with a higher Order draws its widgets afterwards by calling
 // the drawing methods on Renderer::Active(). Without an opened renderer Active() is nullptr and nothing
 // draws; tests need no renderer.
+//
+// Software drawing. On a software renderer (headless, or a window without a graphics card) solid shapes
+// are cut into pixel rows here, a pixel being inside when its centre is: rectangles as whole rectangles,
+// circles, ellipses and rings from their equations, other convex shapes from their outlines, the rest
+// from triangles. Headless, those rows are written straight into the offscreen surface by SpanCanvas
+// (opaque ones stored, translucent ones blended by a vector loop); in a window they go to SDL as
+// rectangles. The opaque unturned rectangles and ellipses that open the world (the ground) are drawn as
+// one layer, each pixel once, over the background colour, so nothing is painted where they will cover
+// it (the fog's dark beyond its rim goes into that layer too where nothing else lies under it); and a
+// shadow under an opaque panel is drawn only where the panel leaves it showing. Text and images are
+// always copied by SDL.
 #pragma once
 
 #include <SDL.h>
@@ -30,11 +41,13 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/Fonts.h"
+#include "engine/render/SpanCanvas.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
 
 class Camera;
+class DrawLog;
 class SpriteRenderer;
 
 // How much of a sprite is drawn (progress bars, cool-down dials). Horizontal origin 0 is the left edge,
@@ -103,6 +116,8 @@ public:
     void SetKeepLastFrame(bool keep) { keepLastFrame_ = keep; }
     // Saves the next frame, after every module has drawn and before it is presented.
     void RequestScreenshot(const std::string& path) { screenshotPath_ = path; }
+    // A copy of what the output holds now (ARGB8888, the caller frees it), or nullptr.
+    SDL_Surface* CopyOutput();
 
     // Output (window pixels or surface) size and the canvas mapping.
     Vec2 OutputSize() const;
@@ -136,6 +151,10 @@ public:
     // Counters for tests and benchmarks.
     size_t textCacheSize() const { return textCache_.size(); }
     static constexpr size_t kTextCacheLimit = 512;
+    // Benchmarks and tests: while a log is set, each frame's fills and copies are recorded into it (each
+    // Render starts it afresh); Replay hands a recorded frame to SDL's own fills and copies.
+    void SetDrawLog(DrawLog* log) { log_ = log; }
+    void Replay(const DrawLog& log);
 
 private:
     struct TextTexture {
@@ -149,9 +168,75 @@ private:
         bool placeholder = false;
     };
 
+    // A filled shape as pixel rows, in output pixels: row top + i covers columns [left[i], right[i]).
+    struct SpanRows {
+        int top = 0;
+        std::vector<int> left, right;
+        int bottom() const { return top + static_cast<int>(left.size()); }
+        void Reset(int firstRow, int rowCount);
+    };
+    struct LayerRect {
+        SDL_Rect px;          // the shape's bounds
+        SDL_Color color;
+        int ellipse = -1;     // an ellipse: its rows in layerEllipses_; else a rectangle
+    };
+    // The world's fog, when the opening layer can darken the ground under it ahead of time: wherever the
+    // fog's dark outside (beyond the soft rim) lies over the layer and no sprite drawn between the two
+    // can reach (each row less the boxes of those sprites), the layer stores the ground colour with the
+    // fog already blended in, and the fog blends only the rest. The bytes are those of blending the fog
+    // over it afterwards.
+    // One ring of the fog in output pixels: pixel centres at least `inner` and less than `outer` from the
+    // centre (outer < 0: no outer limit), blended with `color`.
+    struct FogRing {
+        float inner = 0, outer = -1;
+        SDL_Color color{};
+    };
+    struct FogPiece {
+        int x0, x1, ring;
+    };
+    struct FogPlan {
+        bool active = false;
+        const SpriteRenderer* fog = nullptr;
+        SDL_FPoint centre{};
+        std::vector<FogRing> rings;
+        std::vector<std::vector<std::pair<int, int>>> guard;  // per row: columns sprites may touch
+        std::vector<std::vector<FogPiece>> prefogged;          // per row: columns darkened by the layer
+        std::vector<std::vector<SDL_Rect>> left;               // per ring: the guarded columns the fog blends
+                                                               // (only the dark beyond is planned)
+    };
+    struct LayerBucket {
+        SDL_Color color;
+        std::vector<SDL_Rect> rects;
+    };
+    struct LayerSegment {
+        int x0, x1, colour;  // colour: index into layerColours_
+    };
+
     void UpdateViewport();
-    void DrawWorld(Camera& camera);
+    void DrawWorld(Camera& camera, Color background);
+    bool LayerShapeOf(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
+    void DrawOpaqueLayer();
+    bool FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
+               float& edge) const;
+    void PlanFog(const Camera& camera, size_t first);
+    void FogRings(float radius, Color color, float edge, std::vector<FogRing>& out) const;
+    static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
+    void LayerBand(int y0, int y1);
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
+    bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
+                           bool flipX, bool flipY);
+    void FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow);
+    SDL_FPoint Turned(Vec2 p, Vec2 pivot, float cs, float sn) const;
+    SDL_Rect PixelRect(const Rect& r, Vec2 pivot) const;
+    void TurnOutline(const std::vector<Vec2>& outline, Vec2 pivot, float rotationDeg);
+    void ConvexRows(SpanRows& out);  // of turned_
+    void EllipseRows(SDL_FPoint centre, float rx, float ry, SpanRows& out) const;
+    void EmitRows(const SpanRows& shape, const SpanRows* hole, const SpanRows* cover, SDL_Color c);
+    void EmitSpans(SDL_Color c);
+    void EmitRect(const SDL_Rect& r, SDL_Color c);
+    void CopyTexture(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& dst, bool turnable, double angle,
+                     SDL_RendererFlip flip);
+    void BeforeOwnFill();
     void BuildShape(const Sprite& sprite, const Rect& r, Color c, bool flipX, bool flipY);
     void ApplyFill(const Rect& r, const FillSpec& fill);
     void ClipVerts(const std::vector<Vec2>& convex);
@@ -163,24 +248,42 @@ private:
     SDL_Texture* Placeholder();
     void FinishGeometry(Vec2 pivot, float rotationDeg, SDL_Texture* texture);
     void RasterSolid(SDL_Color c);
-    void RingSpans(Vec2 centre, float innerRadius, float outerRadius, SDL_Color c);
+    void RingSpans(SDL_FPoint centre, const FogRing& ring);
     const ImageTexture* Image(const Sprite& sprite);
     const TextTexture* Text(std::string_view text, FontWeight weight, int pixelSize);
     SDL_FPoint ToOutput(Vec2 canvas) const;
     void ApplyClip();
     void DrawFrame();
     void FreeTextures();
-    SDL_Surface* ReadOutput() const;
+    SDL_Surface* ReadOutput();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Surface* surface_ = nullptr;    // headless target
+    SpanCanvas canvas_;                 // our own fills into surface_
+    bool sdlPending_ = false;           // SDL draws queued since the last flush
+    SDL_Rect clipPx_{0, 0, 0, 0};       // the clip in output pixels, inside the output
+    DrawLog* log_ = nullptr;
     SDL_Surface* lastFrame_ = nullptr;  // windowed copy of the last frame (SetKeepLastFrame)
     bool keepLastFrame_ = false;
     bool softwareRaster_ = false;  // rasterize solid shapes into spans (software renderers leave gaps)
     std::vector<std::vector<std::pair<int, int>>> rowSpans_;
     std::vector<int> touchedRows_;
     std::vector<SDL_Rect> spanRects_;
+    std::vector<SDL_FPoint> turned_;
+    std::vector<float> rowLeft_, rowRight_;
+    SpanRows shapeRows_, holeRows_, coverRows_;
+    std::vector<LayerRect> layer_;
+    std::vector<SpanRows> layerEllipses_;
+    std::vector<LayerBucket> buckets_;  // per layer colour, then per colour and fog ring
+    std::vector<SDL_Color> layerColours_;
+    std::vector<int> layerColourOf_;
+    std::vector<LayerSegment> segments_;
+    std::vector<FogRing> rings_;
+    FogPlan fogPlan_;
+    bool drawingPlannedFog_ = false;
+    std::vector<int> layerEdges_;
+    std::vector<std::pair<int, int>> covered_, pieces_;
     bool headless_ = false;
     bool videoStarted_ = false;
     bool frameDrawn_ = false;

@@ -1,0 +1,223 @@
+// The render benchmark: the software-rendered frame of the real scenes, headless at 720 x 1280, against
+// the 4.2 ms (a quarter of the 16.7 ms budget) that a frame may take. Two scenes, each built as the game
+// builds it: the battle (stage 1 in Play, the spawner's cap of 50 living monsters filled and chasing the
+// player, who fires and cannot die) and the hub after its opening. For each it prints the whole frame
+// (one Engine::Step with the renderer open), the drawing alone (the world and the UI drawn again over
+// the same state), and the ratio of the drawing to a replay of the same frame's pixel work through SDL's
+// own fills and copies: the renderer records every fill and copy it makes, and the replay hands exactly
+// those spans, rectangles and textures to SDL on the same surface. Both sides run interleaved in one
+// process, medians of several blocks; nothing here is asserted.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+#include <time.h>
+
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
+#include "battle/stage/SpawnManager.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Engine.h"
+#include "engine/render/DrawLog.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/util/DeviceStore.h"
+#include "engine/util/Log.h"
+#include "engine/util/Random.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+constexpr double kBudgetMs = 1000.0 / 60;
+constexpr double kTargetMs = kBudgetMs / 4;  // 4.2 ms
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
+
+// This thread's processor time in milliseconds: on a busy machine it shows the frame's own cost where the
+// wall clock also counts the time the thread waited for a core.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void TopUp(int cap) {
+    GameManager* gm = GameManager::Instance();
+    SpawnManager* spawner = SpawnManager::Instance();
+    GameObject* parent = gm->Monster.Get();
+    int living = parent ? parent->transform().childCount() : 0;
+    for (int i = living; i < cap; ++i)
+        if (GameObject* m = spawner->SpawnMonster())
+            if (Monster* monster = m->GetComponent<Monster>()) monster->isPlayerCatch = true;
+}
+
+struct Figures {
+    double frameMs = 0, drawMs = 0, replayMs = 0, frameCpuMs = 0;
+    size_t fills = 0, copies = 0;
+    long blendedPixels = 0, opaquePixels = 0;
+    int maxDifference = 0;  // largest channel difference between the frame and its replay
+};
+
+// The drawing of the current state: what the renderer and the UI draw in a frame's render phase.
+void Draw(Engine& e) {
+    Renderer& r = e.Module<Renderer>();
+    r.Render();
+    e.Module<UiRenderer>().Render();
+    r.EndFrame();
+}
+
+Figures Measure(Engine& e, bool battle, int blocks, int perBlock) {
+    Renderer& r = e.Module<Renderer>();
+    std::vector<double> frame, draw, replay, frameCpu;
+    Figures f;
+    DrawLog log;
+    for (int b = 0; b < blocks; ++b) {
+        double frameSum = 0, drawSum = 0, replaySum = 0, cpuSum = 0;
+        for (int i = 0; i < perBlock; ++i) {
+            if (battle) TopUp(50);
+            double c0 = CpuMs();
+            auto t0 = Clock::now();
+            e.Step(kFrame);
+            auto t1 = Clock::now();
+            cpuSum += CpuMs() - c0;
+            Draw(e);
+            auto t2 = Clock::now();
+            r.SetDrawLog(&log);
+            Draw(e);
+            r.SetDrawLog(nullptr);
+            auto t3 = Clock::now();
+            r.Replay(log);
+            auto t4 = Clock::now();
+            frameSum += Ms(t0, t1);
+            drawSum += Ms(t1, t2);
+            replaySum += Ms(t3, t4);
+        }
+        frame.push_back(frameSum / perBlock);
+        draw.push_back(drawSum / perBlock);
+        replay.push_back(replaySum / perBlock);
+        frameCpu.push_back(cpuSum / perBlock);
+    }
+    f.frameMs = Median(frame);
+    f.drawMs = Median(draw);
+    f.replayMs = Median(replay);
+    f.frameCpuMs = Median(frameCpu);
+    // The last frame once more: drawn by the renderer, then by its replay, compared pixel for pixel.
+    r.SetDrawLog(&log);
+    Draw(e);
+    r.SetDrawLog(nullptr);
+    SDL_Surface* ours = r.CopyOutput();
+    r.Replay(log);
+    SDL_Surface* theirs = r.CopyOutput();
+    f.maxDifference = DrawLog::MaxChannelDifference(ours, theirs);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(theirs);
+    f.fills = log.FillCount();
+    f.copies = log.CopyCount();
+    f.blendedPixels = log.BlendedPixels();
+    f.opaquePixels = log.OpaquePixels();
+    return f;
+}
+
+Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock) {
+    std::string error;
+    if (!GameBoot::Open(dataDir, error)) {
+        std::fprintf(stderr, "cannot start the game: %s\n", error.c_str());
+        std::exit(1);
+    }
+    Figures f;
+    {
+        Engine e;
+        Random::Seed(1);
+        RendererOptions ro;
+        ro.headless = true;
+        if (!e.Module<Renderer>().Open(ro)) {
+            std::fprintf(stderr, "cannot draw offscreen\n");
+            std::exit(1);
+        }
+        RegisterGameScenes(e);
+        e.LoadSceneNow(scene);
+        if (scene == 2) {
+            GameManager* gm = GameManager::Instance();
+            for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
+            if (gm->curGameState() != GameState::Play) {
+                std::fprintf(stderr, "the stage never reached Play\n");
+                std::exit(1);
+            }
+            Player* player = Player::Current();
+            player->maxHp = player->hp = 1e9f;
+            for (int i = 0; i < 30; ++i) {
+                TopUp(50);
+                e.Step(kFrame);
+            }
+        } else {
+            for (int i = 0; i < 6 * 60; ++i) e.Step(kFrame);  // the hub's opening: fog, panels, texts
+        }
+        f = Measure(e, scene == 2, blocks, perBlock);
+        e.Module<Renderer>().Close();
+    }
+    GameBoot::Close();
+    return f;
+}
+
+void Print(const char* name, const Figures& f) {
+    std::printf("%-22s %9.2f %6.1f%% %8.2f %8.2f %8.2f %8.2fx %6zu %6zu %10ld %10ld %5d\n", name, f.frameMs,
+                100.0 * f.frameMs / kBudgetMs, f.frameCpuMs, f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills,
+                f.copies, f.blendedPixels, f.opaquePixels, f.maxDifference);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    Log::SetQuiet(true);
+
+    char pattern[] = "/tmp/fogrunner-render-bench-XXXXXX";
+    std::string dir = mkdtemp(pattern);
+    DeviceStore::ResetInMemory();
+    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
+        return 1;
+    }
+    Audio::InitNull();
+    const int blocks = quick ? 3 : 7, perBlock = quick ? 10 : 40;
+
+    std::printf("Software-rendered frame, 720 x 1280 headless (medians of %d blocks of %d frames)\n", blocks,
+                perBlock);
+    std::printf("%-22s %9s %7s %8s %8s %8s %9s %6s %6s %10s %10s %5s\n", "scene", "frame ms", "budget", "cpu ms",
+                "draw ms", "SDL ms", "draw/SDL", "fills", "copies", "blended px", "opaque px", "diff");
+    Figures battle = RunScene(dir, 2, blocks, perBlock);
+    Print("battle, 50 monsters", battle);
+    Figures hub = RunScene(dir, 1, blocks, perBlock);
+    Print("hub", hub);
+    std::printf("target: frame <= %.1f ms (25 %% of the budget) for both; now battle %.2f ms, hub %.2f ms\n",
+                kTargetMs, battle.frameMs, hub.frameMs);
+    std::printf("frame: one Engine::Step with drawing (wall clock; cpu: this thread's processor time); draw: the\n"
+                "render phase alone; SDL: SDL replaying the same fills and copies (draw/SDL below 1: faster than\n"
+                "SDL's floor); diff: largest channel difference between the frame and its SDL replay\n");
+    Audio::Shutdown();
+    SDL_Quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
+    return 0;
+}

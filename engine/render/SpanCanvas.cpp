@@ -1,0 +1,111 @@
+#include "engine/render/SpanCanvas.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+// Sixteen bytes (four pixels) and the same widened to 16 bits a byte; the compiler turns arithmetic on
+// these into vector instructions whatever the optimisation level.
+typedef uint8_t Bytes16 __attribute__((vector_size(16)));
+typedef uint16_t Words16 __attribute__((vector_size(32)));
+
+// x / 255 rounded down, exact for 0 <= x <= 255 * 255.
+inline uint32_t Div255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+// One pixel: its four bytes as two pairs of 16-bit lanes in one 32-bit word, each lane multiplied by
+// 255 - alpha (at most 65025, so no lane spills into the next) and divided by 255.
+inline uint32_t BlendOne(uint32_t p, uint32_t premultiplied, uint32_t inverse) {
+    uint32_t lo = (p & 0x00FF00FFu) * inverse, hi = ((p >> 8) & 0x00FF00FFu) * inverse;
+    lo = ((lo + 0x00010001u + ((lo >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    hi = (hi + 0x00010001u + ((hi >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return (lo | hi) + premultiplied;
+}
+
+}  // namespace
+
+void SpanCanvas::Attach(SDL_Surface* surface) {
+    surface_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
+    ResetClip();
+}
+
+void SpanCanvas::ResetClip() {
+    clip_ = surface_ ? SDL_Rect{0, 0, surface_->w, surface_->h} : SDL_Rect{0, 0, 0, 0};
+}
+
+void SpanCanvas::SetClip(const SDL_Rect& clip) {
+    ResetClip();
+    SDL_Rect whole = clip_;
+    if (!SDL_IntersectRect(&clip, &whole, &clip_)) clip_ = {0, 0, 0, 0};
+}
+
+uint32_t SpanCanvas::Pixel(SDL_Color c, bool premultiply) const {
+    if (premultiply) {
+        // As SDL's blended fill: the colour is scaled by its alpha once, rounded down.
+        c.r = static_cast<uint8_t>(c.r * c.a / 255);
+        c.g = static_cast<uint8_t>(c.g * c.a / 255);
+        c.b = static_cast<uint8_t>(c.b * c.a / 255);
+    }
+    return SDL_MapRGBA(surface_->format, c.r, c.g, c.b, c.a);
+}
+
+uint32_t* SpanCanvas::Row(int y) const {
+    return reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch);
+}
+
+void SpanCanvas::StoreRow(uint32_t* px, int n, uint32_t value) {
+    std::fill(px, px + n, value);
+}
+
+void SpanCanvas::BlendRow(uint32_t* px, int n, uint32_t premultiplied, unsigned alpha) {
+    const uint16_t inverse = static_cast<uint16_t>(255 - alpha);
+    Bytes16 source;
+    std::memcpy(&source, &premultiplied, 4);
+    std::memcpy(reinterpret_cast<uint8_t*>(&source) + 4, &premultiplied, 4);
+    std::memcpy(reinterpret_cast<uint8_t*>(&source) + 8, &source, 8);
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        Bytes16 d;
+        std::memcpy(&d, px + i, 16);
+        Words16 w = __builtin_convertvector(d, Words16) * inverse;
+        w = (w + 1 + (w >> 8)) >> 8;
+        Bytes16 out = __builtin_convertvector(w, Bytes16) + source;
+        std::memcpy(px + i, &out, 16);
+    }
+    for (; i < n; ++i) px[i] = BlendOne(px[i], premultiplied, inverse);
+}
+
+void SpanCanvas::Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned alpha) {
+    x0 = std::max(x0, clip_.x);
+    x1 = std::min(x1, clip_.x + clip_.w);
+    y0 = std::max(y0, clip_.y);
+    y1 = std::min(y1, clip_.y + clip_.h);
+    if (x1 <= x0) return;
+    for (int y = y0; y < y1; ++y) {
+        if (alpha == 255)
+            StoreRow(Row(y) + x0, x1 - x0, value);
+        else
+            BlendRow(Row(y) + x0, x1 - x0, value, alpha);
+    }
+}
+
+void SpanCanvas::FillSpan(int y, int x0, int x1, SDL_Color c) {
+    if (surface_ && c.a != 0) Fill(x0, y, x1, y + 1, Pixel(c, c.a != 255), c.a);
+}
+
+void SpanCanvas::FillRect(int x0, int y0, int x1, int y1, SDL_Color c) {
+    if (surface_ && c.a != 0) Fill(x0, y0, x1, y1, Pixel(c, c.a != 255), c.a);
+}
+
+void SpanCanvas::FillRects(const SDL_Rect* rects, size_t count, SDL_Color c) {
+    if (!surface_ || c.a == 0) return;
+    const uint32_t value = Pixel(c, c.a != 255);
+    for (size_t i = 0; i < count; ++i)
+        Fill(rects[i].x, rects[i].y, rects[i].x + rects[i].w, rects[i].y + rects[i].h, value, c.a);
+}
+
+}  // namespace engine
