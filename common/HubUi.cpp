@@ -1,12 +1,12 @@
 #include "common/HubUi.h"
 
+#include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "core/Palette.h"
 
 using namespace engine;
 
@@ -86,4 +86,19 @@ Template HubUi::Star(const std::string& name, float size, bool cleared) {
                         img->color = color;
                         img->raycastTarget = false;
                     }};
+}
+
+HubUi::PopupCard HubUi::DismissableCard(GameObject& root, Vec2 size) {
+    Transform* top = &root.transform();
+    Ref<GameObject> self(&root);
+    PopupCard out;
+    out.hide = [self] {
+        if (GameObject* g = self.Get()) g->SetActive(false);
+    };
+    UiFactory::CreateBackdrop(top, "Backdrop")
+        ->gameObject()
+        ->AddComponent<Button>()
+        ->onClick.AddListener(out.hide);
+    out.card = UiFactory::CreatePanel(top, "Panel", size);
+    return out;
 }

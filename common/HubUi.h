@@ -3,13 +3,14 @@
 // its popups (the mission stars). Everything in the look of the theme.
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "core/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/render/Fonts.h"
 #include "engine/ui/Alignment.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 
 namespace engine {
@@ -37,4 +38,12 @@ public:
 
     // A mission star: yellow when cleared, a faint white when open.
     static engine::Template Star(const std::string& name, float size, bool cleared);
+
+    // The card of a popup over a dim backdrop. A touch on the backdrop hides the popup (root); the popup's
+    // own close button takes the same hide call.
+    struct PopupCard {
+        engine::Image* card = nullptr;
+        std::function<void()> hide;
+    };
+    static PopupCard DismissableCard(engine::GameObject& root, engine::Vec2 size);
 };

@@ -59,16 +59,9 @@ Template AnnouncementPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<AnnouncementPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {620, 880});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {620, 880});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_announcement"),
                         Theme::kTextTitle, {0, -385}, {400, 70}, Palette::text, FontWeight::ExtraBold);

@@ -23,16 +23,9 @@ Template LanguagePopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             root.AddComponent<LanguagePopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {560, 460});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 460});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             LocManager* loc = LocManager::Instance();
             HubUi::Text(c, "Label_Title", loc->Translate("popup_settings_language"), Theme::kTextTitle,

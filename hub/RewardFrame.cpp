@@ -1,5 +1,6 @@
 #include "hub/RewardFrame.h"
 
+#include "common/HubUi.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
@@ -43,16 +44,9 @@ Template RewardFrame::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* frame = root.AddComponent<RewardFrame>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {640, 760});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {640, 760});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             Image* glow = UiFactory::CreateImage(c, "Decoration", {600, 90}, Palette::gold.WithAlpha(0.25f),
                                                  UiFactory::RoundedSprite({600, 90}));

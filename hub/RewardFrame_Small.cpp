@@ -33,16 +33,9 @@ Template RewardFrame_Small::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* frame = root.AddComponent<RewardFrame_Small>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {560, 430});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 430});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             frame->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {0, -160}, {500, 70},
                                             Palette::gold, FontWeight::ExtraBold);

@@ -139,16 +139,9 @@ Template SettingsPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<SettingsPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {600, 900});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {600, 900});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", T("menu_settings"), Theme::kTextTitle, {0, -395}, {400, 70},
                         Palette::text, FontWeight::ExtraBold);

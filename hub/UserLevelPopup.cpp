@@ -100,16 +100,9 @@ Template UserLevelPopup::Template() {
             rect->Stretch();
             auto* popup = root.AddComponent<UserLevelPopup>();
             popup->UserLevelSlot = MakeUserLevelSlot();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {580, 560});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {580, 560});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_userlevel_title"),
                         Theme::kTextLarge, {0, -225}, {460, 60}, Palette::text, FontWeight::ExtraBold);

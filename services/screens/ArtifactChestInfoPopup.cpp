@@ -22,16 +22,9 @@ Template ArtifactChestInfoPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             root.AddComponent<ArtifactChestInfoPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {580, 420});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {580, 420});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_artifactchestinfo_title"),
                         Theme::kTextLarge, {0, -160}, {440, 60}, Palette::text, FontWeight::ExtraBold);

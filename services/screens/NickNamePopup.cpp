@@ -92,16 +92,9 @@ Template NickNamePopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<NickNamePopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {600, 460});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {600, 460});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_nickname_title"),
                         Theme::kTextLarge, {0, -180}, {460, 60}, Palette::text, FontWeight::ExtraBold);

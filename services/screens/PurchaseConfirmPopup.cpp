@@ -27,16 +27,9 @@ Template PurchaseConfirmPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<PurchaseConfirmPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {560, 560});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 560});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_purchase_title"),
                         Theme::kTextLarge, {0, -230}, {440, 60}, Palette::text, FontWeight::ExtraBold);

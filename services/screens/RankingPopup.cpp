@@ -144,16 +144,9 @@ Template RankingPopup::Template() {
             rect->Stretch();
             auto* popup = root.AddComponent<RankingPopup>();
             popup->RankingListSlot = RankingListSlot::Template();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* card = UiFactory::CreatePanel(top, "Panel", {660, 1060});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {660, 1060});
+            Image* card = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_ranking_title"),
                         Theme::kTextLarge, {0, -480}, {460, 60}, Palette::text, FontWeight::ExtraBold);
