@@ -136,7 +136,8 @@ NotiManager* NotiManager::Build(MainScene& hub) {
         noti->BookNoti = DotOn(Child(side->gameObject(), "Button_Book"));
     }
     if (QuestManager* quest = hub.Main ? hub.Main->GetComponentInChildren<QuestManager>(true) : nullptr)
-        if (Button* claim = quest->Button_QuestClaimButton.Get()) noti->QuestNoti = DotOn(claim->gameObject());
+        if (Button* claim = quest->Button_QuestClaimButton.Get())
+            noti->QuestNoti = DotOn(claim->gameObject());
     // The book screen's three entries, in the order artifacts, skills, tips, already carry their dots.
     std::vector<GameObject*> books;
     if (hub.BookEntryPopup) Descendants(&hub.BookEntryPopup->transform(), "Button_Book", books);

@@ -20,7 +20,8 @@ NotiRule::Snapshot NotiRule::Take(const UserRecord& record) {
     return {record.artifact_Inventory, record.skill_Level};
 }
 
-NotiRule::Marks NotiRule::Compute(const UserData& record, const DesignTables& tables, const Snapshot& snapshot) {
+NotiRule::Marks NotiRule::Compute(const UserData& record, const DesignTables& tables,
+                                  const Snapshot& snapshot) {
     Marks m;
     m.shelter = CanUpgradeShelter(record, tables);
     m.quest = IsQuestClaimable(record, tables);
@@ -83,14 +84,15 @@ bool NotiRule::HasBetterArtifact(const UserRecord& record, const std::vector<int
         for (int a : inventory) {
             if (ArtifactOwnershipRule::Part(tables, a) != int(p)) continue;
             if (used == -1) return true;
-            if (ArtifactOwnershipRule::Grade(tables, used) < ArtifactOwnershipRule::Grade(tables, a)) return true;
+            if (ArtifactOwnershipRule::Grade(tables, used) < ArtifactOwnershipRule::Grade(tables, a))
+                return true;
         }
     }
     return false;
 }
 
-bool NotiRule::HasSkillUpgradeMaterials(const std::vector<int>& skillLevels, const std::vector<int>& inventory,
-                                        const DesignTables& tables) {
+bool NotiRule::HasSkillUpgradeMaterials(const std::vector<int>& skillLevels,
+                                        const std::vector<int>& inventory, const DesignTables& tables) {
     for (int level : skillLevels) {
         if (level <= 0) continue;
         int parts = 0;

@@ -20,9 +20,9 @@ public:
 
     // The dots, in the order they are set.
     struct Marks {
-        bool shelter = false, quest = false, bookArtifact = false,
-             bookSkill = false, bookTip = false, book = false, sideMenu = false, artifactMerge = false,
-             artifact = false, skill = false, awakening = false, character = false;
+        bool shelter = false, quest = false, bookArtifact = false, bookSkill = false, bookTip = false,
+             book = false, sideMenu = false, artifactMerge = false, artifact = false, skill = false,
+             awakening = false, character = false;
         bool operator==(const Marks&) const = default;
     };
     static Marks Compute(const UserData& record, const DesignTables& tables, const Snapshot& snapshot);
@@ -41,8 +41,8 @@ public:
     static bool HasBetterArtifact(const UserRecord& record, const std::vector<int>& inventory,
                                   const DesignTables& tables, bool mergeable);
     // Some owned skill at level L finds a grade L + 1 copy of every one of the four parts.
-    static bool HasSkillUpgradeMaterials(const std::vector<int>& skillLevels, const std::vector<int>& inventory,
-                                         const DesignTables& tables);
+    static bool HasSkillUpgradeMaterials(const std::vector<int>& skillLevels,
+                                         const std::vector<int>& inventory, const DesignTables& tables);
     // From user level 6 on, a level not yet spent on awakening.
     static bool HasAwakeningPoint(const UserRecord& record);
 };

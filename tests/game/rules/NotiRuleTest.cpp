@@ -82,7 +82,10 @@ Marks BookDots(bool artifact, bool skill, bool tip) {
 const Case kCases[] = {
     {"NewRecord", [](UserData&) {}, Marks{}},
     {"FourGradeSixDoNotMerge",
-     [](UserData& r) { r.artifact_Inventory = {A(6, 0), A(6, 1), A(6, 2), A(6, 0)}; }, Marks{}},
+     [](UserData& r) {
+         r.artifact_Inventory = {A(6, 0), A(6, 1), A(6, 2), A(6, 0)};
+     },
+     Marks{}},
     {"FourGradeFiveMergeAndMakeTheArtifactDot",
      [](UserData& r) {
          r.userLevel = 2;
@@ -142,7 +145,9 @@ const Case kCases[] = {
      },
      Marks{}},
     {"LevelOneHidesTheCharacterDot",
-     [](UserData& r) { r.artifact_Inventory = {A(2, 0), A(2, 1), A(2, 2), A(2, 3)}; },
+     [](UserData& r) {
+         r.artifact_Inventory = {A(2, 0), A(2, 1), A(2, 2), A(2, 3)};
+     },
      Dots([](Marks& m) { m.artifactMerge = m.artifact = true; })},
     {"AnArtifactObtainedNotRegistered", [](UserData& r) { r.artifact_BookList[7] = 0; },
      BookDots(true, false, false)},
@@ -219,7 +224,9 @@ TEST_P(NotiRuleTable, SetsExactlyTheExpectedDots) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Records, NotiRuleTable, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The inventory and the skill levels are the snapshot's, not the record's at the time of the refresh.
 TEST(NotiRule, TheInventoryAndSkillLevelsComeFromTheSnapshot) {
