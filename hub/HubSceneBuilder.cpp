@@ -26,6 +26,7 @@
 #include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MainScenePlayer.h"
+#include "hub/NotiManager.h"
 #include "hub/QuestManager.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
@@ -453,6 +454,8 @@ MainScene* HubSceneBuilder::Build() {
 
     GuideManager::Build(*hub);
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
+    // The red dots go on last, over the screens the builders added.
+    NotiManager::Build(*hub);
     // The texts of the screen follow a change of language.
     LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;

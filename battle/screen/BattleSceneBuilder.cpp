@@ -6,6 +6,8 @@
 #include "battle/stage/GameManager.h"
 #include "battle/screen/GameOverPopup.h"
 #include "battle/screen/GamePadController.h"
+#include "battle/screen/TutorialManager_Ingame.h"
+#include "common/TutorialTalkPopup.h"
 #include "battle/screen/GameScene.h"
 #include "battle/screen/GameStartPopup.h"
 #include "battle/screen/GoalNavigation.h"
@@ -617,6 +619,13 @@ void BattleSceneBuilder::BuildScene() {
     scene->MirtletBuffSlot = PickUpTemplates::MirtletBuffSlot();
     scene->SkillSlot = SkillTemplates::SkillSlot();
     scene->UserLevelUpPopup = UserLevelUpPopup::Template();
+
+    // The first battle's talks, asked for by the stage loop.
+    auto* tutorial = GameObject::Create("TutorialManager_Ingame")->AddComponent<TutorialManager_Ingame>();
+    tutorial->TutorialTalkPopup = TutorialTalkPopup::Template();
+    gm->startInGameTutorial = [] {
+        if (TutorialManager_Ingame* t = TutorialManager_Ingame::Instance()) t->StartInGameTutorial();
+    };
 
     // The skills start their routines 3 s after the scene opens; the stage end finds them by this name.
     GameObject::Create("SkillManager")->AddComponent<SkillManager>();
