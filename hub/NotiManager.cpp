@@ -108,8 +108,11 @@ Routine NotiManager::RefreshNotiRoutine() {
 void NotiManager::SetMarks() {
     const UserData* user = userData.Get();
     if (!user || !tables) return;
-    NotiRule::Marks m = NotiRule::Compute(*user, *tables, {artifactInventory, skillLevels});
+    NotiRule::Marks m =
+        NotiRule::Compute(*user, *tables, {artifactInventory, skillLevels, MainScene::clock()});
     Set(ShelterNoti, m.shelter);
+    Set(AchievementNoti, m.achievement);
+    Set(InvestNoti, m.invest);
     Set(QuestNoti, m.quest);
     Set(BookNoti_Artifact, m.bookArtifact);
     Set(BookNoti_Skill, m.bookSkill);
@@ -128,6 +131,8 @@ NotiManager* NotiManager::Build(MainScene& hub) {
     GameObject* go = GameObject::Create("NotiManager");
     auto* noti = go->AddComponent<NotiManager>();
     noti->ShelterNoti = DotOn(hub.Button_Shelter.Get());
+    noti->AchievementNoti = DotOn(hub.Button_Achievement.Get());
+    noti->InvestNoti = DotOn(hub.Button_Invest.Get());
     noti->CharacterNoti = DotOn(Child(hub.Bottom, "Button_Character"));
     noti->SkillNoti = DotOn(Child(hub.Bottom, "Button_Skill"));
     noti->AwakeningNoti = DotOn(Child(hub.Bottom, "Button_Awakening"));

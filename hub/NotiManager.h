@@ -20,9 +20,9 @@ class NotiManager : public MonoSingleton<NotiManager> {
 public:
     static constexpr double kRefreshDelay = 0.01;
 
-    engine::Ref<engine::GameObject> ShelterNoti, CharacterNoti, SideMenuNoti, QuestNoti, BookNoti,
-        BookNoti_Artifact, BookNoti_Skill, BookNoti_Tip, ArtifactNoti, ArtifactMergeNoti, SkillNoti,
-        AwakeningNoti;
+    engine::Ref<engine::GameObject> ShelterNoti, AchievementNoti, InvestNoti, CharacterNoti, SideMenuNoti,
+        QuestNoti, BookNoti, BookNoti_Artifact, BookNoti_Skill, BookNoti_Tip, ArtifactNoti, ArtifactMergeNoti,
+        SkillNoti, AwakeningNoti;
     std::vector<int> artifactInventory;
     std::vector<int> skillLevels;
     engine::Ref<UserData> userData;

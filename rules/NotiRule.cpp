@@ -5,7 +5,9 @@
 
 #include "core/DesignTables.h"
 #include "core/UserData.h"
+#include "rules/AchievementRule.h"
 #include "rules/ArtifactOwnershipRule.h"
+#include "rules/InvestRule.h"
 #include "rules/QuestRule.h"
 
 namespace {
@@ -24,6 +26,8 @@ NotiRule::Marks NotiRule::Compute(const UserData& record, const DesignTables& ta
                                   const Snapshot& snapshot) {
     Marks m;
     m.shelter = CanUpgradeShelter(record, tables);
+    m.achievement = HasClaimableAchievement(record, tables);
+    m.invest = HasClaimableInvest(record, tables, snapshot.now);
     m.quest = IsQuestClaimable(record, tables);
     m.bookArtifact = HasNewArtifactBookEntry(record);
     m.bookSkill = HasNewSkillBookEntry(record);
@@ -48,6 +52,20 @@ bool NotiRule::CanUpgradeShelter(const UserRecord& record, const DesignTables& t
 bool NotiRule::IsQuestClaimable(const UserData& record, const DesignTables& tables) {
     const QuestTableData* quest = QuestRule::CurrentQuest(record, tables);
     return quest && QuestRule::IsComplete(record, *quest);
+}
+
+bool NotiRule::HasClaimableAchievement(const UserData& record, const DesignTables& tables) {
+    for (int type = 0; type < AchievementRule::kTypeCount; ++type)
+        if (AchievementRule::State(record, tables, type).claimable) return true;
+    return false;
+}
+
+bool NotiRule::HasClaimableInvest(const UserData& record, const DesignTables& tables,
+                                  std::chrono::system_clock::time_point now) {
+    int rows = static_cast<int>(tables.investTable.dataArray.size());
+    for (int row = 0; row < rows; ++row)
+        if (InvestRule::Time(record, tables, row, now).ready) return true;
+    return false;
 }
 
 bool NotiRule::HasNewArtifactBookEntry(const UserRecord& record) {

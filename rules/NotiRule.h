@@ -6,6 +6,7 @@
 // everything else is read from the record. The rules only read, so a call every second stays cheap.
 #pragma once
 
+#include <chrono>
 #include <vector>
 
 #include "core/UserDataFwd.h"
@@ -15,6 +16,7 @@ public:
     struct Snapshot {
         std::vector<int> artifactInventory;
         std::vector<int> skillLevels;
+        std::chrono::system_clock::time_point now{};  // the device clock, for the investment timers
     };
     static Snapshot Take(const UserRecord& record);
 
@@ -23,6 +25,7 @@ public:
         bool shelter = false, quest = false, bookArtifact = false, bookSkill = false, bookTip = false,
              book = false, sideMenu = false, artifactMerge = false, artifact = false, skill = false,
              awakening = false, character = false;
+        bool achievement = false, invest = false;
         bool operator==(const Marks&) const = default;
     };
     static Marks Compute(const UserData& record, const DesignTables& tables, const Snapshot& snapshot);
@@ -30,6 +33,11 @@ public:
     // Gold covers the shelter price of the current user level (none outside the level table).
     static bool CanUpgradeShelter(const UserRecord& record, const DesignTables& tables);
     static bool IsQuestClaimable(const UserData& record, const DesignTables& tables);
+    // Some achievement type's next step is met (its claim button would show).
+    static bool HasClaimableAchievement(const UserData& record, const DesignTables& tables);
+    // Some investment row is ready to claim at `now`.
+    static bool HasClaimableInvest(const UserData& record, const DesignTables& tables,
+                                   std::chrono::system_clock::time_point now);
     static bool HasNewArtifactBookEntry(const UserRecord& record);
     // A skill registered fewer times than its level, an unlocked skill not bought yet included; only the
     // skills both lists hold are compared.

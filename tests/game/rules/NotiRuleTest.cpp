@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/DesignTables.h"
+#include "core/StoredTimeText.h"
 #include "core/UserData.h"
 #include "rules/NotiRule.h"
 
@@ -244,6 +245,39 @@ TEST(NotiRule, TheInventoryAndSkillLevelsComeFromTheSnapshot) {
     EXPECT_TRUE(m.skill);
     EXPECT_TRUE(m.artifactMerge);
     EXPECT_FALSE(NotiRule::Compute(record, tables, NotiRule::Take(record)).skill);
+}
+
+// The camp's two claim dots: an investment row ready at the snapshot's time, an achievement step met.
+TEST(NotiRule, TheInvestAndAchievementDotsFollowTheirClaims) {
+    DesignTables tables = Fixture();
+    InvestTableData invest;
+    invest.requiredtimemin = 60;
+    tables.investTable.dataArray = {invest};
+    AchievementTableData step;
+    step.type = "TotalPlayCount";
+    step.condition = 3;
+    tables.achievementTable.dataArray = {step};
+    UserData record;
+    Base(record);
+    record.achievementRewardStep.assign(9, -1);
+    const auto now = *StoredTimeText::ToTimePoint("06/15/2026 PM 02:00:00");
+    NotiRule::Snapshot snapshot = NotiRule::Take(record);
+    snapshot.now = now;
+
+    record.investLastTime = {"06/15/2026 PM 01:30:00"};  // 30 of 60 minutes
+    record.totalPlayCount = 2;
+    Marks m = NotiRule::Compute(record, tables, snapshot);
+    EXPECT_FALSE(m.invest);
+    EXPECT_FALSE(m.achievement);
+
+    record.investLastTime = {"06/15/2026 PM 12:59:00"};  // 61 minutes
+    record.totalPlayCount = 3;
+    m = NotiRule::Compute(record, tables, snapshot);
+    EXPECT_TRUE(m.invest);
+    EXPECT_TRUE(m.achievement);
+
+    record.achievementRewardStep[2] = 0;  // the only step is claimed
+    EXPECT_FALSE(NotiRule::Compute(record, tables, snapshot).achievement);
 }
 
 }  // namespace
