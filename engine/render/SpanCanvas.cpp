@@ -12,11 +12,6 @@ namespace {
 typedef uint8_t Bytes16 __attribute__((vector_size(16)));
 typedef uint16_t Words16 __attribute__((vector_size(32)));
 
-// x / 255 rounded down, exact for 0 <= x <= 255 * 255.
-inline uint32_t Div255(uint32_t x) {
-    return (x + 1 + (x >> 8)) >> 8;
-}
-
 // One pixel: its four bytes as two pairs of 16-bit lanes in one 32-bit word, each lane multiplied by
 // 255 - alpha (at most 65025, so no lane spills into the next) and divided by 255.
 inline uint32_t BlendOne(uint32_t p, uint32_t premultiplied, uint32_t inverse) {
