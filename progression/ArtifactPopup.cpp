@@ -136,16 +136,9 @@ Template ArtifactPopup::Template() {
         "ArtifactPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<ArtifactPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* panel = UiFactory::CreatePanel(top, "Panel", {600, 640});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {600, 640});
+            Image* panel = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* p = &panel->transform();
             popup->Label_Name = HubUi::Text(p, "Label_Name", "", Theme::kTextTitle, {0, -260}, {520, 64},
                                             Palette::text, FontWeight::ExtraBold);

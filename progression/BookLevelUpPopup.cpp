@@ -35,16 +35,9 @@ Template BookLevelUpPopup::Template() {
         "BookLevelUpPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<BookLevelUpPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* panel = UiFactory::CreatePanel(top, "Panel", {560, 560});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 560});
+            Image* panel = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* p = &panel->transform();
             LocManager* loc = LocManager::Instance();
             HubUi::Text(p, "Label_Title", loc->Translate("popup_booklevelup_title"), Theme::kTextTitle,

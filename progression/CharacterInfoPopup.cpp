@@ -74,16 +74,9 @@ Template CharacterInfoPopup::Template() {
         "CharacterInfoPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<CharacterInfoPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            UiFactory::CreateBackdrop(top, "Backdrop")
-                ->gameObject()
-                ->AddComponent<Button>()
-                ->onClick.AddListener(hide);
-            Image* panel = UiFactory::CreatePanel(top, "Panel", {640, 1080});
+            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {640, 1080});
+            Image* panel = popupCard.card;
+            auto hide = popupCard.hide;
             Transform* p = &panel->transform();
             LocManager* loc = LocManager::Instance();
             HubUi::Text(p, "Label_Title", loc->Translate("popup_character_stats"), Theme::kTextTitle,
