@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "core/DesignTables.h"
 #include "core/UserData.h"
 #include "engine/util/Random.h"
+#include "rules/ArtifactOwnershipRule.h"
 
 namespace {
 
@@ -19,17 +21,6 @@ ShopPurchase Refused(ShopPurchase::Refusal why) {
 const ShopTableData* RowOfType(const DesignTables& tables, int productIndex, const char* type) {
     const ShopTableData* row = ShopRule::Row(tables, productIndex);
     return row && row->type == type ? row : nullptr;
-}
-
-// The artifact enters the books as obtained unless it was seen there already; true when this was its
-// first copy.
-bool MarkObtained(UserData& record, int artifact) {
-    if (artifact < 0) return false;
-    auto& books = record.artifact_BookList;
-    if (static_cast<size_t>(artifact) >= books.size()) return false;
-    if (books[static_cast<size_t>(artifact)] != -1) return false;
-    books[static_cast<size_t>(artifact)] = 0;
-    return true;
 }
 
 }  // namespace
@@ -105,8 +96,10 @@ ShopPurchase ShopRule::BuyArtifactChest(UserData& record, const DesignTables& ta
     for (int j = 0; j < n; ++j) {
         int artifact = PickWeightedArtifact(tables, rng);
         p.artifacts.push_back(artifact);
-        record.artifact_Inventory.push_back(artifact);
-        p.firstObtained.push_back(MarkObtained(record, artifact));
+        // Into the inventory, and into the books as obtained when it was never seen.
+        std::optional<ArtifactOwnershipRule::Grant> grant =
+            ArtifactOwnershipRule::GrantCopy(record, tables, artifact);
+        p.firstObtained.push_back(grant && grant->wasNew);
     }
     record.totalGachaCount += n;
     record.totalArtifactGetCount += n;
