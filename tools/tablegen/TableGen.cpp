@@ -21,16 +21,22 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// Balance curves. Stages grow longer, denser and better paid; monsters grow faster than the character's
-// level alone, so books, artifacts and awakening matter; every price is paid from play within reach.
+// Balance curves. Every character level adds 8 % of the base attack (+2 power) and level prices rise
+// slowly, so the gold of each stage buys a level or two; stages grow longer, denser and better paid, and
+// the monsters' hit points grow with the stage at about the pace of the power that stage's gold buys
+// (slightly faster late on, where books, artifacts and awakening make up the rest). A boss closes every
+// tenth stage; its stage spawns twice as fast, so a boss that stands too long buries the player under the
+// swarm, and the upgrades bought since the last boss decide the fight. tools/autopilot plays stages 1-30
+// with these tables and prints the curve.
 constexpr int kStageCount = 300;
 constexpr int kBossEvery = 10;                      // a boss closes every tenth stage
-constexpr double kGoalDistanceBase = 20.0;          // stage 1 is short
-constexpr double kGoalDistancePerStage = 0.15;      // stage 300: 64.85
+constexpr double kGoalDistanceBase = 26.0;          // stage 1 is short
+constexpr double kGoalDistancePerStage = 0.15;      // stage 300: 70.85
 constexpr double kMonsterLevelUpSeconds = 15.0;     // twelve rises before the fog closes
 constexpr double kMonsterRespawnBase = 2.0;
 constexpr double kMonsterRespawnPerStage = 0.004;
 constexpr double kMonsterRespawnMin = 0.8;
+constexpr double kBossStageRespawnFactor = 0.5;      // the swarm grows while the boss stands
 constexpr double kItemRespawnBase = 6.0;
 constexpr double kItemRespawnPerStage = 0.004;
 constexpr double kItemRespawnMin = 4.5;
@@ -42,15 +48,15 @@ constexpr double kClearGoldQuadratic = 0.3;
 constexpr int kMinArtifactGradeStagesPerStep = 60;  // stages 1-60 grade 1, ..., 241-300 grade 5
 constexpr int kStageFightSeconds = 180;
 constexpr int kMonsterLevelRows = kStageCount + kStageFightSeconds / 15 + 8;
-constexpr double kMonsterHpLinear = 0.1;
-constexpr double kMonsterHpQuadratic = 0.01;
+constexpr double kMonsterHpLinear = 0.18;
+constexpr double kMonsterHpQuadratic = 0.0003;
 constexpr double kMonsterAttackLinear = 0.005;
 
 constexpr int kCharacterLevels = 1500;
-constexpr double kCharacterAttackGrowth = 0.06;     // +6 % of the base attack per level
+constexpr double kCharacterAttackGrowth = 0.08;     // +8 % of the base attack per level: +2 power
 constexpr double kCharacterHpGrowth = 0.02;
 constexpr double kLevelPriceBase = 50.0;
-constexpr double kLevelPriceLinear = 12.0;
+constexpr double kLevelPriceLinear = 4.0;
 constexpr double kLevelPriceQuadratic = 0.004;
 
 constexpr int kUserLevels = 50;
@@ -92,17 +98,17 @@ struct MonsterKind {
     int bossIndex;
 };
 const MonsterKind kMonsters[] = {
-    {"Normal", 20, 1.5, 1, -1},   // walker
-    {"Normal", 12, 2.6, 1, -1},   // runner: keeps its line
-    {"Normal", 45, 1.0, 2, -1},   // giant: heads straight at the player
+    {"Normal", 40, 1.5, 1, -1},   // walker
+    {"Normal", 24, 2.6, 1, -1},   // runner: keeps its line
+    {"Normal", 90, 1.0, 1.5, -1},  // giant: heads straight at the player
     {"Normal", 4, 1.4, 1, -1},    // armoured: every hit takes exactly one point
-    {"Normal", 30, 1.8, 1, -1},   // walker, tougher
-    {"Normal", 18, 3.0, 1, -1},   // runner, faster
-    {"Boss", 400, 0.8, 2, 0},     // hands
-    {"Boss", 500, 0.8, 2, 1},     // lines
-    {"Boss", 600, 1.2, 2, 2},     // lunges
-    {"Boss", 700, 0.6, 2, 3},     // summons
-    {"Boss", 800, 0.8, 3, 4},     // thorns
+    {"Normal", 60, 1.8, 1, -1},   // walker, tougher
+    {"Normal", 36, 3.0, 1, -1},   // runner, faster
+    {"Boss", 180, 0.8, 2, 0},     // hands
+    {"Boss", 350, 0.8, 2, 1},     // lines
+    {"Boss", 1400, 1.2, 2, 2},    // lunges
+    {"Boss", 400, 0.6, 2, 3},     // summons
+    {"Boss", 450, 0.8, 3, 4},     // thorns
 };
 constexpr int kNormalMonsters = 6;
 constexpr int kBosses = 5;
@@ -130,7 +136,9 @@ Json Stages() {
         r["initialmonsterlevel"] = n;
         r["respawnmonster"] = Array(monsters);
         r["monsterleveluptime"] = kMonsterLevelUpSeconds;
-        r["monsterrespawntime"] = Round4(std::max(kMonsterRespawnMin, kMonsterRespawnBase - kMonsterRespawnPerStage * k));
+        double respawn = std::max(kMonsterRespawnMin, kMonsterRespawnBase - kMonsterRespawnPerStage * k);
+        if (boss != 0) respawn *= kBossStageRespawnFactor;
+        r["monsterrespawntime"] = Round4(respawn);
         r["boss"] = boss;
         r["itemdrop"] = Array(std::vector<int>{0, 1, 1, 2, 3, 4, 4});
         r["itemrespawntime"] = Round4(std::max(kItemRespawnMin, kItemRespawnBase - kItemRespawnPerStage * k));
@@ -150,7 +158,7 @@ Json Characters() {
     Json r;
     r["index"] = 0;
     r["hp"] = 5.0;
-    r["attackdamage"] = 10.0;
+    r["attackdamage"] = 25.0;
     r["attackspeed"] = 1.2;
     r["movementspeed"] = 3.5;
     r["stamina"] = 30.0;
@@ -374,7 +382,7 @@ Json UserLevels() {
         Json r;
         r["index"] = level;
         // Experience to rise from the level below to this one; level 1 is where everyone starts.
-        r["requiredexp"] = k == 0 ? 0 : 3 + 2 * (k - 1);
+        r["requiredexp"] = k == 0 ? 0 : 1 + k;
         r["rewardgem"] = k == 0 ? 0 : 20 + 2 * k;
         r["unlockskillindex"] = unlockSkill;
         r["description"] = description;
@@ -621,8 +629,8 @@ Json Awakenings() {
     };
     // Each level adds one more step of its stat; the top level also multiplies attack damage.
     const Ability abilities[] = {
-        {"Stats_CriticalChance", 0.01, 1.05}, {"ItemBuff_Hp", 0.5, 1.05},     {"Stats_Dodge", 0.01, 1.05},
-        {"ItemBuff_Stamina", 0.1, 1.05},      {"Stats_CriticalDamage", 0.05, 1.05}, {"Stats_MovementSpeed", 0.02, 1.05},
+        {"Stats_CriticalChance", 0.02, 1.05}, {"ItemBuff_Hp", 0.5, 1.05},     {"Stats_Dodge", 0.02, 1.05},
+        {"ItemBuff_Stamina", 0.1, 1.05},      {"Stats_CriticalDamage", 0.1, 1.05}, {"Stats_MovementSpeed", 0.02, 1.05},
         {"InstantDeath", 0.005, 1.05},        {"ItemGetRange", 0.1, 1.05},    {"BossMoreDamage", 0.05, 1.1},
     };
     constexpr int kMaxCount = 6;
@@ -651,7 +659,7 @@ Json AwakeningPrices() {
     for (int n = 0; n < kAwakeningPriceRows; ++n) {
         Json r;
         r["index"] = n;
-        r["goldpriceamount"] = 300 + 200 * n + 20 * n * n;
+        r["goldpriceamount"] = 150 + 100 * n + 10 * n * n;
         rows.push_back(r);
     }
     return Table("AwakeningPriceTable", rows);

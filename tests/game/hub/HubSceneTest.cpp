@@ -4,6 +4,7 @@
 #include "battle/screen/GameScene.h"
 #include "core/BackButtonManager.h"
 #include "core/DesignData.h"
+#include "core/DesignTables.h"
 #include "core/LocManager.h"
 #include "core/StoredTimeText.h"
 #include "hub/Temp_PlayerStats.h"
@@ -283,7 +284,9 @@ TEST(HubScene, TheLevelBarAndItsPopupAtTheTopLevel) {
     ASSERT_TRUE(Landed(game));
     MainScene* hub = Hub();
     UserData* user = User();
-    EXPECT_EQ(Text(hub->Label_UserLevelExp), "0/3");
+    // A new player at level 1 with no experience, against the experience of level 2.
+    const DesignTables& tables = *DesignData::Instance()->tables();
+    EXPECT_EQ(Text(hub->Label_UserLevelExp), "0/" + std::to_string(tables.userLevelTable.dataArray[1].requiredexp));
     user->userLevel = DesignData::Instance()->maxUserLevel;
     hub->UserLevelInfoUpdate();
     EXPECT_EQ(Text(hub->Label_UserLevelExp), "MAX");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/MessageTemplates.h"
 #include "core/DesignTables.h"
 #include "hub/Temp_PlayerStats.h"
 #include "core/UserData.h"
@@ -148,4 +149,29 @@ TEST(Temp_PlayerStats, OnlyAChangeAfterTheFirstRunAsksForTheMessage) {
     EXPECT_EQ(messages[0].first, stats.attackDamage);
     EXPECT_EQ(messages[0].second, stats.attackDamage - before);
     EXPECT_EQ(stats.lastAttackDamage, stats.attackDamage);
+}
+
+// The shipped tables: every character level-up the hub can sell moves the power figure the hub shows,
+// so its change message never reads "(+0)", whatever the level.
+TEST(PlayerStats, EveryCharacterLevelUpOfTheShippedTablesShowsAGain) {
+    std::shared_ptr<const DesignTables> t = DesignTables::Load(DesignTables::DefaultDirectory());
+    ASSERT_TRUE(t);
+    UserData u;
+    u.artifactBookLevel = u.skillBookLevel = u.tipBookLevel = 1;
+    u.artifact_Use = {-1, -1, -1, -1};
+    u.awakening_Level.assign(t->awakeningTable.dataArray.size(), 0);
+    PlayerStats before, after;
+    u.characterLevel = 1;
+    ASSERT_TRUE(before.Compute(u, *t));
+    int levels = static_cast<int>(t->characterLevelTable.dataArray.size());
+    ASSERT_GT(levels, 1);
+    for (int level = 2; level <= levels; ++level) {
+        u.characterLevel = level;
+        ASSERT_TRUE(after.Compute(u, *t));
+        float change = after.calAttackDamage - before.calAttackDamage;
+        std::string text = MessageTemplates::AttackDamageChangeText(after.calAttackDamage, change);
+        ASSERT_GE(change, 1.f) << "level " << level << ": " << text;
+        ASSERT_EQ(text.find("(+0)"), std::string::npos) << "level " << level << ": " << text;
+        before = after;
+    }
 }

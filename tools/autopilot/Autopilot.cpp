@@ -1,0 +1,238 @@
+#include "tools/autopilot/Autopilot.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#include "app/GameBoot.h"
+#include "app/GameScenes.h"
+#include "battle/bosses/Boss.h"
+#include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "core/DesignData.h"
+#include "core/DesignTables.h"
+#include "core/UserData.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Input.h"
+#include "engine/util/Random.h"
+#include "hub/MainScene.h"
+#include "hub/Temp_PlayerStats.h"
+#include "rules/ActionPointRule.h"
+#include "rules/ArtifactOwnershipRule.h"
+#include "rules/StageSelectionRule.h"
+#include "services/BackEndManager.h"
+#include "tools/autopilot/BattlePilot.h"
+#include "tools/autopilot/HubSpender.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+// The hub's refill clock: it starts at the real time and moves on only when the autopilot waits.
+MainScene::Clock::time_point waitClock;
+
+class Driver {
+public:
+    Engine& engine;
+
+    bool StepUntil(const std::function<bool()>& done, double seconds) {
+        int frames = static_cast<int>(seconds * 60) + 1;
+        for (int i = 0; i < frames; ++i) {
+            if (done()) return true;
+            engine.Step(kFrame);
+        }
+        return done();
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) engine.Step(kFrame);
+    }
+};
+
+bool InHub(Engine& e) { return e.activeScene() == 1 && MainScene::Instance() && UserData::Instance(); }
+
+// The feature tutorials guide a first-time player through the screens the autopilot uses directly.
+void FinishTutorials(UserData& user) {
+    bool changed = false;
+    for (int& t : user.tutorialStatus)
+        if (t != 1) t = 1, changed = true;
+    if (changed) user.UpdateServerData({"tutorialStatus"});
+}
+
+std::string ArtifactGrades(const UserData& user, const DesignTables& t) {
+    std::string out;
+    for (size_t p = 0; p < user.artifact_Use.size(); ++p) {
+        if (p) out += "/";
+        int a = user.artifact_Use[p];
+        out += a >= 0 ? std::to_string(ArtifactOwnershipRule::Grade(t, a)) : "-";
+    }
+    return out;
+}
+
+std::string EquippedSkills(const UserData& user) {
+    std::string out;
+    for (int s : user.skill_Use) {
+        if (!out.empty()) out += " ";
+        out += std::to_string(s) + ":" + std::to_string(user.skill_Level[static_cast<size_t>(s)]);
+    }
+    return out.empty() ? "-" : out;
+}
+
+// One line of a traced try: time, hit points, distance to the boss (or goal), the boss's hit points, what
+// the shots aim at and how many monsters are on the field.
+void Trace(GameManager& gm) {
+    Player* p = gm.player.Get();
+    if (!p) return;
+    GameObject* boss = gm._Boss.Get();
+    GameObject* aim = p->targetEnemy.Get();
+    Vec3 at = boss ? boss->transform().position() : (gm._Goal ? gm._Goal->transform().position() : Vec3{});
+    Boss* b = boss ? boss->GetComponent<Boss>() : nullptr;
+    std::printf("   t %5.1f  hp %4.1f  to %s %5.1f  boss hp %6.0f  aim %-7s  monsters %d  fog %5.1f\n", gm.playTime,
+                p->hp, boss ? "boss" : "goal", Vec3::Distance(gm.PlayerPosition(), at), b ? b->Hp() : 0.f,
+                !aim ? "none" : (aim == boss ? "boss" : "monster"), gm.remainMonsterCount, gm.fogRadius);
+}
+
+}  // namespace
+
+bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string& error,
+                    void (*onTry)(const Try&)) {
+    if (!GameBoot::Open(options.dataDir, error)) return false;
+    bool ok = true;
+    {
+        Engine e;
+        Random::Seed(options.seed);
+        waitClock = MainScene::Clock::now();
+        auto realClock = MainScene::clock;
+        MainScene::clock = [] { return waitClock; };
+        RegisterGameScenes(e);
+        e.LoadSceneNow(0);
+        Driver drive{e};
+        HubSpender spender;
+        BattlePilot pilot;
+
+        if (!drive.StepUntil([&] { return InHub(e); }, 30)) {
+            error = "the loading scene never reached the hub";
+            ok = false;
+        } else {
+            FinishTutorials(*UserData::Instance());
+            e.LoadSceneNow(1);  // the hub as a returning player sees it
+            drive.Frames(30);
+        }
+        const DesignTables& tables = *DesignData::Instance()->tables();
+        const DesignData& design = *DesignData::Instance();
+
+        for (int stage = 1; ok && stage <= options.lastStage; ++stage) {
+            for (int attempt = 1;; ++attempt) {
+                MainScene* hub = MainScene::Instance();
+                UserData* user = UserData::Instance();
+                if (!hub || !user) {
+                    error = "the hub is not open";
+                    ok = false;
+                    break;
+                }
+                if (stage <= options.spendUntil) spender.Spend(*hub, *user);
+
+                Try t;
+                t.stage = stage;
+                t.boss = tables.stageTable.dataArray[static_cast<size_t>(stage - 1)].boss > 0;
+                t.tryNumber = attempt;
+                t.power = hub->temp_PlayerStats ? hub->temp_PlayerStats->calAttackDamage : 0;
+                t.characterLevel = user->characterLevel;
+                t.userLevel = user->userLevel;
+                t.artifacts = ArtifactGrades(*user, tables);
+                t.skills = EquippedSkills(*user);
+                t.goldLeft = user->gold;
+
+                // Out of action points: wait for the refill as the hub counts it.
+                while (user->actionPoint <= 0) {
+                    waitClock += std::chrono::seconds(static_cast<int>(design.actionPointRefillTimeSec) + 1);
+                    ++actionPointWaits_;
+                    drive.Frames(2);
+                }
+                std::string refusal = StageSelectionRule::StartRefusal(*user, design.inventorySize);
+                if (!refusal.empty()) {
+                    error = "the stage popup refuses the start: " + refusal;
+                    ok = false;
+                    break;
+                }
+                hub->EnterStage(stage);
+                if (!ActionPointRule::Spend(*user)) {
+                    error = "no action point to spend";
+                    ok = false;
+                    break;
+                }
+                user->UpdateServerData({"actionPoint"});
+                hub->StageStart();
+                if (!drive.StepUntil([&] { return e.activeScene() == 2 && GameManager::Instance(); }, 10)) {
+                    error = "the hub's jump never opened the battle";
+                    ok = false;
+                    break;
+                }
+                GameManager* gm = GameManager::Instance();
+                if (GameManager::stage != stage) {
+                    error = "the battle opened stage " + std::to_string(GameManager::stage);
+                    ok = false;
+                    break;
+                }
+                if (!drive.StepUntil([&] { return gm->curGameState() == GameState::Play; }, 20)) {
+                    error = "the stage never reached Play";
+                    ok = false;
+                    break;
+                }
+                float lastHp = gm->player ? gm->player->hp : 0;
+                for (int frame = 0; frame < 60 * 200 && gm->curGameState() == GameState::Play; ++frame) {
+                    if (Player* p = gm->player.Get()) pilot.Steer(*gm, *p);
+                    e.Step(kFrame);
+                    if (Player* p = gm->player.Get()) {
+                        if (p->hp < lastHp) ++t.hits;
+                        lastHp = p->hp;
+                    }
+                    if (options.traceStage == stage && frame % 60 == 0) Trace(*gm);
+                    if (GameObject* b = gm->_Boss.Get()) {
+                        if (Boss* boss = b->GetComponent<Boss>(); boss && boss->MaxHp() > 0)
+                            t.bossLeft = std::max(0.f, boss->Hp()) / boss->MaxHp();
+                    } else if (t.boss) {
+                        t.bossLeft = 0;
+                    }
+                }
+                pilot.Release();
+                e.Step(kFrame);
+                Player* p = gm->player.Get();
+                t.clear = gm->isStageClear;
+                t.playTime = gm->playTime;
+                t.hp = p ? p->hp : 0;
+                t.maxHp = p ? p->maxHp : 0;
+                if (!drive.StepUntil([&] { return gm->settled(); }, 15)) {
+                    error = "the stage never settled";
+                    ok = false;
+                    break;
+                }
+                drive.Frames(30);
+                FinishTutorials(*UserData::Instance());
+                if (GameScene* screen = GameScene::Instance()) screen->GoLobby();
+                if (!drive.StepUntil([&] { return InHub(e); }, 10)) {
+                    error = "the result popup never led back to the hub";
+                    ok = false;
+                    break;
+                }
+                drive.Frames(30);
+                tries.push_back(t);
+                if (onTry) onTry(t);
+                if (t.clear) break;
+                if (attempt >= options.maxTries) {
+                    error = "stage " + std::to_string(stage) + " lost " + std::to_string(attempt) + " times";
+                    ok = false;
+                    break;
+                }
+            }
+        }
+        Input::ReleaseAll();
+        MainScene::clock = realClock;
+    }
+    GameBoot::Close();
+    return ok;
+}
