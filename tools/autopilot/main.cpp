@@ -3,10 +3,11 @@
 // had bought), then a summary. Exit code 0 when every stage was cleared, 1 when a stage was lost too often
 // or the game could not be driven, 2 on a bad argument.
 //
-//   autopilot [--stages N] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE]
+//   autopilot [--stages N] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE] [--data-dir DIR]
 //
 // --spend-until stops the hub's spending after that stage's start (0: it never spends), to show which
-// stages need the upgrades before them; --trace prints a line per second of play of every try of one stage.
+// stages need the upgrades before them; --trace prints a line per second of play of every try of one stage; --data-dir plays in a new, empty folder and keeps it,
+// so that the game started on that folder opens the account the autopilot played.
 #include <SDL.h>
 
 #include <cstdio>
@@ -48,6 +49,7 @@ void PrintTry(const Autopilot::Try& t) {
 
 int main(int argc, char** argv) {
     Autopilot::Options options;
+    std::string dataDir;  // kept after the run when given
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         long v = 0;
@@ -64,11 +66,13 @@ int main(int argc, char** argv) {
         } else if (a == "--trace" && hasValue && ParseInt(argv[i + 1], 1, 300, v)) {
             options.traceStage = static_cast<int>(v);
             ++i;
+        } else if (a == "--data-dir" && hasValue) {
+            dataDir = argv[++i];
         } else if (a == "--spend-until" && hasValue && ParseInt(argv[i + 1], 0, 300, v)) {
             options.spendUntil = static_cast<int>(v);
             ++i;
         } else {
-            std::fprintf(stderr, "usage: %s [--stages N (1-300)] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE]\n",
+            std::fprintf(stderr, "usage: %s [--stages N (1-300)] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE] [--data-dir DIR]\n",
                          argv[0]);
             return 2;
         }
@@ -77,13 +81,30 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     engine::Log::SetQuiet(true);
-    char pattern[] = "/tmp/fogrunner-autopilot-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::fprintf(stderr, "cannot make a data folder under /tmp\n");
-        return 1;
+    bool keep = !dataDir.empty();
+    if (keep) {
+        std::error_code ec;
+        if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
+            std::fprintf(stderr, "%s is not empty: the autopilot starts from a new account\n", dataDir.c_str());
+            return 2;
+        }
+        std::filesystem::create_directories(dataDir, ec);
+        if (ec) {
+            std::fprintf(stderr, "cannot make %s: %s\n", dataDir.c_str(), ec.message().c_str());
+            return 1;
+        }
+    } else {
+        char pattern[] = "/tmp/fogrunner-autopilot-XXXXXX";
+        if (!mkdtemp(pattern)) {
+            std::fprintf(stderr, "cannot make a data folder under /tmp\n");
+            return 1;
+        }
+        dataDir = pattern;
     }
-    options.dataDir = pattern;
-    engine::DeviceStore::ResetInMemory();
+    options.dataDir = dataDir;
+    // The device store of the folder, as the game keeps it: the game opened on a kept folder signs into the
+    // account the autopilot played.
+    engine::DeviceStore::Open(dataDir + "/device.json");
     if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
         std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
         return 1;
@@ -114,7 +135,10 @@ int main(int argc, char** argv) {
 
     engine::Audio::Shutdown();
     SDL_Quit();
-    std::error_code ec;
-    std::filesystem::remove_all(options.dataDir, ec);
+    engine::DeviceStore::Close();
+    if (!keep) {
+        std::error_code ec;
+        std::filesystem::remove_all(options.dataDir, ec);
+    }
     return ok ? 0 : 1;
 }

@@ -21,7 +21,8 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-// Balance curves. Every character level adds 8 % of the base attack (+2 power) and level prices rise
+// Balance curves. Every character level adds a sixteenth of the base attack (+2 power, exactly, so the
+// hub's change message always reads "(+2)") and level prices rise
 // slowly, so the gold of each stage buys a level or two; stages grow longer, denser and better paid, and
 // the monsters' hit points grow with the stage at about the pace of the power that stage's gold buys
 // (slightly faster late on, where books, artifacts and awakening make up the rest). A boss closes every
@@ -53,7 +54,7 @@ constexpr double kMonsterHpQuadratic = 0.0003;
 constexpr double kMonsterAttackLinear = 0.005;
 
 constexpr int kCharacterLevels = 1500;
-constexpr double kCharacterAttackGrowth = 0.08;     // +8 % of the base attack per level: +2 power
+constexpr double kCharacterAttackGrowth = 0.0625;   // a sixteenth of the base attack per level: +2 power
 constexpr double kCharacterHpGrowth = 0.02;
 constexpr double kLevelPriceBase = 50.0;
 constexpr double kLevelPriceLinear = 4.0;
@@ -104,9 +105,9 @@ const MonsterKind kMonsters[] = {
     {"Normal", 4, 1.4, 1, -1},    // armoured: every hit takes exactly one point
     {"Normal", 60, 1.8, 1, -1},   // walker, tougher
     {"Normal", 36, 3.0, 1, -1},   // runner, faster
-    {"Boss", 180, 0.8, 2, 0},     // hands
-    {"Boss", 350, 0.8, 2, 1},     // lines
-    {"Boss", 1400, 1.2, 2, 2},    // lunges
+    {"Boss", 210, 0.8, 2, 0},     // hands
+    {"Boss", 300, 0.8, 2, 1},     // lines
+    {"Boss", 2000, 1.2, 2, 2},    // lunges
     {"Boss", 400, 0.6, 2, 3},     // summons
     {"Boss", 450, 0.8, 3, 4},     // thorns
 };
@@ -157,8 +158,8 @@ Json Stages() {
 Json Characters() {
     Json r;
     r["index"] = 0;
-    r["hp"] = 5.0;
-    r["attackdamage"] = 25.0;
+    r["hp"] = 6.0;
+    r["attackdamage"] = 32.0;
     r["attackspeed"] = 1.2;
     r["movementspeed"] = 3.5;
     r["stamina"] = 30.0;

@@ -151,8 +151,9 @@ TEST(Temp_PlayerStats, OnlyAChangeAfterTheFirstRunAsksForTheMessage) {
     EXPECT_EQ(stats.lastAttackDamage, stats.attackDamage);
 }
 
-// The shipped tables: every character level-up the hub can sell moves the power figure the hub shows,
-// so its change message never reads "(+0)", whatever the level.
+// The shipped tables: every character level-up the hub can sell moves the power figure the hub shows, and
+// its change message names the same gain as the two figures it shows (never "(+0)", never "29 (+1)"
+// after 27), whatever the level.
 TEST(PlayerStats, EveryCharacterLevelUpOfTheShippedTablesShowsAGain) {
     std::shared_ptr<const DesignTables> t = DesignTables::Load(DesignTables::DefaultDirectory());
     ASSERT_TRUE(t);
@@ -170,8 +171,11 @@ TEST(PlayerStats, EveryCharacterLevelUpOfTheShippedTablesShowsAGain) {
         ASSERT_TRUE(after.Compute(u, *t));
         float change = after.calAttackDamage - before.calAttackDamage;
         std::string text = MessageTemplates::AttackDamageChangeText(after.calAttackDamage, change);
-        ASSERT_GE(change, 1.f) << "level " << level << ": " << text;
-        ASSERT_EQ(text.find("(+0)"), std::string::npos) << "level " << level << ": " << text;
+        long long shownBefore = static_cast<long long>(before.calAttackDamage);
+        long long shownAfter = static_cast<long long>(after.calAttackDamage);
+        ASSERT_GE(shownAfter - shownBefore, 1) << "level " << level << ": " << text;
+        ASSERT_NE(text.find("(+" + std::to_string(shownAfter - shownBefore) + ")"), std::string::npos)
+            << "level " << level << " after " << shownBefore << ": " << text;
         before = after;
     }
 }
