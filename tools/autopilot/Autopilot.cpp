@@ -122,10 +122,16 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
             e.LoadSceneNow(1);  // the hub as a returning player sees it
             drive.Frames(30);
         }
-        const DesignTables& tables = *DesignData::Instance()->tables();
-        const DesignData& design = *DesignData::Instance();
+        DesignData* designData = DesignData::Instance();
+        if (ok && (!designData || !designData->tables())) {
+            error = "the design tables are not loaded";
+            ok = false;
+        }
+        const DesignTables* tablesOrNull = designData ? designData->tables() : nullptr;
 
         for (int stage = 1; ok && stage <= options.lastStage; ++stage) {
+            const DesignTables& tables = *tablesOrNull;
+            const DesignData& design = *designData;
             for (int attempt = 1;; ++attempt) {
                 MainScene* hub = MainScene::Instance();
                 UserData* user = UserData::Instance();
