@@ -168,18 +168,25 @@ void TutorialManager_Outgame::OnTalkConfirm() {
     if (talkStep_ && !talkStep_->spent) talkStep_->confirmed = true;
 }
 
+// The routines below build every wait and every routine they wait for in a statement of its own: a
+// temporary with a destructor inside a `co_await` expression is not safe with every compiler we build on.
+
 // Ends once the current talk is confirmed; a talk box that went away unconfirmed ends it too.
 Routine TutorialManager_Outgame::WaitTalkConfirm() {
-    std::shared_ptr<Step> step = talkStep_;
+    std::shared_ptr<Step> held = talkStep_;
+    Step* step = held.get();
     Ref<GameObject> popup = talkPopup_;
-    if (step && !step->confirmed && popup)
-        co_await WaitUntil([step, popup] { return step->confirmed || !popup; });
+    if (step && !step->confirmed && popup) {
+        auto confirmed = WaitUntil([step, popup] { return step->confirmed || !popup; });
+        co_await confirmed;
+    }
     if (step) step->spent = true;
 }
 
 Routine TutorialManager_Outgame::ShowFocusFingerToButton(Ref<Button> button) {
     isTalkConfirmed = false;
-    co_await WaitSeconds(kFingerDelay);
+    auto delay = WaitSeconds(kFingerDelay);
+    co_await delay;
     MainScene* hub = mainScene.Get();
     Button* target = button.Get();
     GameObject* parent = hub ? hub->Canvas.Get() : nullptr;
@@ -191,8 +198,9 @@ Routine TutorialManager_Outgame::ShowFocusFingerToButton(Ref<Button> button) {
     ++fingersShown_;
     finger->target = target;
     finger->Follow();
-    auto step = std::make_shared<Step>();
-    std::weak_ptr<Step> weak = step;
+    std::shared_ptr<Step> held = std::make_shared<Step>();
+    Step* step = held.get();
+    std::weak_ptr<Step> weak = held;
     Ref<TutorialManager_Outgame> self(this);
     Ref<GameObject> fingerRef(fingerObject);
     auto confirm = [weak, self, fingerRef] {
@@ -205,7 +213,8 @@ Routine TutorialManager_Outgame::ShowFocusFingerToButton(Ref<Button> button) {
     // After the button's own listeners, so its action runs first.
     int listener = target->onClick.AddListener(confirm);
     finger->onCaughtPress = confirm;
-    co_await WaitUntil([step, button] { return step->confirmed || !button; });
+    auto pressed = WaitUntil([step, button] { return step->confirmed || !button; });
+    co_await pressed;
     step->spent = true;
     if (Button* b = button.Get()) b->onClick.RemoveListener(listener);
     if (GameObject* f = fingerRef.Get()) Destroy(f);
@@ -213,11 +222,20 @@ Routine TutorialManager_Outgame::ShowFocusFingerToButton(Ref<Button> button) {
 
 Routine TutorialManager_Outgame::Talk(std::string term) {
     ShowTutorialTalk(Translate(term));
-    co_await StartRoutine(WaitTalkConfirm());
+    RoutineHandle wait = StartRoutine(WaitTalkConfirm());
+    co_await wait;
 }
 
 Routine TutorialManager_Outgame::Point(Ref<Button> button) {
-    co_await StartRoutine(ShowFocusFingerToButton(button));
+    RoutineHandle pointing = StartRoutine(ShowFocusFingerToButton(button));
+    co_await pointing;
+}
+
+Routine TutorialManager_Outgame::Talks(std::vector<std::string> terms) {
+    for (const std::string& term : terms) {
+        RoutineHandle talk = StartRoutine(Talk(term));
+        co_await talk;
+    }
 }
 
 Routine TutorialManager_Outgame::StartTutorialRoutine() {
@@ -226,10 +244,11 @@ Routine TutorialManager_Outgame::StartTutorialRoutine() {
         Leave();
         co_return;
     }
-    for (const char* term :
-         {"Tutorial/tutorial_start_1", "Tutorial/tutorial_start_2", "Tutorial/tutorial_start_3"})
-        co_await StartRoutine(Talk(term));
-    co_await StartRoutine(Point(Tutorial_Start_EntranceButton));
+    RoutineHandle talks =
+        StartRoutine(Talks({"Tutorial/tutorial_start_1", "Tutorial/tutorial_start_2", "Tutorial/tutorial_start_3"}));
+    co_await talks;
+    RoutineHandle entrance = StartRoutine(Point(Tutorial_Start_EntranceButton));
+    co_await entrance;
     // The entrance opened the stage popup: point at its start button and let the player go.
     GameObject* popup = FindGameObject("StageDetailPopup(Clone)");
     auto* stage = popup ? popup->GetComponent<StageDetailPopup>() : nullptr;
@@ -246,12 +265,14 @@ Routine TutorialManager_Outgame::QuestTutorialRoutine() {
         Leave();
         co_return;
     }
-    co_await StartRoutine(Talk("Tutorial/tutorial_quest_1"));
-    co_await StartRoutine(Talk("Tutorial/tutorial_quest_2"));
-    co_await StartRoutine(Point(Tutorial_Quest_QuestButton));
-    co_await StartRoutine(Talk("Tutorial/tutorial_quest_3"));
-    co_await StartRoutine(Talk("Tutorial/tutorial_quest_4"));
-    co_await StartRoutine(LevelUpTutorialRoutine());
+    RoutineHandle before = StartRoutine(Talks({"Tutorial/tutorial_quest_1", "Tutorial/tutorial_quest_2"}));
+    co_await before;
+    RoutineHandle quest = StartRoutine(Point(Tutorial_Quest_QuestButton));
+    co_await quest;
+    RoutineHandle after = StartRoutine(Talks({"Tutorial/tutorial_quest_3", "Tutorial/tutorial_quest_4"}));
+    co_await after;
+    RoutineHandle levelUp = StartRoutine(LevelUpTutorialRoutine());
+    co_await levelUp;
     Leave();
 }
 
@@ -261,26 +282,33 @@ Routine TutorialManager_Outgame::LevelUpTutorialRoutine() {
         Leave();
         co_return;
     }
-    for (const char* term :
-         {"Tutorial/tutorial_levelup_1", "Tutorial/tutorial_levelup_2", "Tutorial/tutorial_levelup_3"})
-        co_await StartRoutine(Talk(term));
+    RoutineHandle before = StartRoutine(
+        Talks({"Tutorial/tutorial_levelup_1", "Tutorial/tutorial_levelup_2", "Tutorial/tutorial_levelup_3"}));
+    co_await before;
     if (UserData* user = userData.Get()) {
         user->UpdateServerData(TutorialRule::GrantLevelUpGold(*user));
         HubHooks::Rechecks();
     }
-    co_await StartRoutine(Point(Tutorial_LevelUp_LevelUpButton));
-    co_await StartRoutine(Talk("Tutorial/tutorial_levelup_4"));
-    co_await StartRoutine(Talk("Tutorial/tutorial_levelup_5"));
-    co_await NextFrame();
+    RoutineHandle levelUp = StartRoutine(Point(Tutorial_LevelUp_LevelUpButton));
+    co_await levelUp;
+    RoutineHandle after = StartRoutine(Talks({"Tutorial/tutorial_levelup_4", "Tutorial/tutorial_levelup_5"}));
+    co_await after;
+    auto frame = NextFrame();
+    co_await frame;
     Leave();
 }
 
 // Two talks, then the buttons one after the other, each waiting for its press.
 Routine TutorialManager_Outgame::FeatureRoutine(std::string feature, std::vector<Ref<Button>> buttons) {
     Enter();
-    co_await StartRoutine(Talk("Tutorial/tutorial_feature_" + feature + "_1"));
-    co_await StartRoutine(Talk("Tutorial/tutorial_feature_" + feature + "_2"));
-    for (const Ref<Button>& button : buttons) co_await StartRoutine(Point(button));
+    std::vector<std::string> terms{"Tutorial/tutorial_feature_" + feature + "_1",
+                                   "Tutorial/tutorial_feature_" + feature + "_2"};
+    RoutineHandle talks = StartRoutine(Talks(terms));
+    co_await talks;
+    for (const Ref<Button>& button : buttons) {
+        RoutineHandle pointing = StartRoutine(Point(button));
+        co_await pointing;
+    }
     Leave();
 }
 

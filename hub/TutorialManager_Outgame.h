@@ -89,6 +89,7 @@ private:
     engine::Routine ShowFocusFingerToButton(engine::Ref<engine::Button> button);
     engine::Routine Talk(std::string term);
     engine::Routine Point(engine::Ref<engine::Button> button);
+    engine::Routine Talks(std::vector<std::string> terms);
     engine::Routine StartTutorialRoutine();
     engine::Routine QuestTutorialRoutine();
     engine::Routine LevelUpTutorialRoutine();
