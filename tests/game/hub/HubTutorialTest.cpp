@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ReplayScript.h"
 #include "battle/screen/GameScene.h"
 #include "battle/screen/TutorialManager_Ingame.h"
 #include "common/TutorialTalkPopup.h"
@@ -319,4 +320,44 @@ TEST(HubTutorial, AStagePopupNotFoundEndsTheFirstVisit) {
     EXPECT_EQ(Finger(), nullptr);
     EXPECT_FALSE(Tutorial()->running());
     EXPECT_EQ(User()->tutorialStatus[1], 0) << "the first battle's tutorial still waits";
+}
+
+// The walk-through replay kept with the tests (the same file the app plays with --replay): a brand-new
+// player's taps carry the tutorials from the first visit through the first battle to the level-up, and
+// the saved row holds each tutorial's mark as the walk passes it.
+TEST(HubTutorial, TheReplayWalksANewPlayerThroughBothTutorials) {
+    ReplayScript replay;
+    std::string error;
+    ASSERT_TRUE(replay.Load(GAME_SOURCE_DATA_DIR "/../tests/replays/new-player-tutorials.replay", error)) << error;
+    GameHarness game;
+    struct Checkpoint {
+        double at;
+        int scene;
+        const char* saved;
+    };
+    const Checkpoint checkpoints[] = {
+        {3.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1"},   // the first visit's first talk
+        {7.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1"},   // the stage popup, the finger on its start
+        {14.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1"},   // the battle's first talk
+        {22.0, 1, "1,1,1,0,-1,-1,-1,-1,-1,-1"},    // the finger on the quest's claim
+        {27.0, 1, "1,1,1,1,-1,-1,-1,-1,-1,-1"},    // the finger on the level-up button
+        {30.5, 1, "1,1,1,1,-1,-1,-1,-1,-1,-1"},    // all done
+    };
+    double clock = 0;
+    for (const Checkpoint& c : checkpoints) {
+        while (clock < c.at) {
+            replay.FeedUntil(clock);
+            game.engine().Step(GameHarness::kFrame);
+            clock += GameHarness::kFrame;
+        }
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(game.engine().activeScene(), c.scene);
+        EXPECT_EQ(SavedStatus(), c.saved);
+    }
+    EXPECT_TRUE(replay.finished());
+    EXPECT_EQ(Talk(), nullptr);
+    EXPECT_EQ(Finger(), nullptr);
+    ASSERT_NE(Tutorial(), nullptr);
+    EXPECT_FALSE(Tutorial()->running());
+    EXPECT_EQ(Tutorial()->fingersShown(), 2) << "the quest's claim and the level-up button";
 }
