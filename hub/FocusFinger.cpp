@@ -55,63 +55,63 @@ void FocusFinger::Update() {
 }
 
 Template FocusFinger::Template() {
-    return engine::Template{"FocusFinger", [](GameObject& root) {
-                                auto* rect = root.AddComponent<RectTransform>();
-                                rect->SetAnchors({0, 0}, {0, 0});
-                                rect->sizeDelta = Vec2{100, 100};
-                                auto* finger = root.AddComponent<FocusFinger>();
-                                Transform* t = &root.transform();
+    return engine::Template{
+        "FocusFinger", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->SetAnchors({0, 0}, {0, 0});
+            rect->sizeDelta = Vec2{100, 100};
+            auto* finger = root.AddComponent<FocusFinger>();
+            Transform* t = &root.transform();
 
-                                // The catch area under the marks, the size of the button.
-                                Image* area = UiFactory::CreateImage(t, "CatchArea", {100, 100}, Color::Clear());
-                                area->rectTransform()->Stretch();
-                                auto* catchButton = area->gameObject()->AddComponent<Button>();
-                                catchButton->interactable = false;
-                                Ref<FocusFinger> self(finger);
-                                catchButton->onClick.AddListener([self] {
-                                    if (FocusFinger* f = self.Get())
-                                        if (f->onCaughtPress) f->onCaughtPress();
-                                });
-                                finger->CatchArea = catchButton;
+            // The catch area under the marks, the size of the button.
+            Image* area = UiFactory::CreateImage(t, "CatchArea", {100, 100}, Color::Clear());
+            area->rectTransform()->Stretch();
+            auto* catchButton = area->gameObject()->AddComponent<Button>();
+            catchButton->interactable = false;
+            Ref<FocusFinger> self(finger);
+            catchButton->onClick.AddListener([self] {
+                if (FocusFinger* f = self.Get())
+                    if (f->onCaughtPress) f->onCaughtPress();
+            });
+            finger->CatchArea = catchButton;
 
-                                // A thin frame just outside the button, drawn as four bars.
-                                struct Bar {
-                                    const char* name;
-                                    Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
-                                };
-                                const Bar bars[] = {
-                                    {"FrameTop", {0, 0}, {1, 0}, {-14, -14}, {14, -8}},
-                                    {"FrameBottom", {0, 1}, {1, 1}, {-14, 8}, {14, 14}},
-                                    {"FrameLeft", {0, 0}, {0, 1}, {-14, -14}, {-8, 14}},
-                                    {"FrameRight", {1, 0}, {1, 1}, {8, -14}, {14, 14}},
-                                };
-                                for (const Bar& bar : bars) {
-                                    Image* line = UiFactory::CreateImage(t, bar.name, {6, 6}, Palette::text);
-                                    line->rectTransform()->SetAnchors(bar.anchorMin, bar.anchorMax);
-                                    line->rectTransform()->SetOffsets(bar.offsetMin, bar.offsetMax);
-                                    line->raycastTarget = false;
-                                }
+            // A thin frame just outside the button, drawn as four bars.
+            struct Bar {
+                const char* name;
+                Vec2 anchorMin, anchorMax, offsetMin, offsetMax;
+            };
+            const Bar bars[] = {
+                {"FrameTop", {0, 0}, {1, 0}, {-14, -14}, {14, -8}},
+                {"FrameBottom", {0, 1}, {1, 1}, {-14, 8}, {14, 14}},
+                {"FrameLeft", {0, 0}, {0, 1}, {-14, -14}, {-8, 14}},
+                {"FrameRight", {1, 0}, {1, 1}, {8, -14}, {14, 14}},
+            };
+            for (const Bar& bar : bars) {
+                Image* line = UiFactory::CreateImage(t, bar.name, {6, 6}, Palette::text);
+                line->rectTransform()->SetAnchors(bar.anchorMin, bar.anchorMax);
+                line->rectTransform()->SetOffsets(bar.offsetMin, bar.offsetMax);
+                line->raycastTarget = false;
+            }
 
-                                // The finger above the button, its tip towards it: white on a dark edge.
-                                RectTransform* hand = UiFactory::CreateRect(t, "Finger", {64, 110});
-                                hand->SetAnchors({0.5f, 0}, {0.5f, 0});
-                                hand->pivot = Vec2{0.5f, 1};
-                                hand->SetAnchoredPosition({0, -12});
-                                Transform* h = &hand->transform();
-                                auto part = [h](const char* name, SpriteShape shape, Vec2 size, Vec2 at, Color color,
-                                                bool flip) {
-                                    Image* img = UiFactory::CreateImage(
-                                        h, name, size, color,
-                                        shape == SpriteShape::RoundedRect ? UiFactory::RoundedSprite(size, size.x * 0.4f)
-                                                                          : MakeShapeSprite(name, shape));
-                                    img->rectTransform()->SetAnchoredPosition(at);
-                                    if (flip) img->transform().SetRotationZ(180);
-                                    img->raycastTarget = false;
-                                };
-                                part("ShaftEdge", SpriteShape::RoundedRect, {38, 70}, {0, -22}, Palette::backgroundDeep, false);
-                                part("TipEdge", SpriteShape::Triangle, {78, 62}, {0, 28}, Palette::backgroundDeep, true);
-                                part("Shaft", SpriteShape::RoundedRect, {28, 62}, {0, -22}, Palette::text, false);
-                                part("Tip", SpriteShape::Triangle, {62, 48}, {0, 26}, Palette::text, true);
-                                finger->Finger = hand->gameObject();
-                            }};
+            // The finger above the button, its tip towards it: white on a dark edge.
+            RectTransform* hand = UiFactory::CreateRect(t, "Finger", {64, 110});
+            hand->SetAnchors({0.5f, 0}, {0.5f, 0});
+            hand->pivot = Vec2{0.5f, 1};
+            hand->SetAnchoredPosition({0, -12});
+            Transform* h = &hand->transform();
+            auto part = [h](const char* name, SpriteShape shape, Vec2 size, Vec2 at, Color color, bool flip) {
+                Image* img = UiFactory::CreateImage(h, name, size, color,
+                                                    shape == SpriteShape::RoundedRect
+                                                        ? UiFactory::RoundedSprite(size, size.x * 0.4f)
+                                                        : MakeShapeSprite(name, shape));
+                img->rectTransform()->SetAnchoredPosition(at);
+                if (flip) img->transform().SetRotationZ(180);
+                img->raycastTarget = false;
+            };
+            part("ShaftEdge", SpriteShape::RoundedRect, {38, 70}, {0, -22}, Palette::backgroundDeep, false);
+            part("TipEdge", SpriteShape::Triangle, {78, 62}, {0, 28}, Palette::backgroundDeep, true);
+            part("Shaft", SpriteShape::RoundedRect, {28, 62}, {0, -22}, Palette::text, false);
+            part("Tip", SpriteShape::Triangle, {62, 48}, {0, 26}, Palette::text, true);
+            finger->Finger = hand->gameObject();
+        }};
 }

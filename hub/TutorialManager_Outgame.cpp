@@ -64,10 +64,18 @@ void TutorialManager_Outgame::Start() {
     UserData* user = userData.Get();
     if (!user) return;
     switch (TutorialRule::ChooseAtHubOpen(*user)) {
-        case TutorialRule::HubChoice::FirstVisit: StartRoutine(StartTutorialRoutine()); break;
-        case TutorialRule::HubChoice::Quest: StartRoutine(QuestTutorialRoutine()); break;
-        case TutorialRule::HubChoice::LevelUp: StartRoutine(LevelUpTutorialRoutine()); break;
-        case TutorialRule::HubChoice::Features: CheckSimpleTutorialActive(); break;
+        case TutorialRule::HubChoice::FirstVisit:
+            StartRoutine(StartTutorialRoutine());
+            break;
+        case TutorialRule::HubChoice::Quest:
+            StartRoutine(QuestTutorialRoutine());
+            break;
+        case TutorialRule::HubChoice::LevelUp:
+            StartRoutine(LevelUpTutorialRoutine());
+            break;
+        case TutorialRule::HubChoice::Features:
+            CheckSimpleTutorialActive();
+            break;
     }
 }
 
@@ -83,13 +91,26 @@ void TutorialManager_Outgame::CheckSimpleTutorialActive() {
     }
     if (BackButtonManager* back = BackButtonManager::Instance()) back->RemoveAllPopup();
     switch (slot) {
-        case 4: SimpleTutorial_Arifact(); break;
-        case 5: SimpleTutorial_Invest(); break;
-        case 6: SimpleTutorial_Achievement(); break;
-        case 7: SimpleTutorial_Skill(); break;
-        case 8: SimpleTutorial_Awakening(); break;
-        case 9: SimpleTutorial_Shelter(); break;
-        default: break;
+        case 4:
+            SimpleTutorial_Arifact();
+            break;
+        case 5:
+            SimpleTutorial_Invest();
+            break;
+        case 6:
+            SimpleTutorial_Achievement();
+            break;
+        case 7:
+            SimpleTutorial_Skill();
+            break;
+        case 8:
+            SimpleTutorial_Awakening();
+            break;
+        case 9:
+            SimpleTutorial_Shelter();
+            break;
+        default:
+            break;
     }
 }
 
@@ -142,7 +163,8 @@ void TutorialManager_Outgame::ShowTutorialTalk(const std::string& text) {
     talkPopup_.Reset();
     MainScene* hub = mainScene.Get();
     GameObject* parent = hub ? hub->Canvas.Get() : nullptr;
-    GameObject* go = parent && TutorialTalkPopup ? Instantiate(TutorialTalkPopup, &parent->transform()) : nullptr;
+    GameObject* go =
+        parent && TutorialTalkPopup ? Instantiate(TutorialTalkPopup, &parent->transform()) : nullptr;
     auto* popup = go ? go->GetComponent<::TutorialTalkPopup>() : nullptr;
     if (!popup) {
         // Without a talk box there is nothing to wait for.
@@ -244,8 +266,8 @@ Routine TutorialManager_Outgame::StartTutorialRoutine() {
         Leave();
         co_return;
     }
-    RoutineHandle talks =
-        StartRoutine(Talks({"Tutorial/tutorial_start_1", "Tutorial/tutorial_start_2", "Tutorial/tutorial_start_3"}));
+    RoutineHandle talks = StartRoutine(
+        Talks({"Tutorial/tutorial_start_1", "Tutorial/tutorial_start_2", "Tutorial/tutorial_start_3"}));
     co_await talks;
     RoutineHandle entrance = StartRoutine(Point(Tutorial_Start_EntranceButton));
     co_await entrance;

@@ -30,11 +30,21 @@ using namespace engine;
 
 namespace {
 
-MainScene* Hub() { return FindObjectOfType<MainScene>(); }
-UserData* User() { return UserData::Instance(); }
-TutorialManager_Outgame* Tutorial() { return FindObjectOfType<TutorialManager_Outgame>(); }
-TutorialTalkPopup* Talk() { return FindObjectOfType<TutorialTalkPopup>(); }
-FocusFinger* Finger() { return FindObjectOfType<FocusFinger>(); }
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+UserData* User() {
+    return UserData::Instance();
+}
+TutorialManager_Outgame* Tutorial() {
+    return FindObjectOfType<TutorialManager_Outgame>();
+}
+TutorialTalkPopup* Talk() {
+    return FindObjectOfType<TutorialTalkPopup>();
+}
+FocusFinger* Finger() {
+    return FindObjectOfType<FocusFinger>();
+}
 
 std::string SavedStatus() {
     platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
@@ -84,7 +94,9 @@ Button* FingerTarget(GameHarness& game) {
     return Finger() ? Finger()->target.Get() : nullptr;
 }
 
-Button* ButtonOf(const Ref<GameObject>& o) { return o ? o->GetComponent<Button>() : nullptr; }
+Button* ButtonOf(const Ref<GameObject>& o) {
+    return o ? o->GetComponent<Button>() : nullptr;
+}
 
 // A hub for a player past every tutorial, at `level` with the given feature slots made pending after the
 // hub's first frame (as a level-up in the hub would).
@@ -112,11 +124,13 @@ TEST(HubTutorial, ANewPlayerIsWalkedFromTheFirstVisitThroughTheFirstBattleToTheL
     EXPECT_EQ(User()->tutorialStatus, (std::vector<int>{1, 0, -1, -1, -1, -1, -1, -1, -1, -1}));
     EXPECT_EQ(SavedStatusAfter(game), "1,0,-1,-1,-1,-1,-1,-1,-1,-1");
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(ConfirmTalk(game), LocManager::Instance()->Translate("Tutorial/tutorial_start_" + std::to_string(i)));
+        EXPECT_EQ(ConfirmTalk(game),
+                  LocManager::Instance()->Translate("Tutorial/tutorial_start_" + std::to_string(i)));
 
     MainScene* hub = Hub();
     EXPECT_EQ(FingerTarget(game), ButtonOf(hub->MapButton));
-    ASSERT_TRUE(game.StepUntil([&] { return hub->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
+    ASSERT_TRUE(game.StepUntil(
+        [&] { return hub->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
     game.Frames(1);
     Press(game, ButtonOf(hub->MapButton));
     StageDetailPopup* stage = FindObjectOfType<StageDetailPopup>();
@@ -163,7 +177,8 @@ TEST(HubTutorial, ANewPlayerIsWalkedFromTheFirstVisitThroughTheFirstBattleToTheL
     ConfirmTalk(game);
     double gold = User()->gold;
     ConfirmTalk(game);
-    EXPECT_TRUE(game.StepUntil([&] { return User()->gold == gold + TutorialRule::kLevelUpTutorialGold; }, 0.2))
+    EXPECT_TRUE(
+        game.StepUntil([&] { return User()->gold == gold + TutorialRule::kLevelUpTutorialGold; }, 0.2))
         << "the gold comes just before the finger";
     EXPECT_EQ(Finger(), nullptr);
     hub = Hub();
@@ -279,10 +294,11 @@ TEST(HubTutorial, NoPendingFeatureLeavesThePopupsOpen) {
 }
 
 // The skill tutorial points at the character button, then at the character screen's skill tab; the
-// shelter's at the tent.
-TEST(HubTutorial, TheSkillAndShelterTutorialsPointAtTheirButtons) {
+// awakening's at its own hub menu (the character screen would cover it); the shelter's at the tent. Each
+// later call (the next level-up notice closing) starts the next one, closing the screen left open.
+TEST(HubTutorial, TheSkillAwakeningAndShelterTutorialsPointAtTheirButtons) {
     GameHarness game;
-    OpenHubWithFeatures(game, 8, {7, 9});
+    OpenHubWithFeatures(game, 8, {7, 8, 9});
     HubHooks::Run(HubHooks::CheckSimpleTutorialActive);
     EXPECT_EQ(Tutorial()->lastBegun(), 7);
     ConfirmTalk(game);
@@ -297,13 +313,43 @@ TEST(HubTutorial, TheSkillAndShelterTutorialsPointAtTheirButtons) {
     EXPECT_EQ(tab->gameObject()->name, "Button_SkillTab");
     Press(game, tab);
     EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
-    // A later call (the next level-up notice closing) starts the shelter's.
+
+    HubHooks::Run(HubHooks::CheckSimpleTutorialActive);
+    EXPECT_EQ(Tutorial()->lastBegun(), 8);
+    EXPECT_FALSE(hub->CharacterPopup->activeSelf());
+    EXPECT_EQ(ConfirmTalk(game), LocManager::Instance()->Translate("Tutorial/tutorial_feature_awakening_1"));
+    ConfirmTalk(game);
+    Button* awakening = FingerTarget(game);
+    ASSERT_NE(awakening, nullptr);
+    EXPECT_EQ(awakening->gameObject()->name, "Button_Awakening");
+    Press(game, awakening);
+    EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
+
     HubHooks::Run(HubHooks::CheckSimpleTutorialActive);
     EXPECT_EQ(Tutorial()->lastBegun(), 9);
-    EXPECT_FALSE(hub->CharacterPopup->activeSelf());
     ConfirmTalk(game);
     ConfirmTalk(game);
     EXPECT_EQ(FingerTarget(game), ButtonOf(hub->Button_Shelter));
+}
+
+// A user level-up in the hub: the level-up notice, once closed, starts the feature tutorial the new
+// level opened.
+TEST(HubTutorial, TheLevelUpNoticeClosingStartsTheNewLevelsTutorial) {
+    GameHarness game;
+    OpenHubWithFeatures(game, 1, {});
+    User()->userExp = 1000;
+    Hub()->UserLevelupChecker();
+    EXPECT_EQ(User()->userLevel, 2);
+    EXPECT_EQ(User()->tutorialStatus[4], 0);
+    game.Frames(2);
+    GameObject* notice = FindGameObject("UserLevelUpPopup(Clone)");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(Talk(), nullptr);
+    Transform* confirm = notice->transform().Find("Panel/Button_Confirm");
+    ASSERT_NE(confirm, nullptr);
+    Press(game, confirm->gameObject()->GetComponent<Button>());
+    EXPECT_EQ(Tutorial()->lastBegun(), 4);
+    EXPECT_EQ(ConfirmTalk(game), LocManager::Instance()->Translate("Tutorial/tutorial_feature_artifact_1"));
 }
 
 // The stage popup the first visit looks for is not there (the entrance opened nothing): the tutorial
@@ -313,7 +359,8 @@ TEST(HubTutorial, AStagePopupNotFoundEndsTheFirstVisit) {
     ASSERT_TRUE(ReachScene(game, 1));
     Hub()->StageDetailPopup = {};
     for (int i = 0; i < 3; ++i) ConfirmTalk(game);
-    ASSERT_TRUE(game.StepUntil([] { return Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
+    ASSERT_TRUE(game.StepUntil(
+        [] { return Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
     EXPECT_EQ(FingerTarget(game), ButtonOf(Hub()->MapButton));
     Press(game, ButtonOf(Hub()->MapButton));
     game.Frames(30);
@@ -328,7 +375,8 @@ TEST(HubTutorial, AStagePopupNotFoundEndsTheFirstVisit) {
 TEST(HubTutorial, TheReplayWalksANewPlayerThroughBothTutorials) {
     ReplayScript replay;
     std::string error;
-    ASSERT_TRUE(replay.Load(GAME_SOURCE_DATA_DIR "/../tests/replays/new-player-tutorials.replay", error)) << error;
+    ASSERT_TRUE(replay.Load(GAME_SOURCE_DATA_DIR "/../tests/replays/new-player-tutorials.replay", error))
+        << error;
     GameHarness game;
     struct Checkpoint {
         double at;
@@ -336,12 +384,12 @@ TEST(HubTutorial, TheReplayWalksANewPlayerThroughBothTutorials) {
         const char* saved;
     };
     const Checkpoint checkpoints[] = {
-        {3.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1"},   // the first visit's first talk
-        {7.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1"},   // the stage popup, the finger on its start
-        {14.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1"},   // the battle's first talk
-        {22.0, 1, "1,1,1,0,-1,-1,-1,-1,-1,-1"},    // the finger on the quest's claim
-        {27.0, 1, "1,1,1,1,-1,-1,-1,-1,-1,-1"},    // the finger on the level-up button
-        {30.5, 1, "1,1,1,1,-1,-1,-1,-1,-1,-1"},    // all done
+        {3.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1"},  // the first visit's first talk
+        {7.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1"},  // the stage popup, the finger on its start
+        {14.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1"},  // the battle's first talk
+        {22.0, 1, "1,1,1,0,-1,-1,-1,-1,-1,-1"},   // the finger on the quest's claim
+        {27.0, 1, "1,1,1,1,-1,-1,-1,-1,-1,-1"},   // the finger on the level-up button
+        {30.5, 1, "1,1,1,1,-1,-1,-1,-1,-1,-1"},   // all done
     };
     double clock = 0;
     for (const Checkpoint& c : checkpoints) {
