@@ -269,6 +269,11 @@ Routine TutorialManager_Outgame::StartTutorialRoutine() {
     RoutineHandle talks = StartRoutine(
         Talks({"Tutorial/tutorial_start_1", "Tutorial/tutorial_start_2", "Tutorial/tutorial_start_3"}));
     co_await talks;
+    // The entrance shows once the character has landed: the finger does not point at it before.
+    Ref<MainScene> hub = mainScene;
+    auto landed = WaitUntil(
+        [hub] { return !hub || hub->curMainScenePlayerState != MainScene::MainScenePlayerState::Fall; });
+    co_await landed;
     RoutineHandle entrance = StartRoutine(Point(Tutorial_Start_EntranceButton));
     co_await entrance;
     // The entrance opened the stage popup: point at its start button and let the player go.

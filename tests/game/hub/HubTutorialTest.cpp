@@ -127,11 +127,11 @@ TEST(HubTutorial, ANewPlayerIsWalkedFromTheFirstVisitThroughTheFirstBattleToTheL
         EXPECT_EQ(ConfirmTalk(game),
                   LocManager::Instance()->Translate("Tutorial/tutorial_start_" + std::to_string(i)));
 
+    // Confirmed quickly, before the character landed: the finger waits for the entrance to show.
     MainScene* hub = Hub();
+    EXPECT_FALSE(hub->MapButton->activeInHierarchy());
     EXPECT_EQ(FingerTarget(game), ButtonOf(hub->MapButton));
-    ASSERT_TRUE(game.StepUntil(
-        [&] { return hub->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
-    game.Frames(1);
+    EXPECT_TRUE(hub->MapButton->activeInHierarchy());
     Press(game, ButtonOf(hub->MapButton));
     StageDetailPopup* stage = FindObjectOfType<StageDetailPopup>();
     ASSERT_NE(stage, nullptr) << "the entrance's own action ran";
