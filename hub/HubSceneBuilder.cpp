@@ -33,6 +33,7 @@
 #include "hub/RewardSlot.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
+#include "hub/TutorialManager_Outgame.h"
 #include "hub/UserLevelPopup.h"
 #include "common/UserLevelUpPopup.h"
 
@@ -456,6 +457,8 @@ MainScene* HubSceneBuilder::Build() {
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);
     // The red dots go on last, over the screens the builders added.
     NotiManager::Build(*hub);
+    // The tutorials point at the buttons of the hub and of the screens the builders added.
+    TutorialManager_Outgame::Build(*hub);
     // The texts of the screen follow a change of language.
     LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "rules/TutorialRule.h"
 
 using namespace engine;
 
@@ -55,12 +56,9 @@ void TutorialManager_Ingame::ShowTutorialTalk(const std::string& text) {
 }
 
 Routine TutorialManager_Ingame::InGameTutorialRoutine() {
-    if (UserData* user = userData.Get()) {
-        if (user->tutorialStatus.size() < 3) user->tutorialStatus.resize(3, -1);
-        user->tutorialStatus[1] = 1;
-        user->tutorialStatus[2] = 0;
-        user->UpdateServerData({"tutorialStatus"});
-    }
+    // Done from now on, and the hub's quest tutorial pending.
+    if (UserData* user = userData.Get())
+        user->UpdateServerData(TutorialRule::Begin(*user, TutorialRule::kFirstBattle));
     LocManager* loc = LocManager::Instance();
     for (int i = 1; i <= kTalkCount; ++i) {
         std::string term = "Tutorial/tutorial_ingame_" + std::to_string(i);

@@ -13,6 +13,7 @@
 
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
+#include "core/UserData.h"
 #include "engine/core/Engine.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Random.h"
@@ -54,6 +55,13 @@ public:
 
     // The folder of the design tables and the settings for the next Start (empty: the source tree's).
     void UseGameData(const std::string& folder) { gameDataDir_ = folder; }
+
+    // A player past every tutorial, for runs that test other screens through the hub: called as soon as
+    // the hub exists (before its first frame would start the first-visit tutorial), or before a battle
+    // that should not open with the battle tutorial.
+    static void SkipTutorials() {
+        if (UserData* user = UserData::Instance()) user->tutorialStatus.assign(10, 1);
+    }
 
     engine::Engine& engine() { return *engine_; }
     const std::string& dir() const { return dir_; }

@@ -44,11 +44,12 @@ TEST(Startup, FirstStartCreatesTheRowWithItsDefaultsAndReachesTheHubTwoSecondsAf
     ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
     EXPECT_NEAR(game.now() - signedIn, 2.0, 0.55) << "1 s per success line, tested every 0.5 s";
 
-    // The 15 list and text fields went up in one save; saveCount counts it.
+    // The 15 list and text fields went up in one save, then the hub's first frame saved the first-visit
+    // tutorial as begun (and the first battle's as pending); saveCount counts both.
     game.Frames(5);
     nlohmann::json row = OwnRow();
-    EXPECT_EQ(row["SaveCount"]["N"], "1");
-    EXPECT_EQ(row["TutorialStatus"]["S"], "0,-1,-1,-1,-1,-1,-1,-1,-1,-1");
+    EXPECT_EQ(row["SaveCount"]["N"], "2");
+    EXPECT_EQ(row["TutorialStatus"]["S"], "1,0,-1,-1,-1,-1,-1,-1,-1,-1");
     EXPECT_EQ(row["ArtifactUse"]["S"], "-1,-1,-1,-1");
     EXPECT_EQ(row["AchievementRewardStep"]["S"], "-1,-1,-1,-1,-1,-1,-1,-1,-1");
     EXPECT_EQ(row["InvestLastTime"]["S"], ",,,");
@@ -71,7 +72,8 @@ TEST(Startup, SecondStartReadsTheSameRowAndKeepsItsSaveCount) {
     ASSERT_TRUE(game.StepUntil([] { return Server() && Server()->isLoginSuccess; }, 10));
     EXPECT_FALSE(Server()->isNewAccount);
     EXPECT_EQ(Server()->inDate, inDate);
-    EXPECT_EQ(UserData::Instance()->saveCount, 2);
+    // The sign-in's save, the first-visit tutorial's and the gold.
+    EXPECT_EQ(UserData::Instance()->saveCount, 3);
     EXPECT_EQ(UserData::Instance()->gold, 1234);
 }
 

@@ -20,7 +20,8 @@ public:
         ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 15));
         UserData* user = UserData::Instance();
         ASSERT_NE(user, nullptr);
-        if (user->tutorialStatus.size() > 1) user->tutorialStatus[1] = 1;
+        // No tutorial, unless the preparation asks for one.
+        GameHarness::SkipTutorials();
         if (prepare) prepare(*user);
         engine::DeviceStore::SetInt("EnterStage", stage);
         game.engine().LoadSceneNow(2);

@@ -67,6 +67,7 @@ struct ClockOverride {
 TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     GameHarness game;
     ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
     game.Frames(1);
     MainScene* hub = Hub();
     UserData* user = User();

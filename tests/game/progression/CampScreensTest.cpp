@@ -59,6 +59,7 @@ struct HubRun {
     HubRun() {
         AdsManager::ResetFlags();
         EXPECT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10));
+        GameHarness::SkipTutorials();
         game.Frames(2);
         // The camp's three buildings open from user level 8 on.
         User()->userLevel = 8;

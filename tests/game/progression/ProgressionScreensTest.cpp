@@ -83,6 +83,7 @@ void Seed(GameHarness& game, const std::vector<int>& inventory, const std::vecto
 TEST(ProgressionScreens, AnArtifactWonInAStageIsEquippedOnTheCharacterScreen) {
     GameHarness game;
     ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
     game.Frames(1);
     // Stage 1 with its artifact picked up, cleared.
     Hub()->ShowStageDetailPopup();

@@ -68,6 +68,7 @@ SkillListSlot* FirstRow() {
 TEST(SkillScreens, BuyAndEquipASkillInTheHubThenItActsInTheBattle) {
     GameHarness game;
     ASSERT_TRUE(Landed(game));
+    GameHarness::SkipTutorials();
     UserData* user = User();
     // The user level has unlocked the electric thorns (row 0, a 12 s cooldown at level 1).
     user->userLevel = 5;
