@@ -103,9 +103,7 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
     LocManager* loc = LocManager::Instance();
     HubUi::Text(p, "Label_Title", loc->Translate("popup_bookentry_title"), Theme::kTextTitle, {0, -350},
                 {400, 64}, Palette::text, FontWeight::ExtraBold);
-    UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide)
-        ->GetComponent<RectTransform>()
-        ->SetAnchoredPosition({266, -356});
+    HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -356});
     Ref<BookEntryPopup> ref(entry);
     const struct {
         const char* term;

@@ -274,7 +274,7 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
         s, "Button_Info", LocManager::Instance()->Translate("popup_character_stats"), {160, 88},
         Palette::panelLight, call(&CharacterPopup::ShowCharacterInfoPopup));
     info->GetComponent<RectTransform>()->SetAnchoredPosition({-240, 185});
-    Button* close = UiFactory::CreateTextButton(s, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+    Button* close = HubUi::CloseButton(s, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({280, -180});
     Button* merge =
         UiFactory::CreateTextButton(s, "Button_Merge", LocManager::Instance()->Translate("button_merge"),

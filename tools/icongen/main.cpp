@@ -5,6 +5,8 @@
 //   sprites/SkillIcon/<row>.png      one per skill
 //   sprites/Grade/<grade-1>.png      the grade badges, 1 to 6 stars
 //   sprites/ShopIcon/<icon_image>.png and sprites/ResIcon/<iconname>.png
+//   sprites/UiIcon/<name>.png        the hub's menus, the close mark and the loading screen's emblem
+//   sprites/FieldArt/<name>.png      the monsters, the obstacles and the red edge of a hit
 #include <SDL.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "tools/icongen/GameArt.h"
 #include "tools/icongen/Glyphs.h"
 #include "tools/icongen/IconCanvas.h"
 
@@ -161,6 +164,40 @@ void ResIcon(IconCanvas& c, const std::string& name) {
     }
 }
 
+// The menu pictures, white on the coloured round buttons of the hub.
+void UiIcons(const fs::path& out) {
+    using namespace glyph;
+    const std::pair<const char*, Sdf> menus[] = {
+        {"menu_settings", Gear()},     {"menu_announcement", Megaphone()}, {"menu_ranking", Trophy()},
+        {"menu_book", OpenBook()},     {"menu_character", Person()},       {"menu_skill", Sparkles()},
+        {"menu_awakening", Flame()},   {"menu_shop", Bag()},               {"close", Cross()},
+    };
+    for (const auto& [name, shape] : menus) {
+        IconCanvas c(kSize);
+        c.FillShadowed(shape, kWhite);
+        Save(c, out / "UiIcon" / (std::string(name) + ".png"));
+    }
+    IconCanvas logo(256);
+    art::Logo(logo);
+    Save(logo, out / "UiIcon" / "logo.png");
+}
+
+void FieldArt(const fs::path& out) {
+    for (int k = 0; k < art::kMonsterLooks; ++k) {
+        IconCanvas c(kSize);
+        art::Monster(c, k);
+        Save(c, out / "FieldArt" / ("monster_" + std::to_string(k) + ".png"));
+    }
+    for (int k = 0; k < art::kObstacleTypes; ++k) {
+        IconCanvas c(kSize);
+        art::Obstacle(c, k);
+        Save(c, out / "FieldArt" / ("obstacle_" + std::to_string(k) + ".png"));
+    }
+    IconCanvas edge(kSize);
+    art::HitEdge(edge);
+    Save(edge, out / "FieldArt" / "hit_edge.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +252,8 @@ int main(int argc, char** argv) {
         ResIcon(c, name);
         Save(c, out / "ResIcon" / (name + ".png"));
     }
+    UiIcons(out);
+    FieldArt(out);
     std::printf("icongen: icons written under %s\n", out.c_str());
     return failures ? 1 : 0;
 }
