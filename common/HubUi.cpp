@@ -48,10 +48,11 @@ Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, fl
             shape = SpriteShape::RoundedRect, color = Palette::textMuted;
             break;
     }
-    // The currencies have drawn icons of their own.
+    // The currencies and the stone have drawn icons of their own.
     const char* path = icon == Icon::Gold          ? "ResIcon/res_gold"
                        : icon == Icon::Gem         ? "ResIcon/res_gem"
                        : icon == Icon::ActionPoint ? "ResIcon/res_actionpoint"
+                       : icon == Icon::Stone       ? "UiIcon/stone"
                                                    : nullptr;
     SpritePtr sprite = path ? ResourceManager::Load(path) : MakeShapeSprite(name, shape);
     Image* img = UiFactory::CreateImage(parent, name, {size, size}, path ? Color::White() : color, sprite);

@@ -143,6 +143,24 @@ void Logo(IconCanvas& c) {
     fill(Star(28, 96, 5, 2, 4), Lighter(kGold, 0.4f));
 }
 
+void Hero(IconCanvas& c) {
+    const float s = c.size() / 128.f;
+    auto fill = [&](const Sdf& shape, Rgba colour) { c.Fill(Scaled(shape, s), colour); };
+    const Rgba blue = Hex(0x4FC3F7);
+    fill(Box(64, 116, 36, 7, 7), Rgba{0, 0, 0, 0.25f});
+    fill(Circle(64, 64, 52), kNavy);
+    fill(Circle(64, 64, 48), blue);
+    fill(Subtract(Circle(64, 64, 44), Offset(Circle(64, 64, 44), 6, 7)), Lighter(blue, 0.35f));
+    fill(Circle(44, 42, 9), Lighter(blue, 0.6f));
+    fill(Box(50, 56, 6, 10, 6), kNavy);
+    fill(Box(78, 56, 6, 10, 6), kNavy);
+    fill(Circle(48, 52, 2.5f), kWhite);
+    fill(Circle(76, 52, 2.5f), kWhite);
+    Sdf scarf = Union(Box(64, 84, 46, 8, 6), Polygon({{84, 86}, {104, 112}, {90, 116}, {74, 90}}));
+    fill(Grow(scarf, 3), kNavy);
+    fill(scarf, Hex(0xE5484D));
+}
+
 void Monster(IconCanvas& c, int look) {
     switch (((look % kMonsterLooks) + kMonsterLooks) % kMonsterLooks) {
         case 0:

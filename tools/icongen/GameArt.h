@@ -10,6 +10,8 @@ namespace icongen::art {
 
 // The emblem on a 256 x 256 canvas: the runner in its circle of light, ringed in gold.
 void Logo(IconCanvas& c);
+// The runner facing the player, on a 256 x 256 canvas (the character screen's figure).
+void Hero(IconCanvas& c);
 // Monster look `look` (0 slime, 1 runner, 2 giant, 3 crystal shell, 4 beetle, 5 hopper) on a 128 canvas.
 void Monster(IconCanvas& c, int look);
 constexpr int kMonsterLooks = 6;

@@ -191,4 +191,10 @@ Sdf Bag() {
 
 Sdf Cross() { return Union(Capsule(38, 38, 90, 90, 10), Capsule(90, 38, 38, 90, 10)); }
 
+Sdf Bulb() {
+    Sdf glass = Union(Circle(64, 52, 28), Polygon({{46, 66}, {82, 66}, {74, 86}, {54, 86}}));
+    Sdf base = Union(Box(64, 94, 12, 4, 2), Box(64, 104, 9, 4, 3));
+    return Union(Subtract(glass, Capsule(56, 48, 64, 60, 3)), base);
+}
+
 }  // namespace icongen::glyph

@@ -44,5 +44,6 @@ Sdf Sparkles();
 Sdf Flame();
 Sdf Bag();
 Sdf Cross();
+Sdf Bulb();
 
 }  // namespace icongen::glyph

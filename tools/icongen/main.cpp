@@ -15,6 +15,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "tools/icongen/GameArt.h"
 #include "tools/icongen/Glyphs.h"
@@ -177,6 +178,30 @@ void UiIcons(const fs::path& out) {
         c.FillShadowed(shape, kWhite);
         Save(c, out / "UiIcon" / (std::string(name) + ".png"));
     }
+    // The three books of the book screen, on tiles like the skill icons; the heart of hit points.
+    const std::tuple<const char*, unsigned, Sdf> books[] = {{"book_artifact", 0xD9773A, Chest(64, 66, 1.1f)},
+                                                            {"book_skill", 0x7B5CD6, Sparkles()},
+                                                            {"book_tip", 0x2B8FC7, Bulb()}};
+    for (const auto& [name, colour, shape] : books) {
+        IconCanvas c(kSize);
+        Tile(c, Hex(colour));
+        c.FillShadowed(shape, kWhite);
+        Save(c, out / "UiIcon" / (std::string(name) + ".png"));
+    }
+    IconCanvas heart(kSize);
+    heart.FillShadowed(Heart(64, 62, 1.5f), kRed);
+    Save(heart, out / "UiIcon" / "hp.png");
+    // The awakening stone: a cut grey-blue stone with a bright facet.
+    IconCanvas stone(kSize);
+    const Rgba stoneBlue = Hex(0x8FA3BF);
+    stone.FillShadowed(Polygon({{40, 24}, {88, 24}, {112, 56}, {64, 108}, {16, 56}}), Darker(stoneBlue, 0.1f));
+    stone.Fill(Polygon({{40, 24}, {88, 24}, {100, 56}, {28, 56}}), Lighter(stoneBlue, 0.35f));
+    stone.Fill(Polygon({{28, 56}, {100, 56}, {64, 104}}), stoneBlue);
+    stone.Fill(Polygon({{50, 30}, {66, 30}, {58, 50}}), Rgba{1, 1, 1, 0.7f});
+    Save(stone, out / "UiIcon" / "stone.png");
+    IconCanvas hero(256);
+    art::Hero(hero);
+    Save(hero, out / "UiIcon" / "hero.png");
     IconCanvas logo(256);
     art::Logo(logo);
     Save(logo, out / "UiIcon" / "logo.png");
