@@ -433,11 +433,13 @@ Template BattleSceneBuilder::RewardSlot() {
                 back->color = Palette::panelLight;
                 back->raycastTarget = false;
                 Transform* t = &root.transform();
-                const std::pair<const char*, Color> icons[] = {
-                    {"Image_Gold", Palette::gold}, {"Image_Gem", Palette::gem}, {"Image_Artifact", Color::FromRGB(0xFF8A65)}};
-                const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::Diamond, SpriteShape::Star};
+                // The drawn coin, gem and chest of the hub's rewards.
+                const std::pair<const char*, const char*> icons[] = {{"Image_Gold", "ResIcon/res_gold"},
+                                                                     {"Image_Gem", "ResIcon/res_gem"},
+                                                                     {"Image_Artifact", "ResIcon/res_artifact"}};
                 for (int k = 0; k < 3; ++k) {
-                    Image* i = UiFactory::CreateImage(t, icons[k].first, {70, 70}, icons[k].second, MakeShapeSprite(icons[k].first, shapes[k]));
+                    Image* i = UiFactory::CreateImage(t, icons[k].first, {76, 76}, Color::White(),
+                                                      ResourceManager::Load(icons[k].second));
                     Place(i, {0, -18});
                     i->gameObject()->SetActive(false);
                 }
