@@ -48,10 +48,11 @@ Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, fl
             shape = SpriteShape::RoundedRect, color = Palette::textMuted;
             break;
     }
-    // The currencies have drawn icons of their own.
+    // The currencies and the stone have drawn icons of their own.
     const char* path = icon == Icon::Gold          ? "ResIcon/res_gold"
                        : icon == Icon::Gem         ? "ResIcon/res_gem"
                        : icon == Icon::ActionPoint ? "ResIcon/res_actionpoint"
+                       : icon == Icon::Stone       ? "UiIcon/stone"
                                                    : nullptr;
     SpritePtr sprite = path ? ResourceManager::Load(path) : MakeShapeSprite(name, shape);
     Image* img = UiFactory::CreateImage(parent, name, {size, size}, path ? Color::White() : color, sprite);
@@ -61,18 +62,39 @@ Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, fl
     return img;
 }
 
-Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std::string& caption, Icon icon,
-                          Color color, Vec2 position, float size) {
-    Button* b = UiFactory::CreateTextButton(parent, name, "", {size, size}, color);
-    if (!b) return nullptr;
-    b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
-    MakeIcon(&b->transform(), "Icon", icon, size * 0.42f, {0, -12});
-    // The caption keeps a margin inside the button and shrinks where a word is longer.
-    Label* l =
-        Text(&b->transform(), "Caption", caption, Theme::kTextCaption, {0, size * 0.3f}, {size - 14, 30});
+namespace {
+
+// The caption of a menu button: a margin inside the button, smaller where a word is longer.
+void MenuCaption(Button* b, const std::string& caption, float size) {
+    Label* l = HubUi::Text(&b->transform(), "Caption", caption, Theme::kTextCaption, {0, size * 0.3f},
+                           {size - 14, 30});
     l->weight = FontWeight::Bold;
     l->wrap = false;
     l->overflow = Label::Overflow::Shrink;
+}
+
+}  // namespace
+
+Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std::string& caption,
+                          const std::string& iconPath, Color color, Vec2 position, float size) {
+    Button* b = UiFactory::CreateTextButton(parent, name, "", {size, size}, color);
+    if (!b) return nullptr;
+    b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    Image* icon = UiFactory::CreateImage(&b->transform(), "Icon", {size * 0.56f, size * 0.56f},
+                                         Color::White(), ResourceManager::Load(iconPath));
+    icon->raycastTarget = false;
+    icon->rectTransform()->SetAnchoredPosition({0, -size * 0.12f});
+    MenuCaption(b, caption, size);
+    return b;
+}
+
+Button* HubUi::CloseButton(Transform* parent, std::function<void()> onClick) {
+    Button* b = UiFactory::CreateTextButton(parent, "Button_Close", "", {88, 88}, Palette::danger,
+                                            std::move(onClick));
+    if (!b) return nullptr;
+    Image* cross = UiFactory::CreateImage(&b->transform(), "Icon", {58, 58}, Color::White(),
+                                          ResourceManager::Load("UiIcon/close"));
+    cross->raycastTarget = false;
     return b;
 }
 

@@ -1,5 +1,6 @@
 // Small builders for the hub's screens, on top of the engine's widget factory: positioned labels, the
-// currency icons (gold coin, gem, stone, action point), stars, and the templates the hub shares with
+// currency icons (gold coin, gem, stone, action point), the menu buttons and the close button, stars,
+// and the templates the hub shares with
 // its popups (the mission stars). Everything in the look of the theme.
 #pragma once
 
@@ -31,10 +32,13 @@ public:
                                engine::Alignment alignment = engine::Alignment::MiddleCenter);
     static engine::Image* MakeIcon(engine::Transform* parent, const std::string& name, Icon icon, float size,
                                    engine::Vec2 position);
-    // A round icon button with a caption under it (the menus).
+    // A round button with a caption under it (the menus), its picture a sprite path such as
+    // "UiIcon/menu_shop".
     static engine::Button* MenuButton(engine::Transform* parent, const std::string& name,
-                                      const std::string& caption, Icon icon, engine::Color color,
-                                      engine::Vec2 position, float size = 104);
+                                      const std::string& caption, const std::string& iconPath,
+                                      engine::Color color, engine::Vec2 position, float size = 104);
+    // The close button of a popup: "Button_Close", a red 88 x 88 key with a white cross.
+    static engine::Button* CloseButton(engine::Transform* parent, std::function<void()> onClick);
 
     // A mission star: yellow when cleared, a faint white when open.
     static engine::Template Star(const std::string& name, float size, bool cleared);

@@ -18,7 +18,8 @@ struct Palette {
     static constexpr engine::Color text = engine::Color::FromRGB(0xF4F6FB);
     static constexpr engine::Color textMuted = engine::Color::FromRGB(0xA9B4C9);
     static constexpr engine::Color textDark = engine::Color::FromRGB(0x1B2338);
-    static constexpr engine::Color backdrop = engine::Color(0, 0, 0, 0.6f);  // behind a popup
+    // The one dim level behind every popup and full-screen screen (the widget factory's default backdrop).
+    static constexpr engine::Color backdrop = engine::Color(0, 0, 0, 0.6f);
     static constexpr engine::Color gaugeBack = engine::Color::FromRGB(0x141A2A);
 
     static void Install();

@@ -65,8 +65,7 @@ Template AnnouncementPopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_announcement"),
                         Theme::kTextTitle, {0, -385}, {400, 70}, Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({252, -388});
             popup->Label_Header = HubUi::Text(c, "Label_Header", "", Theme::kTextLarge, {0, -290}, {560, 60},
                                               Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);

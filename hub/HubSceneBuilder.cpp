@@ -247,13 +247,13 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     const struct {
         const char* name;
         const char* term;
-        HubUi::Icon icon;
+        const char* icon;
         void (MainScene::*fn)();
-    } items[] = {
-        {"Button_Settings", "menu_settings", HubUi::Icon::Stone, &MainScene::ShowSettingsPopup},
-        {"Button_Announcement", "menu_announcement", HubUi::Icon::Flag, &MainScene::ShowAnnouncementPopup},
-        {"Button_Ranking", "menu_ranking", HubUi::Icon::Power, &MainScene::ShowRankingPopup},
-        {"Button_Book", "menu_book", HubUi::Icon::Exp, &MainScene::ShowBookEntryPopup}};
+    } items[] = {{"Button_Settings", "menu_settings", "UiIcon/menu_settings", &MainScene::ShowSettingsPopup},
+                 {"Button_Announcement", "menu_announcement", "UiIcon/menu_announcement",
+                  &MainScene::ShowAnnouncementPopup},
+                 {"Button_Ranking", "menu_ranking", "UiIcon/menu_ranking", &MainScene::ShowRankingPopup},
+                 {"Button_Book", "menu_book", "UiIcon/menu_book", &MainScene::ShowBookEntryPopup}};
     for (int i = 0; i < 4; ++i)
         HubUi::MenuButton(&side->transform(), items[i].name, LocManager::Instance()->Translate(items[i].term),
                           items[i].icon, Palette::panel, {0, -195.f + 130.f * i}, 96)
@@ -342,18 +342,18 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
     const struct {
         const char* name;
         const char* term;
-        HubUi::Icon icon;
+        const char* icon;
         Color color;
         std::function<void()> open;
-    } menus[] = {{"Button_Character", "menu_character", HubUi::Icon::Power, Color::FromRGB(0x3A7BD5),
+    } menus[] = {{"Button_Character", "menu_character", "UiIcon/menu_character", Color::FromRGB(0x3A7BD5),
                   [ref] {
                       if (MainScene* h = ref.Get()) h->ShowCharacterPopup();
                   }},
-                 {"Button_Skill", "menu_skill", HubUi::Icon::Exp, Color::FromRGB(0x7B5CD6),
+                 {"Button_Skill", "menu_skill", "UiIcon/menu_skill", Color::FromRGB(0x7B5CD6),
                   [] { HubHooks::Run(HubHooks::OpenSkillScreen); }},
-                 {"Button_Awakening", "menu_awakening", HubUi::Icon::Gem, Color::FromRGB(0xC2497A),
+                 {"Button_Awakening", "menu_awakening", "UiIcon/menu_awakening", Color::FromRGB(0xC2497A),
                   [] { HubHooks::Run(HubHooks::OpenAwakeningScreen); }},
-                 {"Button_Shop", "menu_shop", HubUi::Icon::Gold, Color::FromRGB(0xD68A2E), [ref] {
+                 {"Button_Shop", "menu_shop", "UiIcon/menu_shop", Color::FromRGB(0xD68A2E), [ref] {
                       if (MainScene* h = ref.Get()) h->ShowShopPopup();
                   }}};
     for (int i = 0; i < 4; ++i)

@@ -466,12 +466,13 @@ void MainScene::UserLevelInfoUpdate() {
         Slider_ExpGauge->SetValue(UserLevelRule::ExpGauge(*user, *tables, designData->maxUserLevel));
 }
 
-void MainScene::ShowSplashMessage_Outgame_Large(const std::string& text) {
+GameObject* MainScene::ShowSplashMessage_Outgame_Large(const std::string& text) {
     PlayFX("PopupOpen");
-    if (!Canvas || !SplashMessage_Outgame_Large) return;
+    if (!Canvas || !SplashMessage_Outgame_Large) return nullptr;
     GameObject* message = Instantiate(SplashMessage_Outgame_Large, &Canvas->transform());
     if (auto* m = message ? message->GetComponent<SplashMessage_Outgame>() : nullptr)
         if (m->Message) m->Message->SetText(text);
+    return message;
 }
 
 void MainScene::ShowAttackDamageChangeMessage(float value, float change) {

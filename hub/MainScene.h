@@ -110,7 +110,9 @@ public:
     // The stage-entry jump; a second call while it runs does nothing.
     void StageStart();
 
-    void ShowSplashMessage_Outgame_Large(const std::string& text);
+    // The large message over the hub; returns it (nullptr when there is no canvas), so that a popup can
+    // move it clear of its own text.
+    engine::GameObject* ShowSplashMessage_Outgame_Large(const std::string& text);
     void ShowAttackDamageChangeMessage(float value, float change);
     void DoCameraShake(float seconds);
     // A balloon above the character: kind 0 says the talk line, kind 1 shows the emotion.

@@ -145,8 +145,7 @@ Template SettingsPopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", T("menu_settings"), Theme::kTextTitle, {0, -395}, {400, 70},
                         Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -398});
 
             Ref<SettingsPopup> ref(popup);

@@ -42,6 +42,17 @@ void StageDetailPopup::ShowHubParts(bool show) {
         if (o) o->SetActive(show);
 }
 
+void StageDetailPopup::ShowRefusal(const std::string& term) {
+    MainScene* hub = mainScene.Get();
+    if (!hub) return;
+    GameObject* message = hub->ShowSplashMessage_Outgame_Large(LocManager::Instance()->Translate(term));
+    // The card reaches up to 130 units below the canvas's top edge; the message fills that strip.
+    if (auto* rect = message ? message->GetComponent<RectTransform>() : nullptr) {
+        rect->SetSize({640, 112});
+        rect->SetAnchoredPosition({0, 62 - RectTransform::kCanvasSize.y / 2});
+    }
+}
+
 void StageDetailPopup::OnEnable() {
     ShowHubParts(false);
 }
@@ -176,9 +187,7 @@ void StageDetailPopup::ToggleQuickClear() {
     } else if (canQuickClear) {
         isQuickClear = true;
     } else {
-        if (MainScene* hub = mainScene.Get())
-            hub->ShowSplashMessage_Outgame_Large(
-                LocManager::Instance()->Translate("popup_stagedetail_notenoughstar"));
+        ShowRefusal("popup_stagedetail_notenoughstar");
     }
     if (Image_ToggleOn) Image_ToggleOn->SetActive(isQuickClear);
 }
@@ -189,7 +198,7 @@ void StageDetailPopup::StartButton() {
     if (!hub || !user || !tables || !designData || started_) return;
     std::string refusal = StageSelectionRule::StartRefusal(*user, designData->inventorySize);
     if (!refusal.empty()) {
-        hub->ShowSplashMessage_Outgame_Large(LocManager::Instance()->Translate(refusal));
+        ShowRefusal(refusal);
         return;
     }
 
@@ -314,8 +323,7 @@ Template StageDetailPopup::Template() {
                         Theme::kTextLarge, {-150, -470}, {300, 60}, Palette::textMuted);
             popup->Label_Stage = HubUi::Text(p, "Label_Stage", "", Theme::kTextDisplay, {40, -470}, {200, 90},
                                              Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
-            Button* close =
-                UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(p, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({262, -470});
 
             // The stage list.

@@ -61,5 +61,7 @@ public:
 
 private:
     void ShowHubParts(bool show);
+    // The hub's large message, placed in the strip above the card so that it covers none of its text.
+    void ShowRefusal(const std::string& term);
     bool started_ = false;  // a normal start was made: later presses do nothing
 };

@@ -106,8 +106,7 @@ Template UserLevelPopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_userlevel_title"),
                         Theme::kTextLarge, {0, -225}, {460, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -228});
             RectTransform* list = UiFactory::CreateRect(c, "UserLevelList", {520, 300}, {0, 40});
             popup->UserLevelList = list->gameObject();

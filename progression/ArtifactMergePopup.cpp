@@ -218,16 +218,14 @@ Template ArtifactMergePopup::Template() {
                 if (GameObject* g = self.Get()) g->SetActive(false);
             };
             Ref<ArtifactMergePopup> ref(popup);
-            UiFactory::CreateBackdrop(top, "Backdrop", Palette::background);
+            UiFactory::CreateBackdrop(top, "Backdrop");
             Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
             panel->rectTransform()->SetAnchoredPosition({0, 50});
             Transform* p = &panel->transform();
             LocManager* loc = LocManager::Instance();
             HubUi::Text(p, "Label_Title", loc->Translate("popup_merge_title"), Theme::kTextTitle, {0, -515},
                         {400, 64}, Palette::text, FontWeight::ExtraBold);
-            UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide)
-                ->GetComponent<RectTransform>()
-                ->SetAnchoredPosition({286, -515});
+            HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
 
             // Four material places, the arrow and the result place.
             const float xs[] = {-240, -80, 80, 240};

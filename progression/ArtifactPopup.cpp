@@ -142,8 +142,7 @@ Template ArtifactPopup::Template() {
             Transform* p = &panel->transform();
             popup->Label_Name = HubUi::Text(p, "Label_Name", "", Theme::kTextTitle, {0, -260}, {520, 64},
                                             Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(p, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({246, -266});
             RectTransform* icon = UiFactory::CreateRect(p, "IconSlot", {140, 140}, {0, -130});
             icon->transform().SetLocalScale({1.3f, 1.3f, 1});

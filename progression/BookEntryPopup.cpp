@@ -4,6 +4,7 @@
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
+#include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -103,25 +104,22 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
     LocManager* loc = LocManager::Instance();
     HubUi::Text(p, "Label_Title", loc->Translate("popup_bookentry_title"), Theme::kTextTitle, {0, -350},
                 {400, 64}, Palette::text, FontWeight::ExtraBold);
-    UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide)
-        ->GetComponent<RectTransform>()
-        ->SetAnchoredPosition({266, -356});
+    HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -356});
     Ref<BookEntryPopup> ref(entry);
     const struct {
         const char* term;
-        Color color;
-        SpriteShape shape;
+        const char* icon;
         void (BookEntryPopup::*open)();
         Ref<Label> BookEntryPopup::*level;
         Ref<Label> BookEntryPopup::*count;
         Ref<GameObject> BookEntryPopup::*dot;
-    } books[] = {{"popup_book_artifact_title", Color::FromRGB(0xFF8A4C), SpriteShape::Diamond,
+    } books[] = {{"popup_book_artifact_title", "UiIcon/book_artifact",
                   &BookEntryPopup::ShowBookArtifactPopup, &BookEntryPopup::Label_ArtifactBookLevel,
                   &BookEntryPopup::Label_ArtifactBookCount, &BookEntryPopup::Noti_Artifact},
-                 {"popup_book_skill_title", Color::FromRGB(0x7B5CD6), SpriteShape::Star,
+                 {"popup_book_skill_title", "UiIcon/book_skill",
                   &BookEntryPopup::ShowBookSkillPopup, &BookEntryPopup::Label_SkillBookLevel,
                   &BookEntryPopup::Label_SkillBookCount, &BookEntryPopup::Noti_Skill},
-                 {"popup_book_tip_title", Color::FromRGB(0x4FC3F7), SpriteShape::RoundedRect,
+                 {"popup_book_tip_title", "UiIcon/book_tip",
                   &BookEntryPopup::ShowBookTipPopup, &BookEntryPopup::Label_TipBookLevel,
                   &BookEntryPopup::Label_TipBookCount, &BookEntryPopup::Noti_Tip}};
     float y = -190;
@@ -134,7 +132,7 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
         button->GetComponent<RectTransform>()->SetAnchoredPosition({0, y});
         Transform* t = &button->transform();
         Image* icon =
-            UiFactory::CreateImage(t, "Icon", {110, 110}, b.color, MakeShapeSprite("BookIcon", b.shape));
+            UiFactory::CreateImage(t, "Icon", {120, 120}, Color::White(), ResourceManager::Load(b.icon));
         icon->rectTransform()->SetAnchoredPosition({-200, 0});
         icon->raycastTarget = false;
         HubUi::Text(t, "Label_Name", loc->Translate(b.term), Theme::kTextLarge, {40, -40}, {360, 50},

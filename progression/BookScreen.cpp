@@ -82,16 +82,14 @@ Transform* BookScreen::BuildFrame(GameObject& root, BookScreen& screen, const st
     auto hide = [self] {
         if (GameObject* g = self.Get()) g->SetActive(false);
     };
-    UiFactory::CreateBackdrop(top, "Backdrop", Palette::background);
+    UiFactory::CreateBackdrop(top, "Backdrop");
     Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
     panel->rectTransform()->SetAnchoredPosition({0, 50});
     Transform* p = &panel->transform();
     LocManager* loc = LocManager::Instance();
     HubUi::Text(p, "Label_Title", loc->Translate(titleTerm), Theme::kTextTitle, {0, -515}, {440, 64},
                 Palette::text, FontWeight::ExtraBold);
-    UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide)
-        ->GetComponent<RectTransform>()
-        ->SetAnchoredPosition({286, -515});
+    HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
 
     // The level block: a badge with the level, the gauge with the progress, the effect under it.
     Image* badge = UiFactory::CreateImage(p, "LevelBadge", {110, 110}, Palette::gold,

@@ -61,7 +61,7 @@ CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const s
     HubUi::Text(out.panel, "Label_Title", Tr(titleTerm), Theme::kTextTitle, {0, -panelSize.y / 2 + 50},
                 {panelSize.x - 200, 64}, Palette::text, FontWeight::ExtraBold);
     Ref<GameObject> self(out.root);
-    out.close = UiFactory::CreateTextButton(out.panel, "Button_Close", "X", {88, 88}, Palette::danger, [self] {
+    out.close = HubUi::CloseButton(out.panel, [self] {
         if (GameObject* g = self.Get()) g->SetActive(false);
     });
     out.close->GetComponent<RectTransform>()->SetAnchoredPosition({panelSize.x / 2 - 56, -panelSize.y / 2 + 50});

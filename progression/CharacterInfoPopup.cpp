@@ -81,9 +81,7 @@ Template CharacterInfoPopup::Template() {
             LocManager* loc = LocManager::Instance();
             HubUi::Text(p, "Label_Title", loc->Translate("popup_character_stats"), Theme::kTextTitle,
                         {0, -480}, {400, 64}, Palette::text, FontWeight::ExtraBold);
-            UiFactory::CreateTextButton(p, "Button_Close", "X", {88, 88}, Palette::danger, hide)
-                ->GetComponent<RectTransform>()
-                ->SetAnchoredPosition({266, -486});
+            HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -486});
             const std::pair<const char*, Ref<Label> CharacterInfoPopup::*> rows[] = {
                 {"word_stats_attackdamage", &CharacterInfoPopup::Label_AttackDamageValue},
                 {"word_stats_hp", &CharacterInfoPopup::Label_HpValue},

@@ -5,6 +5,7 @@
 #include "core/LocManager.h"
 #include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
+#include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -237,14 +238,10 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     stage->rectTransform()->SetAnchoredPosition({0, -305});
     stage->raycastTarget = false;
     Transform* s = &stage->transform();
-    Image* figure = UiFactory::CreateImage(s, "Character", {150, 150}, Color::FromRGB(0x4FC3F7),
-                                           MakeShapeSprite("Hero", SpriteShape::Circle));
-    figure->rectTransform()->SetAnchoredPosition({0, -40});
+    Image* figure = UiFactory::CreateImage(s, "Character", {170, 170}, Color::White(),
+                                           ResourceManager::Load("UiIcon/hero"));
+    figure->rectTransform()->SetAnchoredPosition({0, -45});
     figure->raycastTarget = false;
-    Image* eyes = UiFactory::CreateImage(&figure->transform(), "Eyes", {70, 24}, Palette::textDark,
-                                         UiFactory::RoundedSprite({70, 24}, 12));
-    eyes->rectTransform()->SetAnchoredPosition({0, -10});
-    eyes->raycastTarget = false;
     const char* partTerms[] = {"word_part_weapon", "word_part_armor", "word_part_assistant",
                                "word_part_accessory"};
     screen->ArtifactBaseSlotPosition = {Vec2{-220, -150}, Vec2{220, -150}, Vec2{-220, 20}, Vec2{220, 20}};
@@ -264,8 +261,8 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     HubUi::MakeIcon(s, "Icon_Power", HubUi::Icon::Power, 36, {-110, 150});
     screen->Label_Power = HubUi::Text(s, "Label_Power", "", Theme::kTextLarge, {-20, 150}, {130, 50},
                                       Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
-    Image* heart = UiFactory::CreateImage(s, "Icon_Hp", {36, 36}, Palette::danger,
-                                          MakeShapeSprite("Heart", SpriteShape::Circle));
+    Image* heart =
+        UiFactory::CreateImage(s, "Icon_Hp", {40, 40}, Color::White(), ResourceManager::Load("UiIcon/hp"));
     heart->rectTransform()->SetAnchoredPosition({50, 150});
     heart->raycastTarget = false;
     screen->Label_Hp = HubUi::Text(s, "Label_Hp", "", Theme::kTextLarge, {140, 150}, {150, 50}, Palette::text,
@@ -274,7 +271,7 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
         s, "Button_Info", LocManager::Instance()->Translate("popup_character_stats"), {160, 88},
         Palette::panelLight, call(&CharacterPopup::ShowCharacterInfoPopup));
     info->GetComponent<RectTransform>()->SetAnchoredPosition({-240, 185});
-    Button* close = UiFactory::CreateTextButton(s, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+    Button* close = HubUi::CloseButton(s, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({280, -180});
     Button* merge =
         UiFactory::CreateTextButton(s, "Button_Merge", LocManager::Instance()->Translate("button_merge"),

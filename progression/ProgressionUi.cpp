@@ -3,6 +3,7 @@
 #include "core/BackButtonManager.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
+#include "common/HubUi.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -40,8 +41,7 @@ Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 
     Transform* c = &card->transform();
     HubUi::Text(c, "Label_Title", T(titleTerm), Theme::kTextLarge, {0, -size.y / 2 + 50}, {size.x - 200, 60},
                 Palette::text, FontWeight::ExtraBold);
-    Button* close =
-        UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, Hider(root));
+    Button* close = HubUi::CloseButton(c, Hider(root));
     close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
     card->transform().SetLocalScale({0.85f, 0.85f, 1});
     Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);

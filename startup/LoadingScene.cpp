@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocManager.h"
+#include "core/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
@@ -119,14 +120,16 @@ LoadingScene* LoadingScene::BuildScene() {
     title->weight = FontWeight::ExtraBold;
     title->GetComponent<RectTransform>()->SetAnchoredPosition({0, -360});
 
-    // The character on the loading screen: a round body that bobs while the game loads.
+    // The character on the loading screen: the game's emblem, the runner in its circle of light, which
+    // bobs while the game loads.
     GameObject* character = GameObject::Create("Character", top);
     auto* characterRect = character->AddComponent<RectTransform>();
-    characterRect->sizeDelta = {220, 220};
-    characterRect->SetAnchoredPosition({0, -40});
+    characterRect->sizeDelta = {300, 300};
+    characterRect->SetAnchoredPosition({0, -20});
     auto* body = character->AddComponent<Image>();
-    body->sprite = MakeShapeSprite("CharacterBody", SpriteShape::Circle);
-    body->color = Palette::confirm;
+    body->sprite = ResourceManager::Load("UiIcon/logo");
+    body->color = Color::White();
+    body->raycastTarget = false;
     auto* animator = character->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob(6, 1.5f));
     animator->AddState("loading", Animator::Bob(12, 0.8f));

@@ -1,6 +1,7 @@
 #include "battle/field/BattleTemplates.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "battle/player/AdditionalMissile.h"
 #include "battle/monsters/ArmorMonster.h"
@@ -27,9 +28,11 @@
 #include "battle/player/RotationMissileGroup.h"
 #include "battle/stage/SpawnManager.h"
 #include "battle/monsters/SpeedMonster.h"
+#include "battle/effects/WalkBob.h"
 #include "core/EffectReturn.h"
 #include "core/LocManager.h"
 #include "core/ObjectPoolManager.h"
+#include "core/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -119,37 +122,47 @@ enum class Kind { Normal, Armor, Giant, Speed };
 
 struct MonsterLook {
     Kind kind;
-    SpriteShape shape;
-    uint32_t color;
     float size;
     float detectRadius;
+    float stride;  // units walked per hop of the picture
 };
 
-// The look of each monster row: the kinds cycle through these.
+// The look of each monster row: the kinds cycle through these, and row k % 6 wears the picture
+// "FieldArt/monster_<k % 6>" (drawn from above, eyes at the front).
 const MonsterLook kLooks[] = {
-    {Kind::Normal, SpriteShape::Circle, 0x7BD88F, 0.8f, 3.0f},    // the common slime
-    {Kind::Speed, SpriteShape::Triangle, 0xFF9F43, 0.7f, 2.5f},   // the runner
-    {Kind::Giant, SpriteShape::RoundedRect, 0xB084F5, 1.3f, 4.0f},  // the giant
-    {Kind::Armor, SpriteShape::Diamond, 0xC8D0DC, 0.8f, 3.0f},    // the one-point shell
-    {Kind::Armor, SpriteShape::RoundedRect, 0x4FD1C5, 0.9f, 3.0f},  // the armoured walker
-    {Kind::Speed, SpriteShape::Triangle, 0xFF6FA8, 0.65f, 2.5f},  // the second runner
+    {Kind::Normal, 0.8f, 3.0f, 0.4f},   // the common slime
+    {Kind::Speed, 0.7f, 2.5f, 0.5f},    // the runner
+    {Kind::Giant, 1.3f, 4.0f, 0.7f},    // the giant
+    {Kind::Armor, 0.8f, 3.0f, 0.45f},   // the one-point crystal shell
+    {Kind::Armor, 0.9f, 3.0f, 0.4f},    // the armoured beetle
+    {Kind::Speed, 0.65f, 2.5f, 0.35f},  // the hopper
 };
 
 Template MonsterTemplate(int row) {
-    const MonsterLook look = kLooks[static_cast<size_t>(row) % std::size(kLooks)];
+    const size_t lookIndex = static_cast<size_t>(row) % std::size(kLooks);
+    const MonsterLook look = kLooks[lookIndex];
     std::string name = "Monster" + std::to_string(row);
-    return Template{name, [look, name](GameObject& root) {
+    std::string art = "FieldArt/monster_" + std::to_string(lookIndex);
+    return Template{name, [look, name, art](GameObject& root) {
                         root.tag = "Monster";
                         auto* body = root.AddComponent<CircleCollider>();
                         body->radius = look.size * 0.45f;
                         auto* monster = root.AddComponent<Monster>();
 
-                        // The body turns towards the way of travel; its pointed end leads.
+                        // A shadow on the ground that stays put while the body hops over it.
+                        AddSprite(*Child(root, "Shadow", {0, -look.size * 0.3f, 0}), SpriteShape::Circle,
+                                  0x000000, {look.size * 0.8f, look.size * 0.4f}, kMonsterOrder - 1)
+                            ->color = Color(1, 1, 1, 0.22f);
+                        // The body turns towards the way of travel, its eyes in front, and hops as it walks.
                         GameObject* sprite = Child(root, "Sprite");
-                        SpriteRenderer* image = AddSprite(*sprite, look.shape, look.color, {look.size, look.size}, kMonsterOrder, name);
+                        auto* image = sprite->AddComponent<SpriteRenderer>();
+                        image->sprite = ResourceManager::Load(art);
+                        image->size = {look.size, look.size};
+                        image->sortingOrder = kMonsterOrder;
                         monster->Image = image;
-                        GameObject* eye = Child(*sprite, "Eye", {0, -look.size * 0.22f, 0});
-                        AddSprite(*eye, SpriteShape::Circle, 0x1B2338, {look.size * 0.22f, look.size * 0.22f}, kMonsterOrder + 1);
+                        auto* bob = sprite->AddComponent<WalkBob>();
+                        bob->stride = look.stride;
+                        bob->hop = look.size * 0.08f;
 
                         GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
                         AddSprite(*mark, SpriteShape::Diamond, 0xFFD43B, {0.3f, 0.42f}, kBarOrder);
@@ -205,6 +218,19 @@ std::vector<SpritePtr> EmotionIcons() {
         MakeShapeSprite("emotion_gold", SpriteShape::Circle, Color::FromRGB(0xF5C542)),
         MakeShapeSprite("emotion_tired", SpriteShape::Ring, Color::FromRGB(0x4FC3F7)),
         MakeShapeSprite("emotion_relief", SpriteShape::Diamond, Color::FromRGB(0x38C172)),
+    };
+}
+
+// The player's run: a hop each step, landing wider and flatter and stretching up as it leaves the ground.
+AnimatorMotion RunSquash(float period = 0.3f, float hop = 0.06f, float amount = 0.1f) {
+    return [=](float t) {
+        AnimatorPose pose;
+        float phase = t / period * std::numbers::pi_v<float>;
+        pose.offset.y = hop * std::fabs(std::sin(phase));
+        float land = amount * std::cos(2 * phase);
+        pose.scale = {1 + land, 1 - land, 1};
+        pose.rotation.z = 3 * std::sin(phase);
+        return pose;
     };
 }
 
@@ -401,16 +427,26 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
     auto* solid = root->AddComponent<CircleCollider>();
     solid->radius = 0.4f;
 
+    AddSprite(*Child(*root, "Shadow", {0, -0.42f, 0}), SpriteShape::Circle, 0x000000, {0.8f, 0.3f},
+              kPlayerOrder - 2)
+        ->color = Color(1, 1, 1, 0.25f);
     GameObject* character = Child(*root, "Character");
     character->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
     AddSprite(*character, SpriteShape::Circle, kPlayerColor, {0.42f, 0.42f}, kPlayerOrder);
-    AddSprite(*Child(*character, "Eye", {0.08f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.08f, 0.08f}, kPlayerOrder + 1);
-    AddSprite(*Child(*character, "Scarf", {-0.02f, -0.15f, 0}), SpriteShape::RoundedRect, 0xF5C542, {0.3f, 0.07f},
+    // A dark rim, a light on the upper left, two eyes looking ahead and the scarf.
+    AddSprite(*Child(*character, "Outline"), SpriteShape::Circle, 0x1B2338, {0.47f, 0.47f}, kPlayerOrder - 1);
+    AddSprite(*Child(*character, "Shine", {-0.07f, 0.08f, 0}), SpriteShape::Circle, 0xB3E5FC, {0.1f, 0.1f},
               kPlayerOrder + 1);
+    AddSprite(*Child(*character, "Eye", {0.05f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.05f, 0.08f},
+              kPlayerOrder + 1);
+    AddSprite(*Child(*character, "Eye2", {0.13f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.05f, 0.08f},
+              kPlayerOrder + 1);
+    AddSprite(*Child(*character, "Scarf", {-0.02f, -0.09f, 0}), SpriteShape::RoundedRect, 0xE5484D,
+              {0.4f, 0.08f}, kPlayerOrder + 1);
     auto* animator = character->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob());
-    animator->AddState("run_right", Animator::Wobble());
-    animator->AddState("run_left", Animator::Wobble());
+    animator->AddState("run_right", RunSquash());
+    animator->AddState("run_left", RunSquash());
     animator->AddState("initiate", Animator::Still());
     animator->AddState("die", Animator::Squash(0.4f, 0.4f));
     animator->AddState("stageclear", Animator::Pulse(0.2f, 0.4f));

@@ -18,6 +18,7 @@
 #include "battle/stage/SpawnManager.h"
 #include "battle/screen/StageClearPopup.h"
 #include "core/LocManager.h"
+#include "core/ResourceManager.h"
 #include "common/UserLevelUpPopup.h"
 #include "common/MessageTemplates.h"
 #include "core/ApplicationManager.h"
@@ -46,7 +47,6 @@ namespace {
 
 constexpr Color kStarYellow = Color::FromRGB(0xFFD54A);
 constexpr Color kStarWhite = Color::FromRGB(0x5B6784);
-constexpr Color kObstacleColors[] = {Color::FromRGB(0x6B7A8F), Color::FromRGB(0x4E6E58), Color::FromRGB(0x8A6F55)};
 
 std::string Tr(const std::string& term) {
     LocManager* loc = LocManager::Instance();
@@ -385,21 +385,30 @@ RectTransform* FullRect(Transform* parent, const std::string& name) {
 
 }  // namespace
 
+// The obstacles: a crate, a boulder and a fallen log, each drawn on a square picture whose width is the
+// obstacle's (the crate and the log fill a band across its middle), over a soft shadow.
 Template BattleSceneBuilder::Obstacle(int type) {
     return {"Obstacle_" + std::to_string(type), [type](GameObject& root) {
                 root.tag = "Obstacle";
+                int kind = type % 3;
+                Vec2 extent = kind == 1 ? Vec2{1.4f, 1.4f} : kind == 0 ? Vec2{1.6f, 1.2f} : Vec2{2.4f, 0.9f};
+                GameObject* shade = GameObject::Create("Shade", &root.transform());
+                shade->transform().SetLocalPosition({0.06f, -0.1f, 0});
+                auto* shadow = shade->AddComponent<SpriteRenderer>();
+                shadow->sprite = MakeShapeSprite("ObstacleShade",
+                                                 kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect);
+                shadow->color = Color(0, 0, 0, 0.22f);
+                shadow->size = extent;
+                shadow->sortingOrder = 1;
                 auto* sr = root.AddComponent<SpriteRenderer>();
-                sr->color = kObstacleColors[type % 3];
+                sr->sprite = ResourceManager::Load("FieldArt/obstacle_" + std::to_string(kind));
+                sr->color = Color::White();
                 sr->sortingOrder = 2;
-                if (type % 3 == 1) {
-                    sr->sprite = MakeShapeSprite("rock", SpriteShape::Circle);
-                    sr->size = {1.4f, 1.4f};
+                sr->size = {extent.x, extent.x};
+                if (kind == 1)
                     root.AddComponent<CircleCollider>()->radius = 0.7f;
-                } else {
-                    sr->sprite = MakeShapeSprite("block", SpriteShape::RoundedRect);
-                    sr->size = type % 3 == 0 ? Vec2{1.6f, 1.2f} : Vec2{2.4f, 0.9f};
-                    root.AddComponent<BoxCollider>()->size = sr->size;
-                }
+                else
+                    root.AddComponent<BoxCollider>()->size = extent;
             }};
 }
 
@@ -407,8 +416,10 @@ Template BattleSceneBuilder::HpAlert() {
     return {"HpAlert", [](GameObject& root) {
                 RectTransform* r = root.AddComponent<RectTransform>();
                 r->Stretch();
+                // A red edge around a clear middle: the field reddens at the rim, the player stays in view.
                 auto* img = root.AddComponent<Image>();
-                img->color = Color(0.9f, 0.16f, 0.2f, 0.28f);
+                img->sprite = ResourceManager::Load("FieldArt/hit_edge");
+                img->color = Color::White();
                 img->raycastTarget = false;
             }};
 }
@@ -422,11 +433,13 @@ Template BattleSceneBuilder::RewardSlot() {
                 back->color = Palette::panelLight;
                 back->raycastTarget = false;
                 Transform* t = &root.transform();
-                const std::pair<const char*, Color> icons[] = {
-                    {"Image_Gold", Palette::gold}, {"Image_Gem", Palette::gem}, {"Image_Artifact", Color::FromRGB(0xFF8A65)}};
-                const SpriteShape shapes[] = {SpriteShape::Circle, SpriteShape::Diamond, SpriteShape::Star};
+                // The drawn coin, gem and chest of the hub's rewards.
+                const std::pair<const char*, const char*> icons[] = {{"Image_Gold", "ResIcon/res_gold"},
+                                                                     {"Image_Gem", "ResIcon/res_gem"},
+                                                                     {"Image_Artifact", "ResIcon/res_artifact"}};
                 for (int k = 0; k < 3; ++k) {
-                    Image* i = UiFactory::CreateImage(t, icons[k].first, {70, 70}, icons[k].second, MakeShapeSprite(icons[k].first, shapes[k]));
+                    Image* i = UiFactory::CreateImage(t, icons[k].first, {76, 76}, Color::White(),
+                                                      ResourceManager::Load(icons[k].second));
                     Place(i, {0, -18});
                     i->gameObject()->SetActive(false);
                 }

@@ -17,6 +17,7 @@
 #include "common/SplashMessage_Outgame.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
+#include "engine/anim/Tweens.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -431,5 +432,20 @@ void GameScene::ShowPlayerEmotion(int kind, const std::string& talkText, const s
 
 void GameScene::ShowHpAlert() {
     if (!HpAlert) return;
-    if (GameObject* a = Instantiate(HpAlert, TransformOf(Canvas))) Destroy(a, 1);
+    GameObject* a = Instantiate(HpAlert, TransformOf(Canvas));
+    if (!a) return;
+    // The red edge lies under the bars, labels and buttons of the screen, so they stay readable, and fades
+    // out over its second.
+    a->transform().SetAsFirstSibling();
+    if (auto* image = a->GetComponent<Image>()) {
+        Ref<Image> ref(image);
+        Tweens::To(
+            image, [ref] { return ref ? ref->color : Color::Clear(); },
+            [ref](Color c) {
+                if (Image* i = ref.Get()) i->color = c;
+            },
+            image->color.WithAlpha(0), 1.0f)
+            .SetEase(Ease::InQuad);
+    }
+    Destroy(a, 1);
 }

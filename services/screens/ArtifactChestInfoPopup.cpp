@@ -28,8 +28,7 @@ Template ArtifactChestInfoPopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_artifactchestinfo_title"),
                         Theme::kTextLarge, {0, -160}, {440, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -162});
             Label* text = HubUi::Text(
                 c, "Label_Content", LocManager::Instance()->Translate("popup_artifactchestinfo_content"),

@@ -98,8 +98,7 @@ Template NickNamePopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_nickname_title"),
                         Theme::kTextLarge, {0, -180}, {460, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -182});
             HubUi::Text(c, "Label_Rule", LocManager::Instance()->Translate("popup_nickname_rule"),
                         Theme::kTextBody, {0, -100}, {520, 60}, Palette::textMuted, FontWeight::Regular);

@@ -33,8 +33,7 @@ Template PurchaseConfirmPopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_purchase_title"),
                         Theme::kTextLarge, {0, -230}, {440, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({222, -232});
             popup->Image_Product = UiFactory::CreateImage(c, "Image_Product", {150, 150}, Color::White());
             popup->Image_Product->GetComponent<RectTransform>()->SetAnchoredPosition({0, -90});

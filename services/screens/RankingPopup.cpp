@@ -150,8 +150,7 @@ Template RankingPopup::Template() {
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_ranking_title"),
                         Theme::kTextLarge, {0, -480}, {460, 60}, Palette::text, FontWeight::ExtraBold);
-            Button* close =
-                UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+            Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({272, -482});
             ScrollView* list = UiFactory::CreateScrollView(c, "RankingList", {620, 800}, true, 8);
             list->GetComponent<RectTransform>()->SetAnchoredPosition({0, -40});

@@ -503,7 +503,7 @@ GameObject* ShopPopup::Create(Transform* parent) {
     Transform* c = &card->transform();
     HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_shop"), Theme::kTextLarge,
                 {0, -540}, {400, 60}, Palette::text, FontWeight::ExtraBold);
-    Button* close = UiFactory::CreateTextButton(c, "Button_Close", "X", {88, 88}, Palette::danger, hide);
+    Button* close = HubUi::CloseButton(c, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({290, -535});
     Ref<ShopPopup> ref(shop);
     Tab(c, "Button_Package", "shop_tab_package", -220, [ref] {

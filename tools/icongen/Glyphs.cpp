@@ -1,5 +1,8 @@
 #include "tools/icongen/Glyphs.h"
 
+#include <cmath>
+#include <numbers>
+
 namespace icongen::glyph {
 
 Sdf Slingshot() {
@@ -128,6 +131,70 @@ Sdf Gift() {
     Sdf bow = Union(Circle(52, 32, 10), Circle(76, 32, 10));
     Sdf ribbon = Union(Box(64, 70, 5, 34), Box(64, 48, 38, 2));
     return Subtract(Union(Union(box, lid), bow), ribbon);
+}
+
+Sdf Gear() {
+    Sdf teeth = Circle(64, 64, 34);
+    for (int k = 0; k < 8; ++k) {
+        float a = k * std::numbers::pi_v<float> / 4;
+        teeth = Union(teeth, Capsule(64 + 30 * std::cos(a), 64 + 30 * std::sin(a), 64 + 42 * std::cos(a),
+                                     64 + 42 * std::sin(a), 9));
+    }
+    return Subtract(teeth, Circle(64, 64, 14));
+}
+
+Sdf Megaphone() {
+    Sdf cone = Polygon({{30, 52}, {80, 28}, {80, 100}, {30, 76}});
+    Sdf mouth = Box(26, 64, 8, 14, 4);
+    Sdf handle = Capsule(48, 80, 54, 102, 6);
+    Sdf waves = Intersect(Union(Ring(82, 64, 16, 6), Ring(82, 64, 30, 6)), Box(110, 64, 16, 34));
+    return Union(Union(cone, mouth), Union(handle, waves));
+}
+
+Sdf Trophy() {
+    Sdf cup = Intersect(Circle(64, 34, 36), Box(64, 50, 30, 22));
+    Sdf handles = Subtract(Union(Ring(36, 48, 11, 6), Ring(92, 48, 11, 6)), Box(64, 48, 22, 20));
+    Sdf stem = Union(Box(64, 80, 6, 10), Box(64, 92, 18, 5, 2));
+    Sdf base = Box(64, 104, 26, 6, 3);
+    return Subtract(Union(Union(cup, handles), Union(stem, base)), Star(64, 48, 11, 5, 5));
+}
+
+Sdf OpenBook() {
+    Sdf left = Polygon({{18, 40}, {40, 34}, {60, 40}, {60, 100}, {40, 94}, {18, 98}});
+    Sdf right = Polygon({{68, 40}, {88, 34}, {110, 40}, {110, 98}, {88, 94}, {68, 100}});
+    Sdf lines = Union(Union(Capsule(28, 54, 50, 52, 2.5f), Capsule(28, 68, 50, 66, 2.5f)),
+                      Union(Capsule(78, 52, 100, 54, 2.5f), Capsule(78, 66, 100, 68, 2.5f)));
+    return Subtract(Union(left, right), lines);
+}
+
+Sdf Person() {
+    Sdf head = Circle(64, 42, 20);
+    Sdf shoulders = Intersect(Circle(64, 112, 42), Box(64, 92, 44, 22));
+    return Union(head, shoulders);
+}
+
+Sdf Sparkles() {
+    return Union(Star(56, 70, 38, 10, 4), Union(Star(96, 34, 16, 5, 4), Star(98, 96, 11, 4, 4)));
+}
+
+Sdf Flame() {
+    Sdf outer = Union(Circle(64, 80, 30), Polygon({{36, 72}, {58, 18}, {70, 44}, {82, 30}, {92, 72}}));
+    Sdf inner = Union(Circle(64, 88, 13), Polygon({{52, 86}, {64, 56}, {76, 86}}));
+    return Subtract(outer, inner);
+}
+
+Sdf Bag() {
+    Sdf body = Box(64, 78, 36, 30, 8);
+    Sdf handle = Intersect(Ring(64, 48, 18, 7), Box(64, 38, 26, 14));
+    return Subtract(Union(body, handle), Union(Circle(48, 64, 4), Circle(80, 64, 4)));
+}
+
+Sdf Cross() { return Union(Capsule(38, 38, 90, 90, 10), Capsule(90, 38, 38, 90, 10)); }
+
+Sdf Bulb() {
+    Sdf glass = Union(Circle(64, 52, 28), Polygon({{46, 66}, {82, 66}, {74, 86}, {54, 86}}));
+    Sdf base = Union(Box(64, 94, 12, 4, 2), Box(64, 104, 9, 4, 3));
+    return Union(Subtract(glass, Capsule(56, 48, 64, 60, 3)), base);
 }
 
 }  // namespace icongen::glyph

@@ -1,5 +1,5 @@
 // The pictures drawn on the game's icons, each a shape on a 128 x 128 grid: artifact kinds, awakening
-// abilities, skills, and the goods of the shop and the investments.
+// abilities, skills, the goods of the shop and the investments, and the hub's menus and close mark.
 #pragma once
 
 #include "tools/icongen/IconCanvas.h"
@@ -34,5 +34,16 @@ Sdf Coin(float cx, float cy, float r);
 Sdf Gem(float cx, float cy, float s);
 Sdf Chest(float cx, float cy, float s);
 Sdf Gift();
+
+Sdf Gear();
+Sdf Megaphone();
+Sdf Trophy();
+Sdf OpenBook();
+Sdf Person();
+Sdf Sparkles();
+Sdf Flame();
+Sdf Bag();
+Sdf Cross();
+Sdf Bulb();
 
 }  // namespace icongen::glyph

@@ -73,6 +73,13 @@ Sdf Offset(Sdf a, float dx, float dy) {
     return [=](float x, float y) { return a(x - dx, y - dy); };
 }
 
+Sdf Grow(Sdf a, float w) {
+    return [=](float x, float y) { return a(x, y) - w; };
+}
+Sdf Scaled(Sdf a, float s) {
+    return [=](float x, float y) { return a(x / s, y / s) * s; };
+}
+
 IconCanvas::IconCanvas(int size) : size_(size), px_(static_cast<size_t>(size * size), Rgba{0, 0, 0, 0}) {}
 
 void IconCanvas::Fill(const Sdf& shape, Rgba c) {

@@ -28,6 +28,10 @@ Sdf Union(Sdf a, Sdf b);
 Sdf Intersect(Sdf a, Sdf b);
 Sdf Subtract(Sdf a, Sdf b);
 Sdf Offset(Sdf a, float dx, float dy);
+// The shape grown by w pixels on every side (shrunk for a negative w): outlines and insets.
+Sdf Grow(Sdf a, float w);
+// The shape drawn on a grid `s` times the 128 grid it was made for (bigger pictures of the same glyph).
+Sdf Scaled(Sdf a, float s);
 
 class IconCanvas {
 public:

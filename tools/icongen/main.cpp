@@ -5,6 +5,8 @@
 //   sprites/SkillIcon/<row>.png      one per skill
 //   sprites/Grade/<grade-1>.png      the grade badges, 1 to 6 stars
 //   sprites/ShopIcon/<icon_image>.png and sprites/ResIcon/<iconname>.png
+//   sprites/UiIcon/<name>.png        the hub's menus, the close mark and the loading screen's emblem
+//   sprites/FieldArt/<name>.png      the monsters, the obstacles and the red edge of a hit
 #include <SDL.h>
 
 #include <cstdio>
@@ -13,7 +15,9 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
+#include "tools/icongen/GameArt.h"
 #include "tools/icongen/Glyphs.h"
 #include "tools/icongen/IconCanvas.h"
 
@@ -161,6 +165,64 @@ void ResIcon(IconCanvas& c, const std::string& name) {
     }
 }
 
+// The menu pictures, white on the coloured round buttons of the hub.
+void UiIcons(const fs::path& out) {
+    using namespace glyph;
+    const std::pair<const char*, Sdf> menus[] = {
+        {"menu_settings", Gear()},     {"menu_announcement", Megaphone()}, {"menu_ranking", Trophy()},
+        {"menu_book", OpenBook()},     {"menu_character", Person()},       {"menu_skill", Sparkles()},
+        {"menu_awakening", Flame()},   {"menu_shop", Bag()},               {"close", Cross()},
+    };
+    for (const auto& [name, shape] : menus) {
+        IconCanvas c(kSize);
+        c.FillShadowed(shape, kWhite);
+        Save(c, out / "UiIcon" / (std::string(name) + ".png"));
+    }
+    // The three books of the book screen, on tiles like the skill icons; the heart of hit points.
+    const std::tuple<const char*, unsigned, Sdf> books[] = {{"book_artifact", 0xD9773A, Chest(64, 66, 1.1f)},
+                                                            {"book_skill", 0x7B5CD6, Sparkles()},
+                                                            {"book_tip", 0x2B8FC7, Bulb()}};
+    for (const auto& [name, colour, shape] : books) {
+        IconCanvas c(kSize);
+        Tile(c, Hex(colour));
+        c.FillShadowed(shape, kWhite);
+        Save(c, out / "UiIcon" / (std::string(name) + ".png"));
+    }
+    IconCanvas heart(kSize);
+    heart.FillShadowed(Heart(64, 62, 1.5f), kRed);
+    Save(heart, out / "UiIcon" / "hp.png");
+    // The awakening stone: a cut grey-blue stone with a bright facet.
+    IconCanvas stone(kSize);
+    const Rgba stoneBlue = Hex(0x8FA3BF);
+    stone.FillShadowed(Polygon({{40, 24}, {88, 24}, {112, 56}, {64, 108}, {16, 56}}), Darker(stoneBlue, 0.1f));
+    stone.Fill(Polygon({{40, 24}, {88, 24}, {100, 56}, {28, 56}}), Lighter(stoneBlue, 0.35f));
+    stone.Fill(Polygon({{28, 56}, {100, 56}, {64, 104}}), stoneBlue);
+    stone.Fill(Polygon({{50, 30}, {66, 30}, {58, 50}}), Rgba{1, 1, 1, 0.7f});
+    Save(stone, out / "UiIcon" / "stone.png");
+    IconCanvas hero(256);
+    art::Hero(hero);
+    Save(hero, out / "UiIcon" / "hero.png");
+    IconCanvas logo(256);
+    art::Logo(logo);
+    Save(logo, out / "UiIcon" / "logo.png");
+}
+
+void FieldArt(const fs::path& out) {
+    for (int k = 0; k < art::kMonsterLooks; ++k) {
+        IconCanvas c(kSize);
+        art::Monster(c, k);
+        Save(c, out / "FieldArt" / ("monster_" + std::to_string(k) + ".png"));
+    }
+    for (int k = 0; k < art::kObstacleTypes; ++k) {
+        IconCanvas c(kSize);
+        art::Obstacle(c, k);
+        Save(c, out / "FieldArt" / ("obstacle_" + std::to_string(k) + ".png"));
+    }
+    IconCanvas edge(kSize);
+    art::HitEdge(edge);
+    Save(edge, out / "FieldArt" / "hit_edge.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -215,6 +277,8 @@ int main(int argc, char** argv) {
         ResIcon(c, name);
         Save(c, out / "ResIcon" / (name + ".png"));
     }
+    UiIcons(out);
+    FieldArt(out);
     std::printf("icongen: icons written under %s\n", out.c_str());
     return failures ? 1 : 0;
 }

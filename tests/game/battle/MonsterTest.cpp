@@ -2,9 +2,11 @@
 // flash, the one-point monster, and every way of dying (kill, leash, goal, touch) with what each leaves.
 #include <gtest/gtest.h>
 
+#include "battle/effects/WalkBob.h"
 #include "battle/field/Goal.h"
 #include "battle/monsters/NormalMonster.h"
 #include "battle/monsters/SpeedMonster.h"
+#include "engine/core/Time.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/Label.h"
 #include "tests/game/battle/FieldFixture.h"
@@ -159,6 +161,47 @@ TEST_F(MonsterTest, AWalkerTurningTowardsThePlayerSlowsThenReachesItsChaseSpeed)
     ASSERT_TRUE(alive);
     EXPECT_NEAR(walker->currentSpeed, walker->chaseSpeed, 0.01f);
     EXPECT_LT(walker->moveDirection.x, 0);
+}
+
+// The picture's walk: it hops and squashes only while its parent travels, comes to rest when the parent
+// stands, stands still with time, and never moves or scales the object that walks.
+TEST(WalkBob, HopsWhileTheParentWalksAndRestsWhenItStands) {
+    Engine e;
+    GameObject* mover = GameObject::Create("Mover");
+    GameObject* picture = GameObject::Create("Sprite", &mover->transform());
+    auto* bob = picture->AddComponent<WalkBob>();
+    bob->stride = 0.4f, bob->hop = 0.1f, bob->squash = 0.1f;
+    auto walk = [&](int frames, float speed) {
+        float highest = 0, widest = 0;
+        for (int i = 0; i < frames; ++i) {
+            mover->transform().Translate({speed / 60, 0, 0});
+            e.Step(1.f / 60);
+            highest = std::max(highest, picture->transform().localPosition().y);
+            widest = std::max(widest, std::fabs(picture->transform().localScale().x - 1));
+        }
+        return std::pair{highest, widest};
+    };
+
+    auto [still, stillSquash] = walk(30, 0);
+    EXPECT_EQ(still, 0) << "no hop before the first step";
+    EXPECT_EQ(stillSquash, 0);
+
+    auto [high, wide] = walk(60, 2);
+    EXPECT_GT(high, 0.05f);
+    EXPECT_LE(high, 0.1f + 1e-4f);
+    EXPECT_GT(wide, 0.05f);
+    EXPECT_EQ(mover->transform().localScale(), Vec3(1, 1, 1)) << "the walking object keeps its own scale";
+
+    walk(90, 0);
+    EXPECT_NEAR(picture->transform().localPosition().y, 0, 1e-3f) << "at rest after standing";
+    EXPECT_NEAR(picture->transform().localScale().x, 1, 1e-3f);
+
+    walk(20, 2);
+    Vec3 pose = picture->transform().localPosition();
+    Time::HoldStop("WalkBobTest");
+    walk(10, 0);
+    EXPECT_EQ(picture->transform().localPosition(), pose) << "stands still while time does";
+    Time::ReleaseStop("WalkBobTest");
 }
 
 }  // namespace

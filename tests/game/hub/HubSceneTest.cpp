@@ -12,6 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/DeviceStore.h"
@@ -271,6 +272,14 @@ TEST(HubScene, QuickClearWithThreeStarsPaysTheStageAndKeepsThePopupOpen) {
     EXPECT_FALSE(popup->isQuickClear);
     popup->ToggleQuickClear();
     EXPECT_FALSE(popup->isQuickClear);
+    // Its refusal stands in the strip above the card, covering none of the card's text.
+    game.Frames(1);
+    GameObject* refusal = FindGameObject("SplashMessage_Outgame_Large(Clone)");
+    ASSERT_NE(refusal, nullptr);
+    Rect message = refusal->GetComponent<RectTransform>()->GetWorldRect();
+    Rect card = popup->transform().Find("Panel")->gameObject()->GetComponent<RectTransform>()->GetWorldRect();
+    EXPECT_GE(message.y, 0);
+    EXPECT_LE(message.y + message.h, card.y);
 
     // The back key closes the popup and brings the hub's bars back.
     BackButtonManager::Instance()->RemoveLastPopup();
