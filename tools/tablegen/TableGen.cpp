@@ -59,6 +59,9 @@ constexpr double kCharacterHpGrowth = 0.02;
 constexpr double kLevelPriceBase = 50.0;
 constexpr double kLevelPriceLinear = 4.0;
 constexpr double kLevelPriceQuadratic = 0.004;
+// The hub's level-up tutorial hands the player 10 gold and points at the level-up button: the first level
+// costs exactly that, so the press it asks for always buys a level.
+constexpr int kFirstLevelPrice = 10;
 
 constexpr int kUserLevels = 50;
 constexpr int kQuestRows = 1496;                    // steps 0 ... 1494 and the one after
@@ -181,6 +184,7 @@ Json CharacterLevels() {
         r["leveluppricegold"] =
             int(std::lround(kLevelPriceBase + kLevelPriceLinear * (k - 1) + kLevelPriceQuadratic * (k - 1) * (k - 1)));
         if (k == 0) r["leveluppricegold"] = 0;
+        if (k == 1) r["leveluppricegold"] = kFirstLevelPrice;
         rows.push_back(r);
     }
     return Table("CharacterLevelTable", rows);
