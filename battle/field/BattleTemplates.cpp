@@ -140,8 +140,10 @@ Template MonsterTemplate(int row) {
     std::string name = "Monster" + std::to_string(row);
     return Template{name, [look, name](GameObject& root) {
                         root.tag = "Monster";
+                        // Monsters never meet each other: their bodies stay out of the physics' broad phase.
                         auto* body = root.AddComponent<CircleCollider>();
                         body->radius = look.size * 0.45f;
+                        body->crowd = true;
                         auto* monster = root.AddComponent<Monster>();
 
                         // The body turns towards the way of travel; its pointed end leads.
@@ -243,8 +245,8 @@ Template BattleTemplates::Goal() {
 }
 
 // The fog circle: a fog renderer whose radius is "_FogRadius" x 800 world units, so that the stage
-// loop's radius x 0.00125 is the radius in world units, and a child trigger of radius 10 000 scaled by
-// radius / 10 000.
+// loop's radius x 0.00125 is the radius in world units, and a child edge of radius 10 000 scaled by
+// radius / 10 000 (a distance test, Map.h).
 Template BattleTemplates::StageMap() {
     return Template{"Map", [](GameObject& root) {
                         auto* fog = root.AddComponent<SpriteRenderer>();
@@ -255,9 +257,6 @@ Template BattleTemplates::StageMap() {
                         auto* map = root.AddComponent<::Map>();
                         GameObject* edge = Child(root, "MapCollider");
                         edge->tag = "Map";
-                        auto* circle = edge->AddComponent<CircleCollider>();
-                        circle->isTrigger = true;
-                        circle->radius = 10000;
                         edge->transform().SetLocalScale({0.0025f, 0.0025f, 0.0025f});
                         map->MapCollider = edge;
                     }};

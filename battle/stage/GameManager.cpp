@@ -277,10 +277,28 @@ void GameManager::Update() {
         if (monsterLevelUpTime > 0)
             MonsterLevel(StageRow().initialmonsterlevel + static_cast<int>(playTime / monsterLevelUpTime));
         RestEnemy.clear();
-        for (GameObject* m : FindGameObjectsWithTag("Monster")) RestEnemy.emplace_back(m);
+        for (const Ref<GameObject>& ref : enlisted_)
+            if (GameObject* m = ref.Get(); m && m->activeInHierarchy() && !m->IsDestroying() && m->CompareTag("Monster"))
+                RestEnemy.push_back(ref);
         remainMonsterCount = static_cast<int>(RestEnemy.size());
         BossInfoUpdate();
         ShrinkFog();
+    }
+}
+
+void GameManager::Enlist(GameObject* enemy) {
+    if (enemy) enlisted_.emplace_back(enemy);
+}
+
+// Monsters leave in about the order they came, and most of the newest die first: the search runs from
+// the back. Entries of objects already gone are dropped on the way.
+void GameManager::Dismiss(GameObject* enemy) {
+    for (size_t i = enlisted_.size(); i-- > 0;) {
+        GameObject* obj = enlisted_[i].Get();
+        if (obj == enemy || !obj) {
+            enlisted_.erase(enlisted_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (obj) return;
+        }
     }
 }
 
