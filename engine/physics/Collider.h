@@ -25,6 +25,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -108,6 +109,7 @@ private:
     uint64_t poseStamp_ = 0;  // the same when the own body last followed the transform
     bool badPose_ = false;  // a non-finite transform was reported
     float preStepXf_[4] = {};  // the own body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
+    std::vector<Collider*> partners_;  // the other sides of its touching pairs
     bool inCrowd_ = false;     // filed in the world's spatial grid under crowdId_
     uint32_t crowdId_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -137,6 +138,7 @@ PhysicsWorld::~PhysicsWorld() {
     for (Collider* c : colliders_) {
         c->world_ = nullptr;
         c->inCrowd_ = false;
+        c->partners_.clear();
         c->fixture_ = nullptr;
         c->ownBody_ = nullptr;
         c->built_ = false;
@@ -192,8 +194,15 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     }
     c->built_ = false;
     // Its pairs go silently: no exit for a collider that is switched off or destroyed.
-    for (auto it = pairs_.begin(); it != pairs_.end();)
-        it = (it->second.a == c || it->second.b == c) ? pairs_.erase(it) : std::next(it);
+    while (!c->partners_.empty()) {
+        Collider* other = c->partners_.back();
+        auto it = pairs_.find(KeyOf(c, other));
+        if (it != pairs_.end()) {
+            ErasePair(it);
+        } else {
+            c->partners_.pop_back();
+        }
+    }
     Collider* last = colliders_.back();
     colliders_[c->index_] = last;
     last->index_ = c->index_;
@@ -273,7 +282,22 @@ void PhysicsWorld::ApplyMass(Rigidbody* rb) {
 
 // ---- the step ----
 
+void PhysicsWorld::CrowdSnapshot(std::vector<CrowdFacts>& out) const {
+    out.clear();
+    for (const Collider* c : colliders_) {
+        if (!c->inCrowd_) continue;
+        const Collider::Built& s = c->spec_;
+        out.push_back({c->serial_, c->ownPos_, c->ownAngle_, s.circle, s.center, s.radius, s.halfSize, s.family, s.group});
+    }
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDt) {
+    auto start = std::chrono::steady_clock::now();
+    StepWorld(fixedDt);
+    stepNanos_ += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PhysicsWorld::StepWorld(float fixedDt) {
     SyncRigidbodiesIn();
     SyncColliders();
     NoteTransformsBeforeStep();
@@ -436,12 +460,12 @@ bool PhysicsWorld::StandsAsAtStepStart(const b2Fixture* f) {
 }
 
 void PhysicsWorld::SyncMovedOwnBodies() {
+    // (A crowd collider has no rigidbody to carry it, so nothing moves it during the step.)
     for (Collider* c : colliders_) {
-        if (!c->ownBody_ && !c->inCrowd_) continue;
+        if (!c->ownBody_) continue;
         uint64_t stamp = c->transform().WorldStamp();
         if (stamp == c->poseStamp_) continue;
-        if (c->ownBody_) SyncOwnBodyPose(c);
-        else SyncCrowdPose(c);
+        SyncOwnBodyPose(c);
         c->poseStamp_ = stamp;
     }
 }
@@ -613,7 +637,7 @@ void PhysicsWorld::MeetCrowd() {
                               other);
                 auto it = pairs_.find(KeyOf(a, c));
                 if (it != pairs_.end() && it->second.trigger != trigger) {
-                    pairs_.erase(it);
+                    ErasePair(it);
                     it = pairs_.end();
                 }
                 bool touching;
@@ -628,11 +652,11 @@ void PhysicsWorld::MeetCrowd() {
                     it->second.visited = true;
                     if (!touching) {
                         if (trigger) events_.push_back({a, c, EventKind::TriggerExit, it->second.family});
-                        pairs_.erase(it);
+                        ErasePair(it);
                     }
                 } else if (touching) {
                     ContactFamily family = a->spec_.family;
-                    pairs_.emplace(KeyOf(a, c), Pair{a, c, trigger, family, true});
+                    AddPair(Pair{a, c, trigger, family, true});
                     events_.push_back({a, c, trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, family});
                 }
             }
@@ -641,6 +665,27 @@ void PhysicsWorld::MeetCrowd() {
 }
 
 // ---- contacts ----
+
+// Each collider lists its partners, so that one switched off drops its pairs without a search.
+void PhysicsWorld::AddPair(const Pair& p) {
+    pairs_.emplace(KeyOf(p.a, p.b), p);
+    p.a->partners_.push_back(p.b);
+    p.b->partners_.push_back(p.a);
+}
+
+std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair>::iterator PhysicsWorld::ErasePair(
+    std::map<PairKey, Pair>::iterator it) {
+    auto unlist = [](Collider* from, Collider* partner) {
+        auto& list = from->partners_;
+        auto at = std::find(list.begin(), list.end(), partner);
+        if (at == list.end()) return;
+        *at = list.back();
+        list.pop_back();
+    };
+    unlist(it->second.a, it->second.b);
+    unlist(it->second.b, it->second.a);
+    return pairs_.erase(it);
+}
 
 void PhysicsWorld::UpdateContacts() {
     for (auto& entry : pairs_) entry.second.visited = false;
@@ -657,7 +702,7 @@ void PhysicsWorld::UpdateContacts() {
         bool trigger = fa->IsSensor() || fb->IsSensor();
         auto it = pairs_.find(KeyOf(a, b));
         if (it != pairs_.end() && it->second.trigger != trigger) {
-            pairs_.erase(it);
+            ErasePair(it);
             it = pairs_.end();
         }
         // A trigger pair that Box2D found overlapping needs no second test while neither body moved
@@ -669,11 +714,11 @@ void PhysicsWorld::UpdateContacts() {
             it->second.visited = true;
             if (!touching) {
                 if (trigger) events_.push_back({a, b, EventKind::TriggerExit, it->second.family});
-                pairs_.erase(it);
+                ErasePair(it);
             }
         } else if (touching) {
             ContactFamily family = a->spec_.family;
-            pairs_.emplace(KeyOf(a, b), Pair{a, b, trigger, family, true});
+            AddPair(Pair{a, b, trigger, family, true});
             events_.push_back({a, b, trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, family});
         }
     }
@@ -698,7 +743,7 @@ void PhysicsWorld::UpdateContacts() {
             continue;
         }
         if (p.trigger) events_.push_back({p.a, p.b, EventKind::TriggerExit, p.family});
-        it = pairs_.erase(it);
+        it = ErasePair(it);
     }
 }
 

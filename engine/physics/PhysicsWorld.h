@@ -74,6 +74,21 @@ public:
         const void* group = nullptr;
     };
     static FixtureFacts FactsOf(const b2Fixture* f);
+    // The crowd colliders as the grid holds them (pose and shape in the frame of that pose), and the
+    // time spent in PhysicsStep since the world was made.
+    struct CrowdFacts {
+        uint64_t collider = 0;
+        Vec2 position{};
+        float angle = 0;  // radians
+        bool circle = true;
+        Vec2 center{};
+        float radius = 0;
+        Vec2 halfSize{};
+        ContactFamily family = ContactFamily::Physics3D;
+        const void* group = nullptr;
+    };
+    void CrowdSnapshot(std::vector<CrowdFacts>& out) const;
+    double stepNanos() const { return stepNanos_; }
 
 private:
     friend class Collider;
@@ -103,6 +118,7 @@ private:
     void DestroyBody(Rigidbody* rb);
     void ApplyMass(Rigidbody* rb);
 
+    void StepWorld(float fixedDt);
     void SyncRigidbodiesIn();
     void SyncRigidbodiesOut();
     void SyncColliders();
@@ -116,6 +132,8 @@ private:
     void DropFixture(Collider* c);
     Rigidbody* FindAttached(Collider* c) const;
     void UpdateContacts();
+    void AddPair(const Pair& p);
+    std::map<PairKey, Pair>::iterator ErasePair(std::map<PairKey, Pair>::iterator it);
     void MeetCrowd();
     void FileInCrowd(Collider* c);
     void LeaveCrowd(Collider* c);
@@ -135,6 +153,7 @@ private:
     uint64_t nextSerial_ = 1;
     uint64_t nextBodySerial_ = 1;
     uint64_t epoch_ = 1;  // bumped when a rigidbody appears, goes or changes activity
+    double stepNanos_ = 0;
 };
 
 }  // namespace engine
