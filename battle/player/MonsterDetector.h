@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 
+class Monster;
 class Player;
 
 class MonsterDetector : public engine::Component {
@@ -20,6 +21,9 @@ public:
 
 private:
     void Notice();
+    Monster* EnemyMonster();
     engine::Ref<Player> player_;
+    engine::Ref<engine::GameObject> cachedEnemy_;  // the Enemy whose Monster monster_ is
+    engine::Ref<Monster> monster_;
     float playerRadius_ = -1;
 };

@@ -262,6 +262,7 @@ Routine GameManager::FogRadiusTween(float targetRadius) {
 }
 
 void GameManager::Update() {
+    CompactEnlisted();
     if (curGameState_ == GameState::StageClear) {
         EliminatePlayStatus();
         isStageClear = true;
@@ -286,20 +287,34 @@ void GameManager::Update() {
     }
 }
 
+namespace {
+uint64_t IdentityOf(const GameObject* obj) {
+    return (static_cast<uint64_t>(obj->Slot()) << 32) | obj->Generation();
+}
+}  // namespace
+
+// An object switched off and on again before the next compaction keeps its place.
 void GameManager::Enlist(GameObject* enemy) {
-    if (enemy) enlisted_.emplace_back(enemy);
+    if (!enemy) return;
+    if (dismissed_.erase(IdentityOf(enemy)) > 0) return;
+    enlisted_.emplace_back(enemy);
 }
 
-// Monsters leave in about the order they came, and most of the newest die first: the search runs from
-// the back. Entries of objects already gone are dropped on the way.
+// Leaving is noted and done at the next compaction, so that a crowd dying at once costs no searches.
 void GameManager::Dismiss(GameObject* enemy) {
-    for (size_t i = enlisted_.size(); i-- > 0;) {
-        GameObject* obj = enlisted_[i].Get();
-        if (obj == enemy || !obj) {
-            enlisted_.erase(enlisted_.begin() + static_cast<std::ptrdiff_t>(i));
-            if (obj) return;
-        }
+    if (enemy) dismissed_.insert(IdentityOf(enemy));
+}
+
+void GameManager::CompactEnlisted() {
+    size_t w = 0;
+    for (size_t r = 0; r < enlisted_.size(); ++r) {
+        GameObject* obj = enlisted_[r].Get();
+        if (!obj || (!dismissed_.empty() && dismissed_.count(IdentityOf(obj)) > 0)) continue;
+        if (w != r) enlisted_[w] = enlisted_[r];
+        ++w;
     }
+    enlisted_.resize(w);
+    dismissed_.clear();
 }
 
 void GameManager::BossInfoUpdate() {

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -158,7 +159,9 @@ private:
     void ShrinkFog();
 
     GameState curGameState_ = GameState::Start;
+    void CompactEnlisted();
     std::vector<engine::Ref<engine::GameObject>> enlisted_;
+    std::unordered_set<uint64_t> dismissed_;  // enlisted objects switched off since the last compaction
     bool settled_ = false;
     bool adsCompensated_ = false;
 };
