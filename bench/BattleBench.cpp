@@ -148,14 +148,15 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     bool quick = false, headlessOnly = false;
-    int runs = 3;
+    int runs = 3, onlyCap = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--quick") quick = true;
         else if (a == "--headless") headlessOnly = true;
         else if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--cap" && i + 1 < argc) onlyCap = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: battle_bench [--quick] [--headless] [--runs N]\n");
+            std::fprintf(stderr, "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000]\n");
             return 2;
         }
     }
@@ -175,6 +176,13 @@ int main(int argc, char** argv) {
     };
     std::vector<Case> cases = {{50, 600}, {500, 300}, {5000, 60}};
     if (quick) cases = {{50, 60}, {500, 30}, {5000, 5}};
+    if (onlyCap > 0) {
+        std::erase_if(cases, [&](const Case& c) { return c.cap != onlyCap; });
+        if (cases.empty()) {
+            std::fprintf(stderr, "--cap takes 50, 500 or 5000\n");
+            return 2;
+        }
+    }
 
     auto median = [](std::vector<double> v) {
         std::sort(v.begin(), v.end());
