@@ -14,24 +14,24 @@
 // (its syncing, Box2D's step, the crowd's questions and the contact events), which is the like-for-like
 // comparison, and the whole frame, which also holds every monster's walk, ring, bar and sprite and
 // the player's and skills' logic that no physics replay does.
+#include <SDL.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
-#include "battle/stage/GameManager.h"
-#include "bench/Box2DReplay.h"
-#include "bench/CrowdReplay.h"
-#include "battle/monsters/Monster.h"
-#include "battle/player/Player.h"
-#include "battle/stage/SpawnManager.h"
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
+#include "battle/stage/SpawnManager.h"
+#include "bench/Box2DReplay.h"
+#include "bench/CrowdReplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -151,12 +151,17 @@ int main(int argc, char** argv) {
     int runs = 3, onlyCap = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--quick") quick = true;
-        else if (a == "--headless") headlessOnly = true;
-        else if (a == "--runs" && i + 1 < argc) runs = std::max(1, std::atoi(argv[++i]));
-        else if (a == "--cap" && i + 1 < argc) onlyCap = std::atoi(argv[++i]);
+        if (a == "--quick")
+            quick = true;
+        else if (a == "--headless")
+            headlessOnly = true;
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--cap" && i + 1 < argc)
+            onlyCap = std::atoi(argv[++i]);
         else {
-            std::fprintf(stderr, "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000]\n");
+            std::fprintf(stderr,
+                         "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000]\n");
             return 2;
         }
     }
@@ -188,10 +193,11 @@ int main(int argc, char** argv) {
         std::sort(v.begin(), v.end());
         return v.empty() ? 0.0 : v[v.size() / 2];
     };
-    std::printf("Battle frame cost (stage 1 in Play, the player firing, every monster chasing), medians of %d runs\n",
-                runs);
-    std::printf("%-20s %6s %8s %7s %12s %9s %12s %12s %9s %9s\n", "mode", "cap", "monsters", "frames", "ns/frame",
-                "budget %", "physics ns", "floor ns", "phys/fl", "frame/fl");
+    std::printf(
+        "Battle frame cost (stage 1 in Play, the player firing, every monster chasing), medians of %d runs\n",
+        runs);
+    std::printf("%-20s %6s %8s %7s %12s %9s %12s %12s %9s %9s\n", "mode", "cap", "monsters", "frames",
+                "ns/frame", "budget %", "physics ns", "floor ns", "phys/fl", "frame/fl");
     double capNs = 0, physAtCap = 0, floorAtCap = 0, ns500 = 0, ns5000 = 0;
     for (bool render : {false, true}) {
         if (render && headlessOnly) break;
@@ -208,15 +214,17 @@ int main(int argc, char** argv) {
             }
             double n = median(ns), p = median(phys), f = median(floor);
             if (render) {
-                std::printf("%-20s %6d %8d %7d %12.0f %8.1f%%\n", "software rendering", c.cap, r.monsters, c.frames, n,
-                            100.0 * n / kBudgetNs);
+                std::printf("%-20s %6d %8d %7d %12.0f %8.1f%%\n", "software rendering", c.cap, r.monsters,
+                            c.frames, n, 100.0 * n / kBudgetNs);
             } else {
-                std::printf("%-20s %6d %8d %7d %12.0f %8.1f%% %12.0f %12.0f %8.2fx %8.2fx\n", "headless, no render",
-                            c.cap, r.monsters, c.frames, n, 100.0 * n / kBudgetNs, p, f, f > 0 ? p / f : 0.0,
-                            f > 0 ? n / f : 0.0);
-                std::printf("%-20s %6s floor: bare Box2D %.0f ns (%d bodies) + bare crowd grid %.0f ns (%zu monsters);"
-                            " %.1f monsters replaced per frame\n",
-                            "", "", median(box2d), r.bodies, median(crowd), r.crowd, r.replacedPerFrame);
+                std::printf("%-20s %6d %8d %7d %12.0f %8.1f%% %12.0f %12.0f %8.2fx %8.2fx\n",
+                            "headless, no render", c.cap, r.monsters, c.frames, n, 100.0 * n / kBudgetNs, p,
+                            f, f > 0 ? p / f : 0.0, f > 0 ? n / f : 0.0);
+                std::printf(
+                    "%-20s %6s floor: bare Box2D %.0f ns (%d bodies) + bare crowd grid %.0f ns (%zu "
+                    "monsters);"
+                    " %.1f monsters replaced per frame\n",
+                    "", "", median(box2d), r.bodies, median(crowd), r.crowd, r.replacedPerFrame);
                 if (c.cap == 50) capNs = n, physAtCap = p, floorAtCap = f;
                 if (c.cap == 500) ns500 = n;
                 if (c.cap == 5000) ns5000 = n;
@@ -226,17 +234,21 @@ int main(int argc, char** argv) {
     }
     if (capNs > 0) {
         std::printf("\nheadless, against the targets:\n");
-        std::printf("  frame at the cap of 50          %8.3f ms = %5.2f%% of 16.7 ms   (target <= 1%%)\n", capNs / 1e6,
-                    100.0 * capNs / kBudgetNs);
+        std::printf("  frame at the cap of 50          %8.3f ms = %5.2f%% of 16.7 ms   (target <= 1%%)\n",
+                    capNs / 1e6, 100.0 * capNs / kBudgetNs);
         if (floorAtCap > 0) {
             std::printf("  physics / floor at the cap      %8.2fx                        (target <= 2x)\n",
                         physAtCap / floorAtCap);
-            std::printf("  frame / floor at the cap        %8.2fx                        (target <= 2x; the frame also\n"
-                        "                                  holds the game's own logic, which the floor has none of)\n",
-                        capNs / floorAtCap);
+            std::printf(
+                "  frame / floor at the cap        %8.2fx                        (target <= 2x; the frame "
+                "also\n"
+                "                                  holds the game's own logic, which the floor has none "
+                "of)\n",
+                capNs / floorAtCap);
         }
         if (ns500 > 0 && ns5000 > 0)
-            std::printf("  500 -> 5,000 monsters           %8.2fx the cost               (target <= 12x)\n", ns5000 / ns500);
+            std::printf("  500 -> 5,000 monsters           %8.2fx the cost               (target <= 12x)\n",
+                        ns5000 / ns500);
     }
     Audio::Shutdown();
     SDL_Quit();

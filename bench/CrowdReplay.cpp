@@ -47,13 +47,17 @@ bool Manifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b
     m.pointCount = 0;
     bool ac = a->GetType() == b2Shape::e_circle, bc = b->GetType() == b2Shape::e_circle;
     if (ac && bc)
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b),
+                         xb);
     else if (!ac && bc)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                                  static_cast<const b2CircleShape*>(b), xb);
     else if (ac)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb, static_cast<const b2CircleShape*>(a), xa);
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb,
+                                  static_cast<const b2CircleShape*>(a), xa);
     else
-        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa,
+                          static_cast<const b2PolygonShape*>(b), xb);
     return m.pointCount > 0;
 }
 
@@ -87,7 +91,9 @@ CrowdReplay::CrowdReplay(engine::PhysicsWorld& world) : world_(&world) {
     };
 }
 
-CrowdReplay::~CrowdReplay() { Stop(); }
+CrowdReplay::~CrowdReplay() {
+    Stop();
+}
 
 void CrowdReplay::Stop() {
     if (!recording_) return;
@@ -224,7 +230,8 @@ double CrowdReplay::PlayNanos(int runs) const {
         play(steps_[0]);  // sets the crowd up, untimed
         auto start = std::chrono::steady_clock::now();
         for (size_t i = 1; i < steps_.size(); ++i) play(steps_[i]);
-        times.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
         lastEvents_ = events;
         lastCrowd_ = entries.size();
     }

@@ -15,7 +15,9 @@ namespace {
 // Shapes this small have no contacts (as a collider of that size would have none).
 constexpr float kMinExtent = 1e-4f;
 
-bool Usable(float v) { return std::isfinite(v) && v > kMinExtent; }
+bool Usable(float v) {
+    return std::isfinite(v) && v > kMinExtent;
+}
 
 }  // namespace
 
@@ -41,7 +43,8 @@ bool Map::Overlaps(const Player& player) const {
     Collider::Shape shape = body->ScaledShape(t.lossyScale());
     Vec2 centre = t.position().xy() + math::Rotate(shape.center, t.rotationZ());
     float radius = EdgeRadius();
-    if (!Usable(radius) || !Usable(shape.radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y)) return false;
+    if (!Usable(radius) || !Usable(shape.radius) || !std::isfinite(centre.x) || !std::isfinite(centre.y))
+        return false;
     return PhysicsWorld::CirclesOverlap(edge->transform().position().xy(), radius, centre, shape.radius);
 }
 

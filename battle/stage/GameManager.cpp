@@ -279,7 +279,8 @@ void GameManager::Update() {
             MonsterLevel(StageRow().initialmonsterlevel + static_cast<int>(playTime / monsterLevelUpTime));
         RestEnemy.clear();
         for (const Ref<GameObject>& ref : enlisted_)
-            if (GameObject* m = ref.Get(); m && m->activeInHierarchy() && !m->IsDestroying() && m->CompareTag("Monster"))
+            if (GameObject* m = ref.Get();
+                m && m->activeInHierarchy() && !m->IsDestroying() && m->CompareTag("Monster"))
                 RestEnemy.push_back(ref);
         remainMonsterCount = static_cast<int>(RestEnemy.size());
         BossInfoUpdate();

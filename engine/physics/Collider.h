@@ -110,7 +110,7 @@ private:
     bool badPose_ = false;  // a non-finite transform was reported
     float preStepXf_[4] = {};  // the own body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
     std::vector<Collider*> partners_;  // the other sides of its touching pairs
-    bool inCrowd_ = false;     // filed in the world's spatial grid under crowdId_
+    bool inCrowd_ = false;             // filed in the world's spatial grid under crowdId_
     uint32_t crowdId_ = 0;
 };
 

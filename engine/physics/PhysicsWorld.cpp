@@ -50,7 +50,8 @@ struct CrowdShape {
     b2Transform xf;
 };
 
-void DescribeCrowd(bool circle, Vec2 center, float radius, Vec2 halfSize, Vec2 pos, float angle, CrowdShape& out) {
+void DescribeCrowd(bool circle, Vec2 center, float radius, Vec2 halfSize, Vec2 pos, float angle,
+                   CrowdShape& out) {
     out.xf.Set({pos.x, pos.y}, angle);
     if (circle) {
         out.circle.m_p.Set(center.x, center.y);
@@ -62,7 +63,9 @@ void DescribeCrowd(bool circle, Vec2 center, float radius, Vec2 halfSize, Vec2 p
     }
 }
 
-SpatialGrid::Box BoxOf(const b2AABB& a) { return {{a.lowerBound.x, a.lowerBound.y}, {a.upperBound.x, a.upperBound.y}}; }
+SpatialGrid::Box BoxOf(const b2AABB& a) {
+    return {{a.lowerBound.x, a.lowerBound.y}, {a.upperBound.x, a.upperBound.y}};
+}
 
 // Two solids touch as a Box2D contact would say at these poses: its manifold has a point.
 bool ManifoldTouches(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
@@ -70,13 +73,17 @@ bool ManifoldTouches(const b2Shape* a, const b2Transform& xa, const b2Shape* b, 
     m.pointCount = 0;
     bool aCircle = a->GetType() == b2Shape::e_circle, bCircle = b->GetType() == b2Shape::e_circle;
     if (aCircle && bCircle)
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b),
+                         xb);
     else if (!aCircle && bCircle)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2CircleShape*>(b), xb);
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                                  static_cast<const b2CircleShape*>(b), xb);
     else if (aCircle && !bCircle)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb, static_cast<const b2CircleShape*>(a), xa);
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb,
+                                  static_cast<const b2CircleShape*>(a), xa);
     else
-        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa, static_cast<const b2PolygonShape*>(b), xb);
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa,
+                          static_cast<const b2PolygonShape*>(b), xb);
     return m.pointCount > 0;
 }
 
@@ -287,7 +294,8 @@ void PhysicsWorld::CrowdSnapshot(std::vector<CrowdFacts>& out) const {
     for (const Collider* c : colliders_) {
         if (!c->inCrowd_) continue;
         const Collider::Built& s = c->spec_;
-        out.push_back({c->serial_, c->ownPos_, c->ownAngle_, s.circle, s.center, s.radius, s.halfSize, s.family, s.group});
+        out.push_back({c->serial_, c->ownPos_, c->ownAngle_, s.circle, s.center, s.radius, s.halfSize,
+                       s.family, s.group});
     }
 }
 
@@ -399,9 +407,10 @@ Collider::Built PhysicsWorld::Wish(Collider* c) {
 void PhysicsWorld::SyncColliders() {
     auto same = [](const Collider::Built& a, const Collider::Built& b) {
         if (a.none || b.none) return a.none == b.none;
-        return a.rigidbody == b.rigidbody && a.crowd == b.crowd && a.circle == b.circle && a.trigger == b.trigger &&
-               a.family == b.family && a.group == b.group && Near(a.center, b.center) &&
-               Near(a.angle, b.angle) && Near(a.radius, b.radius) && Near(a.halfSize, b.halfSize);
+        return a.rigidbody == b.rigidbody && a.crowd == b.crowd && a.circle == b.circle &&
+               a.trigger == b.trigger && a.family == b.family && a.group == b.group &&
+               Near(a.center, b.center) && Near(a.angle, b.angle) && Near(a.radius, b.radius) &&
+               Near(a.halfSize, b.halfSize);
     };
     // A collider whose transform chain, settings and rigidbody are as they were at its last wish would
     // wish for the same fixture again: it is skipped.
@@ -422,8 +431,10 @@ void PhysicsWorld::SyncColliders() {
             if (!c->built_ || !same(w, c->spec_)) Rebuild(c, w);
         }
         if (stamp != c->poseStamp_) {
-            if (c->ownBody_) SyncOwnBodyPose(c);
-            else if (c->inCrowd_) SyncCrowdPose(c);
+            if (c->ownBody_)
+                SyncOwnBodyPose(c);
+            else if (c->inCrowd_)
+                SyncCrowdPose(c);
             c->poseStamp_ = stamp;
         }
     }
@@ -567,7 +578,8 @@ void PhysicsWorld::FileInCrowd(Collider* c) {
         c->ownAngle_ = 0;
     }
     CrowdShape shape;
-    DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize, c->ownPos_, c->ownAngle_, shape);
+    DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize, c->ownPos_,
+                  c->ownAngle_, shape);
     b2AABB box;
     shape.shape->ComputeAABB(&box, shape.xf, 0);
     if (c->inCrowd_) {
@@ -621,7 +633,8 @@ void PhysicsWorld::MeetCrowd() {
             shape->ComputeAABB(&box, now, 0);
             b2Transform before = now;
             if (!trigger) {
-                if (const Rigidbody* rb = a->spec_.rigidbody; rb && rb->body_ == body) before = XfOf(rb->preStepXf_);
+                if (const Rigidbody* rb = a->spec_.rigidbody; rb && rb->body_ == body)
+                    before = XfOf(rb->preStepXf_);
                 b2AABB old;
                 shape->ComputeAABB(&old, before, 0);
                 box.Combine(old);
@@ -633,8 +646,8 @@ void PhysicsWorld::MeetCrowd() {
                 Collider* c = reinterpret_cast<Collider*>(crowd_.ValueOf(id));
                 if (c->spec_.family != a->spec_.family || c->spec_.group == a->spec_.group) continue;
                 CrowdShape other;
-                DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize, c->ownPos_, c->ownAngle_,
-                              other);
+                DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize,
+                              c->ownPos_, c->ownAngle_, other);
                 auto it = pairs_.find(KeyOf(a, c));
                 if (it != pairs_.end() && it->second.trigger != trigger) {
                     ErasePair(it);
@@ -657,7 +670,8 @@ void PhysicsWorld::MeetCrowd() {
                 } else if (touching) {
                     ContactFamily family = a->spec_.family;
                     AddPair(Pair{a, c, trigger, family, true});
-                    events_.push_back({a, c, trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, family});
+                    events_.push_back(
+                        {a, c, trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, family});
                 }
             }
         }

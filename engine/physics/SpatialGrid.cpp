@@ -21,7 +21,8 @@ SpatialGrid::Range SpatialGrid::CellsOf(const Box& box, bool& oversize) const {
     double y0 = std::floor(static_cast<double>(box.min.y) * inverse_);
     double x1 = std::floor(static_cast<double>(box.max.x) * inverse_);
     double y1 = std::floor(static_cast<double>(box.max.y) * inverse_);
-    if (x0 < -kLimit || y0 < -kLimit || x1 > kLimit || y1 > kLimit || (x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
+    if (x0 < -kLimit || y0 < -kLimit || x1 > kLimit || y1 > kLimit ||
+        (x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
         oversize = true;
         return r;
     }
