@@ -16,12 +16,13 @@ SpatialGrid::Range SpatialGrid::CellsOf(const Box& box, bool& oversize) const {
     bool finite = std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.max.x) &&
                   std::isfinite(box.max.y);
     if (!finite || box.min.x > box.max.x || box.min.y > box.max.y) return r;
-    constexpr double kLimit = 1e9;
-    double x0 = std::floor(static_cast<double>(box.min.x) * inverse_);
-    double y0 = std::floor(static_cast<double>(box.min.y) * inverse_);
-    double x1 = std::floor(static_cast<double>(box.max.x) * inverse_);
-    double y1 = std::floor(static_cast<double>(box.max.y) * inverse_);
-    if (x0 < -kLimit || y0 < -kLimit || x1 > kLimit || y1 > kLimit ||
+    // The same monotonic numbering for entries and questions, so a box always finds the cells it covers.
+    constexpr float kLimit = 1e9f;
+    float x0 = std::floor(box.min.x * inverse_);
+    float y0 = std::floor(box.min.y * inverse_);
+    float x1 = std::floor(box.max.x * inverse_);
+    float y1 = std::floor(box.max.y * inverse_);
+    if (!(x0 >= -kLimit && y0 >= -kLimit && x1 <= kLimit && y1 <= kLimit) ||
         (x1 - x0 + 1) * (y1 - y0 + 1) > kMaxCells) {
         oversize = true;
         return r;
