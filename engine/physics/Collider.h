@@ -96,6 +96,7 @@ private:
     PhysicsWorld* world_ = nullptr;  // set while registered (enabled and active)
     uint64_t serial_ = 0;            // identity in contact pairs
     size_t index_ = 0;               // position in the world's list
+    size_t ownedIndex_ = 0;          // position in the world's list of own bodies, while it has one
     bool built_ = false;
     Built spec_;
     b2Body* ownBody_ = nullptr;

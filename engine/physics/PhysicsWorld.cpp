@@ -196,8 +196,7 @@ void PhysicsWorld::RemoveCollider(Collider* c) {
     DropFixture(c);
     LeaveCrowd(c);
     if (c->ownBody_) {
-        world_->DestroyBody(c->ownBody_);
-        c->ownBody_ = nullptr;
+        DropOwnBody(c);
     }
     c->built_ = false;
     // Its pairs go silently: no exit for a collider that is switched off or destroyed.
@@ -456,8 +455,7 @@ bool Same(const float (&noted)[4], const b2Body* b) {
 
 void PhysicsWorld::NoteTransformsBeforeStep() {
     for (Rigidbody* rb : rigidbodies_) Note(rb->preStepXf_, rb->body_);
-    for (Collider* c : colliders_)
-        if (c->ownBody_) Note(c->preStepXf_, c->ownBody_);
+    for (Collider* c : owned_) Note(c->preStepXf_, c->ownBody_);
 }
 
 // Box2D tests a trigger pair's overlap at the beginning of its step. A fixture whose body still stands
@@ -472,8 +470,7 @@ bool PhysicsWorld::StandsAsAtStepStart(const b2Fixture* f) {
 
 void PhysicsWorld::SyncMovedOwnBodies() {
     // (A crowd collider has no rigidbody to carry it, so nothing moves it during the step.)
-    for (Collider* c : colliders_) {
-        if (!c->ownBody_) continue;
+    for (Collider* c : owned_) {
         uint64_t stamp = c->transform().WorldStamp();
         if (stamp == c->poseStamp_) continue;
         SyncOwnBodyPose(c);
@@ -495,8 +492,7 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
     c->built_ = true;
     bool needOwnBody = !wish.none && !wish.rigidbody && !wish.crowd;
     if (c->ownBody_ && !needOwnBody) {
-        world_->DestroyBody(c->ownBody_);
-        c->ownBody_ = nullptr;
+        DropOwnBody(c);
     }
     if (!wish.crowd) LeaveCrowd(c);
     if (wish.none) return;
@@ -528,6 +524,8 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
             def.allowSleep = false;
             def.userData.pointer = static_cast<uintptr_t>(nextBodySerial_++);
             c->ownBody_ = world_->CreateBody(&def);
+            c->ownedIndex_ = owned_.size();
+            owned_.push_back(c);
             c->poseStamp_ = 0;
         }
         carrier = c->ownBody_;
@@ -551,6 +549,18 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
     fd.userData.pointer = reinterpret_cast<uintptr_t>(c);
     c->fixture_ = carrier->CreateFixture(&fd);
     if (wish.rigidbody) ApplyMass(wish.rigidbody);
+}
+
+// The colliders with bodies of their own are also listed apart, so that the passes that only concern
+// own bodies skip the crowd.
+void PhysicsWorld::DropOwnBody(Collider* c) {
+    if (!c->ownBody_) return;
+    world_->DestroyBody(c->ownBody_);
+    c->ownBody_ = nullptr;
+    Collider* last = owned_.back();
+    owned_[c->ownedIndex_] = last;
+    last->ownedIndex_ = c->ownedIndex_;
+    owned_.pop_back();
 }
 
 void PhysicsWorld::SyncOwnBodyPose(Collider* c) {

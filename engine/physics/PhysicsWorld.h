@@ -123,6 +123,7 @@ private:
     void SyncRigidbodiesOut();
     void SyncColliders();
     void SyncOwnBodyPose(Collider* c);
+    void DropOwnBody(Collider* c);
     // Own bodies whose transforms moved during the step (carried by a rigidbody) follow them.
     void SyncMovedOwnBodies();
     void NoteTransformsBeforeStep();
@@ -146,6 +147,7 @@ private:
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;     // registered (enabled, active) colliders
+    std::vector<Collider*> owned_;         // those of them with a body of their own
     std::vector<Rigidbody*> rigidbodies_;  // every rigidbody that has a body
     std::map<PairKey, Pair> pairs_;        // touching pairs
     SpatialGrid crowd_{2.f};               // crowd colliders, by their boxes
