@@ -148,7 +148,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     bool quick = false, headlessOnly = false;
-    int runs = 3, onlyCap = 0;
+    int runs = 3, onlyCap = 0, frames = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--quick")
@@ -159,9 +159,11 @@ int main(int argc, char** argv) {
             runs = std::max(1, std::atoi(argv[++i]));
         else if (a == "--cap" && i + 1 < argc)
             onlyCap = std::atoi(argv[++i]);
+        else if (a == "--frames" && i + 1 < argc)
+            frames = std::max(1, std::atoi(argv[++i]));
         else {
             std::fprintf(stderr,
-                         "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000]\n");
+                         "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000] [--frames N]\n");
             return 2;
         }
     }
@@ -181,6 +183,8 @@ int main(int argc, char** argv) {
     };
     std::vector<Case> cases = {{50, 600}, {500, 300}, {5000, 60}};
     if (quick) cases = {{50, 60}, {500, 30}, {5000, 5}};
+    if (frames > 0)
+        for (Case& c : cases) c.frames = frames;
     if (onlyCap > 0) {
         std::erase_if(cases, [&](const Case& c) { return c.cap != onlyCap; });
         if (cases.empty()) {
