@@ -23,9 +23,14 @@ void MonsterDetector::Notice() {
 }
 
 // The player's circle (its body collider) meets the ring; a hidden player meets nothing.
+// A ring whose monster has noticed the player (for good) has nothing more to do and leaves the frame.
 void MonsterDetector::Update() {
     Monster* m = EnemyMonster();
-    if (!m || m->isPlayerCatch) return;
+    if (!m) return;
+    if (m->isPlayerCatch) {
+        SetEnabled(false);
+        return;
+    }
     if (!player_) {
         player_ = Player::Current();
         playerRadius_ = -1;
