@@ -1,8 +1,9 @@
 // A monster's detection ring: when the player's body comes into it, the monster notices the player for
 // good. The ring is a circle of `radius` around its object, tested against the player's circle every
-// frame until then (the ring then switches itself off) rather than through a physics trigger, so that a crowd of rings costs one distance test each
-// instead of a contact pair for every two rings that overlap. A ring built as a trigger collider works
-// too (the trigger enter of a collider tagged "Player").
+// frame until then (the ring then switches itself off) rather than through a physics trigger, so that
+// a crowd of rings costs one distance test each instead of a contact pair for every two rings that
+// overlap. A ring built as a trigger collider works too (the trigger enter of a collider tagged
+// "Player").
 #pragma once
 
 #include "engine/core/Component.h"
