@@ -3,7 +3,20 @@
 // 5,000 through the benchmark-only cap setting) and every monster chasing the player while it fires.
 // The player cannot die (its hit points are raised) and the field is topped up to the cap before each
 // timed frame, outside the timing. Each case runs headless without a renderer and with the software
-// renderer drawing offscreen, and prints nanoseconds per frame and the share of the 16.7 ms budget.
+// renderer drawing offscreen, `--runs` times (3 unless told), and prints the medians: nanoseconds per
+// frame, the share of the 16.7 ms budget and, headless, the same frames' physics.
+//
+// The floor. After the timed frames the battle runs as many frames again while its physics is recorded,
+// and the recording is played back without the engine: the Box2D bodies in a bare Box2D world
+// (Box2DReplay) and the monsters, which the engine keeps out of Box2D in a spatial grid, in a bare grid
+// asked by the same fixtures with the same shape tests (CrowdReplay). That is what a minimal program
+// costs for the battle's contact work. Two ratios are printed against it: the engine's physics step
+// (its syncing, Box2D's step, the crowd's questions and the contact events), which is the like-for-like
+// comparison, and the whole frame, which also holds every monster's walk, ring, bar and sprite and
+// the player's and skills' logic that no physics replay does.
+#include <SDL.h>
+
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -11,16 +24,17 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-
-#include "battle/stage/GameManager.h"
-#include "battle/monsters/Monster.h"
-#include "battle/player/Player.h"
-#include "battle/stage/SpawnManager.h"
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
+#include "battle/monsters/Monster.h"
+#include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
+#include "battle/stage/SpawnManager.h"
+#include "bench/Box2DReplay.h"
+#include "bench/CrowdReplay.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
@@ -34,17 +48,26 @@ constexpr float kFrame = 1.f / 60;
 constexpr double kBudgetNs = 1e9 / 60;
 
 // Every monster notices the player at once, so that the whole field chases it.
-void TopUp(SpawnManager& spawner, GameManager& gm, int cap) {
+// Returns how many monsters it had to replace (those that the last frame removed).
+int TopUp(SpawnManager& spawner, GameManager& gm, int cap) {
     GameObject* parent = gm.Monster.Get();
     int living = parent ? parent->transform().childCount() : 0;
+    int replaced = std::max(0, cap - living);
     for (int i = living; i < cap; ++i)
         if (GameObject* m = spawner.SpawnMonster())
             if (Monster* monster = m->GetComponent<Monster>()) monster->isPlayerCatch = true;
+    return replaced;
 }
 
 struct Result {
     double nsPerFrame = 0;
+    double physicsNsPerFrame = 0;
+    double floorNsPerFrame = 0;  // Box2D replay + crowd replay
+    double box2dNsPerFrame = 0, crowdNsPerFrame = 0;
     int monsters = 0;
+    double replacedPerFrame = 0;  // monsters that died (or walked off) and were replaced, per timed frame
+    int bodies = 0;
+    size_t crowd = 0;
 };
 
 Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
@@ -84,15 +107,34 @@ Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
             e.Step(kFrame);
         }
         double total = 0;
-        long counted = 0;
+        long counted = 0, replaced = 0;
+        PhysicsWorld& physics = e.Module<PhysicsWorld>();
+        double physicsBefore = physics.stepNanos();
         for (int i = 0; i < frames; ++i) {
-            TopUp(*spawner, *gm, cap);
+            replaced += TopUp(*spawner, *gm, cap);
             counted += gm->Monster->transform().childCount();
             auto start = std::chrono::steady_clock::now();
             e.Step(kFrame);
             total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         }
         out.nsPerFrame = total / frames;
+        out.physicsNsPerFrame = (physics.stepNanos() - physicsBefore) / frames;
+        out.replacedPerFrame = static_cast<double>(replaced) / frames;
+        if (!render) {
+            Box2DReplay box2d(physics);
+            CrowdReplay crowd(physics);
+            for (int i = 0; i < frames; ++i) {
+                TopUp(*spawner, *gm, cap);
+                e.Step(kFrame);
+            }
+            crowd.Stop();
+            box2d.Stop();
+            out.box2dNsPerFrame = box2d.PlayNanos(3) / frames;
+            out.crowdNsPerFrame = crowd.PlayNanos(3) / frames;
+            out.floorNsPerFrame = out.box2dNsPerFrame + out.crowdNsPerFrame;
+            out.bodies = box2d.bodies();
+            out.crowd = crowd.crowd();
+        }
         out.monsters = static_cast<int>(counted / frames);
         if (render) e.Module<Renderer>().Close();
     }
@@ -105,7 +147,26 @@ Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    bool quick = false, headlessOnly = false;
+    int runs = 3, onlyCap = 0, frames = 0;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--quick")
+            quick = true;
+        else if (a == "--headless")
+            headlessOnly = true;
+        else if (a == "--runs" && i + 1 < argc)
+            runs = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--cap" && i + 1 < argc)
+            onlyCap = std::atoi(argv[++i]);
+        else if (a == "--frames" && i + 1 < argc)
+            frames = std::max(1, std::atoi(argv[++i]));
+        else {
+            std::fprintf(stderr,
+                         "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000] [--frames N]\n");
+            return 2;
+        }
+    }
     Log::SetQuiet(true);
 
     char pattern[] = "/tmp/fogrunner-bench-XXXXXX";
@@ -122,16 +183,76 @@ int main(int argc, char** argv) {
     };
     std::vector<Case> cases = {{50, 600}, {500, 300}, {5000, 60}};
     if (quick) cases = {{50, 60}, {500, 30}, {5000, 5}};
+    if (frames > 0)
+        for (Case& c : cases) c.frames = frames;
+    if (onlyCap > 0) {
+        std::erase_if(cases, [&](const Case& c) { return c.cap != onlyCap; });
+        if (cases.empty()) {
+            std::fprintf(stderr, "--cap takes 50, 500 or 5000\n");
+            return 2;
+        }
+    }
 
-    std::printf("Battle frame cost (stage 1 in Play, the player firing, every monster chasing)\n");
-    std::printf("%-22s %8s %9s %8s %14s %10s\n", "mode", "cap", "monsters", "frames", "ns/frame", "budget %");
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    std::printf(
+        "Battle frame cost (stage 1 in Play, the player firing, every monster chasing), medians of %d runs\n",
+        runs);
+    std::printf("%-20s %6s %8s %7s %12s %9s %12s %12s %9s %9s\n", "mode", "cap", "monsters", "frames",
+                "ns/frame", "budget %", "physics ns", "floor ns", "phys/fl", "frame/fl");
+    double capNs = 0, physAtCap = 0, floorAtCap = 0, ns500 = 0, ns5000 = 0;
     for (bool render : {false, true}) {
+        if (render && headlessOnly) break;
         for (const Case& c : cases) {
-            Result r = RunCase(dir, render, c.cap, c.frames);
-            std::printf("%-22s %8d %9d %8d %14.0f %9.1f%%\n", render ? "software rendering" : "headless, no render",
-                        c.cap, r.monsters, c.frames, r.nsPerFrame, 100.0 * r.nsPerFrame / kBudgetNs);
+            std::vector<double> ns, phys, floor, box2d, crowd;
+            Result r;
+            for (int i = 0; i < runs; ++i) {
+                r = RunCase(dir, render, c.cap, c.frames);
+                ns.push_back(r.nsPerFrame);
+                phys.push_back(r.physicsNsPerFrame);
+                floor.push_back(r.floorNsPerFrame);
+                box2d.push_back(r.box2dNsPerFrame);
+                crowd.push_back(r.crowdNsPerFrame);
+            }
+            double n = median(ns), p = median(phys), f = median(floor);
+            if (render) {
+                std::printf("%-20s %6d %8d %7d %12.0f %8.1f%%\n", "software rendering", c.cap, r.monsters,
+                            c.frames, n, 100.0 * n / kBudgetNs);
+            } else {
+                std::printf("%-20s %6d %8d %7d %12.0f %8.1f%% %12.0f %12.0f %8.2fx %8.2fx\n",
+                            "headless, no render", c.cap, r.monsters, c.frames, n, 100.0 * n / kBudgetNs, p,
+                            f, f > 0 ? p / f : 0.0, f > 0 ? n / f : 0.0);
+                std::printf(
+                    "%-20s %6s floor: bare Box2D %.0f ns (%d bodies) + bare crowd grid %.0f ns (%zu "
+                    "monsters);"
+                    " %.1f monsters replaced per frame\n",
+                    "", "", median(box2d), r.bodies, median(crowd), r.crowd, r.replacedPerFrame);
+                if (c.cap == 50) capNs = n, physAtCap = p, floorAtCap = f;
+                if (c.cap == 500) ns500 = n;
+                if (c.cap == 5000) ns5000 = n;
+            }
             std::fflush(stdout);
         }
+    }
+    if (capNs > 0) {
+        std::printf("\nheadless, against the targets:\n");
+        std::printf("  frame at the cap of 50          %8.3f ms = %5.2f%% of 16.7 ms   (target <= 1%%)\n",
+                    capNs / 1e6, 100.0 * capNs / kBudgetNs);
+        if (floorAtCap > 0) {
+            std::printf("  physics / floor at the cap      %8.2fx                        (target <= 2x)\n",
+                        physAtCap / floorAtCap);
+            std::printf(
+                "  frame / floor at the cap        %8.2fx                        (target <= 2x; the frame "
+                "also\n"
+                "                                  holds the game's own logic, which the floor has none "
+                "of)\n",
+                capNs / floorAtCap);
+        }
+        if (ns500 > 0 && ns5000 > 0)
+            std::printf("  500 -> 5,000 monsters           %8.2fx the cost               (target <= 12x)\n",
+                        ns5000 / ns500);
     }
     Audio::Shutdown();
     SDL_Quit();

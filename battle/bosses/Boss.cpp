@@ -44,6 +44,16 @@ void Boss::Start() {
     Setup();
 }
 
+// The boss is listed with the living monsters while it is switched on.
+void Boss::OnEnable() {
+    if (GameManager* gm = Player::BattleManager()) gm->Enlist(gameObject());
+}
+
+void Boss::OnDisable() {
+    if (!Engine::HasCurrent() || Engine::Current().IsUnloading()) return;
+    if (GameManager* gm = Player::BattleManager()) gm->Dismiss(gameObject());
+}
+
 // The boss is made during the stage's start, so the level row is that of the stage's starting monster
 // level. A row that the table does not hold leaves the boss without hit points: it falls at once.
 void Boss::Setup() {

@@ -145,8 +145,10 @@ Template MonsterTemplate(int row) {
     std::string art = "FieldArt/monster_" + std::to_string(lookIndex);
     return Template{name, [look, name, art](GameObject& root) {
                         root.tag = "Monster";
+                        // Monsters never meet each other: their bodies stay out of the physics' broad phase.
                         auto* body = root.AddComponent<CircleCollider>();
                         body->radius = look.size * 0.45f;
+                        body->crowd = true;
                         auto* monster = root.AddComponent<Monster>();
 
                         // A shadow on the ground that stays put while the body hops over it.
@@ -269,8 +271,8 @@ Template BattleTemplates::Goal() {
 }
 
 // The fog circle: a fog renderer whose radius is "_FogRadius" x 800 world units, so that the stage
-// loop's radius x 0.00125 is the radius in world units, and a child trigger of radius 10 000 scaled by
-// radius / 10 000.
+// loop's radius x 0.00125 is the radius in world units, and a child edge of radius 10 000 scaled by
+// radius / 10 000 (a distance test, Map.h).
 Template BattleTemplates::StageMap() {
     return Template{"Map", [](GameObject& root) {
                         auto* fog = root.AddComponent<SpriteRenderer>();
@@ -281,9 +283,6 @@ Template BattleTemplates::StageMap() {
                         auto* map = root.AddComponent<::Map>();
                         GameObject* edge = Child(root, "MapCollider");
                         edge->tag = "Map";
-                        auto* circle = edge->AddComponent<CircleCollider>();
-                        circle->isTrigger = true;
-                        circle->radius = 10000;
                         edge->transform().SetLocalScale({0.0025f, 0.0025f, 0.0025f});
                         map->MapCollider = edge;
                     }};

@@ -26,6 +26,16 @@ void Monster::Awake() {
 
 void Monster::Start() { Setup(); }
 
+// Living monsters are listed by the game manager while they are switched on.
+void Monster::OnEnable() {
+    if (GameManager* gm = Player::BattleManager()) gm->Enlist(gameObject());
+}
+
+void Monster::OnDisable() {
+    if (!Engine::HasCurrent() || Engine::Current().IsUnloading()) return;
+    if (GameManager* gm = Player::BattleManager()) gm->Dismiss(gameObject());
+}
+
 // Hit points from the row and the level's growth (none for the one-point monster), truncated to a
 // whole number; the attack grows for every row and keeps its fraction.
 void Monster::Setup() {

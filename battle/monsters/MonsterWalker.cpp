@@ -41,12 +41,18 @@ void MonsterWalker::Update() {
     TurnSprite(dt);
 }
 
-// The sprite turns (spherically, by dt x 10) towards the angle of travel plus 90 degrees.
+// The sprite turns (spherically, by dt x 10) towards the angle of travel plus 90 degrees. Most monsters
+// walk a straight line, so the angle is worked out again only when the direction changed, and a sprite
+// that already faces it is left alone.
 void MonsterWalker::TurnSprite(float dt) {
     GameObject* sprite = Sprite.Get();
     if (!sprite || (moveDirection.x == 0 && moveDirection.y == 0)) return;
-    float target = std::atan2(moveDirection.y, moveDirection.x) * 57.29578f + 90;
+    if (!(moveDirection.x == facedDirection_.x && moveDirection.y == facedDirection_.y)) {
+        facedDirection_ = moveDirection.xy();
+        facedAngle_ = std::atan2(moveDirection.y, moveDirection.x) * 57.29578f + 90;
+    }
     float current = sprite->transform().rotationZ();
-    float delta = std::remainder(target - current, 360.f);
+    float delta = std::remainder(facedAngle_ - current, 360.f);
+    if (delta == 0) return;
     sprite->transform().SetRotationZ(current + delta * math::Clamp01(dt * 10));
 }

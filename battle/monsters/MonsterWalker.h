@@ -33,4 +33,8 @@ protected:
     engine::Vec3 PlayerPosition() const;
 
     engine::Ref<Monster> monster_;
+
+private:
+    engine::Vec2 facedDirection_{};  // the direction whose angle facedAngle_ holds
+    float facedAngle_ = 0;
 };

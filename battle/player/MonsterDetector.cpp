@@ -8,16 +8,29 @@
 
 using namespace engine;
 
+// The monster of `Enemy`, looked up again only when `Enemy` changes.
+Monster* MonsterDetector::EnemyMonster() {
+    GameObject* enemy = Enemy.Get();
+    if (enemy != cachedEnemy_.Get() || (enemy && !monster_)) {
+        cachedEnemy_ = enemy;
+        monster_ = enemy ? enemy->GetComponent<Monster>() : nullptr;
+    }
+    return enemy ? monster_.Get() : nullptr;
+}
+
 void MonsterDetector::Notice() {
-    if (GameObject* enemy = Enemy.Get())
-        if (Monster* m = enemy->GetComponent<Monster>()) m->isPlayerCatch = true;
+    if (Monster* m = EnemyMonster()) m->isPlayerCatch = true;
 }
 
 // The player's circle (its body collider) meets the ring; a hidden player meets nothing.
+// A ring whose monster has noticed the player (for good) has nothing more to do and leaves the frame.
 void MonsterDetector::Update() {
-    GameObject* enemy = Enemy.Get();
-    Monster* m = enemy ? enemy->GetComponent<Monster>() : nullptr;
-    if (!m || m->isPlayerCatch) return;
+    Monster* m = EnemyMonster();
+    if (!m) return;
+    if (m->isPlayerCatch) {
+        SetEnabled(false);
+        return;
+    }
     if (!player_) {
         player_ = Player::Current();
         playerRadius_ = -1;

@@ -367,7 +367,10 @@ void Player::OnTriggerEnter(Collider* other) {
 
 void Player::OnTriggerExit(Collider* other) {
     GameObject* obj = other ? other->gameObject() : nullptr;
-    if (!obj || !obj->CompareTag("Map")) return;
+    if (obj && obj->CompareTag("Map")) MapOut();
+}
+
+void Player::MapOut() {
     Hp(0);
     Log::Info("Map Out!!!");
 }

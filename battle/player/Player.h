@@ -192,6 +192,8 @@ public:
     void OnTriggerEnter(engine::Collider* other) override;
     void OnTriggerExit(engine::Collider* other) override;
     void OnCollisionEnter(engine::Collider* other) override;
+    // Leaving the map (the fog's edge): all hit points, through the damage gate.
+    void MapOut();
 
 private:
     engine::Routine ShootRoutine(float attackDelay);

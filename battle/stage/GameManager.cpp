@@ -262,6 +262,7 @@ Routine GameManager::FogRadiusTween(float targetRadius) {
 }
 
 void GameManager::Update() {
+    CompactEnlisted();
     if (curGameState_ == GameState::StageClear) {
         EliminatePlayStatus();
         isStageClear = true;
@@ -277,11 +278,44 @@ void GameManager::Update() {
         if (monsterLevelUpTime > 0)
             MonsterLevel(StageRow().initialmonsterlevel + static_cast<int>(playTime / monsterLevelUpTime));
         RestEnemy.clear();
-        for (GameObject* m : FindGameObjectsWithTag("Monster")) RestEnemy.emplace_back(m);
+        for (const Ref<GameObject>& ref : enlisted_)
+            if (GameObject* m = ref.Get();
+                m && m->activeInHierarchy() && !m->IsDestroying() && m->CompareTag("Monster"))
+                RestEnemy.push_back(ref);
         remainMonsterCount = static_cast<int>(RestEnemy.size());
         BossInfoUpdate();
         ShrinkFog();
     }
+}
+
+namespace {
+uint64_t IdentityOf(const GameObject* obj) {
+    return (static_cast<uint64_t>(obj->Slot()) << 32) | obj->Generation();
+}
+}  // namespace
+
+// An object switched off and on again before the next compaction keeps its place.
+void GameManager::Enlist(GameObject* enemy) {
+    if (!enemy) return;
+    if (dismissed_.erase(IdentityOf(enemy)) > 0) return;
+    enlisted_.emplace_back(enemy);
+}
+
+// Leaving is noted and done at the next compaction, so that a crowd dying at once costs no searches.
+void GameManager::Dismiss(GameObject* enemy) {
+    if (enemy) dismissed_.insert(IdentityOf(enemy));
+}
+
+void GameManager::CompactEnlisted() {
+    size_t w = 0;
+    for (size_t r = 0; r < enlisted_.size(); ++r) {
+        GameObject* obj = enlisted_[r].Get();
+        if (!obj || (!dismissed_.empty() && dismissed_.count(IdentityOf(obj)) > 0)) continue;
+        if (w != r) enlisted_[w] = enlisted_[r];
+        ++w;
+    }
+    enlisted_.resize(w);
+    dismissed_.clear();
 }
 
 void GameManager::BossInfoUpdate() {

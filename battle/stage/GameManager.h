@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "core/MonoSingleton.h"
@@ -75,7 +76,8 @@ public:
     engine::Ref<engine::GameObject> Fog;
     engine::MaterialPtr fogMaterial;
 
-    // Every active object tagged "Monster", refreshed each Play frame, and their number.
+    // Every active object tagged "Monster", refreshed each Play frame, and their number. The list is taken
+    // from the enlisted monsters and bosses (below) rather than by searching the whole scene.
     std::vector<engine::Ref<engine::GameObject>> RestEnemy;
     float playTime = 0;
     // The player lost hit points at least once (written by the player's damage gate).
@@ -140,6 +142,11 @@ public:
     // Sets the fog radius and the map collider's scale from `radius` (held at 0 and above).
     void ApplyFogRadius(float radius);
 
+    // Monsters and bosses enlist while they are switched on, in the order they come; RestEnemy is the
+    // enlisted objects that are active, not being destroyed and tagged "Monster".
+    void Enlist(engine::GameObject* enemy);
+    void Dismiss(engine::GameObject* enemy);
+
 private:
     engine::Routine StageStartRoutine();
     engine::Routine FogRadiusTween(float targetRadius);
@@ -152,6 +159,9 @@ private:
     void ShrinkFog();
 
     GameState curGameState_ = GameState::Start;
+    void CompactEnlisted();
+    std::vector<engine::Ref<engine::GameObject>> enlisted_;
+    std::unordered_set<uint64_t> dismissed_;  // enlisted objects switched off since the last compaction
     bool settled_ = false;
     bool adsCompensated_ = false;
 };

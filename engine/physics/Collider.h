@@ -12,12 +12,20 @@
 //   push each other as Box2D does;
 // - a solid collider without a Rigidbody has a static body of its own that follows its transform.
 // Colliders moved by the same Rigidbody (or, without one, on the same object) never meet each other.
-// Changing radius, size, offset, scale, isTrigger or family rebuilds the fixture at the next step without
-// ending the contacts it keeps touching. The PhysicsWorld module does all of this; the collider only
-// describes its shape.
+// Changing radius, size, offset, scale, isTrigger, family or crowd rebuilds the fixture at the next step
+// without ending the contacts it keeps touching. The PhysicsWorld module does all of this; the collider
+// only describes its shape.
+//
+// A crowd collider is a lone solid (no Rigidbody) of which there are many that never meet each other,
+// such as the battle's monsters. It is kept out of Box2D, in the world's spatial grid, and the world
+// tests it only against the fixtures that a static body could meet (those of dynamic bodies and every
+// trigger): it gets the same trigger enters and exits and the same collision begins as the lone solid
+// it stands for, at the same steps, but it pushes nothing. A trigger, or a collider moved by a Rigidbody,
+// ignores the flag.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -38,6 +46,7 @@ public:
     ContactFamily family = ContactFamily::Physics3D;
     // Centre of the shape in the object's own (unscaled) frame.
     Vec2 offset{};
+    bool crowd = false;
 
     // The shape in the object's frame once scaled: a circle (centre, radius) or a box (centre, half size).
     struct Shape {
@@ -60,6 +69,7 @@ private:
     // What the fixture was built from; a different wish at the next step rebuilds it.
     struct Built {
         bool none = true;                // no fixture (degenerate size)
+        bool crowd = false;              // in the spatial grid instead of Box2D
         Rigidbody* rigidbody = nullptr;  // carrier body when solid with a rigidbody
         bool circle = true;
         Vec2 center{};
@@ -78,13 +88,15 @@ private:
         ContactFamily family = ContactFamily::Physics3D;
         Vec2 offset{};
         Vec2 size{};
+        bool crowd = false;
         bool operator==(const Settings&) const = default;
     };
-    Settings Current() const { return {isTrigger, family, offset, ShapeSize()}; }
+    Settings Current() const { return {isTrigger, family, offset, ShapeSize(), crowd}; }
 
     PhysicsWorld* world_ = nullptr;  // set while registered (enabled and active)
     uint64_t serial_ = 0;            // identity in contact pairs
     size_t index_ = 0;               // position in the world's list
+    size_t ownedIndex_ = 0;          // position in the world's list of own bodies, while it has one
     bool built_ = false;
     Built spec_;
     b2Body* ownBody_ = nullptr;
@@ -98,6 +110,9 @@ private:
     uint64_t poseStamp_ = 0;  // the same when the own body last followed the transform
     bool badPose_ = false;  // a non-finite transform was reported
     float preStepXf_[4] = {};  // the own body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
+    std::vector<Collider*> partners_;  // the other sides of its touching pairs
+    bool inCrowd_ = false;             // filed in the world's spatial grid under crowdId_
+    uint32_t crowdId_ = 0;
 };
 
 }  // namespace engine

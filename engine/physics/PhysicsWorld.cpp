@@ -1,8 +1,10 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -30,6 +32,79 @@ bool Near(Vec2 a, Vec2 b) {
 bool Overlap(const b2Fixture* a, const b2Fixture* b) {
     return b2TestOverlap(a->GetShape(), 0, b->GetShape(), 0, a->GetBody()->GetTransform(),
                          b->GetBody()->GetTransform());
+}
+
+b2Transform XfOf(const float (&noted)[4]) {
+    b2Transform xf;
+    xf.p.Set(noted[0], noted[1]);
+    xf.q.s = noted[2];
+    xf.q.c = noted[3];
+    return xf;
+}
+
+// A crowd collider's shape as Box2D would hold it on a lone body at the collider's pose.
+struct CrowdShape {
+    b2CircleShape circle;
+    b2PolygonShape box;
+    const b2Shape* shape = nullptr;
+    b2Transform xf;
+};
+
+void DescribeCrowd(bool circle, Vec2 center, float radius, Vec2 halfSize, Vec2 pos, float angle,
+                   CrowdShape& out) {
+    out.xf.Set({pos.x, pos.y}, angle);
+    if (circle) {
+        out.circle.m_p.Set(center.x, center.y);
+        out.circle.m_radius = radius;
+        out.shape = &out.circle;
+    } else {
+        out.box.SetAsBox(halfSize.x, halfSize.y, {center.x, center.y}, 0);
+        out.shape = &out.box;
+    }
+}
+
+SpatialGrid::Box BoxOf(const b2AABB& a) {
+    return {{a.lowerBound.x, a.lowerBound.y}, {a.upperBound.x, a.upperBound.y}};
+}
+
+// Two solids touch as a Box2D contact would say at these poses: its manifold has a point.
+bool ManifoldTouches(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+    b2Manifold m;
+    m.pointCount = 0;
+    bool aCircle = a->GetType() == b2Shape::e_circle, bCircle = b->GetType() == b2Shape::e_circle;
+    if (aCircle && bCircle)
+        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b),
+                         xb);
+    else if (!aCircle && bCircle)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
+                                  static_cast<const b2CircleShape*>(b), xb);
+    else if (aCircle && !bCircle)
+        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb,
+                                  static_cast<const b2CircleShape*>(a), xa);
+    else
+        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa,
+                          static_cast<const b2PolygonShape*>(b), xb);
+    return m.pointCount > 0;
+}
+
+// A dynamic body that ends its step this deep in a static solid would have been stopped there by Box2D's
+// continuous collision, which also marks their contact touching in that step: the cores closer than the
+// target separation of its time of impact (three linear slops inside the sum of the radii) and its
+// tolerance.
+bool DeepEnoughForImpact(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
+    b2DistanceInput in;
+    in.proxyA.Set(a, 0);
+    in.proxyB.Set(b, 0);
+    in.transformA = xa;
+    in.transformB = xb;
+    in.useRadii = false;
+    b2SimplexCache cache;
+    cache.count = 0;
+    b2DistanceOutput out;
+    b2Distance(&out, &cache, &in);
+    float total = in.proxyA.m_radius + in.proxyB.m_radius;
+    float target = std::max(b2_linearSlop, total - 3.0f * b2_linearSlop);
+    return out.distance < target + 0.25f * b2_linearSlop;
 }
 
 // A transform at a non-finite place or angle would break the world: the body stays where it was, and the
@@ -69,6 +144,8 @@ PhysicsWorld::~PhysicsWorld() {
     // Components that outlive the module forget their bodies (the world frees them all).
     for (Collider* c : colliders_) {
         c->world_ = nullptr;
+        c->inCrowd_ = false;
+        c->partners_.clear();
         c->fixture_ = nullptr;
         c->ownBody_ = nullptr;
         c->built_ = false;
@@ -90,6 +167,16 @@ int PhysicsWorld::bodyCount() const {
     return world_->GetBodyCount();
 }
 
+bool PhysicsWorld::CirclesOverlap(Vec2 a, float radiusA, Vec2 b, float radiusB) {
+    b2CircleShape ca, cb;
+    ca.m_radius = radiusA;
+    cb.m_radius = radiusB;
+    b2Transform xa, xb;
+    xa.Set({a.x, a.y}, 0);
+    xb.Set({b.x, b.y}, 0);
+    return b2TestOverlap(&ca, 0, &cb, 0, xa, xb);
+}
+
 PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider* a, const Collider* b) {
     return a->serial_ < b->serial_ ? PairKey{a->serial_, b->serial_} : PairKey{b->serial_, a->serial_};
 }
@@ -107,14 +194,21 @@ void PhysicsWorld::AddCollider(Collider* c) {
 
 void PhysicsWorld::RemoveCollider(Collider* c) {
     DropFixture(c);
+    LeaveCrowd(c);
     if (c->ownBody_) {
-        world_->DestroyBody(c->ownBody_);
-        c->ownBody_ = nullptr;
+        DropOwnBody(c);
     }
     c->built_ = false;
     // Its pairs go silently: no exit for a collider that is switched off or destroyed.
-    for (auto it = pairs_.begin(); it != pairs_.end();)
-        it = (it->second.a == c || it->second.b == c) ? pairs_.erase(it) : std::next(it);
+    while (!c->partners_.empty()) {
+        Collider* other = c->partners_.back();
+        auto it = pairs_.find(KeyOf(c, other));
+        if (it != pairs_.end()) {
+            ErasePair(it);
+        } else {
+            c->partners_.pop_back();
+        }
+    }
     Collider* last = colliders_.back();
     colliders_[c->index_] = last;
     last->index_ = c->index_;
@@ -194,7 +288,23 @@ void PhysicsWorld::ApplyMass(Rigidbody* rb) {
 
 // ---- the step ----
 
+void PhysicsWorld::CrowdSnapshot(std::vector<CrowdFacts>& out) const {
+    out.clear();
+    for (const Collider* c : colliders_) {
+        if (!c->inCrowd_) continue;
+        const Collider::Built& s = c->spec_;
+        out.push_back({c->serial_, c->ownPos_, c->ownAngle_, s.circle, s.center, s.radius, s.halfSize,
+                       s.family, s.group});
+    }
+}
+
 void PhysicsWorld::PhysicsStep(float fixedDt) {
+    auto start = std::chrono::steady_clock::now();
+    StepWorld(fixedDt);
+    stepNanos_ += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+}
+
+void PhysicsWorld::StepWorld(float fixedDt) {
     SyncRigidbodiesIn();
     SyncColliders();
     NoteTransformsBeforeStep();
@@ -289,15 +399,17 @@ Collider::Built PhysicsWorld::Wish(Collider* c) {
         w.angle = 0;
     }
     if (!std::isfinite(w.center.x) || !std::isfinite(w.center.y) || !std::isfinite(w.angle)) w.none = true;
+    w.crowd = c->crowd && !c->isTrigger && !c->attached_ && !w.none;
     return w;
 }
 
 void PhysicsWorld::SyncColliders() {
     auto same = [](const Collider::Built& a, const Collider::Built& b) {
         if (a.none || b.none) return a.none == b.none;
-        return a.rigidbody == b.rigidbody && a.circle == b.circle && a.trigger == b.trigger &&
-               a.family == b.family && a.group == b.group && Near(a.center, b.center) &&
-               Near(a.angle, b.angle) && Near(a.radius, b.radius) && Near(a.halfSize, b.halfSize);
+        return a.rigidbody == b.rigidbody && a.crowd == b.crowd && a.circle == b.circle &&
+               a.trigger == b.trigger && a.family == b.family && a.group == b.group &&
+               Near(a.center, b.center) && Near(a.angle, b.angle) && Near(a.radius, b.radius) &&
+               Near(a.halfSize, b.halfSize);
     };
     // A collider whose transform chain, settings and rigidbody are as they were at its last wish would
     // wish for the same fixture again: it is skipped.
@@ -317,8 +429,11 @@ void PhysicsWorld::SyncColliders() {
             Collider::Built w = Wish(c);
             if (!c->built_ || !same(w, c->spec_)) Rebuild(c, w);
         }
-        if (c->ownBody_ && stamp != c->poseStamp_) {
-            SyncOwnBodyPose(c);
+        if (stamp != c->poseStamp_) {
+            if (c->ownBody_)
+                SyncOwnBodyPose(c);
+            else if (c->inCrowd_)
+                SyncCrowdPose(c);
             c->poseStamp_ = stamp;
         }
     }
@@ -340,8 +455,7 @@ bool Same(const float (&noted)[4], const b2Body* b) {
 
 void PhysicsWorld::NoteTransformsBeforeStep() {
     for (Rigidbody* rb : rigidbodies_) Note(rb->preStepXf_, rb->body_);
-    for (Collider* c : colliders_)
-        if (c->ownBody_) Note(c->preStepXf_, c->ownBody_);
+    for (Collider* c : owned_) Note(c->preStepXf_, c->ownBody_);
 }
 
 // Box2D tests a trigger pair's overlap at the beginning of its step. A fixture whose body still stands
@@ -355,8 +469,8 @@ bool PhysicsWorld::StandsAsAtStepStart(const b2Fixture* f) {
 }
 
 void PhysicsWorld::SyncMovedOwnBodies() {
-    for (Collider* c : colliders_) {
-        if (!c->ownBody_) continue;
+    // (A crowd collider has no rigidbody to carry it, so nothing moves it during the step.)
+    for (Collider* c : owned_) {
         uint64_t stamp = c->transform().WorldStamp();
         if (stamp == c->poseStamp_) continue;
         SyncOwnBodyPose(c);
@@ -376,12 +490,16 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
     DropFixture(c);
     c->spec_ = wish;
     c->built_ = true;
-    bool needOwnBody = !wish.none && !wish.rigidbody;
+    bool needOwnBody = !wish.none && !wish.rigidbody && !wish.crowd;
     if (c->ownBody_ && !needOwnBody) {
-        world_->DestroyBody(c->ownBody_);
-        c->ownBody_ = nullptr;
+        DropOwnBody(c);
     }
+    if (!wish.crowd) LeaveCrowd(c);
     if (wish.none) return;
+    if (wish.crowd) {
+        FileInCrowd(c);
+        return;
+    }
 
     b2Body* carrier = nullptr;
     if (wish.rigidbody) {
@@ -406,6 +524,8 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
             def.allowSleep = false;
             def.userData.pointer = static_cast<uintptr_t>(nextBodySerial_++);
             c->ownBody_ = world_->CreateBody(&def);
+            c->ownedIndex_ = owned_.size();
+            owned_.push_back(c);
             c->poseStamp_ = 0;
         }
         carrier = c->ownBody_;
@@ -431,6 +551,18 @@ void PhysicsWorld::Rebuild(Collider* c, const Collider::Built& wish) {
     if (wish.rigidbody) ApplyMass(wish.rigidbody);
 }
 
+// The colliders with bodies of their own are also listed apart, so that the passes that only concern
+// own bodies skip the crowd.
+void PhysicsWorld::DropOwnBody(Collider* c) {
+    if (!c->ownBody_) return;
+    world_->DestroyBody(c->ownBody_);
+    c->ownBody_ = nullptr;
+    Collider* last = owned_.back();
+    owned_[c->ownedIndex_] = last;
+    last->ownedIndex_ = c->ownedIndex_;
+    owned_.pop_back();
+}
+
 void PhysicsWorld::SyncOwnBodyPose(Collider* c) {
     Transform& t = c->transform();
     Vec2 p = t.position().xy();
@@ -442,7 +574,142 @@ void PhysicsWorld::SyncOwnBodyPose(Collider* c) {
     c->ownAngle_ = a;
 }
 
+// ---- the crowd ----
+
+void PhysicsWorld::FileInCrowd(Collider* c) {
+    Transform& t = c->transform();
+    Vec2 p = t.position().xy();
+    float a = t.rotationZ() * kDeg2Rad;
+    if (FinitePose(p, a, c->badPose_, c->name())) {
+        c->ownPos_ = p;
+        c->ownAngle_ = a;
+    } else if (!c->inCrowd_) {
+        c->ownPos_ = {};
+        c->ownAngle_ = 0;
+    }
+    CrowdShape shape;
+    DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize, c->ownPos_,
+                  c->ownAngle_, shape);
+    b2AABB box;
+    shape.shape->ComputeAABB(&box, shape.xf, 0);
+    if (c->inCrowd_) {
+        crowd_.Move(c->crowdId_, BoxOf(box));
+    } else {
+        c->crowdId_ = crowd_.Insert(BoxOf(box), reinterpret_cast<uintptr_t>(c));
+        c->inCrowd_ = true;
+    }
+    c->poseStamp_ = t.WorldStamp();
+}
+
+void PhysicsWorld::LeaveCrowd(Collider* c) {
+    if (!c->inCrowd_) return;
+    crowd_.Remove(c->crowdId_);
+    c->inCrowd_ = false;
+}
+
+void PhysicsWorld::SyncCrowdPose(Collider* c) {
+    Transform& t = c->transform();
+    Vec2 p = t.position().xy();
+    float a = t.rotationZ() * kDeg2Rad;
+    if (p == c->ownPos_ && a == c->ownAngle_) return;
+    if (!FinitePose(p, a, c->badPose_, c->name())) return;
+    c->ownPos_ = p;
+    c->ownAngle_ = a;
+    CrowdShape shape;
+    DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize, p, a, shape);
+    b2AABB box;
+    shape.shape->ComputeAABB(&box, shape.xf, 0);
+    crowd_.Move(c->crowdId_, BoxOf(box));
+}
+
+// Every fixture of a dynamic body meets the crowd colliders near it (static bodies and kinematic ones
+// never meet a lone solid). Triggers touch while their shapes overlap at the step's end; solids touch
+// when Box2D would have called their contact touching: by the manifold at the step's start, by the
+// depth at which its continuous collision stops a body during the step, or (a pair already touching)
+// while the shapes still overlap.
+void PhysicsWorld::MeetCrowd() {
+    if (crowd_.size() == 0) return;
+    constexpr float kMargin = 4 * b2_linearSlop;  // covers the overlap tests' tolerance
+    std::vector<SpatialGrid::Id> near;
+    for (b2Body* body = world_->GetBodyList(); body; body = body->GetNext()) {
+        if (body->GetType() != b2_dynamicBody || !body->IsEnabled()) continue;
+        const b2Transform& now = body->GetTransform();
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            Collider* a = ColliderOf(f);
+            if (!a) continue;
+            bool trigger = f->IsSensor();
+            const b2Shape* shape = f->GetShape();
+            b2AABB box;
+            shape->ComputeAABB(&box, now, 0);
+            b2Transform before = now;
+            if (!trigger) {
+                if (const Rigidbody* rb = a->spec_.rigidbody; rb && rb->body_ == body)
+                    before = XfOf(rb->preStepXf_);
+                b2AABB old;
+                shape->ComputeAABB(&old, before, 0);
+                box.Combine(old);
+            }
+            box.lowerBound -= b2Vec2(kMargin, kMargin);
+            box.upperBound += b2Vec2(kMargin, kMargin);
+            near = crowd_.Query(BoxOf(box));
+            for (SpatialGrid::Id id : near) {
+                Collider* c = reinterpret_cast<Collider*>(crowd_.ValueOf(id));
+                if (c->spec_.family != a->spec_.family || c->spec_.group == a->spec_.group) continue;
+                CrowdShape other;
+                DescribeCrowd(c->spec_.circle, c->spec_.center, c->spec_.radius, c->spec_.halfSize,
+                              c->ownPos_, c->ownAngle_, other);
+                auto it = pairs_.find(KeyOf(a, c));
+                if (it != pairs_.end() && it->second.trigger != trigger) {
+                    ErasePair(it);
+                    it = pairs_.end();
+                }
+                bool touching;
+                if (trigger) {
+                    touching = b2TestOverlap(shape, 0, other.shape, 0, now, other.xf);
+                } else {
+                    touching = ManifoldTouches(shape, before, other.shape, other.xf) ||
+                               DeepEnoughForImpact(shape, now, other.shape, other.xf) ||
+                               (it != pairs_.end() && b2TestOverlap(shape, 0, other.shape, 0, now, other.xf));
+                }
+                if (it != pairs_.end()) {
+                    it->second.visited = true;
+                    if (!touching) {
+                        if (trigger) events_.push_back({a, c, EventKind::TriggerExit, it->second.family});
+                        ErasePair(it);
+                    }
+                } else if (touching) {
+                    ContactFamily family = a->spec_.family;
+                    AddPair(Pair{a, c, trigger, family, true});
+                    events_.push_back(
+                        {a, c, trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, family});
+                }
+            }
+        }
+    }
+}
+
 // ---- contacts ----
+
+// Each collider lists its partners, so that one switched off drops its pairs without a search.
+void PhysicsWorld::AddPair(const Pair& p) {
+    pairs_.emplace(KeyOf(p.a, p.b), p);
+    p.a->partners_.push_back(p.b);
+    p.b->partners_.push_back(p.a);
+}
+
+std::map<PhysicsWorld::PairKey, PhysicsWorld::Pair>::iterator PhysicsWorld::ErasePair(
+    std::map<PairKey, Pair>::iterator it) {
+    auto unlist = [](Collider* from, Collider* partner) {
+        auto& list = from->partners_;
+        auto at = std::find(list.begin(), list.end(), partner);
+        if (at == list.end()) return;
+        *at = list.back();
+        list.pop_back();
+    };
+    unlist(it->second.a, it->second.b);
+    unlist(it->second.b, it->second.a);
+    return pairs_.erase(it);
+}
 
 void PhysicsWorld::UpdateContacts() {
     for (auto& entry : pairs_) entry.second.visited = false;
@@ -459,7 +726,7 @@ void PhysicsWorld::UpdateContacts() {
         bool trigger = fa->IsSensor() || fb->IsSensor();
         auto it = pairs_.find(KeyOf(a, b));
         if (it != pairs_.end() && it->second.trigger != trigger) {
-            pairs_.erase(it);
+            ErasePair(it);
             it = pairs_.end();
         }
         // A trigger pair that Box2D found overlapping needs no second test while neither body moved
@@ -471,17 +738,19 @@ void PhysicsWorld::UpdateContacts() {
             it->second.visited = true;
             if (!touching) {
                 if (trigger) events_.push_back({a, b, EventKind::TriggerExit, it->second.family});
-                pairs_.erase(it);
+                ErasePair(it);
             }
         } else if (touching) {
             ContactFamily family = a->spec_.family;
-            pairs_.emplace(KeyOf(a, b), Pair{a, b, trigger, family, true});
+            AddPair(Pair{a, b, trigger, family, true});
             events_.push_back({a, b, trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, family});
         }
     }
 
+    MeetCrowd();
+
     // Touching pairs without a contact now: a fixture was rebuilt (its new contact comes at the next step)
-    // or they moved apart.
+    // or they moved apart (a crowd pair that no fixture's question found is apart).
     for (auto it = pairs_.begin(); it != pairs_.end();) {
         Pair& p = it->second;
         if (p.visited) {
@@ -498,7 +767,7 @@ void PhysicsWorld::UpdateContacts() {
             continue;
         }
         if (p.trigger) events_.push_back({p.a, p.b, EventKind::TriggerExit, p.family});
-        it = pairs_.erase(it);
+        it = ErasePair(it);
     }
 }
 

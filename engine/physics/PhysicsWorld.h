@@ -14,6 +14,13 @@
 //
 // Deactivating or destroying an object (or disabling a collider) drops its pairs without an exit, so it
 // has no contacts while inactive and a fresh enter when it comes back still touching.
+//
+// Crowd colliders (Collider.h) are filed in a spatial grid instead of Box2D. After each step every
+// fixture that a static body could meet (on a dynamic body: the rigidbodies' solids and every trigger)
+// asks the grid for the crowd colliders near it and tests them as Box2D would have: a trigger pair by
+// the same shape overlap at the step's end, a solid pair by the same manifold at the step's start or by
+// the penetration at its end at which Box2D's continuous collision would have stopped the body. Their
+// events join the others after Box2D's own pairs.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +34,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SpatialGrid.h"
 
 class b2World;
 class b2Body;
@@ -44,6 +52,11 @@ public:
     // Counts for tests and benchmarks.
     int bodyCount() const;
     size_t touchingPairCount() const { return pairs_.size(); }
+    size_t crowdCount() const { return crowd_.size(); }
+
+    // Whether two circles overlap by the test that trigger contacts use (shapes touching within Box2D's
+    // tolerance), for game code that tests a distance where it needs no contact.
+    static bool CirclesOverlap(Vec2 a, float radiusA, Vec2 b, float radiusB);
 
     // The iterations of each Box2D step.
     static constexpr int kVelocityIterations = 8;
@@ -61,6 +74,21 @@ public:
         const void* group = nullptr;
     };
     static FixtureFacts FactsOf(const b2Fixture* f);
+    // The crowd colliders as the grid holds them (pose and shape in the frame of that pose), and the
+    // time spent in PhysicsStep since the world was made.
+    struct CrowdFacts {
+        uint64_t collider = 0;
+        Vec2 position{};
+        float angle = 0;  // radians
+        bool circle = true;
+        Vec2 center{};
+        float radius = 0;
+        Vec2 halfSize{};
+        ContactFamily family = ContactFamily::Physics3D;
+        const void* group = nullptr;
+    };
+    void CrowdSnapshot(std::vector<CrowdFacts>& out) const;
+    double stepNanos() const { return stepNanos_; }
 
 private:
     friend class Collider;
@@ -90,10 +118,12 @@ private:
     void DestroyBody(Rigidbody* rb);
     void ApplyMass(Rigidbody* rb);
 
+    void StepWorld(float fixedDt);
     void SyncRigidbodiesIn();
     void SyncRigidbodiesOut();
     void SyncColliders();
     void SyncOwnBodyPose(Collider* c);
+    void DropOwnBody(Collider* c);
     // Own bodies whose transforms moved during the step (carried by a rigidbody) follow them.
     void SyncMovedOwnBodies();
     void NoteTransformsBeforeStep();
@@ -103,6 +133,12 @@ private:
     void DropFixture(Collider* c);
     Rigidbody* FindAttached(Collider* c) const;
     void UpdateContacts();
+    void AddPair(const Pair& p);
+    std::map<PairKey, Pair>::iterator ErasePair(std::map<PairKey, Pair>::iterator it);
+    void MeetCrowd();
+    void FileInCrowd(Collider* c);
+    void LeaveCrowd(Collider* c);
+    void SyncCrowdPose(Collider* c);
     void Dispatch();
     void DispatchSide(const Ref<Collider>& self, const Ref<Collider>& other, EventKind kind,
                       ContactFamily family);
@@ -111,12 +147,15 @@ private:
     std::unique_ptr<Filter> filter_;
     std::unique_ptr<b2World> world_;
     std::vector<Collider*> colliders_;     // registered (enabled, active) colliders
+    std::vector<Collider*> owned_;         // those of them with a body of their own
     std::vector<Rigidbody*> rigidbodies_;  // every rigidbody that has a body
     std::map<PairKey, Pair> pairs_;        // touching pairs
+    SpatialGrid crowd_{2.f};               // crowd colliders, by their boxes
     std::vector<Event> events_;
     uint64_t nextSerial_ = 1;
     uint64_t nextBodySerial_ = 1;
     uint64_t epoch_ = 1;  // bumped when a rigidbody appears, goes or changes activity
+    double stepNanos_ = 0;
 };
 
 }  // namespace engine
