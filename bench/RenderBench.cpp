@@ -137,7 +137,7 @@ Figures Measure(Engine& e, bool battle, int blocks, int perBlock) {
     return f;
 }
 
-Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock) {
+Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock, int profileFrames = 0) {
     std::string error;
     if (!GameBoot::Open(dataDir, error)) {
         std::fprintf(stderr, "cannot start the game: %s\n", error.c_str());
@@ -171,7 +171,14 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
         } else {
             for (int i = 0; i < 6 * 60; ++i) e.Step(kFrame);  // the hub's opening: fog, panels, texts
         }
-        f = Measure(e, scene == 2, blocks, perBlock);
+        if (profileFrames > 0) {
+            for (int i = 0; i < profileFrames; ++i) {
+                if (scene == 2) TopUp(50);
+                e.Step(kFrame);
+            }
+        } else {
+            f = Measure(e, scene == 2, blocks, perBlock);
+        }
         e.Module<Renderer>().Close();
     }
     GameBoot::Close();
@@ -189,7 +196,13 @@ void Print(const char* name, const Figures& f) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    int profileScene = 0, profileFrames = 0;
     bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    // --profile hub|battle [frames]: only that scene's frames, nothing measured, for a profiler.
+    if (argc > 2 && std::string(argv[1]) == "--profile") {
+        profileScene = std::string(argv[2]) == "battle" ? 2 : 1;
+        profileFrames = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2000;
+    }
     Log::SetQuiet(true);
 
     char pattern[] = "/tmp/fogrunner-render-bench-XXXXXX";
@@ -200,6 +213,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     Audio::InitNull();
+    if (profileScene > 0) {
+        RunScene(dir, profileScene, 0, 0, profileFrames);
+        Audio::Shutdown();
+        SDL_Quit();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        return 0;
+    }
     const int blocks = quick ? 3 : 7, perBlock = quick ? 10 : 40;
 
     std::printf("Software-rendered frame, 720 x 1280 headless (medians of %d blocks of %d frames)\n", blocks,

@@ -1,16 +1,18 @@
 #include "engine/render/SpanCanvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 
-// Sixteen bytes (four pixels) and the same widened to 16 bits a byte; the compiler turns arithmetic on
-// these into vector instructions whatever the optimisation level.
+// Sixteen bytes (four pixels), the same widened to 16 bits a byte, and four whole pixels; the compiler
+// turns arithmetic on these into vector instructions whatever the optimisation level.
 typedef uint8_t Bytes16 __attribute__((vector_size(16)));
 typedef uint16_t Words16 __attribute__((vector_size(32)));
+typedef uint32_t Pixels4 __attribute__((vector_size(16)));
 
 // One pixel: its four bytes as two pairs of 16-bit lanes in one 32-bit word, each lane multiplied by
 // 255 - alpha (at most 65025, so no lane spills into the next) and divided by 255.
@@ -19,6 +21,49 @@ inline uint32_t BlendOne(uint32_t p, uint32_t premultiplied, uint32_t inverse) {
     lo = ((lo + 0x00010001u + ((lo >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
     hi = (hi + 0x00010001u + ((hi >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
     return (lo | hi) + premultiplied;
+}
+
+// Four pixels at once, as BlendOne does each of them.
+inline Bytes16 BlendFour(Bytes16 d, Bytes16 source, uint16_t inverse) {
+    Words16 w = __builtin_convertvector(d, Words16) * inverse;
+    w = (w + 1 + (w >> 8)) >> 8;
+    return __builtin_convertvector(w, Bytes16) + source;
+}
+
+// The blend of one row with the constants made once for a whole fill: eight pixels a step while they
+// last (two independent halves keep the multipliers busy), then four, then one by one.
+inline void BlendPixels(uint32_t* px, int n, Bytes16 source, uint32_t premultiplied, uint16_t inverse) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        Bytes16 a, b;
+        std::memcpy(&a, px + i, 16);
+        std::memcpy(&b, px + i + 4, 16);
+        a = BlendFour(a, source, inverse);
+        b = BlendFour(b, source, inverse);
+        std::memcpy(px + i, &a, 16);
+        std::memcpy(px + i + 4, &b, 16);
+    }
+    if (i + 4 <= n) {
+        Bytes16 a;
+        std::memcpy(&a, px + i, 16);
+        a = BlendFour(a, source, inverse);
+        std::memcpy(px + i, &a, 16);
+        i += 4;
+    }
+    for (; i < n; ++i) px[i] = BlendOne(px[i], premultiplied, inverse);
+}
+
+inline void StorePixels(uint32_t* px, int n, Pixels4 value4) {
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        std::memcpy(px + i, &value4, 16);
+        std::memcpy(px + i + 4, &value4, 16);
+    }
+    if (i + 4 <= n) {
+        std::memcpy(px + i, &value4, 16);
+        i += 4;
+    }
+    for (; i < n; ++i) px[i] = value4[0];
 }
 
 }  // namespace
@@ -53,25 +98,12 @@ uint32_t* SpanCanvas::Row(int y) const {
 }
 
 void SpanCanvas::StoreRow(uint32_t* px, int n, uint32_t value) {
-    std::fill(px, px + n, value);
+    StorePixels(px, n, Pixels4{value, value, value, value});
 }
 
 void SpanCanvas::BlendRow(uint32_t* px, int n, uint32_t premultiplied, unsigned alpha) {
-    const uint16_t inverse = static_cast<uint16_t>(255 - alpha);
-    Bytes16 source;
-    std::memcpy(&source, &premultiplied, 4);
-    std::memcpy(reinterpret_cast<uint8_t*>(&source) + 4, &premultiplied, 4);
-    std::memcpy(reinterpret_cast<uint8_t*>(&source) + 8, &source, 8);
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        Bytes16 d;
-        std::memcpy(&d, px + i, 16);
-        Words16 w = __builtin_convertvector(d, Words16) * inverse;
-        w = (w + 1 + (w >> 8)) >> 8;
-        Bytes16 out = __builtin_convertvector(w, Bytes16) + source;
-        std::memcpy(px + i, &out, 16);
-    }
-    for (; i < n; ++i) px[i] = BlendOne(px[i], premultiplied, inverse);
+    const Pixels4 source{premultiplied, premultiplied, premultiplied, premultiplied};
+    BlendPixels(px, n, std::bit_cast<Bytes16>(source), premultiplied, static_cast<uint16_t>(255 - alpha));
 }
 
 void SpanCanvas::Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned alpha) {
@@ -80,12 +112,15 @@ void SpanCanvas::Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned a
     y0 = std::max(y0, clip_.y);
     y1 = std::min(y1, clip_.y + clip_.h);
     if (x1 <= x0) return;
-    for (int y = y0; y < y1; ++y) {
-        if (alpha == 255)
-            StoreRow(Row(y) + x0, x1 - x0, value);
-        else
-            BlendRow(Row(y) + x0, x1 - x0, value, alpha);
+    const Pixels4 value4{value, value, value, value};
+    const int n = x1 - x0;
+    if (alpha == 255) {
+        for (int y = y0; y < y1; ++y) StorePixels(Row(y) + x0, n, value4);
+        return;
     }
+    const Bytes16 source = std::bit_cast<Bytes16>(value4);
+    const auto inverse = static_cast<uint16_t>(255 - alpha);
+    for (int y = y0; y < y1; ++y) BlendPixels(Row(y) + x0, n, source, value, inverse);
 }
 
 void SpanCanvas::FillSpan(int y, int x0, int x1, SDL_Color c) {
