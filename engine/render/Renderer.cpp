@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <filesystem>
@@ -68,6 +69,24 @@ int PixelEdge(float v) {
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
+
+// The words of a shape cache key, filled in order.
+struct KeyWriter {
+    std::array<uint32_t, 20>& words;
+    size_t n = 0;
+    void Add(float v) { Add(std::bit_cast<uint32_t>(v)); }
+    void Add(uint32_t v) {
+        assert(n < words.size());
+        words[n++] = v;
+    }
+    void Add(SDL_Color c) { Add((uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a); }
+    void Add(const Rect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.w);
+        Add(r.h);
+    }
+};
 
 }  // namespace
 
@@ -139,6 +158,8 @@ void Renderer::FreeTextures() {
     for (auto& [key, img] : images_)
         if (img.texture && !img.placeholder) SDL_DestroyTexture(img.texture);
     images_.clear();
+    shapeCache_.clear();
+    recording_ = nullptr;
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     placeholder_ = nullptr;
 }
@@ -234,6 +255,7 @@ void Renderer::Render() {
     if (!renderer_) return;
     if (log_) log_->Clear();
     UpdateViewport();
+    AgeShapeCache();
     clipStack_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     Vec2 out = OutputSize();
@@ -347,11 +369,13 @@ void Renderer::DrawWorld(Camera& camera, Color background) {
         fogPlan_.active = false;
         FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
     }
+    drawingWorld_ = true;
     for (size_t i = first; i < visible_.size(); ++i) {
         drawingPlannedFog_ = fogPlan_.active && visible_[i] == fogPlan_.fog;
         DrawWorldSprite(camera, *visible_[i]);
         drawingPlannedFog_ = false;
     }
+    drawingWorld_ = false;
     fogPlan_.active = false;
 }
 
@@ -1151,6 +1175,10 @@ void Renderer::BeforeOwnFill() {
 
 void Renderer::EmitSpans(SDL_Color c) {
     // spanRects_, clipped, drawn in one go.
+    if (recording_) {
+        recording_->runs.push_back({c, recording_->rects.size(), spanRects_.size()});
+        recording_->rects.insert(recording_->rects.end(), spanRects_.begin(), spanRects_.end());
+    }
     const int cx0 = clipPx_.x, cy0 = clipPx_.y, cx1 = clipPx_.x + clipPx_.w, cy1 = clipPx_.y + clipPx_.h;
     size_t n = 0;
     for (const SDL_Rect& r : spanRects_) {
@@ -1172,6 +1200,52 @@ void Renderer::EmitSpans(SDL_Color c) {
     SDL_RenderFillRects(renderer_, spanRects_.data(), static_cast<int>(spanRects_.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sdlPending_ = true;
+}
+
+size_t Renderer::ShapeKeyHash::operator()(const ShapeKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t w : k.words) h = (h ^ w) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+bool Renderer::DrawCachedShape(const ShapeKey& key) {
+    // The key ends with the canvas mapping, which every shape's pixels depend on.
+    ShapeKey full = key;
+    size_t n = full.words.size();
+    full.words[n - 3] = std::bit_cast<uint32_t>(scale_);
+    full.words[n - 2] = std::bit_cast<uint32_t>(offset_.x);
+    full.words[n - 1] = std::bit_cast<uint32_t>(offset_.y);
+    auto it = shapeCache_.find(full);
+    if (it != shapeCache_.end()) {
+        CachedShape& shape = it->second;
+        shape.lastUsed = frameNo_;
+        for (const ShapeRun& run : shape.runs) {
+            spanRects_.assign(shape.rects.begin() + static_cast<long>(run.first),
+                              shape.rects.begin() + static_cast<long>(run.first + run.count));
+            EmitSpans(run.color);
+        }
+        return true;
+    }
+    if (shapeCache_.size() < kShapeCacheLimit) {
+        recordingKey_ = full;
+        recording_ = &shapeCache_[full];
+        recording_->lastUsed = frameNo_;
+    }
+    return false;
+}
+
+void Renderer::EndCachedShape(bool keep) {
+    if (recording_ && !keep) shapeCache_.erase(recordingKey_);
+    recording_ = nullptr;
+}
+
+void Renderer::AgeShapeCache() {
+    ++frameNo_;
+    if (frameNo_ % kShapeCacheAge != 0 && shapeCache_.size() < kShapeCacheLimit) return;
+    // Every so often, and whenever the cache is full, what was not drawn lately goes.
+    uint64_t keepFrom = frameNo_ > kShapeCacheAge ? frameNo_ - kShapeCacheAge : 0;
+    if (shapeCache_.size() >= kShapeCacheLimit) keepFrom = frameNo_ - 1;
+    std::erase_if(shapeCache_, [keepFrom](const auto& entry) { return entry.second.lastUsed < keepFrom; });
 }
 
 void Renderer::EmitRect(const SDL_Rect& r, SDL_Color c) {
@@ -1208,6 +1282,29 @@ void Renderer::FillRect(const Rect& r, Color c) {
 }
 
 void Renderer::FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow) {
+    ShapeKey key;
+    KeyWriter w{key.words};
+    w.Add(uint32_t{1});
+    w.Add(r);
+    w.Add(radius);
+    w.Add(ToSdl(c));
+    const bool shaded = shadow && shadow->color.a > 0;
+    w.Add(uint32_t{shaded});
+    if (shaded) {
+        w.Add(shadow->color.r);
+        w.Add(shadow->color.g);
+        w.Add(shadow->color.b);
+        w.Add(shadow->color.a);
+        w.Add(shadow->offset.x);
+        w.Add(shadow->offset.y);
+        w.Add(shadow->blur);
+    }
+    if (DrawCachedShape(key)) return;
+    FillRoundedRows(r, radius, c, shadow);
+    EndCachedShape(true);
+}
+
+void Renderer::FillRoundedRows(const Rect& r, float radius, Color c, const Shadow* shadow) {
     // The panel's rows; under an opaque panel its shadow is drawn only where it shows (the fringe).
     SDL_Color panel = ToSdl(c);
     coverRows_.Reset(0, 0);
@@ -1304,6 +1401,27 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float
 
 bool Renderer::DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color color, float rotationDeg,
                                  const FillSpec& fill, bool flipX, bool flipY) {
+    // The world moves from frame to frame; its shapes are cut as they come.
+    if (drawingWorld_) return DrawSoftwareShapeRows(sprite, r, color, rotationDeg, fill, flipX, flipY);
+    ShapeKey key;
+    KeyWriter w{key.words};
+    w.Add(uint32_t{2} | (uint32_t(sprite.shape) << 8) | (uint32_t(fill.method) << 16) | (uint32_t{flipX} << 24) |
+          (uint32_t{flipY} << 25) | (uint32_t{fill.clockwise} << 26));
+    w.Add(r);
+    w.Add(ToSdl(color));
+    w.Add(rotationDeg);
+    w.Add(fill.amount);
+    w.Add(static_cast<uint32_t>(fill.origin));
+    w.Add(sprite.ringThickness);
+    w.Add(sprite.cornerRadius);
+    if (DrawCachedShape(key)) return true;
+    const bool drawn = DrawSoftwareShapeRows(sprite, r, color, rotationDeg, fill, flipX, flipY);
+    EndCachedShape(drawn);
+    return drawn;
+}
+
+bool Renderer::DrawSoftwareShapeRows(const Sprite& sprite, const Rect& r, Color color, float rotationDeg,
+                                     const FillSpec& fill, bool flipX, bool flipY) {
     // The shapes that need no triangles: false leaves the shape to them (stars, radial fills, turned
     // ellipses).
     const bool whole = fill.method == FillMethod::None || fill.amount >= 1;

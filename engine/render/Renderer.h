@@ -30,6 +30,8 @@
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <span>
@@ -150,6 +152,7 @@ public:
 
     // Counters for tests and benchmarks.
     size_t textCacheSize() const { return textCache_.size(); }
+    size_t shapeCacheSize() const { return shapeCache_.size(); }
     static constexpr size_t kTextCacheLimit = 512;
     // Benchmarks and tests: while a log is set, each frame's fills and copies are recorded into it (each
     // Render starts it afresh); Replay hands a recorded frame to SDL's own fills and copies.
@@ -212,6 +215,31 @@ private:
         int x0, x1, colour;  // colour: index into layerColours_
     };
 
+    // The UI's shapes come back frame after frame with the same placement and colour: their pixel rows
+    // (before clipping, each run with its colour) are kept under a key of everything that decides them,
+    // and drawn again from there without being cut anew. Entries that go unused for a while are dropped.
+    struct ShapeKey {
+        std::array<uint32_t, 20> words{};
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeKeyHash {
+        size_t operator()(const ShapeKey& k) const;
+    };
+    struct ShapeRun {
+        SDL_Color color;
+        size_t first = 0, count = 0;
+    };
+    struct CachedShape {
+        std::vector<SDL_Rect> rects;
+        std::vector<ShapeRun> runs;
+        uint64_t lastUsed = 0;
+    };
+    static constexpr size_t kShapeCacheLimit = 1024;
+    static constexpr uint64_t kShapeCacheAge = 60;  // frames an unused entry is kept
+
+    bool DrawCachedShape(const ShapeKey& key);  // true: drawn; else the next emits are recorded
+    void EndCachedShape(bool keep);
+    void AgeShapeCache();
     void UpdateViewport();
     void DrawWorld(Camera& camera, Color background);
     bool LayerShapeOf(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
@@ -223,9 +251,12 @@ private:
     static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
     void LayerBand(int y0, int y1);
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
+    bool DrawSoftwareShapeRows(const Sprite& sprite, const Rect& r, Color c, float rotationDeg,
+                               const FillSpec& fill, bool flipX, bool flipY);
     bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
                            bool flipX, bool flipY);
     void FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow);
+    void FillRoundedRows(const Rect& r, float radius, Color c, const Shadow* shadow);
     SDL_FPoint Turned(Vec2 p, Vec2 pivot, float cs, float sn) const;
     SDL_Rect PixelRect(const Rect& r, Vec2 pivot) const;
     void TurnOutline(const std::vector<Vec2>& outline, Vec2 pivot, float rotationDeg);
@@ -300,6 +331,11 @@ private:
     std::string keyScratch_;
     std::unordered_map<std::string, ImageTexture> images_;
     SDL_Texture* placeholder_ = nullptr;
+    std::unordered_map<ShapeKey, CachedShape, ShapeKeyHash> shapeCache_;
+    CachedShape* recording_ = nullptr;  // the entry the emits go into, while a shape is first drawn
+    ShapeKey recordingKey_;
+    uint64_t frameNo_ = 0;
+    bool drawingWorld_ = false;
 };
 
 }  // namespace engine

@@ -204,6 +204,31 @@ TEST_F(ReferenceFrame, SdlReplayingTheFrameGivesTheSameBytes) {
     SDL_FreeSurface(theirs);
 }
 
+// The UI's shapes are cut into rows once and drawn from the kept rows afterwards: a frame drawn again
+// (and once more with a panel moved, which needs rows of its own) gives the bytes of drawing it afresh.
+TEST_F(ReferenceFrame, ShapesDrawnAgainFromTheirKeptRowsGiveTheSameBytes) {
+    DrawFrame();
+    EXPECT_GT(renderer.shapeCacheSize(), 0u);
+    SDL_Surface* first = renderer.CopyOutput();
+    const size_t kept = renderer.shapeCacheSize();
+    DrawFrame();
+    EXPECT_EQ(renderer.shapeCacheSize(), kept);
+    SDL_Surface* again = renderer.CopyOutput();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(first, again), 0);
+
+    Shadow shadow;
+    auto moved = [&] {
+        e.Step(1.f / 60);
+        renderer.FillRoundedRect({33, 47, 300, 160}, 24, Color::FromRGB(0x1E293B), &shadow);
+        return renderer.CopyOutput();
+    };
+    SDL_Surface* cut = moved();
+    EXPECT_EQ(renderer.shapeCacheSize(), kept + 1);
+    SDL_Surface* kept2 = moved();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(cut, kept2), 0);
+    for (SDL_Surface* s : {first, again, cut, kept2}) SDL_FreeSurface(s);
+}
+
 // Our blend against SDL's blended fill, for every alpha, over destinations that cover every byte value
 // in every channel (alpha included).
 TEST(SpanCanvasBlend, MatchesSdlsBlendedFillForEveryAlpha) {
