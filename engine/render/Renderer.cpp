@@ -151,8 +151,10 @@ bool Renderer::Open(const RendererOptions& options) {
 }
 
 void Renderer::FreeTextures() {
-    for (auto& [key, t] : textCache_)
+    for (auto& [key, t] : textCache_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.pixels) SDL_FreeSurface(t.pixels);
+    }
     textCache_.clear();
     textLru_.clear();
     for (auto& [key, img] : images_)
@@ -1626,13 +1628,17 @@ const Renderer::TextTexture* Renderer::Text(std::string_view text, FontWeight we
     tt.texture = SDL_CreateTextureFromSurface(renderer_, surf);
     tt.w = surf->w;
     tt.h = surf->h;
-    SDL_FreeSurface(surf);
+    if (tt.texture && canvas_.attached() && surf->format->format == SDL_PIXELFORMAT_ARGB8888)
+        tt.pixels = surf;
+    else
+        SDL_FreeSurface(surf);
     if (!tt.texture) return nullptr;
     SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
     while (textCache_.size() >= kTextCacheLimit && !textLru_.empty()) {
         auto old = textCache_.find(textLru_.back());
         if (old != textCache_.end()) {
             SDL_DestroyTexture(old->second.texture);
+            if (old->second.pixels) SDL_FreeSurface(old->second.pixels);
             textCache_.erase(old);
         }
         textLru_.pop_back();
@@ -1666,6 +1672,14 @@ void Renderer::DrawText(std::string_view text, FontWeight weight, float size, Co
     if (!t) return;
     SDL_FPoint p = ToOutput(topLeft);
     SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(t->w), static_cast<float>(t->h)};
+    if (t->pixels) {
+        // Our own blend of the line, recorded as the copy SDL would make of it.
+        const SDL_Color mod = ToSdl(color);
+        BeforeOwnFill();
+        canvas_.BlendImage(t->pixels, static_cast<int>(dst.x), static_cast<int>(dst.y), mod);
+        if (log_) log_->AddCopy(t->texture, mod, clipPx_, dst, false, 0, SDL_FLIP_NONE);
+        return;
+    }
     CopyTexture(t->texture, ToSdl(color), dst, false, 0, SDL_FLIP_NONE);
 }
 

@@ -24,8 +24,8 @@
 // rectangles. The opaque unturned rectangles and ellipses that open the world (the ground) are drawn as
 // one layer, each pixel once, over the background colour, so nothing is painted where they will cover
 // it (the fog's dark beyond its rim goes into that layer too where nothing else lies under it); and a
-// shadow under an opaque panel is drawn only where the panel leaves it showing. Text and images are
-// always copied by SDL.
+// shadow under an opaque panel is drawn only where the panel leaves it showing. Headless, lines of text
+// are blended by SpanCanvas too, with the bytes SDL's copy would give; images are always copied by SDL.
 #pragma once
 
 #include <SDL.h>
@@ -162,6 +162,7 @@ public:
 private:
     struct TextTexture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // headless: the line's own pixels, blended by the span canvas
         int w = 0, h = 0;
         std::list<std::string>::iterator lru;
     };

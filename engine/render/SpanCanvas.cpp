@@ -66,7 +66,86 @@ inline void StorePixels(uint32_t* px, int n, Pixels4 value4) {
     for (; i < n; ++i) px[i] = value4[0];
 }
 
+// SDL's copy of a blended picture. Unmodulated it takes each channel as s * a / 256 + d * (255 - a) / 256
+// (the alpha channel as if the picture's were 255), both rounded down, and an opaque pixel as it is.
+inline uint32_t CopyBlendOne(uint32_t s, uint32_t d) {
+    const uint32_t a = s >> 24;
+    if (a == 255) return s;
+    const uint32_t ia = 255 - a;
+    auto ch = [&](int shift) { return (((s >> shift) & 255) * a >> 8) + (((d >> shift) & 255) * ia >> 8); };
+    return ((255 * a >> 8) + ((d >> 24) * ia >> 8)) << 24 | ch(16) << 16 | ch(8) << 8 | ch(0);
+}
+
+// Modulated it multiplies the picture's colour and alpha by the modulation, premultiplies the colour
+// by that alpha (unless opaque) and blends each channel as s + d * (255 - a) / 255, every division
+// rounded down.
+struct ModulatedCopy {
+    bool colour = false, alpha = false;
+    SDL_Color mod{};
+    uint32_t Blend(uint32_t s, uint32_t d) const {
+        uint32_t sa = s >> 24, sr = (s >> 16) & 255, sg = (s >> 8) & 255, sb = s & 255;
+        if (colour) {
+            sr = sr * mod.r / 255;
+            sg = sg * mod.g / 255;
+            sb = sb * mod.b / 255;
+        }
+        if (alpha) sa = sa * mod.a / 255;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+        }
+        const uint32_t ia = 255 - sa;
+        const uint32_t dr = sr + ((d >> 16) & 255) * ia / 255, dg = sg + ((d >> 8) & 255) * ia / 255;
+        const uint32_t db = sb + (d & 255) * ia / 255, da = sa + (d >> 24) * ia / 255;
+        return da << 24 | dr << 16 | dg << 8 | db;
+    }
+};
+
+// True when the four pixels from p are wholly transparent.
+inline bool Transparent4(const uint32_t* p) {
+    Pixels4 v;
+    std::memcpy(&v, p, 16);
+    v &= 0xFF000000u;
+    return (v[0] | v[1] | v[2] | v[3]) == 0;
+}
+
+template <typename BlendFn>
+void CopyRows(const uint8_t* src, int srcPitch, uint8_t* dst, int dstPitch, int w, int h, BlendFn blend) {
+    for (int y = 0; y < h; ++y) {
+        const auto* s = reinterpret_cast<const uint32_t*>(src + static_cast<ptrdiff_t>(y) * srcPitch);
+        auto* d = reinterpret_cast<uint32_t*>(dst + static_cast<ptrdiff_t>(y) * dstPitch);
+        int x = 0;
+        while (x < w) {
+            if (x + 4 <= w && Transparent4(s + x)) {
+                x += 4;
+                continue;
+            }
+            if (s[x] >> 24) d[x] = blend(s[x], d[x]);
+            ++x;
+        }
+    }
+}
+
 }  // namespace
+
+void SpanCanvas::BlendImage(const SDL_Surface* image, int x, int y, SDL_Color mod) {
+    if (!surface_ || !image || image->format->format != SDL_PIXELFORMAT_ARGB8888) return;
+    const int x0 = std::max(x, clip_.x), y0 = std::max(y, clip_.y);
+    const int x1 = std::min(x + image->w, clip_.x + clip_.w), y1 = std::min(y + image->h, clip_.y + clip_.h);
+    if (x1 <= x0 || y1 <= y0) return;
+    const auto* src = static_cast<const uint8_t*>(image->pixels) + static_cast<ptrdiff_t>(y0 - y) * image->pitch +
+                      static_cast<ptrdiff_t>(x0 - x) * 4;
+    auto* dst = reinterpret_cast<uint8_t*>(Row(y0) + x0);
+    const bool colour = mod.r != 255 || mod.g != 255 || mod.b != 255, alpha = mod.a != 255;
+    if (!colour && !alpha) {
+        CopyRows(src, image->pitch, dst, surface_->pitch, x1 - x0, y1 - y0, CopyBlendOne);
+        return;
+    }
+    const ModulatedCopy m{colour, alpha, mod};
+    CopyRows(src, image->pitch, dst, surface_->pitch, x1 - x0, y1 - y0,
+             [&m](uint32_t s, uint32_t d) { return m.Blend(s, d); });
+}
 
 void SpanCanvas::Attach(SDL_Surface* surface) {
     surface_ = surface && surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface : nullptr;
