@@ -162,6 +162,7 @@ void Renderer::FreeTextures() {
     images_.clear();
     shapeCache_.clear();
     recording_ = nullptr;
+    lastWorldValid_ = false;
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     placeholder_ = nullptr;
 }
@@ -365,9 +366,20 @@ void Renderer::DrawWorld(Camera& camera, Color background) {
             if (!LayerShapeOf(camera, *visible_[first], lr, nothing)) break;
             if (!nothing) layer_.push_back(lr);
         }
-        PlanFog(camera, first);
-        DrawOpaqueLayer();
+        worldKey_.clear();
+        AddLayerKey();
+        fogPlan_.active = PlanFog(camera, first);
+        if (lastWorldValid_ && worldKey_ == lastWorldKey_) {
+            EmitLayerBuckets();  // the same layer as last frame, from its kept rows
+        } else {
+            if (fogPlan_.active) PlanFogRows();
+            fogPlan_.rimsValid = false;
+            DrawOpaqueLayer();
+            std::swap(worldKey_, lastWorldKey_);
+            lastWorldValid_ = true;
+        }
     } else {
+        lastWorldValid_ = false;
         fogPlan_.active = false;
         FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
     }
@@ -437,7 +449,34 @@ int Renderer::RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std
     return n;
 }
 
-void Renderer::PlanFog(const Camera& camera, size_t first) {
+void Renderer::AddLayerKey() {
+    auto add = [this](int v) { worldKey_.push_back(static_cast<uint32_t>(v)); };
+    add(clipPx_.x);
+    add(clipPx_.y);
+    add(clipPx_.w);
+    add(clipPx_.h);
+    add(static_cast<int>(OutputSize().x));
+    add(static_cast<int>(OutputSize().y));
+    for (const LayerRect& lr : layer_) {
+        add(lr.px.x);
+        add(lr.px.y);
+        add(lr.px.w);
+        add(lr.px.h);
+        add((lr.color.r << 24) | (lr.color.g << 16) | (lr.color.b << 8) | lr.color.a);
+        add(lr.ellipse);
+    }
+    for (const SpanRows& rows : layerEllipses_) {
+        add(rows.top);
+        add(static_cast<int>(rows.left.size()));
+        for (size_t i = 0; i < rows.left.size(); ++i) {
+            add(rows.left[i]);
+            add(rows.right[i]);
+        }
+    }
+}
+
+bool Renderer::PlanFog(const Camera& camera, size_t first) {
+    // The fog and the boxes that guard the sprites under it, into the world's key; the rows come after.
     FogPlan& plan = fogPlan_;
     plan.active = false;
     size_t f = first;
@@ -445,14 +484,23 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
     float radius = 0, edge = 0;
     Color color;
     while (f < visible_.size() && !FogOf(camera, *visible_[f], centre, radius, color, edge)) ++f;
-    if (f == visible_.size() || color.a <= 0) return;
+    if (f == visible_.size() || color.a <= 0) {
+        worldKey_.push_back(0);
+        return false;
+    }
     plan.fog = visible_[f];
     plan.centre = ToOutput(centre);
     FogRings(radius, color, edge, plan.rings);
     const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
-    plan.guard.resize(static_cast<size_t>(height));
-    plan.prefogged.resize(static_cast<size_t>(height));
-    for (auto& g : plan.guard) g.clear();
+    worldKey_.push_back(1);
+    worldKey_.push_back(std::bit_cast<uint32_t>(plan.centre.x));
+    worldKey_.push_back(std::bit_cast<uint32_t>(plan.centre.y));
+    for (const FogRing& ring : plan.rings) {
+        worldKey_.push_back(std::bit_cast<uint32_t>(ring.inner));
+        worldKey_.push_back(std::bit_cast<uint32_t>(ring.outer));
+        worldKey_.push_back((ring.color.r << 24) | (ring.color.g << 16) | (ring.color.b << 8) | ring.color.a);
+    }
+    guardBoxes_.clear();
     // The boxes of the sprites between the layer and the fog, two pixels wider all round than anything
     // they can draw (turned shapes and filtered images included).
     const float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
@@ -470,8 +518,21 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
         int x1 = std::min(width, static_cast<int>(std::ceil(b.x)) + 2);
         int y0 = std::max(0, static_cast<int>(std::floor(a.y)) - 2);
         int y1 = std::min(height, static_cast<int>(std::ceil(b.y)) + 2);
-        for (int y = y0; y < y1 && x1 > x0; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(x0, x1);
+        if (x1 > x0 && y1 > y0) guardBoxes_.push_back({x0, y0, x1 - x0, y1 - y0});
     }
+    for (const SDL_Rect& g : guardBoxes_)
+        for (int v : {g.x, g.y, g.w, g.h}) worldKey_.push_back(static_cast<uint32_t>(v));
+    return true;
+}
+
+void Renderer::PlanFogRows() {
+    FogPlan& plan = fogPlan_;
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
+    plan.guard.resize(static_cast<size_t>(height));
+    plan.prefogged.resize(static_cast<size_t>(height));
+    for (auto& g : plan.guard) g.clear();
+    for (const SDL_Rect& b : guardBoxes_)
+        for (int y = b.y; y < b.y + b.h; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(b.x, b.x + b.w);
     plan.left.resize(plan.rings.size());
     for (auto& l : plan.left) l.clear();
     for (int row = 0; row < height; ++row) {
@@ -508,7 +569,6 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
         }
         assert(std::is_sorted(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x1 <= b.x0; }));
     }
-    plan.active = true;
 }
 
 void Renderer::LayerBand(int y0, int y1) {
@@ -689,6 +749,10 @@ void Renderer::DrawOpaqueLayer() {
             LayerBand(ya, yb);
         }
     }
+    EmitLayerBuckets();
+}
+
+void Renderer::EmitLayerBuckets() {
     for (LayerBucket& b : buckets_) {
         if (b.rects.empty()) continue;
         spanRects_.swap(b.rects);
@@ -1498,8 +1562,18 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
             return;
         }
         if (plan) {
-            // The soft rim blends as it is; of the dark beyond, only the guarded columns are left.
-            for (size_t r = 0; r + 1 < plan->rings.size(); ++r) RingSpans(plan->centre, plan->rings[r]);
+            // The soft rim blends as it is (its rows kept with the plan); of the dark beyond, only the
+            // guarded columns are left.
+            FogPlan& kept = fogPlan_;
+            if (!kept.rimsValid) {
+                kept.rims.resize(kept.rings.size() - 1);
+                for (size_t r = 0; r + 1 < kept.rings.size(); ++r) RingRects(kept.centre, kept.rings[r], kept.rims[r]);
+                kept.rimsValid = true;
+            }
+            for (size_t r = 0; r + 1 < plan->rings.size(); ++r) {
+                spanRects_.assign(kept.rims[r].begin(), kept.rims[r].end());
+                EmitSpans(plan->rings[r].color);
+            }
             spanRects_.assign(plan->left.back().begin(), plan->left.back().end());
             EmitSpans(plan->rings.back().color);
         } else {
@@ -1544,6 +1618,11 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
 }
 
 void Renderer::RingSpans(SDL_FPoint c, const FogRing& ring) {
+    RingRects(c, ring, spanRects_);
+    EmitSpans(ring.color);
+}
+
+void Renderer::RingRects(SDL_FPoint c, const FogRing& ring, std::vector<SDL_Rect>& out) const {
     // The ring's pixels, one or two spans a row.
     const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
     int r0 = 0, r1 = height;
@@ -1551,13 +1630,12 @@ void Renderer::RingSpans(SDL_FPoint c, const FogRing& ring) {
         r0 = std::max(0, PixelEdge(c.y - ring.outer));
         r1 = std::min(height, PixelEdge(c.y + ring.outer) + 1);
     }
-    spanRects_.clear();
+    out.clear();
     std::pair<int, int> spans[2];
     for (int row = r0; row < r1; ++row) {
         int n = RingRow(row, c, ring, width, spans);
-        for (int i = 0; i < n; ++i) spanRects_.push_back({spans[i].first, row, spans[i].second - spans[i].first, 1});
+        for (int i = 0; i < n; ++i) out.push_back({spans[i].first, row, spans[i].second - spans[i].first, 1});
     }
-    EmitSpans(ring.color);
 }
 
 SDL_Texture* Renderer::Placeholder() {

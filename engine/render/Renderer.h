@@ -207,6 +207,8 @@ private:
         std::vector<std::vector<FogPiece>> prefogged;          // per row: columns darkened by the layer
         std::vector<std::vector<SDL_Rect>> left;               // per ring: the guarded columns the fog blends
                                                                // (only the dark beyond is planned)
+        std::vector<std::vector<SDL_Rect>> rims;               // per ring of the soft rim: its pixel rows
+        bool rimsValid = false;
     };
     struct LayerBucket {
         SDL_Color color;
@@ -247,7 +249,11 @@ private:
     void DrawOpaqueLayer();
     bool FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
                float& edge) const;
-    void PlanFog(const Camera& camera, size_t first);
+    bool PlanFog(const Camera& camera, size_t first);
+    void PlanFogRows();
+    void AddLayerKey();
+    void EmitLayerBuckets();
+    void RingRects(SDL_FPoint centre, const FogRing& ring, std::vector<SDL_Rect>& out) const;
     void FogRings(float radius, Color color, float edge, std::vector<FogRing>& out) const;
     static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
     void LayerBand(int y0, int y1);
@@ -315,6 +321,11 @@ private:
     FogPlan fogPlan_;
     bool drawingPlannedFog_ = false;
     std::vector<int> layerEdges_;
+    // The world's opening layer and fog plan are worked out again only when something they depend on
+    // changed: the layer's shapes and colours, the fog, the boxes of the sprites between them, the clip.
+    std::vector<uint32_t> worldKey_, lastWorldKey_;
+    bool lastWorldValid_ = false;
+    std::vector<SDL_Rect> guardBoxes_;
     std::vector<std::pair<int, int>> covered_, pieces_;
     bool headless_ = false;
     bool videoStarted_ = false;

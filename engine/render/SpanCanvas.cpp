@@ -23,8 +23,8 @@ inline uint32_t BlendOne(uint32_t p, uint32_t premultiplied, uint32_t inverse) {
     return (lo | hi) + premultiplied;
 }
 
-// Four pixels at once, as BlendOne does each of them.
-inline Bytes16 BlendFour(Bytes16 d, Bytes16 source, uint16_t inverse) {
+// Four pixels at once, as BlendOne does each of them (`inverse` holds 255 - alpha in every lane).
+inline Bytes16 BlendFour(Bytes16 d, Bytes16 source, const Words16& inverse) {
     Words16 w = __builtin_convertvector(d, Words16) * inverse;
     w = (w + 1 + (w >> 8)) >> 8;
     return __builtin_convertvector(w, Bytes16) + source;
@@ -32,7 +32,7 @@ inline Bytes16 BlendFour(Bytes16 d, Bytes16 source, uint16_t inverse) {
 
 // The blend of one row with the constants made once for a whole fill: eight pixels a step while they
 // last (two independent halves keep the multipliers busy), then four, then one by one.
-inline void BlendPixels(uint32_t* px, int n, Bytes16 source, uint32_t premultiplied, uint16_t inverse) {
+inline void BlendPixels(uint32_t* px, int n, Bytes16 source, uint32_t premultiplied, const Words16& inverse) {
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         Bytes16 a, b;
@@ -50,7 +50,7 @@ inline void BlendPixels(uint32_t* px, int n, Bytes16 source, uint32_t premultipl
         std::memcpy(px + i, &a, 16);
         i += 4;
     }
-    for (; i < n; ++i) px[i] = BlendOne(px[i], premultiplied, inverse);
+    for (; i < n; ++i) px[i] = BlendOne(px[i], premultiplied, inverse[0]);
 }
 
 inline void StorePixels(uint32_t* px, int n, Pixels4 value4) {
@@ -182,7 +182,8 @@ void SpanCanvas::StoreRow(uint32_t* px, int n, uint32_t value) {
 
 void SpanCanvas::BlendRow(uint32_t* px, int n, uint32_t premultiplied, unsigned alpha) {
     const Pixels4 source{premultiplied, premultiplied, premultiplied, premultiplied};
-    BlendPixels(px, n, std::bit_cast<Bytes16>(source), premultiplied, static_cast<uint16_t>(255 - alpha));
+    const Words16 inverse = Words16{} + static_cast<uint16_t>(255 - alpha);
+    BlendPixels(px, n, std::bit_cast<Bytes16>(source), premultiplied, inverse);
 }
 
 void SpanCanvas::Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned alpha) {
@@ -198,7 +199,7 @@ void SpanCanvas::Fill(int x0, int y0, int x1, int y1, uint32_t value, unsigned a
         return;
     }
     const Bytes16 source = std::bit_cast<Bytes16>(value4);
-    const auto inverse = static_cast<uint16_t>(255 - alpha);
+    const Words16 inverse = Words16{} + static_cast<uint16_t>(255 - alpha);
     for (int y = y0; y < y1; ++y) BlendPixels(Row(y) + x0, n, source, value, inverse);
 }
 

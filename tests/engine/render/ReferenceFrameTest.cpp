@@ -204,9 +204,11 @@ TEST_F(ReferenceFrame, SdlReplayingTheFrameGivesTheSameBytes) {
     SDL_FreeSurface(theirs);
 }
 
-// The UI's shapes are cut into rows once and drawn from the kept rows afterwards: a frame drawn again
-// (and once more with a panel moved, which needs rows of its own) gives the bytes of drawing it afresh.
-TEST_F(ReferenceFrame, ShapesDrawnAgainFromTheirKeptRowsGiveTheSameBytes) {
+// The UI's shapes are cut into rows once and drawn from the kept rows afterwards, and the world's
+// opening layer and fog plan are worked out again only when what they depend on changed: a frame drawn
+// again gives the bytes of the one before, and frames after a panel, a sprite under the fog and the fog
+// itself moved give the bytes of a freshly opened renderer drawing the same.
+TEST_F(ReferenceFrame, KeptRowsAndPlansGiveTheBytesOfDrawingAfresh) {
     DrawFrame();
     EXPECT_GT(renderer.shapeCacheSize(), 0u);
     SDL_Surface* first = renderer.CopyOutput();
@@ -226,7 +228,26 @@ TEST_F(ReferenceFrame, ShapesDrawnAgainFromTheirKeptRowsGiveTheSameBytes) {
     EXPECT_EQ(renderer.shapeCacheSize(), kept + 1);
     SDL_Surface* kept2 = moved();
     EXPECT_EQ(DrawLog::MaxChannelDifference(cut, kept2), 0);
-    for (SDL_Surface* s : {first, again, cut, kept2}) SDL_FreeSurface(s);
+
+    auto afresh = [&] {
+        renderer.Close();
+        RendererOptions options;
+        options.headless = true;
+        EXPECT_TRUE(renderer.Open(options));
+        renderer.SetDataDir(dir.string());
+        return moved();
+    };
+    FindGameObject("Dark")->transform().SetPosition({-1.6f, -3.1f, 0});
+    SDL_Surface* darkMoved = moved();
+    SDL_Surface* darkFresh = afresh();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(darkMoved, darkFresh), 0);
+    EXPECT_GT(DrawLog::MaxChannelDifference(kept2, darkMoved), 0);
+    FindGameObject("Fog")->transform().SetPosition({0.2f, 0.1f, 0});
+    SDL_Surface* fogMoved = moved();
+    SDL_Surface* fogFresh = afresh();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(fogMoved, fogFresh), 0);
+    EXPECT_GT(DrawLog::MaxChannelDifference(darkMoved, fogMoved), 0);
+    for (SDL_Surface* s : {first, again, cut, kept2, darkMoved, darkFresh, fogMoved, fogFresh}) SDL_FreeSurface(s);
 }
 
 // Our blend against SDL's blended fill, for every alpha, over destinations that cover every byte value
