@@ -70,6 +70,28 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// Rows of one colour from `from` on (disjoint, rows in rising order, a few pieces a row) joined into
+// taller rectangles wherever a piece continues the same columns of a piece of the row above: the same
+// pixels in fewer fills.
+void JoinRows(std::vector<SDL_Rect>& rects, size_t from) {
+    constexpr size_t kLookBack = 4;
+    size_t kept = from;
+    for (size_t i = from; i < rects.size(); ++i) {
+        const SDL_Rect r = rects[i];
+        bool joined = false;
+        for (size_t j = kept; j > from && j + kLookBack > kept; --j) {
+            SDL_Rect& k = rects[j - 1];
+            if (k.x == r.x && k.w == r.w && k.y + k.h == r.y) {
+                k.h += r.h;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) rects[kept++] = r;
+    }
+    rects.resize(kept);
+}
+
 // The words of a shape cache key, filled in order.
 struct KeyWriter {
     std::array<uint32_t, 20>& words;
@@ -749,6 +771,7 @@ void Renderer::DrawOpaqueLayer() {
             LayerBand(ya, yb);
         }
     }
+    for (LayerBucket& b : buckets_) JoinRows(b.rects, 0);
     EmitLayerBuckets();
 }
 
@@ -1242,8 +1265,10 @@ void Renderer::BeforeOwnFill() {
 void Renderer::EmitSpans(SDL_Color c) {
     // spanRects_, clipped, drawn in one go.
     if (recording_) {
-        recording_->runs.push_back({c, recording_->rects.size(), spanRects_.size()});
+        const size_t first = recording_->rects.size();
         recording_->rects.insert(recording_->rects.end(), spanRects_.begin(), spanRects_.end());
+        JoinRows(recording_->rects, first);
+        recording_->runs.push_back({c, first, recording_->rects.size() - first});
     }
     const int cx0 = clipPx_.x, cy0 = clipPx_.y, cx1 = clipPx_.x + clipPx_.w, cy1 = clipPx_.y + clipPx_.h;
     size_t n = 0;
