@@ -98,7 +98,7 @@ struct KeyWriter {
     size_t n = 0;
     void Add(float v) { Add(std::bit_cast<uint32_t>(v)); }
     void Add(uint32_t v) {
-        assert(n < words.size());
+        assert(n + 3 < words.size());  // the last three words are the canvas mapping's
         words[n++] = v;
     }
     void Add(SDL_Color c) { Add((uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a); }

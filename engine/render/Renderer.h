@@ -26,6 +26,9 @@
 // it (the fog's dark beyond its rim goes into that layer too where nothing else lies under it); and a
 // shadow under an opaque panel is drawn only where the panel leaves it showing. Headless, lines of text
 // are blended by SpanCanvas too, with the bytes SDL's copy would give; images are always copied by SDL.
+// Work that gives the same rows as last frame is not done again: the UI's shapes keep their rows (rows
+// of one colour that continue the columns above joined into taller rectangles), and the world's layer
+// and fog plan are kept while nothing they depend on changes.
 #pragma once
 
 #include <SDL.h>
