@@ -6,7 +6,8 @@
 // the same state), and the ratio of the drawing to a replay of the same frame's pixel work through SDL's
 // own fills and copies: the renderer records every fill and copy it makes, and the replay hands exactly
 // those spans, rectangles and textures to SDL on the same surface. Both sides run interleaved in one
-// process, medians of several blocks; nothing here is asserted.
+// process, medians of several blocks; nothing here is asserted. `render_bench --profile hub|battle [N]`
+// only runs N frames of one scene, for a profiler (perf record).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -137,7 +138,7 @@ Figures Measure(Engine& e, bool battle, int blocks, int perBlock) {
     return f;
 }
 
-Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock) {
+Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock, int profileFrames = 0) {
     std::string error;
     if (!GameBoot::Open(dataDir, error)) {
         std::fprintf(stderr, "cannot start the game: %s\n", error.c_str());
@@ -171,17 +172,29 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
         } else {
             for (int i = 0; i < 6 * 60; ++i) e.Step(kFrame);  // the hub's opening: fog, panels, texts
         }
-        f = Measure(e, scene == 2, blocks, perBlock);
+        if (profileFrames > 0) {
+            for (int i = 0; i < profileFrames; ++i) {
+                if (scene == 2) TopUp(50);
+                e.Step(kFrame);
+            }
+        } else {
+            f = Measure(e, scene == 2, blocks, perBlock);
+        }
         e.Module<Renderer>().Close();
     }
     GameBoot::Close();
     return f;
 }
 
+const char* Verdict(double ms) {
+    return ms <= kTargetMs ? "met" : "MISSED";
+}
+
 void Print(const char* name, const Figures& f) {
-    std::printf("%-22s %9.2f %6.1f%% %8.2f %8.2f %8.2f %8.2fx %6zu %6zu %10ld %10ld %5d\n", name, f.frameMs,
-                100.0 * f.frameMs / kBudgetMs, f.frameCpuMs, f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills,
-                f.copies, f.blendedPixels, f.opaquePixels, f.maxDifference);
+    std::printf("%-22s %9.2f %6.2fx %-6s %6.1f%% %8.2f %8.2f %8.2f %8.2fx %6zu %6zu %10ld %10ld %5d\n", name,
+                f.frameMs, f.frameMs / kTargetMs, Verdict(f.frameMs), 100.0 * f.frameMs / kBudgetMs, f.frameCpuMs,
+                f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills, f.copies, f.blendedPixels, f.opaquePixels,
+                f.maxDifference);
 }
 
 }  // namespace
@@ -189,7 +202,13 @@ void Print(const char* name, const Figures& f) {
 int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    int profileScene = 0, profileFrames = 0;
     bool quick = argc > 1 && std::string(argv[1]) == "--quick";
+    // --profile hub|battle [frames]: only that scene's frames, nothing measured, for a profiler.
+    if (argc > 2 && std::string(argv[1]) == "--profile") {
+        profileScene = std::string(argv[2]) == "battle" ? 2 : 1;
+        profileFrames = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2000;
+    }
     Log::SetQuiet(true);
 
     char pattern[] = "/tmp/fogrunner-render-bench-XXXXXX";
@@ -200,21 +219,33 @@ int main(int argc, char** argv) {
         return 1;
     }
     Audio::InitNull();
+    if (profileScene > 0) {
+        RunScene(dir, profileScene, 0, 0, profileFrames);
+        Audio::Shutdown();
+        SDL_Quit();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        return 0;
+    }
     const int blocks = quick ? 3 : 7, perBlock = quick ? 10 : 40;
 
     std::printf("Software-rendered frame, 720 x 1280 headless (medians of %d blocks of %d frames)\n", blocks,
                 perBlock);
-    std::printf("%-22s %9s %7s %8s %8s %8s %9s %6s %6s %10s %10s %5s\n", "scene", "frame ms", "budget", "cpu ms",
-                "draw ms", "SDL ms", "draw/SDL", "fills", "copies", "blended px", "opaque px", "diff");
+    std::printf("%-22s %9s %7s %-6s %7s %8s %8s %8s %9s %6s %6s %10s %10s %5s\n", "scene", "frame ms", "/target", "",
+                "budget", "cpu ms", "draw ms", "SDL ms", "draw/SDL", "fills", "copies", "blended px", "opaque px",
+                "diff");
     Figures battle = RunScene(dir, 2, blocks, perBlock);
     Print("battle, 50 monsters", battle);
     Figures hub = RunScene(dir, 1, blocks, perBlock);
     Print("hub", hub);
-    std::printf("target: frame <= %.1f ms (25 %% of the budget) for both; now battle %.2f ms, hub %.2f ms\n",
-                kTargetMs, battle.frameMs, hub.frameMs);
-    std::printf("frame: one Engine::Step with drawing (wall clock; cpu: this thread's processor time); draw: the\n"
-                "render phase alone; SDL: SDL replaying the same fills and copies (draw/SDL below 1: faster than\n"
-                "SDL's floor); diff: largest channel difference between the frame and its SDL replay\n");
+    std::printf("target: frame <= %.1f ms (25 %% of the budget) for both; battle %.2f ms (%.2fx, %s), hub %.2f ms "
+                "(%.2fx, %s)\n",
+                kTargetMs, battle.frameMs, battle.frameMs / kTargetMs, Verdict(battle.frameMs), hub.frameMs,
+                hub.frameMs / kTargetMs, Verdict(hub.frameMs));
+    std::printf("frame: one Engine::Step with drawing (wall clock); /target: the frame over the 4.2 ms target (met at\n"
+                "1 or below); cpu: this thread's processor time; draw: the render phase alone; SDL: SDL replaying the\n"
+                "same fills and copies (draw/SDL below 1: faster than SDL's floor); diff: largest channel difference\n"
+                "between the frame and its SDL replay\n");
     Audio::Shutdown();
     SDL_Quit();
     std::error_code ec;

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <filesystem>
@@ -69,6 +70,46 @@ bool SameRect(const SDL_Rect& a, const SDL_Rect& b) {
     return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
 }
 
+// Rows of one colour from `from` on (disjoint, rows in rising order, a few pieces a row) joined into
+// taller rectangles wherever a piece continues the same columns of a piece of the row above: the same
+// pixels in fewer fills.
+void JoinRows(std::vector<SDL_Rect>& rects, size_t from) {
+    constexpr size_t kLookBack = 4;
+    size_t kept = from;
+    for (size_t i = from; i < rects.size(); ++i) {
+        const SDL_Rect r = rects[i];
+        bool joined = false;
+        for (size_t j = kept; j > from && j + kLookBack > kept; --j) {
+            SDL_Rect& k = rects[j - 1];
+            if (k.x == r.x && k.w == r.w && k.y + k.h == r.y) {
+                k.h += r.h;
+                joined = true;
+                break;
+            }
+        }
+        if (!joined) rects[kept++] = r;
+    }
+    rects.resize(kept);
+}
+
+// The words of a shape cache key, filled in order.
+struct KeyWriter {
+    std::array<uint32_t, 20>& words;
+    size_t n = 0;
+    void Add(float v) { Add(std::bit_cast<uint32_t>(v)); }
+    void Add(uint32_t v) {
+        assert(n + 3 < words.size());  // the last three words are the canvas mapping's
+        words[n++] = v;
+    }
+    void Add(SDL_Color c) { Add((uint32_t(c.r) << 24) | (uint32_t(c.g) << 16) | (uint32_t(c.b) << 8) | c.a); }
+    void Add(const Rect& r) {
+        Add(r.x);
+        Add(r.y);
+        Add(r.w);
+        Add(r.h);
+    }
+};
+
 }  // namespace
 
 Renderer::~Renderer() {
@@ -132,13 +173,18 @@ bool Renderer::Open(const RendererOptions& options) {
 }
 
 void Renderer::FreeTextures() {
-    for (auto& [key, t] : textCache_)
+    for (auto& [key, t] : textCache_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        if (t.pixels) SDL_FreeSurface(t.pixels);
+    }
     textCache_.clear();
     textLru_.clear();
     for (auto& [key, img] : images_)
         if (img.texture && !img.placeholder) SDL_DestroyTexture(img.texture);
     images_.clear();
+    shapeCache_.clear();
+    recording_ = nullptr;
+    lastWorldValid_ = false;
     if (placeholder_) SDL_DestroyTexture(placeholder_);
     placeholder_ = nullptr;
 }
@@ -234,6 +280,7 @@ void Renderer::Render() {
     if (!renderer_) return;
     if (log_) log_->Clear();
     UpdateViewport();
+    AgeShapeCache();
     clipStack_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     Vec2 out = OutputSize();
@@ -341,17 +388,30 @@ void Renderer::DrawWorld(Camera& camera, Color background) {
             if (!LayerShapeOf(camera, *visible_[first], lr, nothing)) break;
             if (!nothing) layer_.push_back(lr);
         }
-        PlanFog(camera, first);
-        DrawOpaqueLayer();
+        worldKey_.clear();
+        AddLayerKey();
+        fogPlan_.active = PlanFog(camera, first);
+        if (lastWorldValid_ && worldKey_ == lastWorldKey_) {
+            EmitLayerBuckets();  // the same layer as last frame, from its kept rows
+        } else {
+            if (fogPlan_.active) PlanFogRows();
+            fogPlan_.rimsValid = false;
+            DrawOpaqueLayer();
+            std::swap(worldKey_, lastWorldKey_);
+            lastWorldValid_ = true;
+        }
     } else {
+        lastWorldValid_ = false;
         fogPlan_.active = false;
         FillRect({0, 0, kCanvasWidth, kCanvasHeight}, background);
     }
+    drawingWorld_ = true;
     for (size_t i = first; i < visible_.size(); ++i) {
         drawingPlannedFog_ = fogPlan_.active && visible_[i] == fogPlan_.fog;
         DrawWorldSprite(camera, *visible_[i]);
         drawingPlannedFog_ = false;
     }
+    drawingWorld_ = false;
     fogPlan_.active = false;
 }
 
@@ -411,7 +471,34 @@ int Renderer::RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std
     return n;
 }
 
-void Renderer::PlanFog(const Camera& camera, size_t first) {
+void Renderer::AddLayerKey() {
+    auto add = [this](int v) { worldKey_.push_back(static_cast<uint32_t>(v)); };
+    add(clipPx_.x);
+    add(clipPx_.y);
+    add(clipPx_.w);
+    add(clipPx_.h);
+    add(static_cast<int>(OutputSize().x));
+    add(static_cast<int>(OutputSize().y));
+    for (const LayerRect& lr : layer_) {
+        add(lr.px.x);
+        add(lr.px.y);
+        add(lr.px.w);
+        add(lr.px.h);
+        add((lr.color.r << 24) | (lr.color.g << 16) | (lr.color.b << 8) | lr.color.a);
+        add(lr.ellipse);
+    }
+    for (const SpanRows& rows : layerEllipses_) {
+        add(rows.top);
+        add(static_cast<int>(rows.left.size()));
+        for (size_t i = 0; i < rows.left.size(); ++i) {
+            add(rows.left[i]);
+            add(rows.right[i]);
+        }
+    }
+}
+
+bool Renderer::PlanFog(const Camera& camera, size_t first) {
+    // The fog and the boxes that guard the sprites under it, into the world's key; the rows come after.
     FogPlan& plan = fogPlan_;
     plan.active = false;
     size_t f = first;
@@ -419,14 +506,23 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
     float radius = 0, edge = 0;
     Color color;
     while (f < visible_.size() && !FogOf(camera, *visible_[f], centre, radius, color, edge)) ++f;
-    if (f == visible_.size() || color.a <= 0) return;
+    if (f == visible_.size() || color.a <= 0) {
+        worldKey_.push_back(0);
+        return false;
+    }
     plan.fog = visible_[f];
     plan.centre = ToOutput(centre);
     FogRings(radius, color, edge, plan.rings);
     const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
-    plan.guard.resize(static_cast<size_t>(height));
-    plan.prefogged.resize(static_cast<size_t>(height));
-    for (auto& g : plan.guard) g.clear();
+    worldKey_.push_back(1);
+    worldKey_.push_back(std::bit_cast<uint32_t>(plan.centre.x));
+    worldKey_.push_back(std::bit_cast<uint32_t>(plan.centre.y));
+    for (const FogRing& ring : plan.rings) {
+        worldKey_.push_back(std::bit_cast<uint32_t>(ring.inner));
+        worldKey_.push_back(std::bit_cast<uint32_t>(ring.outer));
+        worldKey_.push_back((ring.color.r << 24) | (ring.color.g << 16) | (ring.color.b << 8) | ring.color.a);
+    }
+    guardBoxes_.clear();
     // The boxes of the sprites between the layer and the fog, two pixels wider all round than anything
     // they can draw (turned shapes and filtered images included).
     const float ppu = 1 / camera.WorldUnitsPerCanvasUnit();
@@ -444,8 +540,21 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
         int x1 = std::min(width, static_cast<int>(std::ceil(b.x)) + 2);
         int y0 = std::max(0, static_cast<int>(std::floor(a.y)) - 2);
         int y1 = std::min(height, static_cast<int>(std::ceil(b.y)) + 2);
-        for (int y = y0; y < y1 && x1 > x0; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(x0, x1);
+        if (x1 > x0 && y1 > y0) guardBoxes_.push_back({x0, y0, x1 - x0, y1 - y0});
     }
+    for (const SDL_Rect& g : guardBoxes_)
+        for (int v : {g.x, g.y, g.w, g.h}) worldKey_.push_back(static_cast<uint32_t>(v));
+    return true;
+}
+
+void Renderer::PlanFogRows() {
+    FogPlan& plan = fogPlan_;
+    const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
+    plan.guard.resize(static_cast<size_t>(height));
+    plan.prefogged.resize(static_cast<size_t>(height));
+    for (auto& g : plan.guard) g.clear();
+    for (const SDL_Rect& b : guardBoxes_)
+        for (int y = b.y; y < b.y + b.h; ++y) plan.guard[static_cast<size_t>(y)].emplace_back(b.x, b.x + b.w);
     plan.left.resize(plan.rings.size());
     for (auto& l : plan.left) l.clear();
     for (int row = 0; row < height; ++row) {
@@ -482,7 +591,6 @@ void Renderer::PlanFog(const Camera& camera, size_t first) {
         }
         assert(std::is_sorted(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x1 <= b.x0; }));
     }
-    plan.active = true;
 }
 
 void Renderer::LayerBand(int y0, int y1) {
@@ -663,6 +771,11 @@ void Renderer::DrawOpaqueLayer() {
             LayerBand(ya, yb);
         }
     }
+    for (LayerBucket& b : buckets_) JoinRows(b.rects, 0);
+    EmitLayerBuckets();
+}
+
+void Renderer::EmitLayerBuckets() {
     for (LayerBucket& b : buckets_) {
         if (b.rects.empty()) continue;
         spanRects_.swap(b.rects);
@@ -1151,6 +1264,12 @@ void Renderer::BeforeOwnFill() {
 
 void Renderer::EmitSpans(SDL_Color c) {
     // spanRects_, clipped, drawn in one go.
+    if (recording_) {
+        const size_t first = recording_->rects.size();
+        recording_->rects.insert(recording_->rects.end(), spanRects_.begin(), spanRects_.end());
+        JoinRows(recording_->rects, first);
+        recording_->runs.push_back({c, first, recording_->rects.size() - first});
+    }
     const int cx0 = clipPx_.x, cy0 = clipPx_.y, cx1 = clipPx_.x + clipPx_.w, cy1 = clipPx_.y + clipPx_.h;
     size_t n = 0;
     for (const SDL_Rect& r : spanRects_) {
@@ -1172,6 +1291,52 @@ void Renderer::EmitSpans(SDL_Color c) {
     SDL_RenderFillRects(renderer_, spanRects_.data(), static_cast<int>(spanRects_.size()));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     sdlPending_ = true;
+}
+
+size_t Renderer::ShapeKeyHash::operator()(const ShapeKey& k) const {
+    uint64_t h = 1469598103934665603ull;
+    for (uint32_t w : k.words) h = (h ^ w) * 1099511628211ull;
+    return static_cast<size_t>(h ^ (h >> 29));
+}
+
+bool Renderer::DrawCachedShape(const ShapeKey& key) {
+    // The key ends with the canvas mapping, which every shape's pixels depend on.
+    ShapeKey full = key;
+    size_t n = full.words.size();
+    full.words[n - 3] = std::bit_cast<uint32_t>(scale_);
+    full.words[n - 2] = std::bit_cast<uint32_t>(offset_.x);
+    full.words[n - 1] = std::bit_cast<uint32_t>(offset_.y);
+    auto it = shapeCache_.find(full);
+    if (it != shapeCache_.end()) {
+        CachedShape& shape = it->second;
+        shape.lastUsed = frameNo_;
+        for (const ShapeRun& run : shape.runs) {
+            spanRects_.assign(shape.rects.begin() + static_cast<long>(run.first),
+                              shape.rects.begin() + static_cast<long>(run.first + run.count));
+            EmitSpans(run.color);
+        }
+        return true;
+    }
+    if (shapeCache_.size() < kShapeCacheLimit) {
+        recordingKey_ = full;
+        recording_ = &shapeCache_[full];
+        recording_->lastUsed = frameNo_;
+    }
+    return false;
+}
+
+void Renderer::EndCachedShape(bool keep) {
+    if (recording_ && !keep) shapeCache_.erase(recordingKey_);
+    recording_ = nullptr;
+}
+
+void Renderer::AgeShapeCache() {
+    ++frameNo_;
+    if (frameNo_ % kShapeCacheAge != 0 && shapeCache_.size() < kShapeCacheLimit) return;
+    // Every so often, and whenever the cache is full, what was not drawn lately goes.
+    uint64_t keepFrom = frameNo_ > kShapeCacheAge ? frameNo_ - kShapeCacheAge : 0;
+    if (shapeCache_.size() >= kShapeCacheLimit) keepFrom = frameNo_ - 1;
+    std::erase_if(shapeCache_, [keepFrom](const auto& entry) { return entry.second.lastUsed < keepFrom; });
 }
 
 void Renderer::EmitRect(const SDL_Rect& r, SDL_Color c) {
@@ -1208,6 +1373,29 @@ void Renderer::FillRect(const Rect& r, Color c) {
 }
 
 void Renderer::FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow) {
+    ShapeKey key;
+    KeyWriter w{key.words};
+    w.Add(uint32_t{1});
+    w.Add(r);
+    w.Add(radius);
+    w.Add(ToSdl(c));
+    const bool shaded = shadow && shadow->color.a > 0;
+    w.Add(uint32_t{shaded});
+    if (shaded) {
+        w.Add(shadow->color.r);
+        w.Add(shadow->color.g);
+        w.Add(shadow->color.b);
+        w.Add(shadow->color.a);
+        w.Add(shadow->offset.x);
+        w.Add(shadow->offset.y);
+        w.Add(shadow->blur);
+    }
+    if (DrawCachedShape(key)) return;
+    FillRoundedRows(r, radius, c, shadow);
+    EndCachedShape(true);
+}
+
+void Renderer::FillRoundedRows(const Rect& r, float radius, Color c, const Shadow* shadow) {
     // The panel's rows; under an opaque panel its shadow is drawn only where it shows (the fringe).
     SDL_Color panel = ToSdl(c);
     coverRows_.Reset(0, 0);
@@ -1304,6 +1492,27 @@ void Renderer::DrawSprite(const Sprite& sprite, const Rect& r, Color tint, float
 
 bool Renderer::DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color color, float rotationDeg,
                                  const FillSpec& fill, bool flipX, bool flipY) {
+    // The world moves from frame to frame; its shapes are cut as they come.
+    if (drawingWorld_) return DrawSoftwareShapeRows(sprite, r, color, rotationDeg, fill, flipX, flipY);
+    ShapeKey key;
+    KeyWriter w{key.words};
+    w.Add(uint32_t{2} | (uint32_t(sprite.shape) << 8) | (uint32_t(fill.method) << 16) | (uint32_t{flipX} << 24) |
+          (uint32_t{flipY} << 25) | (uint32_t{fill.clockwise} << 26));
+    w.Add(r);
+    w.Add(ToSdl(color));
+    w.Add(rotationDeg);
+    w.Add(fill.amount);
+    w.Add(static_cast<uint32_t>(fill.origin));
+    w.Add(sprite.ringThickness);
+    w.Add(sprite.cornerRadius);
+    if (DrawCachedShape(key)) return true;
+    const bool drawn = DrawSoftwareShapeRows(sprite, r, color, rotationDeg, fill, flipX, flipY);
+    EndCachedShape(drawn);
+    return drawn;
+}
+
+bool Renderer::DrawSoftwareShapeRows(const Sprite& sprite, const Rect& r, Color color, float rotationDeg,
+                                     const FillSpec& fill, bool flipX, bool flipY) {
     // The shapes that need no triangles: false leaves the shape to them (stars, radial fills, turned
     // ellipses).
     const bool whole = fill.method == FillMethod::None || fill.amount >= 1;
@@ -1378,8 +1587,18 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
             return;
         }
         if (plan) {
-            // The soft rim blends as it is; of the dark beyond, only the guarded columns are left.
-            for (size_t r = 0; r + 1 < plan->rings.size(); ++r) RingSpans(plan->centre, plan->rings[r]);
+            // The soft rim blends as it is (its rows kept with the plan); of the dark beyond, only the
+            // guarded columns are left.
+            FogPlan& kept = fogPlan_;
+            if (!kept.rimsValid) {
+                kept.rims.resize(kept.rings.size() - 1);
+                for (size_t r = 0; r + 1 < kept.rings.size(); ++r) RingRects(kept.centre, kept.rings[r], kept.rims[r]);
+                kept.rimsValid = true;
+            }
+            for (size_t r = 0; r + 1 < plan->rings.size(); ++r) {
+                spanRects_.assign(kept.rims[r].begin(), kept.rims[r].end());
+                EmitSpans(plan->rings[r].color);
+            }
             spanRects_.assign(plan->left.back().begin(), plan->left.back().end());
             EmitSpans(plan->rings.back().color);
         } else {
@@ -1424,6 +1643,11 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
 }
 
 void Renderer::RingSpans(SDL_FPoint c, const FogRing& ring) {
+    RingRects(c, ring, spanRects_);
+    EmitSpans(ring.color);
+}
+
+void Renderer::RingRects(SDL_FPoint c, const FogRing& ring, std::vector<SDL_Rect>& out) const {
     // The ring's pixels, one or two spans a row.
     const int height = static_cast<int>(OutputSize().y), width = static_cast<int>(OutputSize().x);
     int r0 = 0, r1 = height;
@@ -1431,13 +1655,12 @@ void Renderer::RingSpans(SDL_FPoint c, const FogRing& ring) {
         r0 = std::max(0, PixelEdge(c.y - ring.outer));
         r1 = std::min(height, PixelEdge(c.y + ring.outer) + 1);
     }
-    spanRects_.clear();
+    out.clear();
     std::pair<int, int> spans[2];
     for (int row = r0; row < r1; ++row) {
         int n = RingRow(row, c, ring, width, spans);
-        for (int i = 0; i < n; ++i) spanRects_.push_back({spans[i].first, row, spans[i].second - spans[i].first, 1});
+        for (int i = 0; i < n; ++i) out.push_back({spans[i].first, row, spans[i].second - spans[i].first, 1});
     }
-    EmitSpans(ring.color);
 }
 
 SDL_Texture* Renderer::Placeholder() {
@@ -1508,13 +1731,17 @@ const Renderer::TextTexture* Renderer::Text(std::string_view text, FontWeight we
     tt.texture = SDL_CreateTextureFromSurface(renderer_, surf);
     tt.w = surf->w;
     tt.h = surf->h;
-    SDL_FreeSurface(surf);
+    if (tt.texture && canvas_.attached() && surf->format->format == SDL_PIXELFORMAT_ARGB8888)
+        tt.pixels = surf;
+    else
+        SDL_FreeSurface(surf);
     if (!tt.texture) return nullptr;
     SDL_SetTextureBlendMode(tt.texture, SDL_BLENDMODE_BLEND);
     while (textCache_.size() >= kTextCacheLimit && !textLru_.empty()) {
         auto old = textCache_.find(textLru_.back());
         if (old != textCache_.end()) {
             SDL_DestroyTexture(old->second.texture);
+            if (old->second.pixels) SDL_FreeSurface(old->second.pixels);
             textCache_.erase(old);
         }
         textLru_.pop_back();
@@ -1548,6 +1775,14 @@ void Renderer::DrawText(std::string_view text, FontWeight weight, float size, Co
     if (!t) return;
     SDL_FPoint p = ToOutput(topLeft);
     SDL_FRect dst{std::round(p.x), std::round(p.y), static_cast<float>(t->w), static_cast<float>(t->h)};
+    if (t->pixels) {
+        // Our own blend of the line, recorded as the copy SDL would make of it.
+        const SDL_Color mod = ToSdl(color);
+        BeforeOwnFill();
+        canvas_.BlendImage(t->pixels, static_cast<int>(dst.x), static_cast<int>(dst.y), mod);
+        if (log_) log_->AddCopy(t->texture, mod, clipPx_, dst, false, 0, SDL_FLIP_NONE);
+        return;
+    }
     CopyTexture(t->texture, ToSdl(color), dst, false, 0, SDL_FLIP_NONE);
 }
 

@@ -24,12 +24,17 @@
 // rectangles. The opaque unturned rectangles and ellipses that open the world (the ground) are drawn as
 // one layer, each pixel once, over the background colour, so nothing is painted where they will cover
 // it (the fog's dark beyond its rim goes into that layer too where nothing else lies under it); and a
-// shadow under an opaque panel is drawn only where the panel leaves it showing. Text and images are
-// always copied by SDL.
+// shadow under an opaque panel is drawn only where the panel leaves it showing. Headless, lines of text
+// are blended by SpanCanvas too, with the bytes SDL's copy would give; images are always copied by SDL.
+// Work that gives the same rows as last frame is not done again: the UI's shapes keep their rows (rows
+// of one colour that continue the columns above joined into taller rectangles), and the world's layer
+// and fog plan are kept while nothing they depend on changes.
 #pragma once
 
 #include <SDL.h>
 
+#include <array>
+#include <cstdint>
 #include <list>
 #include <memory>
 #include <span>
@@ -150,6 +155,7 @@ public:
 
     // Counters for tests and benchmarks.
     size_t textCacheSize() const { return textCache_.size(); }
+    size_t shapeCacheSize() const { return shapeCache_.size(); }
     static constexpr size_t kTextCacheLimit = 512;
     // Benchmarks and tests: while a log is set, each frame's fills and copies are recorded into it (each
     // Render starts it afresh); Replay hands a recorded frame to SDL's own fills and copies.
@@ -159,6 +165,7 @@ public:
 private:
     struct TextTexture {
         SDL_Texture* texture = nullptr;
+        SDL_Surface* pixels = nullptr;  // headless: the line's own pixels, blended by the span canvas
         int w = 0, h = 0;
         std::list<std::string>::iterator lru;
     };
@@ -203,6 +210,8 @@ private:
         std::vector<std::vector<FogPiece>> prefogged;          // per row: columns darkened by the layer
         std::vector<std::vector<SDL_Rect>> left;               // per ring: the guarded columns the fog blends
                                                                // (only the dark beyond is planned)
+        std::vector<std::vector<SDL_Rect>> rims;               // per ring of the soft rim: its pixel rows
+        bool rimsValid = false;
     };
     struct LayerBucket {
         SDL_Color color;
@@ -212,20 +221,52 @@ private:
         int x0, x1, colour;  // colour: index into layerColours_
     };
 
+    // The UI's shapes come back frame after frame with the same placement and colour: their pixel rows
+    // (before clipping, each run with its colour) are kept under a key of everything that decides them,
+    // and drawn again from there without being cut anew. Entries that go unused for a while are dropped.
+    struct ShapeKey {
+        std::array<uint32_t, 20> words{};
+        bool operator==(const ShapeKey&) const = default;
+    };
+    struct ShapeKeyHash {
+        size_t operator()(const ShapeKey& k) const;
+    };
+    struct ShapeRun {
+        SDL_Color color;
+        size_t first = 0, count = 0;
+    };
+    struct CachedShape {
+        std::vector<SDL_Rect> rects;
+        std::vector<ShapeRun> runs;
+        uint64_t lastUsed = 0;
+    };
+    static constexpr size_t kShapeCacheLimit = 1024;
+    static constexpr uint64_t kShapeCacheAge = 60;  // frames an unused entry is kept
+
+    bool DrawCachedShape(const ShapeKey& key);  // true: drawn; else the next emits are recorded
+    void EndCachedShape(bool keep);
+    void AgeShapeCache();
     void UpdateViewport();
     void DrawWorld(Camera& camera, Color background);
     bool LayerShapeOf(const Camera& camera, SpriteRenderer& sr, LayerRect& out, bool& drawsNothing);
     void DrawOpaqueLayer();
     bool FogOf(const Camera& camera, SpriteRenderer& sr, Vec2& centre, float& radius, Color& color,
                float& edge) const;
-    void PlanFog(const Camera& camera, size_t first);
+    bool PlanFog(const Camera& camera, size_t first);
+    void PlanFogRows();
+    void AddLayerKey();
+    void EmitLayerBuckets();
+    void RingRects(SDL_FPoint centre, const FogRing& ring, std::vector<SDL_Rect>& out) const;
     void FogRings(float radius, Color color, float edge, std::vector<FogRing>& out) const;
     static int RingRow(int row, SDL_FPoint c, const FogRing& ring, int width, std::pair<int, int> spans[2]);
     void LayerBand(int y0, int y1);
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
+    bool DrawSoftwareShapeRows(const Sprite& sprite, const Rect& r, Color c, float rotationDeg,
+                               const FillSpec& fill, bool flipX, bool flipY);
     bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
                            bool flipX, bool flipY);
     void FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow);
+    void FillRoundedRows(const Rect& r, float radius, Color c, const Shadow* shadow);
     SDL_FPoint Turned(Vec2 p, Vec2 pivot, float cs, float sn) const;
     SDL_Rect PixelRect(const Rect& r, Vec2 pivot) const;
     void TurnOutline(const std::vector<Vec2>& outline, Vec2 pivot, float rotationDeg);
@@ -283,6 +324,11 @@ private:
     FogPlan fogPlan_;
     bool drawingPlannedFog_ = false;
     std::vector<int> layerEdges_;
+    // The world's opening layer and fog plan are worked out again only when something they depend on
+    // changed: the layer's shapes and colours, the fog, the boxes of the sprites between them, the clip.
+    std::vector<uint32_t> worldKey_, lastWorldKey_;
+    bool lastWorldValid_ = false;
+    std::vector<SDL_Rect> guardBoxes_;
     std::vector<std::pair<int, int>> covered_, pieces_;
     bool headless_ = false;
     bool videoStarted_ = false;
@@ -300,6 +346,11 @@ private:
     std::string keyScratch_;
     std::unordered_map<std::string, ImageTexture> images_;
     SDL_Texture* placeholder_ = nullptr;
+    std::unordered_map<ShapeKey, CachedShape, ShapeKeyHash> shapeCache_;
+    CachedShape* recording_ = nullptr;  // the entry the emits go into, while a shape is first drawn
+    ShapeKey recordingKey_;
+    uint64_t frameNo_ = 0;
+    bool drawingWorld_ = false;
 };
 
 }  // namespace engine

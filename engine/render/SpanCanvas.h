@@ -1,9 +1,10 @@
 // The headless renderer's own fills: rows of pixels and whole rectangles of one colour written straight
 // into the offscreen 32-bit surface. Opaque colours are stored; translucent ones are blended by a loop
-// that works on four pixels at a time. The blend gives exactly the bytes of SDL's blended fill (each
+// that works on eight pixels at a time. The blend gives exactly the bytes of SDL's blended fill (each
 // channel d * (255 - a) / 255 + c * a / 255 with the alpha channel taking a, both divisions rounded
 // down), so a frame looks the same whichever of the two drew it, and it is several times faster. Every
-// fill is clipped to the clip rectangle, which always lies inside the surface.
+// fill is clipped to the clip rectangle, which always lies inside the surface. Lines of text are blended
+// here too, with the bytes of SDL's copy of them.
 #pragma once
 
 #include <SDL.h>
@@ -25,8 +26,13 @@ public:
     // Pixels [x0, x1) of row y, and the rectangle [x0, x1) x [y0, y1).
     void FillSpan(int y, int x0, int x1, SDL_Color c);
     void FillRect(int x0, int y0, int x1, int y1, SDL_Color c);
-    // Rectangles (rows of height 1, mostly) of one colour.
+    // Rectangles (rows, or rows joined into taller rectangles) of one colour.
     void FillRects(const SDL_Rect* rects, size_t count, SDL_Color c);
+    // An ARGB8888 picture (a line of text) placed unscaled with its top left at (x, y), blended by its
+    // own alpha with its colour and alpha multiplied by `mod`: the bytes of SDL's software copy of the
+    // same picture as a blended texture (which takes one rounding when `mod` is opaque white and
+    // another otherwise). Wholly transparent stretches are passed over four pixels at a time.
+    void BlendImage(const SDL_Surface* image, int x, int y, SDL_Color mod);
 
     // The loops themselves, on `n` pixels of the surface's format: `value` is the mapped colour for the
     // store, `premultiplied` the colour times its alpha (alpha itself in the alpha byte) for the blend.

@@ -204,6 +204,52 @@ TEST_F(ReferenceFrame, SdlReplayingTheFrameGivesTheSameBytes) {
     SDL_FreeSurface(theirs);
 }
 
+// The UI's shapes are cut into rows once and drawn from the kept rows afterwards, and the world's
+// opening layer and fog plan are worked out again only when what they depend on changed: a frame drawn
+// again gives the bytes of the one before, and frames after a panel, a sprite under the fog and the fog
+// itself moved give the bytes of a freshly opened renderer drawing the same.
+TEST_F(ReferenceFrame, KeptRowsAndPlansGiveTheBytesOfDrawingAfresh) {
+    DrawFrame();
+    EXPECT_GT(renderer.shapeCacheSize(), 0u);
+    SDL_Surface* first = renderer.CopyOutput();
+    const size_t kept = renderer.shapeCacheSize();
+    DrawFrame();
+    EXPECT_EQ(renderer.shapeCacheSize(), kept);
+    SDL_Surface* again = renderer.CopyOutput();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(first, again), 0);
+
+    Shadow shadow;
+    auto moved = [&] {
+        e.Step(1.f / 60);
+        renderer.FillRoundedRect({33, 47, 300, 160}, 24, Color::FromRGB(0x1E293B), &shadow);
+        return renderer.CopyOutput();
+    };
+    SDL_Surface* cut = moved();
+    EXPECT_EQ(renderer.shapeCacheSize(), kept + 1);
+    SDL_Surface* kept2 = moved();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(cut, kept2), 0);
+
+    auto afresh = [&] {
+        renderer.Close();
+        RendererOptions options;
+        options.headless = true;
+        EXPECT_TRUE(renderer.Open(options));
+        renderer.SetDataDir(dir.string());
+        return moved();
+    };
+    FindGameObject("Dark")->transform().SetPosition({-1.6f, -3.1f, 0});
+    SDL_Surface* darkMoved = moved();
+    SDL_Surface* darkFresh = afresh();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(darkMoved, darkFresh), 0);
+    EXPECT_GT(DrawLog::MaxChannelDifference(kept2, darkMoved), 0);
+    FindGameObject("Fog")->transform().SetPosition({0.2f, 0.1f, 0});
+    SDL_Surface* fogMoved = moved();
+    SDL_Surface* fogFresh = afresh();
+    EXPECT_EQ(DrawLog::MaxChannelDifference(fogMoved, fogFresh), 0);
+    EXPECT_GT(DrawLog::MaxChannelDifference(darkMoved, fogMoved), 0);
+    for (SDL_Surface* s : {first, again, cut, kept2, darkMoved, darkFresh, fogMoved, fogFresh}) SDL_FreeSurface(s);
+}
+
 // Our blend against SDL's blended fill, for every alpha, over destinations that cover every byte value
 // in every channel (alpha included).
 TEST(SpanCanvasBlend, MatchesSdlsBlendedFillForEveryAlpha) {
@@ -245,4 +291,54 @@ TEST(SpanCanvasBlend, MatchesSdlsBlendedFillForEveryAlpha) {
             SDL_FreeSurface(ours);
         }
     }
+}
+
+// Our blend of a line of text against SDL's copy of it as a blended texture: a white picture with every
+// alpha over destinations that cover every byte value, unmodulated and under colour and alpha mods,
+// placed partly outside the clip.
+TEST(SpanCanvasBlend, MatchesSdlsCopyOfALineOfText) {
+    SDL_Surface* text = SDL_CreateRGBSurfaceWithFormat(0, 256, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 256; ++x) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(text->pixels) + y * text->pitch);
+            row[x] = (uint32_t((x + y * 5) & 255) << 24) | 0xFFFFFFu;
+        }
+    auto make = [] {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 300, 80, 32, SDL_PIXELFORMAT_ARGB8888);
+        for (int y = 0; y < 80; ++y)
+            for (int x = 0; x < 300; ++x) {
+                auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
+                uint32_t v = uint32_t((x * 3 + y) & 255), w = 255 - v, m = uint32_t((x * 37 + y * 91) & 255);
+                row[x] = (m << 24) | (v << 16) | (w << 8) | ((v * 7) & 255);
+            }
+        return s;
+    };
+    const SDL_Color mods[] = {{255, 255, 255, 255}, {255, 255, 255, 128}, {255, 215, 0, 255},
+                              {18, 24, 40, 240},    {100, 200, 50, 1},    {0, 0, 0, 255}};
+    const SDL_Rect clip{10, 5, 270, 60};
+    for (SDL_Color mod : mods) {
+        SDL_Surface* theirs = make();
+        SDL_Surface* ours = make();
+        SDL_Renderer* sw = SDL_CreateSoftwareRenderer(theirs);
+        ASSERT_NE(sw, nullptr);
+        SDL_Texture* t = SDL_CreateTextureFromSurface(sw, text);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureColorMod(t, mod.r, mod.g, mod.b);
+        SDL_SetTextureAlphaMod(t, mod.a);
+        SDL_RenderSetClipRect(sw, &clip);
+        SDL_FRect dst{30, -3, 256, 64};
+        SDL_RenderCopyF(sw, t, nullptr, &dst);
+        SDL_RenderFlush(sw);
+        SDL_DestroyTexture(t);
+        SDL_DestroyRenderer(sw);
+        SpanCanvas canvas;
+        canvas.Attach(ours);
+        canvas.SetClip(clip);
+        canvas.BlendImage(text, 30, -3, mod);
+        EXPECT_EQ(DrawLog::MaxChannelDifference(ours, theirs), 0)
+            << "mod " << int(mod.r) << "," << int(mod.g) << "," << int(mod.b) << "," << int(mod.a);
+        SDL_FreeSurface(theirs);
+        SDL_FreeSurface(ours);
+    }
+    SDL_FreeSurface(text);
 }
