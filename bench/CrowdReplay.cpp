@@ -172,11 +172,11 @@ double CrowdReplay::PlayNanos(int runs) const {
         auto apply = [&](const CrowdOp& op) {
             switch (op.kind) {
                 case CrowdOp::Insert: {
-                    Entry e{};
+                    // Described in place: the shape points into its own entry, so a copy would dangle.
+                    Entry& e = entries[op.collider];
                     e.facts = op.facts;
                     Describe(op.facts, e.shape);
                     e.id = grid.Insert(BoxOf(e.shape), op.collider);
-                    entries.emplace(op.collider, e);
                     break;
                 }
                 case CrowdOp::Move: {
