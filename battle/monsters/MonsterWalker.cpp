@@ -51,8 +51,14 @@ void MonsterWalker::TurnSprite(float dt) {
         facedDirection_ = moveDirection.xy();
         facedAngle_ = std::atan2(moveDirection.y, moveDirection.x) * 57.29578f + 90;
     }
-    float current = sprite->transform().rotationZ();
+    // The world angle is the sprite's own plus its parents'; the parents' is worked out once for both the
+    // reading and the writing.
+    Transform& t = sprite->transform();
+    float above = t.parent() ? t.parent()->rotationZ() : 0.f;
+    Vec3 euler = t.localEulerAngles();
+    float current = euler.z + above;
     float delta = std::remainder(facedAngle_ - current, 360.f);
     if (delta == 0) return;
-    sprite->transform().SetRotationZ(current + delta * math::Clamp01(dt * 10));
+    euler.z = current + delta * math::Clamp01(dt * 10) - above;
+    t.SetLocalEulerAngles(euler);
 }

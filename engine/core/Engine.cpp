@@ -186,10 +186,23 @@ void Engine::WalkPhase(PhaseList& list, void (Component::*hook)()) {
         std::erase_if(list.entries, [](const PhaseList::Entry& e) { return !e.component; });
         list.holes = 0;
     }
+    // With thousands of components in a list, each one and its owner are usually out of the cache by the
+    // time the walk reaches them: the walk asks for them a few places ahead (the component first, its
+    // owner once the component has arrived), so the waits overlap instead of queuing. The asks change
+    // nothing; a list that changes under the walk only makes them useless.
+    constexpr size_t kAheadComponent = 8, kAheadOwner = 4;
     list.walking = true;
-    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor)
+    for (list.cursor = 0; list.cursor < list.entries.size(); ++list.cursor) {
+        const size_t n = list.entries.size();
+        if (list.cursor + kAheadComponent < n)
+            if (const Component* ahead = list.entries[list.cursor + kAheadComponent].component)
+                __builtin_prefetch(ahead);
+        if (list.cursor + kAheadOwner < n)
+            if (const Component* ahead = list.entries[list.cursor + kAheadOwner].component)
+                __builtin_prefetch(ahead->owner_);
         if (Component* c = list.entries[list.cursor].component; c && c->started_ && c->isActiveAndEnabled())
             (c->*hook)();
+    }
     list.walking = false;
 }
 
