@@ -198,8 +198,13 @@ void Engine::WalkPhase(PhaseList& list, void (Component::*hook)()) {
             if (const Component* ahead = list.entries[list.cursor + kAheadComponent].component)
                 __builtin_prefetch(ahead);
         if (list.cursor + kAheadOwner < n)
-            if (const Component* ahead = list.entries[list.cursor + kAheadOwner].component)
-                __builtin_prefetch(ahead->owner_);
+            if (const Component* ahead = list.entries[list.cursor + kAheadOwner].component) {
+                // The owner's transform and flags lie past its name and tag.
+                const char* owner = reinterpret_cast<const char*>(ahead->owner_);
+                __builtin_prefetch(owner + 64);
+                __builtin_prefetch(owner + 128);
+                __builtin_prefetch(owner + 192);
+            }
         if (Component* c = list.entries[list.cursor].component; c && c->started_ && c->isActiveAndEnabled())
             (c->*hook)();
     }
