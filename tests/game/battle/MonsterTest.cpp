@@ -77,6 +77,36 @@ TEST_F(MonsterTest, HitsShowTruncatedLossesAndFlashUnlessTheyKill) {
     }
 }
 
+// The bar over a monster: hidden while it is unhurt, then its fill follows every hit (narrower and
+// towards the left end), and it is laid out again when the monster is switched off and on, as a pooled
+// one is.
+TEST_F(MonsterTest, TheHealthBarFollowsEachHitAndHidesAtFullHealth) {
+    Monster* m = SpawnAt(4, {2, 2, 0});
+    Frames(2);
+    Transform* bar = m->transform().Find("HpBar");
+    ASSERT_NE(bar, nullptr);
+    GameObject* back = bar->Find("Back")->gameObject();
+    GameObject* fill = bar->Find("Fill")->gameObject();
+    EXPECT_FALSE(back->activeSelf() || fill->activeSelf()) << "unhurt";
+
+    const float full = m->MaxHp();
+    for (float left : {0.75f, 0.5f, 0.5f, 0.25f}) {
+        SCOPED_TRACE(left);
+        m->Hp(full * left);
+        Frames(1);
+        EXPECT_TRUE(back->activeSelf() && fill->activeSelf());
+        EXPECT_FLOAT_EQ(fill->transform().localScale().x, left);
+        EXPECT_FLOAT_EQ(fill->transform().localPosition().x, -0.9f * (1 - left) / 2);
+    }
+
+    m->gameObject()->SetActive(false);
+    fill->transform().SetLocalScale({0.5f, 1, 1});  // whatever happened to the bar while it was away
+    m->Hp(full * 0.25f);
+    m->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_FLOAT_EQ(fill->transform().localScale().x, 0.25f) << "laid out again on coming back";
+}
+
 TEST_F(MonsterTest, CriticalAndSkillHitsTakeTheirOwnLabelsAndClearTheFlags) {
     Monster* m = SpawnAt(2, {2, 2, 0});
     Frames(1);
