@@ -1,11 +1,11 @@
 #include "bench/CrowdReplay.h"
 
-#include <box2d/b2_distance.h>
 
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
 
+#include "engine/physics/ShapeContact.h"
 #include "engine/physics/SpatialGrid.h"
 
 namespace {
@@ -40,40 +40,6 @@ engine::SpatialGrid::Box BoxOf(const Shape& s) {
     b2AABB a;
     s.shape->ComputeAABB(&a, s.xf, 0);
     return {{a.lowerBound.x, a.lowerBound.y}, {a.upperBound.x, a.upperBound.y}};
-}
-
-bool Manifold(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
-    b2Manifold m;
-    m.pointCount = 0;
-    bool ac = a->GetType() == b2Shape::e_circle, bc = b->GetType() == b2Shape::e_circle;
-    if (ac && bc)
-        b2CollideCircles(&m, static_cast<const b2CircleShape*>(a), xa, static_cast<const b2CircleShape*>(b),
-                         xb);
-    else if (!ac && bc)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(a), xa,
-                                  static_cast<const b2CircleShape*>(b), xb);
-    else if (ac)
-        b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(b), xb,
-                                  static_cast<const b2CircleShape*>(a), xa);
-    else
-        b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(a), xa,
-                          static_cast<const b2PolygonShape*>(b), xb);
-    return m.pointCount > 0;
-}
-
-bool Deep(const b2Shape* a, const b2Transform& xa, const b2Shape* b, const b2Transform& xb) {
-    b2DistanceInput in;
-    in.proxyA.Set(a, 0);
-    in.proxyB.Set(b, 0);
-    in.transformA = xa;
-    in.transformB = xb;
-    in.useRadii = false;
-    b2SimplexCache cache;
-    cache.count = 0;
-    b2DistanceOutput out;
-    b2Distance(&out, &cache, &in);
-    float total = in.proxyA.m_radius + in.proxyB.m_radius;
-    return out.distance < std::max(b2_linearSlop, total - 3.0f * b2_linearSlop) + 0.25f * b2_linearSlop;
 }
 
 }  // namespace
@@ -213,8 +179,8 @@ double CrowdReplay::PlayNanos(int runs) const {
                     const Entry& e = entries[grid.ValueOf(id)];
                     if (e.facts.family != a.family || e.facts.group == a.group) continue;
                     bool touch = a.sensor ? b2TestOverlap(shape, 0, e.shape.shape, 0, a.now, e.shape.xf)
-                                          : Manifold(shape, a.before, e.shape.shape, e.shape.xf) ||
-                                                Deep(shape, a.now, e.shape.shape, e.shape.xf);
+                                          : engine::ShapeContact::ManifoldTouches(shape, a.before, e.shape.shape, e.shape.xf) ||
+                                                engine::ShapeContact::DeepEnoughForImpact(shape, a.now, e.shape.shape, e.shape.xf);
                     if (touch) now.push_back(a.collider * 1000003u ^ e.facts.collider);
                 }
             }

@@ -1,10 +1,13 @@
 #include "core/PoolBase.h"
 
 #include <algorithm>
+#include <vector>
 
 using namespace engine;
 
-void PoolBase::Start() { Preload(initialPoolCount); }
+void PoolBase::Start() {
+    Preload(initialPoolCount);
+}
 
 Transform* PoolBase::PoolParent() {
     GameObject* p = Pool.Get();
@@ -31,6 +34,13 @@ GameObject* PoolBase::PopIdle() {
         if (copy && !copy->IsDestroying()) return copy;
     }
     return nullptr;
+}
+
+void PoolBase::ReturnChildren(GameObject* parent) {
+    if (!parent) return;
+    // A copy of the list: each return takes the copy out of it.
+    for (Transform* child : std::vector<Transform*>(parent->transform().children()))
+        ReturnObject(child->gameObject());
 }
 
 void PoolBase::ReturnObject(GameObject* copy) {

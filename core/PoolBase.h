@@ -19,6 +19,8 @@ public:
     int initialPoolCount = 0;
 
     void ReturnObject(engine::GameObject* copy);
+    // Returns every copy under `parent` (a list the screen filled from this pool).
+    void ReturnChildren(engine::GameObject* parent);
     void Preload(int count);
     void Start() override;
 

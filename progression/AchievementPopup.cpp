@@ -13,10 +13,7 @@ using namespace engine;
 using UI = CampUi;
 
 void AchievementPopup::ShowHubParts(bool popupShown) {
-    MainScene* hub = mainScene.Get();
-    if (!hub) return;
-    UI::Show(hub->MainSceneDamageLabel, !popupShown);
-    UI::Show(hub->PlayerEmotion, !popupShown);
+    UI::ShowHubParts(mainScene.Get(), popupShown, false);
 }
 
 void AchievementPopup::OnEnable() {

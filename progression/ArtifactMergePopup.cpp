@@ -106,11 +106,7 @@ void ArtifactMergePopup::Redraw() {
 void ArtifactMergePopup::SetArtifactSlotPooling() {
     OutgamePool* pool = SlotPool();
     if (!pool) return;
-    for (const Ref<GameObject>& parent : {SelectedMaterial, MaterialInventoryList})
-        if (GameObject* p = parent.Get())
-            // A copy of the list: each return takes the slot out of it.
-            for (Transform* child : std::vector<Transform*>(p->transform().children()))
-                pool->ReturnObject(child->gameObject());
+    for (const Ref<GameObject>& parent : {SelectedMaterial, MaterialInventoryList}) pool->ReturnChildren(parent.Get());
 }
 
 void ArtifactMergePopup::MaterialInventoryRefresh() {

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
+#include "hub/MainScene.h"
 
 using namespace engine;
 
@@ -49,7 +50,7 @@ DesignLimits CampUi::Limits(const DesignData& design) {
 }
 
 CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const std::string& titleTerm,
-                                           Vec2 panelSize, float panelY) {
+                             Vec2 panelSize, float panelY) {
     Frame out;
     RectTransform* root = UiFactory::CreateRect(parent, name, {720, 1280});
     root->Stretch();
@@ -64,7 +65,19 @@ CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const s
     out.close = HubUi::CloseButton(out.panel, [self] {
         if (GameObject* g = self.Get()) g->SetActive(false);
     });
-    out.close->GetComponent<RectTransform>()->SetAnchoredPosition({panelSize.x / 2 - 56, -panelSize.y / 2 + 50});
+    out.close->GetComponent<RectTransform>()->SetAnchoredPosition(
+        {panelSize.x / 2 - 56, -panelSize.y / 2 + 50});
     out.root->SetActive(false);
     return out;
+}
+
+void CampUi::ShowHubParts(MainScene* hub, bool popupShown, bool compactBar) {
+    if (!hub) return;
+    if (compactBar) {
+        Show(hub->SimpleTop, popupShown);
+        // The compact bar stays readable over the screen's backdrop.
+        if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
+    }
+    Show(hub->MainSceneDamageLabel, !popupShown);
+    Show(hub->PlayerEmotion, !popupShown);
 }

@@ -19,6 +19,7 @@ class Transform;
 }  // namespace engine
 
 class DesignData;
+class MainScene;
 
 class CampUi {
 public:
@@ -28,6 +29,9 @@ public:
     static void Show(const engine::Ref<engine::GameObject>& object, bool show);
     static void Show(const engine::Ref<engine::Button>& button, bool show);
     static void Interactable(const engine::Ref<engine::Button>& button, bool on);
+    // While a camp screen is up the hub's damage label and talk balloon hide and, with `compactBar`, the
+    // compact top bar shows above the screen's backdrop; all comes back when it closes.
+    static void ShowHubParts(MainScene* hub, bool popupShown, bool compactBar);
     static DesignLimits Limits(const DesignData& design);
 
     struct Frame {

@@ -81,11 +81,7 @@ void CharacterPopup::OnDisable() {
 void CharacterPopup::SetArtifactSlotPooling() {
     OutgamePool* pool = SlotPool();
     if (!pool) return;
-    for (const Ref<GameObject>& parent : {ArtifactUseList, ArtifactInventoryList})
-        if (GameObject* p = parent.Get())
-            // A copy of the list: each return takes the slot out of it.
-            for (Transform* child : std::vector<Transform*>(p->transform().children()))
-                pool->ReturnObject(child->gameObject());
+    for (const Ref<GameObject>& parent : {ArtifactUseList, ArtifactInventoryList}) pool->ReturnChildren(parent.Get());
 }
 
 void CharacterPopup::ArtifactUseSlotRefresh() {

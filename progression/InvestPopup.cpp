@@ -34,13 +34,7 @@ void InvestPopup::InvestTablesInitialize() {
 }
 
 void InvestPopup::ShowHubParts(bool popupShown) {
-    MainScene* hub = mainScene.Get();
-    if (!hub) return;
-    UI::Show(hub->SimpleTop, popupShown);
-    // The compact bar stays readable over the screen's backdrop.
-    if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
-    UI::Show(hub->MainSceneDamageLabel, !popupShown);
-    UI::Show(hub->PlayerEmotion, !popupShown);
+    UI::ShowHubParts(mainScene.Get(), popupShown, true);
 }
 
 void InvestPopup::OnEnable() {

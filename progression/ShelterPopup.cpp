@@ -30,13 +30,7 @@ void ShelterPopup::Awake() {
 }
 
 void ShelterPopup::ShowHubParts(bool popupShown) {
-    MainScene* hub = mainScene.Get();
-    if (!hub) return;
-    UI::Show(hub->SimpleTop, popupShown);
-    // The compact bar stays readable over the screen's backdrop.
-    if (popupShown && hub->SimpleTop) hub->SimpleTop->transform().SetAsLastSibling();
-    UI::Show(hub->MainSceneDamageLabel, !popupShown);
-    UI::Show(hub->PlayerEmotion, !popupShown);
+    UI::ShowHubParts(mainScene.Get(), popupShown, true);
 }
 
 void ShelterPopup::PlayFX(const std::string& name) {

@@ -101,25 +101,23 @@ Template ChestRow() {
                         slot->Label_Description = parts.description;
                     }};
 }
-Template GoldRow() {
-    return Template{"GoldSlot", [](GameObject& root) {
+// The gold and action-point rows: one line of name and amount beside the icon, no description.
+template <class Slot>
+Template OneLineRow(const char* name) {
+    return Template{name, [](GameObject& root) {
                         RowParts parts = BuildRow(root, true);
-                        auto* slot = root.AddComponent<::GoldSlot>();
+                        auto* slot = root.AddComponent<Slot>();
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
                         parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
                         parts.description->gameObject()->SetActive(false);
                     }};
 }
+Template GoldRow() {
+    return OneLineRow<::GoldSlot>("GoldSlot");
+}
 Template ActionPointRow() {
-    return Template{"ActionPointSlot", [](GameObject& root) {
-                        RowParts parts = BuildRow(root, true);
-                        auto* slot = root.AddComponent<::ActionPointSlot>();
-                        Bind(*slot, parts);
-                        slot->Label_Name = parts.name;
-                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
-                        parts.description->gameObject()->SetActive(false);
-                    }};
+    return OneLineRow<::ActionPointSlot>("ActionPointSlot");
 }
 Template GemRow() {
     return Template{"GemSlot", [](GameObject& root) {
