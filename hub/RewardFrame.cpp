@@ -5,11 +5,12 @@
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/MainScene.h"
+#include "hub/RewardSlotLayout.h"
 
 using namespace engine;
 
@@ -53,11 +54,11 @@ Template RewardFrame::Template() {
             glow->rectTransform()->SetAnchoredPosition({0, -315});
             glow->raycastTarget = false;
             frame->Decoration = glow->gameObject();
-            RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {600, 520}, {0, -10});
-            auto* grid = slots->gameObject()->AddComponent<GridLayoutGroup>();
-            grid->cellSize = {150, 190};
-            grid->spacing = {12, 12};
-            grid->childAlignment = Alignment::UpperCenter;
+            frame->Label_Name = HubUi::Text(&glow->transform(), "Label_Name", "", Theme::kTextLarge, {0, 0},
+                                            {580, 70}, Palette::gold, FontWeight::ExtraBold);
+            // Between the title bar and the button.
+            RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {600, 490}, {0, -5});
+            slots->gameObject()->AddComponent<RewardSlotLayout>()->spacing = 12;
             frame->RewardSlot = slots->gameObject();
             Button* ok =
                 UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);

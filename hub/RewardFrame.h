@@ -1,7 +1,8 @@
-// The larger reward notice of the hub (the artifact chest): a grid of reward entries under its
-// `RewardSlot` parent, without a title. It appears with "PopupOpen"; the entries are added one at a time,
-// a short beat apart, in the order given. A touch or its close button hides it, and hidden it destroys
-// itself. Callers fill it through RewardNotice.
+// The larger reward notice of the hub (the artifact chest): a title bar (`Label_Name`) over the reward
+// entries under its `RewardSlot` parent, which keeps every entry inside the frame however many there are
+// (RewardSlotLayout). It appears with "PopupOpen"; the entries are added one at a time, a short beat
+// apart, in the order given. A touch or its close button hides it, and hidden it destroys itself. Callers
+// fill it through RewardNotice.
 #pragma once
 
 #include <functional>
@@ -11,13 +12,18 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 class MainScene;
 
 class RewardFrame : public engine::Component {
 public:
     engine::Ref<MainScene> mainScene;
     engine::Ref<engine::GameObject> RewardSlot;
-    engine::Ref<engine::GameObject> Decoration;  // part of the look only
+    engine::Ref<engine::GameObject> Decoration;  // the title bar
+    engine::Ref<engine::Label> Label_Name;
 
     // The seconds between two entries appearing.
     static constexpr double kEntryBeat = 0.12;

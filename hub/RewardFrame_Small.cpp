@@ -5,12 +5,12 @@
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/MainScene.h"
+#include "hub/RewardSlotLayout.h"
 
 using namespace engine;
 
@@ -40,9 +40,7 @@ Template RewardFrame_Small::Template() {
             frame->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {0, -160}, {500, 70},
                                             Palette::gold, FontWeight::ExtraBold);
             RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {520, 200}, {0, 10});
-            auto* layout = slots->gameObject()->AddComponent<HorizontalLayoutGroup>();
-            layout->spacing = 24;
-            layout->childAlignment = Alignment::MiddleCenter;
+            slots->gameObject()->AddComponent<RewardSlotLayout>()->spacing = 24;
             frame->RewardSlot = slots->gameObject();
             Button* ok =
                 UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);

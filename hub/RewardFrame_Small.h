@@ -1,6 +1,7 @@
-// The small reward notice of the hub: a title and a row of reward entries (`RewardSlot` copies under the
-// `RewardSlot` parent) over a dark layer. Plays "PopupOpen" when it appears; a touch anywhere or its close
-// button hides it, and hidden it destroys itself. Callers fill it through RewardNotice.
+// The small reward notice of the hub: a title and a row of reward entries (`RewardSlot` copies, or
+// artifact slots, under the `RewardSlot` parent, which keeps them all inside the notice) over a dark layer.
+// Plays "PopupOpen" when it appears; a touch anywhere or its close button hides it, and hidden it destroys
+// itself. Callers fill it through RewardNotice.
 #pragma once
 
 #include "engine/core/Component.h"

@@ -1,10 +1,8 @@
 #include "hub/RewardNotice.h"
 
-#include "core/ColorManager.h"
+#include "common/ArtifactSlot.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
-#include "core/ResourceManager.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
@@ -15,13 +13,40 @@ using namespace engine;
 
 namespace {
 
-// One entry under `parent`: the icon of its kind and the count, or for an artifact its own icon, its grade
-// on the frame and its name.
-void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntry& entry) {
-    if (!parent || !slotTemplate) return;
-    GameObject* go = Instantiate(slotTemplate, &parent->transform());
+// A granted artifact: the hub's artifact slot with its marks.
+GameObject* AddArtifact(const MainScene& hub, GameObject* parent, const RewardEntry& entry) {
+    Template look = hub.ArtifactSlot ? hub.ArtifactSlot : ArtifactSlot::Template();
+    GameObject* go = Instantiate(look, &parent->transform());
+    auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
+    if (!slot) return go;
+    slot->artifactIndex = entry.artifact;
+    slot->ArtifactSlotInitialize();
+    DesignData* design = DesignData::Instance();
+    const DesignTables* tables = design ? design->tables() : nullptr;
+    int grade = 0;
+    if (tables && entry.artifact >= 0 &&
+        static_cast<size_t>(entry.artifact) < tables->artifactTable.dataArray.size())
+        grade = tables->artifactTable.dataArray[static_cast<size_t>(entry.artifact)].grade;
+    if (GameObject* shining = slot->Shining.Get()) shining->SetActive(grade > 3);
+    if (GameObject* fresh = slot->New.Get()) fresh->SetActive(entry.first);
+    return go;
+}
+
+// Empties the entry parent (the parent itself stays).
+void ClearEntries(GameObject* parent) {
+    if (!parent) return;
+    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+}
+
+}  // namespace
+
+GameObject* RewardNotice::AddEntry(MainScene& hub, GameObject* parent, const RewardEntry& entry) {
+    if (!parent) return nullptr;
+    if (entry.kind == RewardEntry::Kind::Artifact) return AddArtifact(hub, parent, entry);
+    if (!hub.RewardSlot) return nullptr;
+    GameObject* go = Instantiate(hub.RewardSlot, &parent->transform());
     auto* slot = go ? go->GetComponent<RewardSlot>() : nullptr;
-    if (!slot) return;
+    if (!slot) return go;
     Ref<GameObject> icon;
     switch (entry.kind) {
         case RewardEntry::Kind::Gold:
@@ -40,38 +65,12 @@ void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntr
             icon = slot->Image_Exp;
             break;
         case RewardEntry::Kind::Artifact:
-            icon = slot->Image_Artifact;
             break;
     }
     if (GameObject* i = icon.Get()) i->SetActive(true);
     if (slot->Label_Count) slot->Label_Count->SetText(entry.count);
-    if (entry.kind != RewardEntry::Kind::Artifact) return;
-
-    DesignData* design = DesignData::Instance();
-    const DesignTables* tables = design ? design->tables() : nullptr;
-    const ArtifactTableData* row = nullptr;
-    if (tables && entry.artifact >= 0 &&
-        static_cast<size_t>(entry.artifact) < tables->artifactTable.dataArray.size())
-        row = &tables->artifactTable.dataArray[static_cast<size_t>(entry.artifact)];
-    if (Image* image = icon ? icon->GetComponent<Image>() : nullptr) {
-        ResourceManager* resources = ResourceManager::Instance();
-        image->sprite = resources ? ResourceManager::At(resources->ArtifactIcon, entry.artifact)
-                                  : ResourceManager::Placeholder();
-    }
-    if (row) {
-        if (Image* frame = slot->Image_Frame.Get()) frame->color = ColorManager::GradeColor(row->grade);
-        if (slot->Label_Name)
-            slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
-    }
+    return go;
 }
-
-// Empties the entry parent (the parent itself stays).
-void ClearEntries(GameObject* parent) {
-    if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
-}
-
-}  // namespace
 
 void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
                              const std::vector<RewardEntry>& entries) {
@@ -81,19 +80,29 @@ void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
     if (!frame) return;
     ClearEntries(frame->RewardSlot.Get());
     if (frame->Label_Name) frame->Label_Name->SetText(LocManager::Instance()->Translate(titleTerm));
-    for (const RewardEntry& entry : entries) AddEntry(hub.RewardSlot, frame->RewardSlot.Get(), entry);
+    for (const RewardEntry& entry : entries) AddEntry(hub, frame->RewardSlot.Get(), entry);
 }
 
-void RewardNotice::ShowLarge(MainScene& hub, const std::vector<RewardEntry>& entries) {
-    if (!hub.RewardFrame || !hub.Canvas) return;
+RewardFrame* RewardNotice::OpenLarge(MainScene& hub, const std::string& titleTerm) {
+    if (!hub.RewardFrame || !hub.Canvas) return nullptr;
     GameObject* go = Instantiate(hub.RewardFrame, &hub.Canvas->transform());
     auto* frame = go ? go->GetComponent<::RewardFrame>() : nullptr;
-    if (!frame) return;
+    if (!frame) return nullptr;
     ClearEntries(frame->RewardSlot.Get());
+    if (frame->Label_Name) frame->Label_Name->SetText(LocManager::Instance()->Translate(titleTerm));
+    return frame;
+}
+
+void RewardNotice::ShowLarge(MainScene& hub, const std::string& titleTerm,
+                             const std::vector<RewardEntry>& entries) {
+    RewardFrame* frame = OpenLarge(hub, titleTerm);
+    if (!frame) return;
     std::vector<std::function<void()>> adds;
     Ref<GameObject> parent = frame->RewardSlot;
-    Template slotTemplate = hub.RewardSlot;
+    Ref<MainScene> hubRef(&hub);
     for (const RewardEntry& entry : entries)
-        adds.push_back([slotTemplate, parent, entry] { AddEntry(slotTemplate, parent.Get(), entry); });
+        adds.push_back([hubRef, parent, entry] {
+            if (MainScene* h = hubRef.Get()) AddEntry(*h, parent.Get(), entry);
+        });
     frame->AddOneAtATime(std::move(adds));
 }

@@ -352,10 +352,9 @@ Routine TutorialManager_Outgame::AchievementTutorialRoutine() {
 Routine TutorialManager_Outgame::SkillTutorialRoutine() {
     return FeatureRoutine("skill", {SimpleTutorial_CharacterButton, SimpleTutorial_SkillButton});
 }
-// The awakening menu is a hub button of its own, not a part of the character screen, which would cover
-// it: the finger goes straight to it.
+// The awakening opens from the character screen too: the character button, then its awakening door.
 Routine TutorialManager_Outgame::AwakeningTutorialRoutine() {
-    return FeatureRoutine("awakening", {SimpleTutorial_AwakeningButton});
+    return FeatureRoutine("awakening", {SimpleTutorial_CharacterButton, SimpleTutorial_AwakeningButton});
 }
 Routine TutorialManager_Outgame::ShelterTutorialRoutine() {
     return FeatureRoutine("shelter", {SimpleTutorial_ShelterButton});
@@ -377,7 +376,10 @@ TutorialManager_Outgame* TutorialManager_Outgame::Build(MainScene& hub) {
     // The character screen's skill tab; without that screen, the hub's skill menu.
     Button* skillTab = ButtonIn(hub.CharacterPopup, "Button_SkillTab");
     tutorial->SimpleTutorial_SkillButton = skillTab ? skillTab : ButtonIn(hub.Bottom, "Button_Skill");
-    tutorial->SimpleTutorial_AwakeningButton = ButtonIn(hub.Bottom, "Button_Awakening");
+    // The character screen's awakening door; without that screen, the hub's awakening menu.
+    Button* awakeningDoor = ButtonIn(hub.CharacterPopup, "Button_Awakening");
+    tutorial->SimpleTutorial_AwakeningButton =
+        awakeningDoor ? awakeningDoor : ButtonIn(hub.Bottom, "Button_Awakening");
     tutorial->SimpleTutorial_ShelterButton = ButtonOf(hub.Button_Shelter);
     return tutorial;
 }

@@ -1,5 +1,6 @@
 #include "progression/ArtifactMergePopup.h"
 
+#include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
@@ -21,7 +22,6 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/RewardNotice.h"
-#include "progression/ArtifactSlot.h"
 #include "progression/CharacterPopup.h"
 
 using namespace engine;
@@ -106,7 +106,8 @@ void ArtifactMergePopup::Redraw() {
 void ArtifactMergePopup::SetArtifactSlotPooling() {
     OutgamePool* pool = SlotPool();
     if (!pool) return;
-    for (const Ref<GameObject>& parent : {SelectedMaterial, MaterialInventoryList}) pool->ReturnChildren(parent.Get());
+    for (const Ref<GameObject>& parent : {SelectedMaterial, MaterialInventoryList})
+        pool->ReturnChildren(parent.Get());
 }
 
 void ArtifactMergePopup::MaterialInventoryRefresh() {
@@ -197,6 +198,7 @@ void ArtifactMergePopup::MergeArtifact() {
         entry.kind = RewardEntry::Kind::Artifact;
         entry.count = "1";
         entry.artifact = result->artifact;
+        entry.first = result->wasNew;
         RewardNotice::ShowSmall(*hub, result->raised ? "phrase_merge_success" : "phrase_merge_fail", {entry});
     }
     if (!result->bookFields.empty()) user->UpdateServerData(result->bookFields);

@@ -1,5 +1,6 @@
 #include "progression/ArtifactPopup.h"
 
+#include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -16,7 +17,6 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/Temp_PlayerStats.h"
-#include "progression/ArtifactSlot.h"
 #include "progression/CharacterPopup.h"
 #include "rules/ArtifactOwnershipRule.h"
 

@@ -1,5 +1,6 @@
 #include "progression/BookArtifactPopup.h"
 
+#include "common/ArtifactSlot.h"
 #include "core/ColorManager.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
@@ -15,7 +16,6 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "progression/ArtifactPopup.h"
-#include "progression/ArtifactSlot.h"
 
 using namespace engine;
 

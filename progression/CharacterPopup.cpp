@@ -1,6 +1,8 @@
 #include "progression/CharacterPopup.h"
 
+#include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
+#include "common/SkillSlot.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/OutgamePoolManager.h"
@@ -10,18 +12,25 @@
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/util/Format.h"
 #include "hub/MainScene.h"
 #include "hub/Temp_PlayerStats.h"
 #include "progression/ArtifactMergePopup.h"
 #include "progression/ArtifactPopup.h"
-#include "progression/ArtifactSlot.h"
+#include "progression/AwakeningPopup.h"
+#include "progression/AwakeningResetPopup.h"
 #include "progression/CharacterInfoPopup.h"
+#include "progression/ProgressionUi.h"
+#include "progression/SkillInventoryView.h"
+#include "progression/SkillListSlot.h"
+#include "progression/SkillPopup.h"
 #include "rules/ArtifactOwnershipRule.h"
 
 using namespace engine;
@@ -40,6 +49,8 @@ void CharacterPopup::Awake() {
     DesignData* design = DesignData::Instance();
     artifactTable = design ? design->tables() : nullptr;
     mainScene = MainScene::Instance();
+    if (MainScene* hub = mainScene.Get())
+        if (hub->SkillSlot) SkillSlot = hub->SkillSlot;
 }
 
 void CharacterPopup::PlayOpen() {
@@ -81,7 +92,8 @@ void CharacterPopup::OnDisable() {
 void CharacterPopup::SetArtifactSlotPooling() {
     OutgamePool* pool = SlotPool();
     if (!pool) return;
-    for (const Ref<GameObject>& parent : {ArtifactUseList, ArtifactInventoryList}) pool->ReturnChildren(parent.Get());
+    for (const Ref<GameObject>& parent : {ArtifactUseList, ArtifactInventoryList})
+        pool->ReturnChildren(parent.Get());
 }
 
 void CharacterPopup::ArtifactUseSlotRefresh() {
@@ -140,14 +152,35 @@ void CharacterPopup::ArtifactInventoryRefresh() {
 }
 
 void CharacterPopup::SkillUseSlotRefresh() {
-    // Drawn together with the list by the skill screens' part of the tab.
+    UserData* user = userData.Get();
+    if (!user) return;
+    Ref<CharacterPopup> self(this);
+    SkillInventoryView::FillUseSlots(SkillUseList.Get(), SkillSlot, user->skill_Use, [self](int skill) {
+        if (CharacterPopup* c = self.Get()) c->ShowSkillPopup(skill);
+    });
+}
+
+void CharacterPopup::SkillNotiChecker() {
+    UserData* user = userData.Get();
+    artifactInventory = user ? user->artifact_Inventory : std::vector<int>{};
+    skillLevels = user ? user->skill_Level : std::vector<int>{};
+    upgradeMaterialCounts.assign(skillLevels.size(), 0);
+    if (artifactTable)
+        upgradeMaterialCounts =
+            SkillInventoryView::UpgradeMaterialCounts(artifactInventory, skillLevels, *artifactTable);
 }
 
 void CharacterPopup::SkillInventoryRefresh() {
-    bool any = skillArea ? skillArea(*this) : false;
-    if (NoSkill) NoSkill->SetActive(!any);
-    if (!skillArea && Label_HeaderSkill)
-        Label_HeaderSkill->SetText(LocManager::Instance()->Translate("popup_character_skillinventory"));
+    SkillNotiChecker();
+    Ref<CharacterPopup> self(this);
+    int rows = SkillInventoryView::FillSkillList(SkillInventoryList.Get(), SkillListSlot, skillLevels,
+                                                 upgradeMaterialCounts, [self](int skill) {
+                                                     if (CharacterPopup* c = self.Get())
+                                                         c->ShowSkillPopup(skill);
+                                                 });
+    if (NoSkill) NoSkill->SetActive(rows == 0);
+    if (Label_HeaderSkill)
+        Label_HeaderSkill->SetText(SkillInventoryView::Header(rows, static_cast<int>(skillLevels.size())));
 }
 
 void CharacterPopup::CharacterBaseInfoUpdate() {
@@ -158,6 +191,18 @@ void CharacterPopup::CharacterBaseInfoUpdate() {
     if (stats && Label_Power)
         Label_Power->SetText(std::to_string(static_cast<long long>(stats->calAttackDamage)));
     if (stats && Label_Hp) Label_Hp->SetText(Format("{0}", stats->calHp));
+    if (user) shownLevel_ = user->characterLevel;
+    if (stats) shownPower_ = stats->calAttackDamage, shownHp_ = stats->calHp;
+}
+
+// The awakening popups change the figures behind the screen (an awakening, a reset): they follow.
+void CharacterPopup::Update() {
+    UserData* user = userData.Get();
+    Temp_PlayerStats* stats = Temp_PlayerStats::Instance();
+    if (!CharacterPopupObject || !CharacterPopupObject->activeSelf()) return;
+    if ((user && user->characterLevel != shownLevel_) ||
+        (stats && (stats->calAttackDamage != shownPower_ || stats->calHp != shownHp_)))
+        CharacterBaseInfoUpdate();
 }
 
 void CharacterPopup::ShowArtifactInventory() {
@@ -193,6 +238,33 @@ void CharacterPopup::ShowArtifactMergePopup() {
     SetArtifactSlotPooling();
 }
 
+void CharacterPopup::ShowSkillPopup(int skill) {
+    Ref<CharacterPopup> self(this);
+    // The popup plays "PopupOpen" as it opens.
+    SkillPopup::Open(skill, false, CharacterPopupObject.Get(), [self] {
+        if (CharacterPopup* c = self.Get()) {
+            c->SkillInventoryRefresh();
+            c->SkillUseSlotRefresh();
+            c->CharacterBaseInfoUpdate();
+        }
+    });
+}
+
+void CharacterPopup::ShowAwakeningPopup() {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->Popup || !AwakeningPopup) return;
+    GameObject* go = ProgressionUi::Open(AwakeningPopup, hub->Popup.Get(), false);
+    if (auto* popup = go ? go->GetComponent<::AwakeningPopup>() : nullptr)
+        popup->returnPanel = CharacterPopupObject;
+    if (CharacterPopupObject) CharacterPopupObject->SetActive(false);
+}
+
+void CharacterPopup::ShowAwakeningResetPopup() {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->Canvas || !AwakeningResetPopup) return;
+    ProgressionUi::Open(AwakeningResetPopup, hub->Canvas.Get(), false);
+}
+
 void CharacterPopup::ShowCharacterInfoPopup() {
     MainScene* hub = mainScene.Get();
     if (!hub || !hub->Canvas || !CharacterInfoPopup) return;
@@ -210,6 +282,10 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     screen->mainScene = &hub;
     screen->ArtifactMergePopup = ArtifactMergePopup::Template();
     screen->CharacterInfoPopup = CharacterInfoPopup::Template();
+    screen->AwakeningPopup = AwakeningPopup::Template();
+    screen->AwakeningResetPopup = AwakeningResetPopup::Template();
+    screen->SkillListSlot = SkillListSlot::Template();
+    screen->SkillSlot = hub.SkillSlot ? hub.SkillSlot : SkillSlot::Template(120);
     Ref<CharacterPopup> ref(screen);
     auto call = [ref](void (CharacterPopup::*fn)()) {
         return [ref, fn] {
@@ -220,76 +296,92 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     auto hide = [rootRef] {
         if (GameObject* g = rootRef.Get()) g->SetActive(false);
     };
+    LocManager* loc = LocManager::Instance();
 
-    // The panel fills the screen under the compact top bar.
+    // The panel fills the screen under the compact top bar. From the top: the title row with the close
+    // button, the character stage with the four parts, the row of doors, the tabs, the open tab's list.
+    // No button lies over another.
     Image* panel =
         UiFactory::CreateImage(&root->transform(), "CharacterPopupObject", {720, 1280}, Palette::background);
     panel->rectTransform()->Stretch();
     screen->CharacterPopupObject = panel->gameObject();
     Transform* p = &panel->transform();
+    HubUi::Text(p, "Label_Title", loc->Translate("menu_character"), Theme::kTextTitle, {-160, -500},
+                {360, 64}, Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+    Button* close = HubUi::CloseButton(p, hide);
+    close->GetComponent<RectTransform>()->SetAnchoredPosition({300, -500});
 
     // The character stage: the figure in the middle, the four parts around it.
-    Image* stage = UiFactory::CreateImage(p, "Stage", {680, 470}, Palette::backgroundDeep,
-                                          UiFactory::RoundedSprite({680, 470}, 24));
-    stage->rectTransform()->SetAnchoredPosition({0, -305});
+    Image* stage = UiFactory::CreateImage(p, "Stage", {680, 390}, Palette::backgroundDeep,
+                                          UiFactory::RoundedSprite({680, 390}, 24));
+    stage->rectTransform()->SetAnchoredPosition({0, -260});
     stage->raycastTarget = false;
     Transform* s = &stage->transform();
-    Image* figure = UiFactory::CreateImage(s, "Character", {170, 170}, Color::White(),
+    Image* figure = UiFactory::CreateImage(s, "Character", {150, 150}, Color::White(),
                                            ResourceManager::Load("UiIcon/hero"));
-    figure->rectTransform()->SetAnchoredPosition({0, -45});
+    figure->rectTransform()->SetAnchoredPosition({0, -85});
     figure->raycastTarget = false;
     const char* partTerms[] = {"word_part_weapon", "word_part_armor", "word_part_assistant",
                                "word_part_accessory"};
-    screen->ArtifactBaseSlotPosition = {Vec2{-220, -150}, Vec2{220, -150}, Vec2{-220, 20}, Vec2{220, 20}};
+    screen->ArtifactBaseSlotPosition = {Vec2{-220, -105}, Vec2{220, -105}, Vec2{-220, 55}, Vec2{220, 55}};
     for (int i = 0; i < 4; ++i) {
         Vec2 at = screen->ArtifactBaseSlotPosition[size_t(i)];
         Image* place = UiFactory::CreateImage(s, "Place", {128, 128}, Palette::panel,
                                               UiFactory::RoundedSprite({128, 128}, 18));
         place->rectTransform()->SetAnchoredPosition(at);
         place->raycastTarget = false;
-        HubUi::Text(s, "Caption_Part", LocManager::Instance()->Translate(partTerms[i]), Theme::kTextCaption,
-                    {at.x, at.y + 80}, {160, 30}, Palette::textMuted);
+        HubUi::Text(s, "Caption_Part", loc->Translate(partTerms[i]), Theme::kTextCaption, {at.x, at.y + 80},
+                    {160, 30}, Palette::textMuted);
     }
-    RectTransform* use = UiFactory::CreateRect(s, "ArtifactUseList", {680, 470});
+    RectTransform* use = UiFactory::CreateRect(s, "ArtifactUseList", {680, 390});
     screen->ArtifactUseList = use->gameObject();
-    screen->Label_Level = HubUi::Text(s, "Label_Level", "", Theme::kTextLarge, {0, 70}, {200, 50},
+    screen->Label_Level = HubUi::Text(s, "Label_Level", "", Theme::kTextLarge, {0, 25}, {200, 50},
                                       Palette::text, FontWeight::ExtraBold);
-    HubUi::MakeIcon(s, "Icon_Power", HubUi::Icon::Power, 36, {-110, 150});
-    screen->Label_Power = HubUi::Text(s, "Label_Power", "", Theme::kTextLarge, {-20, 150}, {130, 50},
+    HubUi::MakeIcon(s, "Icon_Power", HubUi::Icon::Power, 36, {-110, 95});
+    screen->Label_Power = HubUi::Text(s, "Label_Power", "", Theme::kTextLarge, {-20, 95}, {130, 50},
                                       Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
     Image* heart =
         UiFactory::CreateImage(s, "Icon_Hp", {40, 40}, Color::White(), ResourceManager::Load("UiIcon/hp"));
-    heart->rectTransform()->SetAnchoredPosition({50, 150});
+    heart->rectTransform()->SetAnchoredPosition({50, 95});
     heart->raycastTarget = false;
-    screen->Label_Hp = HubUi::Text(s, "Label_Hp", "", Theme::kTextLarge, {140, 150}, {150, 50}, Palette::text,
+    screen->Label_Hp = HubUi::Text(s, "Label_Hp", "", Theme::kTextLarge, {110, 95}, {90, 50}, Palette::text,
                                    FontWeight::ExtraBold, Alignment::MiddleLeft);
-    Button* info = UiFactory::CreateTextButton(
-        s, "Button_Info", LocManager::Instance()->Translate("popup_character_stats"), {160, 88},
-        Palette::panelLight, call(&CharacterPopup::ShowCharacterInfoPopup));
-    info->GetComponent<RectTransform>()->SetAnchoredPosition({-240, 185});
-    Button* close = HubUi::CloseButton(s, hide);
-    close->GetComponent<RectTransform>()->SetAnchoredPosition({280, -180});
-    Button* merge =
-        UiFactory::CreateTextButton(s, "Button_Merge", LocManager::Instance()->Translate("button_merge"),
-                                    {160, 88}, Palette::gem, call(&CharacterPopup::ShowArtifactMergePopup));
-    merge->GetComponent<RectTransform>()->SetAnchoredPosition({240, 185});
+
+    // The doors: the stat list, awakening and its reset, the merge.
+    struct Door {
+        const char* name;
+        const char* term;
+        Color color;
+        void (CharacterPopup::*open)();
+    } doors[] = {
+        {"Button_Info", "popup_character_stats", Palette::panelLight,
+         &CharacterPopup::ShowCharacterInfoPopup},
+        {"Button_Awakening", "menu_awakening", Color::FromRGB(0xC2497A), &CharacterPopup::ShowAwakeningPopup},
+        {"Button_AwakeningReset", "button_awakeningreset", Palette::panelLight,
+         &CharacterPopup::ShowAwakeningResetPopup},
+        {"Button_Merge", "button_merge", Palette::gem, &CharacterPopup::ShowArtifactMergePopup}};
+    for (int i = 0; i < 4; ++i) {
+        Button* door = UiFactory::CreateTextButton(p, doors[i].name, loc->Translate(doors[i].term), {160, 88},
+                                                   doors[i].color, call(doors[i].open));
+        door->GetComponent<RectTransform>()->SetAnchoredPosition({-255.f + 170.f * float(i), -11});
+    }
 
     // The tabs.
     Button* artifactTab =
         UiFactory::CreateTextButton(p, "Button_ArtifactTab", "", {330, 88}, Palette::panelLight,
                                     call(&CharacterPopup::ShowArtifactInventory));
-    artifactTab->GetComponent<RectTransform>()->SetAnchoredPosition({-170, -10});
+    artifactTab->GetComponent<RectTransform>()->SetAnchoredPosition({-170, 89});
     screen->Label_HeaderArtifact = artifactTab->gameObject()->GetComponentInChildren<Label>(true);
     Button* skillTab = UiFactory::CreateTextButton(p, "Button_SkillTab", "", {330, 88}, Palette::panelLight,
                                                    call(&CharacterPopup::ShowSkillInventory));
-    skillTab->GetComponent<RectTransform>()->SetAnchoredPosition({170, -10});
+    skillTab->GetComponent<RectTransform>()->SetAnchoredPosition({170, 89});
     screen->Label_HeaderSkill = skillTab->gameObject()->GetComponentInChildren<Label>(true);
 
     // The artifact list: a grid of five a row in a scroll view.
-    RectTransform* artifacts = UiFactory::CreateRect(p, "ArtifactInventory", {680, 560}, {0, 340});
+    RectTransform* artifacts = UiFactory::CreateRect(p, "ArtifactInventory", {680, 480}, {0, 387});
     screen->ArtifactInventory = artifacts->gameObject();
     ScrollView* scroll =
-        UiFactory::CreateScrollView(&artifacts->transform(), "ArtifactInventoryScroll", {680, 560});
+        UiFactory::CreateScrollView(&artifacts->transform(), "ArtifactInventoryScroll", {680, 480});
     screen->ArtifactInventoryScroll = scroll;
     RectTransform* grid =
         UiFactory::CreateRect(&scroll->content->transform(), "ArtifactInventoryList", {680, 0});
@@ -302,23 +394,40 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     gridLayout->padding = {0, 0, 10, 10};
     gridLayout->fitHeight = true;
     screen->ArtifactInventoryList = grid->gameObject();
-    screen->NoArtifact = HubUi::Text(&artifacts->transform(), "NoArtifact",
-                                     LocManager::Instance()->Translate("popup_character_noartifact"),
-                                     Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
-                             ->gameObject();
+    screen->NoArtifact =
+        HubUi::Text(&artifacts->transform(), "NoArtifact", loc->Translate("popup_character_noartifact"),
+                    Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
+            ->gameObject();
 
-    // The skill tab: filled by the skill screens.
-    RectTransform* skills = UiFactory::CreateRect(p, "SkilInventory", {680, 560}, {0, 340});
+    // The skill tab: the two use places with the equipped skills, then the list of skills.
+    RectTransform* skills = UiFactory::CreateRect(p, "SkilInventory", {680, 480}, {0, 387});
     screen->SkilInventory = skills->gameObject();
-    screen->SkillUseList =
-        UiFactory::CreateRect(&skills->transform(), "SkillUseList", {680, 140}, {0, -210})->gameObject();
-    ScrollView* skillScroll =
-        UiFactory::CreateScrollView(&skills->transform(), "SkillInventoryScroll", {680, 400});
-    skillScroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 70});
+    Transform* k = &skills->transform();
+    Image* useBack = UiFactory::CreateImage(k, "SkillUseBack", {680, 150}, Palette::backgroundDeep,
+                                            UiFactory::RoundedSprite({680, 150}));
+    useBack->rectTransform()->SetAnchoredPosition({0, -165});
+    useBack->raycastTarget = false;
+    HubUi::Text(&useBack->transform(), "Caption_Use", loc->Translate("popup_skill_useslots"),
+                Theme::kTextSmall, {-200, 0}, {240, 120}, Palette::textMuted, FontWeight::Bold);
+    for (int i = 0; i < 2; ++i) {
+        Image* place = UiFactory::CreateImage(&useBack->transform(), "UsePlace", {128, 128}, Palette::panel,
+                                              UiFactory::RoundedSprite({128, 128}));
+        place->rectTransform()->SetAnchoredPosition({60.f + 160.f * float(i), 0});
+        place->raycastTarget = false;
+    }
+    RectTransform* useList =
+        UiFactory::CreateRect(&useBack->transform(), "SkillUseList", {288, 128}, {140, 0});
+    auto* useLayout = useList->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    useLayout->spacing = 32;
+    useLayout->childAlignment = Alignment::MiddleLeft;
+    screen->SkillUseList = useList->gameObject();
+    ScrollView* skillScroll = UiFactory::CreateScrollView(k, "SkillInventoryScroll", {680, 315}, true, 12);
+    skillScroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 82});
+    if (auto* rows = skillScroll->content->GetComponent<VerticalLayoutGroup>())
+        rows->controlChildWidth = false;
     screen->SkillInventoryList = skillScroll->content->gameObject();
-    screen->NoSkill = HubUi::Text(&skills->transform(), "NoSkill",
-                                  LocManager::Instance()->Translate("popup_character_noskill"),
-                                  Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
+    screen->NoSkill = HubUi::Text(k, "NoSkill", loc->Translate("popup_character_noskill"), Theme::kTextBody,
+                                  {0, 82}, {600, 60}, Palette::textMuted)
                           ->gameObject();
     skills->gameObject()->SetActive(false);
 

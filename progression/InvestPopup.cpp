@@ -1,5 +1,7 @@
 #include "progression/InvestPopup.h"
 
+#include <algorithm>
+
 #include "common/HubUi.h"
 #include "core/AnalyticsManager.h"
 #include "core/BackButtonManager.h"
@@ -16,8 +18,8 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/RewardNotice.h"
-#include "progression/InvestSlot.h"
 #include "progression/CampUi.h"
+#include "progression/InvestSlot.h"
 #include "rules/InvestRule.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
@@ -25,7 +27,9 @@
 using namespace engine;
 using UI = CampUi;
 
-void InvestPopup::Awake() { InvestTablesInitialize(); }
+void InvestPopup::Awake() {
+    InvestTablesInitialize();
+}
 
 void InvestPopup::InvestTablesInitialize() {
     userData = UserData::Instance();
@@ -53,7 +57,8 @@ void InvestPopup::Update() {
     if (!hub) return;
     for (const Ref<GameObject>& ref : hub->_InvestSlot)
         if (GameObject* row = ref.Get())
-            if (auto* slot = row->GetComponent<::InvestSlot>()) UI::Show(slot->Button_AdsLoading, !AdsManager::isAdsLoaded);
+            if (auto* slot = row->GetComponent<::InvestSlot>())
+                UI::Show(slot->Button_AdsLoading, !AdsManager::isAdsLoaded);
 }
 
 void InvestPopup::InvestDataUpdate() {
@@ -100,8 +105,8 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
     DesignData* design = designData.Get();
     MainScene* hub = mainScene.Get();
     if (!user || !design || !design->tables() || !hub) return;
-    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *design->tables(), UI::Limits(*design), row, doubled,
-                                                      Random::Global(), MainScene::clock());
+    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *design->tables(), UI::Limits(*design), row,
+                                                      doubled, Random::Global(), MainScene::clock());
     if (!claim.ok()) {
         hub->ShowSplashMessage_Outgame_Large(UI::Tr(claim.refusal));
         return;
@@ -115,12 +120,21 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
     std::string title;
     if (claim.rewardType == "Artifact") {
         title = "phrase_investcomplete_artifact";
-        for (int a : claim.artifacts) entries.push_back({RewardEntry::Kind::Artifact, "", a});
+        // The rule raised each new kind's book entry at its first draw: that copy is the new one.
+        std::vector<int> unseen = claim.newArtifacts;
+        for (int a : claim.artifacts) {
+            auto it = std::find(unseen.begin(), unseen.end(), a);
+            bool first = it != unseen.end();
+            if (first) unseen.erase(it);
+            entries.push_back({RewardEntry::Kind::Artifact, "", a, first});
+        }
     } else if (claim.rewardType == "Gold" || claim.rewardType == "ActionPoint" || claim.rewardType == "Gem") {
         RewardEntry::Kind kind = claim.rewardType == "Gold"  ? RewardEntry::Kind::Gold
                                  : claim.rewardType == "Gem" ? RewardEntry::Kind::Gem
                                                              : RewardEntry::Kind::ActionPoint;
-        std::string lower = claim.rewardType == "Gold" ? "gold" : claim.rewardType == "Gem" ? "gem" : "actionpoint";
+        std::string lower = claim.rewardType == "Gold"  ? "gold"
+                            : claim.rewardType == "Gem" ? "gem"
+                                                        : "actionpoint";
         title = "phrase_investcomplete_" + lower;
         entries.push_back({kind, std::to_string(claim.amount), -1});
     }
@@ -154,7 +168,8 @@ void InvestPopup::ClaimAds(int row) {
         if (hub->RewardSlot)
             if (GameObject* slot = Instantiate(hub->RewardSlot, &frame->transform())) {
                 int doubledAmount = InvestRule::Amount(*user, tables, row, true);
-                if (Label* l = slot->GetComponentInChildren<Label>(true)) l->SetText(std::to_string(doubledAmount));
+                if (Label* l = slot->GetComponentInChildren<Label>(true))
+                    l->SetText(std::to_string(doubledAmount));
                 std::string image = type == "Gold"          ? "Image_Gold"
                                     : type == "ActionPoint" ? "Image_ActionPoint"
                                     : type == "Artifact"    ? "Image_Artifact"
@@ -187,7 +202,9 @@ void InvestPopup::ClaimAds(int row) {
     if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(offerObject);
 }
 
-void InvestPopup::WaitAdsReward(int row) { StartRoutine(AdsRewardRoutine(row)); }
+void InvestPopup::WaitAdsReward(int row) {
+    StartRoutine(AdsRewardRoutine(row));
+}
 
 // Only the ad of this press pays: a completion still set from an earlier ad is forgotten first. The wait
 // ends when the ad has closed, paid out or failed to show; it pays at most once.

@@ -1,11 +1,11 @@
 #include "progression/ProgressionScreens.h"
 
+#include "common/ArtifactSlot.h"
 #include "core/OutgamePoolManager.h"
 #include "engine/core/GameObject.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "progression/ArtifactPopup.h"
-#include "progression/ArtifactSlot.h"
 #include "progression/BookEntryPopup.h"
 #include "progression/BookLevelUpPopup.h"
 #include "progression/CharacterPopup.h"

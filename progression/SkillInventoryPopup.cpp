@@ -2,7 +2,6 @@
 
 #include "common/SkillSlot.h"
 #include "core/DesignData.h"
-#include "core/DesignTables.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -13,13 +12,11 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "engine/util/Format.h"
 #include "hub/MainScene.h"
 #include "progression/ProgressionUi.h"
+#include "progression/SkillInventoryView.h"
 #include "progression/SkillListSlot.h"
 #include "progression/SkillPopup.h"
-#include "rules/SkillRule.h"
-#include "rules/SkillUpgradeRule.h"
 
 using namespace engine;
 
@@ -45,66 +42,32 @@ void SkillInventoryPopup::SkillNotiChecker() {
     DesignData* design = DesignData::Instance();
     upgradeMaterialCounts.assign(user ? user->skill_Level.size() : 0, 0);
     if (!user || !design || !design->tables()) return;
-    const DesignTables& tables = *design->tables();
-    for (size_t s = 0; s < user->skill_Level.size(); ++s) {
-        int level = user->skill_Level[s];
-        if (level <= 0) continue;
-        for (int part = 0; part < SkillUpgradeRule::kParts; ++part)
-            for (int a : user->artifact_Inventory)
-                if (SkillUpgradeRule::PartOf(tables, a) == part &&
-                    SkillUpgradeRule::GradeOf(tables, a) == level + 1) {
-                    upgradeMaterialCounts[s] += 1;
-                    break;
-                }
-    }
+    upgradeMaterialCounts = SkillInventoryView::UpgradeMaterialCounts(user->artifact_Inventory,
+                                                                      user->skill_Level, *design->tables());
 }
 
 void SkillInventoryPopup::SkillInventoryRefresh() {
     UserData* user = userData.Get();
-    GameObject* list = SkillInventoryList.Get();
-    if (!user || !list) return;
+    if (!user || !SkillInventoryList) return;
     SkillNotiChecker();
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
-    int rows = 0;
     Ref<SkillInventoryPopup> self(this);
-    for (size_t s = 0; s < user->skill_Level.size(); ++s) {
-        int level = user->skill_Level[s];
-        if (level < 0) continue;
-        GameObject* obj = Instantiate(SkillListSlot, &list->transform());
-        auto* row = obj ? obj->GetComponent<::SkillListSlot>() : nullptr;
-        if (!row) continue;
-        int skill = static_cast<int>(s);
-        row->skillIndex = skill;
-        if (Button* b = row->SlotButton.Get())
-            b->onClick.AddListener([self, skill] {
-                if (SkillInventoryPopup* p = self.Get()) p->ShowSkillPopup(skill);
-            });
-        if (GameObject* noti = row->Noti.Get()) noti->SetActive(upgradeMaterialCounts[s] > 3);
-        if (GameObject* unlock = row->Unlock.Get()) unlock->SetActive(level == 0);
-        ++rows;
-    }
+    int rows = SkillInventoryView::FillSkillList(SkillInventoryList.Get(), SkillListSlot, user->skill_Level,
+                                                 upgradeMaterialCounts, [self](int skill) {
+                                                     if (SkillInventoryPopup* p = self.Get())
+                                                         p->ShowSkillPopup(skill);
+                                                 });
     if (GameObject* none = NoSkill.Get()) none->SetActive(rows == 0);
     if (Label* header = Label_HeaderSkill.Get())
-        header->SetText(Format(ProgressionUi::T("popup_character_skillinventory") + " ({0}/{1})", rows,
-                               static_cast<int>(user->skill_Level.size())));
+        header->SetText(SkillInventoryView::Header(rows, static_cast<int>(user->skill_Level.size())));
 }
 
 void SkillInventoryPopup::SkillUseSlotRefresh() {
     UserData* user = userData.Get();
-    GameObject* holder = SkillUseList.Get();
-    if (!user || !holder) return;
-    for (Transform* child : holder->transform().children()) Destroy(child->gameObject());
+    if (!user) return;
     Ref<SkillInventoryPopup> self(this);
-    for (int skill : user->skill_Use) {
-        GameObject* obj = Instantiate(SkillSlot, &holder->transform());
-        auto* slot = obj ? obj->GetComponent<::SkillSlot>() : nullptr;
-        if (!slot) continue;
-        slot->skillIndex = skill;
-        if (Button* b = slot->Button_Slot.Get())
-            b->onClick.AddListener([self, skill] {
-                if (SkillInventoryPopup* p = self.Get()) p->ShowSkillPopup(skill);
-            });
-    }
+    SkillInventoryView::FillUseSlots(SkillUseList.Get(), SkillSlot, user->skill_Use, [self](int skill) {
+        if (SkillInventoryPopup* p = self.Get()) p->ShowSkillPopup(skill);
+    });
 }
 
 void SkillInventoryPopup::ShowSkillPopup(int skill) {

@@ -2,7 +2,6 @@
 
 #include "common/HubUi.h"
 #include "core/AnalyticsManager.h"
-#include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
@@ -25,7 +24,6 @@
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardNotice.h"
-#include "hub/RewardSlot.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
 #include "rules/ShopRule.h"
@@ -143,42 +141,6 @@ Template PackageRow() {
                             HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextBody - 6,
                                         {218, 52}, {170, 30}, Palette::textMuted, FontWeight::Regular);
                     }};
-}
-
-// One artifact of the chest reveal under the frame's entry parent: its icon, its grade colour and name,
-// a glow behind rows of grade 4 and up, and "NEW" on the first copy ever obtained.
-GameObject* AddArtifactEntry(const MainScene& hub, GameObject* parent, int artifact, bool first,
-                             const DesignTables& tables) {
-    if (!parent || !hub.RewardSlot) return nullptr;
-    GameObject* go = Instantiate(hub.RewardSlot, &parent->transform());
-    auto* slot = go ? go->GetComponent<RewardSlot>() : nullptr;
-    if (!slot) return go;
-    const auto& rows = tables.artifactTable.dataArray;
-    const ArtifactTableData* row = artifact >= 0 && static_cast<size_t>(artifact) < rows.size()
-                                       ? &rows[static_cast<size_t>(artifact)]
-                                       : nullptr;
-    if (GameObject* icon = slot->Image_Artifact.Get()) {
-        icon->SetActive(true);
-        if (Image* image = icon->GetComponent<Image>()) {
-            ResourceManager* resources = ResourceManager::Instance();
-            image->sprite = resources ? ResourceManager::At(resources->ArtifactIcon, artifact)
-                                      : ResourceManager::Placeholder();
-        }
-    }
-    if (row) {
-        if (Image* frame = slot->Image_Frame.Get()) frame->color = ColorManager::GradeColor(row->grade);
-        if (slot->Label_Name)
-            slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
-        if (row->grade >= 4) {
-            Image* shining =
-                UiFactory::CreateImage(&go->transform(), "Shining", {150, 150}, Color(1.f, 0.9f, 0.4f, 0.35f),
-                                       UiFactory::RoundedSprite({150, 150}, 75));
-            shining->transform().SetSiblingIndex(0);
-        }
-    }
-    if (slot->Label_Count) slot->Label_Count->SetText(first ? "NEW" : "");
-    if (first && slot->Label_Count) slot->Label_Count->color = Palette::gold;
-    return go;
 }
 
 }  // namespace
@@ -386,18 +348,19 @@ void ShopPopup::ConfirmChest(PurchaseConfirmPopup& popup, int productIndex) {
 // Closing the frame (or hiding the shop) ends it.
 Routine ShopPopup::PurchaseArifactSequence(std::vector<int> artifacts, std::vector<bool> firstObtained) {
     MainScene* hub = mainScene.Get();
-    if (!hub || !hub->RewardFrame || !hub->Canvas || !tables) co_return;
-    GameObject* go = Instantiate(hub->RewardFrame, &hub->Canvas->transform());
-    auto* frame = go ? go->GetComponent<::RewardFrame>() : nullptr;
+    if (!hub || !tables) co_return;
+    ::RewardFrame* frame = RewardNotice::OpenLarge(*hub, "phrase_purchasecomplete");
     if (!frame) co_return;
     Ref<::RewardFrame> frameRef(frame);
-    ClearChildren(frame->RewardSlot.Get());
     for (size_t j = 0; j < artifacts.size(); ++j) {
         ::RewardFrame* f = frameRef.Get();
         MainScene* h = mainScene.Get();
         if (!f || !h || !f->gameObject()->activeInHierarchy()) co_return;
-        GameObject* entry =
-            AddArtifactEntry(*h, f->RewardSlot.Get(), artifacts[j], firstObtained[j], *tables);
+        RewardEntry shown;
+        shown.kind = RewardEntry::Kind::Artifact;
+        shown.artifact = artifacts[j];
+        shown.first = j < firstObtained.size() && firstObtained[j];
+        GameObject* entry = RewardNotice::AddEntry(*h, f->RewardSlot.Get(), shown);
         HubHooks::Rechecks();
         PlayFX("ShelterCard");
         if (entry) Tweens::ShakeScale(entry->transform(), 0.2f, 1.f, 10, 90.f, true);

@@ -180,9 +180,10 @@ TEST(HubRewardNotice, QuickClearShowsTheSmallFrameWithTheGold) {
     EXPECT_EQ(FindObjectOfType<RewardFrame_Small>(), nullptr);
 
     // The larger frame adds its entries one at a time.
-    RewardNotice::ShowLarge(*Hub(), {{RewardEntry::Kind::Artifact, "1", 0},
-                                     {RewardEntry::Kind::Artifact, "1", 1},
-                                     {RewardEntry::Kind::Gem, "5"}});
+    RewardNotice::ShowLarge(*Hub(), "phrase_purchasecomplete",
+                            {{RewardEntry::Kind::Artifact, "1", 0},
+                             {RewardEntry::Kind::Artifact, "1", 1},
+                             {RewardEntry::Kind::Gem, "5"}});
     RewardFrame* large = FindObjectOfType<RewardFrame>();
     ASSERT_NE(large, nullptr);
     EXPECT_EQ(large->RewardSlot->transform().childCount(), 1);

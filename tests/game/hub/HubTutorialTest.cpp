@@ -294,8 +294,8 @@ TEST(HubTutorial, NoPendingFeatureLeavesThePopupsOpen) {
 }
 
 // The skill tutorial points at the character button, then at the character screen's skill tab; the
-// awakening's at its own hub menu (the character screen would cover it); the shelter's at the tent. Each
-// later call (the next level-up notice closing) starts the next one, closing the screen left open.
+// awakening's at the character button, then at the screen's awakening door; the shelter's at the tent.
+// Each later call (the next level-up notice closing) starts the next one, closing the screen left open.
 TEST(HubTutorial, TheSkillAwakeningAndShelterTutorialsPointAtTheirButtons) {
     GameHarness game;
     OpenHubWithFeatures(game, 8, {7, 8, 9});
@@ -319,9 +319,13 @@ TEST(HubTutorial, TheSkillAwakeningAndShelterTutorialsPointAtTheirButtons) {
     EXPECT_FALSE(hub->CharacterPopup->activeSelf());
     EXPECT_EQ(ConfirmTalk(game), LocManager::Instance()->Translate("Tutorial/tutorial_feature_awakening_1"));
     ConfirmTalk(game);
+    EXPECT_EQ(FingerTarget(game), character);
+    Press(game, character);
+    ASSERT_TRUE(hub->CharacterPopup->activeSelf());
     Button* awakening = FingerTarget(game);
     ASSERT_NE(awakening, nullptr);
     EXPECT_EQ(awakening->gameObject()->name, "Button_Awakening");
+    EXPECT_TRUE(awakening->transform().IsChildOf(&hub->CharacterPopup->transform())) << "the screen's door";
     Press(game, awakening);
     EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
 

@@ -2,6 +2,7 @@
 
 #include "battle/screen/GameScene.h"
 #include "battle/stage/GameManager.h"
+#include "common/ArtifactSlot.h"
 #include "core/DesignData.h"
 #include "core/OutgamePoolManager.h"
 #include "core/UserData.h"
@@ -15,7 +16,6 @@
 #include "platform/Platform.h"
 #include "progression/ArtifactMergePopup.h"
 #include "progression/ArtifactPopup.h"
-#include "progression/ArtifactSlot.h"
 #include "progression/BookArtifactPopup.h"
 #include "progression/BookEntryPopup.h"
 #include "progression/BookLevelUpPopup.h"

@@ -1,4 +1,4 @@
-#include "progression/ArtifactSlot.h"
+#include "common/ArtifactSlot.h"
 
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
