@@ -416,9 +416,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
         place->raycastTarget = false;
     }
     RectTransform* useList =
-        UiFactory::CreateRect(&useBack->transform(), "SkillUseList", {288, 128}, {140, 0});
+        UiFactory::CreateRect(&useBack->transform(), "SkillUseList", {280, 128}, {140, 0});
     auto* useLayout = useList->gameObject()->AddComponent<HorizontalLayoutGroup>();
-    useLayout->spacing = 32;
+    useLayout->spacing = 40;
     useLayout->childAlignment = Alignment::MiddleLeft;
     screen->SkillUseList = useList->gameObject();
     ScrollView* skillScroll = UiFactory::CreateScrollView(k, "SkillInventoryScroll", {680, 315}, true, 12);

@@ -5,9 +5,11 @@
 #include "common/SkillSlot.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
+#include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "engine/util/Format.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/StageDetailPopup.h"
@@ -250,4 +252,67 @@ TEST(AwakeningScreens, AwakenFromTheHubThenResetForGems) {
     EXPECT_EQ(user->totalAwakeningCount, lifetime + 1);
     game.Frames(5);
     EXPECT_EQ(OwnRow()["Gem"]["N"], "50");
+}
+
+// The skill popup's buttons, stars and description for each level, opened from the character screen or
+// from a book. The shield's values are 20, 18, 16, 14, 12, 10 by level; at level L the popup names the
+// value of L and, below the top, that of L + 1; a book names only the current level's (the first when
+// the skill is not owned).
+TEST(SkillScreens, ThePopupShowsWhatEachLevelAllowsAndTheValuesOfThatLevel) {
+    GameHarness game;
+    ASSERT_TRUE(Landed(game));
+    const int skill = 1;
+    const SkillTableData& row = Tables().skillTable.dataArray[skill];
+    const int top = static_cast<int>(row.value0.size());
+    ASSERT_EQ(top, 6);
+    LocManager* loc = LocManager::Instance();
+    const std::string description = loc->Translate("Skill/" + row.description);
+    const std::string both = description + "\n\n" + loc->Translate("Skill/" + row.upgradedescription);
+    auto v = [&](int level) { return row.value0[static_cast<size_t>(level - 1)]; };
+
+    enum Buttons { Confirm = 1, Purchase = 2, Using = 4, UnWear = 8, LevelUp = 16 };
+    struct Case {
+        int level;
+        bool book;
+        bool equipped;
+        int buttons;
+        std::string text;
+    } cases[] = {
+        {-1, false, false, Confirm, Format(description, v(1), "-")},
+        {0, false, false, Purchase, Format(description, v(1), "-")},
+        {1, false, false, Using | LevelUp, Format(both, v(1), v(2))},
+        {top - 1, false, true, UnWear | LevelUp, Format(both, v(top - 1), v(top))},
+        {top, false, false, Using, Format(description, v(top))},
+        {top, false, true, UnWear, Format(description, v(top))},
+        {-1, true, false, Confirm, Format(description, v(1))},
+        {0, true, false, Confirm, Format(description, v(1))},
+        {3, true, true, Confirm, Format(description, v(3))},
+        {top, true, false, Confirm, Format(description, v(top))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.book ? ", from a book" : "") +
+                     (c.equipped ? ", equipped" : ""));
+        User()->skill_Level[skill] = c.level;
+        User()->skill_Use = c.equipped ? std::vector<int>{0, skill} : std::vector<int>{0};
+        ASSERT_NE(SkillPopup::Open(skill, c.book), nullptr);
+        game.Frames(2);
+        SkillPopup* popup = FindObjectOfType<SkillPopup>();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(Shown(popup->Button_Confirm), (c.buttons & Confirm) != 0) << "confirm";
+        EXPECT_EQ(Shown(popup->Button_Purchase), (c.buttons & Purchase) != 0) << "purchase";
+        EXPECT_EQ(Shown(popup->Button_Using), (c.buttons & Using) != 0) << "equip";
+        EXPECT_EQ(Shown(popup->Button_UnWear), (c.buttons & UnWear) != 0) << "unequip";
+        EXPECT_EQ(Shown(popup->Button_SkillLevelUp), (c.buttons & LevelUp) != 0) << "upgrade";
+        EXPECT_EQ(popup->Label_Description->text, c.text);
+        int yellow = 0, stars = 0;
+        for (Transform* star : popup->SkillGrade->transform().children()) {
+            ++stars;
+            if (star->gameObject()->name == Hub()->StarYellowPrefab_Simple.name + "(Clone)") ++yellow;
+        }
+        EXPECT_EQ(stars, 6);
+        EXPECT_EQ(yellow, std::max(c.level, 0));
+        popup->gameObject()->SetActive(false);
+        game.Frames(1);
+        ASSERT_EQ(FindObjectOfType<SkillPopup>(), nullptr);
+    }
 }
