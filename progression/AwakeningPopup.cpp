@@ -48,7 +48,13 @@ void AwakeningPopup::Start() {
 
 void AwakeningPopup::OnDisable() {
     if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
-    if (GameObject* panel = returnPanel.Get()) panel->SetActive(true);
+    // Back on the character screen: its panel and the compact top bar, which this popup would sit under.
+    if (GameObject* panel = returnPanel.Get()) {
+        panel->SetActive(true);
+        MainScene* hub = mainScene.Get();
+        if (hub && hub->SimpleTop && hub->CharacterPopup && hub->CharacterPopup->activeSelf())
+            hub->SimpleTop->SetActive(true);
+    }
     Destroy(gameObject());
 }
 

@@ -257,6 +257,8 @@ void CharacterPopup::ShowAwakeningPopup() {
     if (auto* popup = go ? go->GetComponent<::AwakeningPopup>() : nullptr)
         popup->returnPanel = CharacterPopupObject;
     if (CharacterPopupObject) CharacterPopupObject->SetActive(false);
+    // The popup layer lies under the compact top bar: the bar goes while the popup is up.
+    if (hub->SimpleTop) hub->SimpleTop->SetActive(false);
 }
 
 void CharacterPopup::ShowAwakeningResetPopup() {

@@ -219,15 +219,17 @@ TEST(CharacterScreen, EachDoorOpensItsPopupAndNoButtonLiesOverAnother) {
         ASSERT_TRUE(screen->CharacterPopupObject->activeSelf());
     }
 
-    // The awakening door: the popup over the hub's popup layer, the panel back when it closes.
+    // The awakening door: the popup in the hub's popup layer, the panel back when it closes.
     Tap(game, ButtonNamed(*screen, "Button_Awakening")->GetComponent<RectTransform>());
     AwakeningPopup* awakening = FindObjectOfType<AwakeningPopup>();
     ASSERT_NE(awakening, nullptr);
     EXPECT_TRUE(awakening->transform().IsChildOf(&Hub()->Popup->transform()));
     EXPECT_FALSE(screen->CharacterPopupObject->activeSelf());
+    EXPECT_FALSE(Hub()->SimpleTop->activeSelf()) << "the top bar would cover the popup's close button";
     awakening->gameObject()->SetActive(false);
     game.Frames(2);
     EXPECT_TRUE(screen->CharacterPopupObject->activeSelf());
+    EXPECT_TRUE(Hub()->SimpleTop->activeSelf());
 
     // The reset door opens the reset popup alone; the panel stays.
     Tap(game, ButtonNamed(*screen, "Button_AwakeningReset")->GetComponent<RectTransform>());
