@@ -17,6 +17,7 @@
 #include "hub/RewardFrame_Small.h"
 #include "progression/ArtifactMergePopup.h"
 #include "progression/CharacterPopup.h"
+#include "progression/InvestPopup.h"
 #include "services/screens/PurchaseConfirmPopup.h"
 #include "services/screens/ShopPopup.h"
 #include "tests/game/GameHarness.h"
@@ -133,6 +134,48 @@ TEST(GrantedArtifacts, AMergeResultShowsItsSlotWithTheShiningAndNewMarks) {
         game.Frames(2);
     }
     EXPECT_TRUE(seenRaised && seenSame && seenKnown) << "a raised, a same-grade and a known result";
+}
+
+// An investment's artifacts, doubled: each in its artifact slot with the same marks, New on the first copy
+// of a kind only (a claim that draws one kind twice marks the first).
+TEST(GrantedArtifacts, AnInvestmentsArtifactsShowTheirMarks) {
+    GameHarness game;
+    ASSERT_TRUE(InHub(game));
+    InvestPopup* invest = Hub()->InvestPopup->GetComponent<InvestPopup>();
+    ASSERT_NE(invest, nullptr);
+    int row = -1;
+    const auto& rows = DesignData::Instance()->investTable->dataArray;
+    for (size_t i = 0; i < rows.size(); ++i)
+        if (rows[i].rewardtype == "Artifact") row = static_cast<int>(i);
+    ASSERT_GE(row, 0);
+    // Claims until one draws the same kind twice.
+    bool seenTwice = false;
+    for (int round = 0; round < 80 && !seenTwice; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int& entry : User()->artifact_BookList) entry = -1;
+        User()->artifact_Inventory.clear();
+        invest->ClaimNormal(row, true);
+        game.Frames(2);
+        const std::vector<int> drawn = User()->artifact_Inventory;
+        ASSERT_EQ(drawn.size(), static_cast<size_t>(2 * rows[static_cast<size_t>(row)].rewardamount));
+        seenTwice = drawn.size() == 2 && drawn[0] == drawn[1];
+        RewardFrame_Small* frame = FindObjectOfType<RewardFrame_Small>();
+        ASSERT_NE(frame, nullptr);
+        EXPECT_EQ(frame->Label_Name->text, T("phrase_investcomplete_artifact"));
+        std::vector<ArtifactSlot*> slots = SlotsUnder(frame->RewardSlot);
+        ASSERT_EQ(slots.size(), drawn.size());
+        for (size_t j = 0; j < slots.size(); ++j) {
+            EXPECT_EQ(slots[j]->artifactIndex, drawn[j]);
+            bool first = std::find(drawn.begin(), drawn.begin() + static_cast<long>(j), drawn[j]) ==
+                         drawn.begin() + static_cast<long>(j);
+            EXPECT_EQ(slots[j]->New->activeSelf(), first) << "draw " << j;
+            EXPECT_EQ(slots[j]->Shining->activeSelf(), GradeOf(drawn[j]) > 3) << "draw " << j;
+        }
+        frame->gameObject()->SetActive(false);
+        User()->investLastTime.assign(User()->investLastTime.size(), "");
+        game.Frames(2);
+    }
+    EXPECT_TRUE(seenTwice) << "no claim drew one kind twice";
 }
 
 // The 10-chest's reveal: ten artifact slots, every one inside the frame under its title, each new kind
