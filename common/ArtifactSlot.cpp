@@ -95,7 +95,7 @@ Template ArtifactSlot::Template() {
                                MakeShapeSprite("Dot", SpriteShape::Circle));
             slot->Noti = mark("Noti", {28, 28}, {50, -50}, Palette::danger,
                               MakeShapeSprite("Dot", SpriteShape::Circle));
-            slot->Shining = mark("Shining", {s + 30, s + 30}, {0, 0}, Palette::gold.WithAlpha(0.35f),
+            slot->Shining = mark("Shining", {s + 48, s + 48}, {0, 0}, Palette::gold.WithAlpha(0.7f),
                                  MakeShapeSprite("Glow", SpriteShape::Star));
             slot->Shining->transform().SetSiblingIndex(0);
             GameObject* fresh =
