@@ -75,6 +75,7 @@ void TopUp(int cap) {
 
 struct Figures {
     double frameMs = 0, drawMs = 0, replayMs = 0, frameCpuMs = 0;
+    double loadWorstMs = 0;  // the worst of the frames that load the scene and the first second after it
     size_t fills = 0, copies = 0;
     long blendedPixels = 0, opaquePixels = 0;
     int maxDifference = 0;  // largest channel difference between the frame and its replay
@@ -152,7 +153,14 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
         Random::Seed(1);
         bench::OpenGameRenderer(e.Module<Renderer>());
         RegisterGameScenes(e);
-        e.LoadSceneNow(scene);
+        // The scene loads at the end of a frame, as a scene change does in the game: that frame and the
+        // second after it (every component's first frame, the opening) are timed one by one.
+        e.LoadScene(scene);
+        for (int i = 0; i < 61; ++i) {
+            auto t0 = Clock::now();
+            e.Step(kFrame);
+            f.loadWorstMs = std::max(f.loadWorstMs, Ms(t0, Clock::now()));
+        }
         if (scene == 2) {
             GameManager* gm = GameManager::Instance();
             for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
@@ -175,7 +183,9 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
                 e.Step(kFrame);
             }
         } else {
+            const double loadWorstMs = f.loadWorstMs;
             f = Measure(e, scene == 2, blocks, perBlock);
+            f.loadWorstMs = loadWorstMs;
         }
         bench::RequireGamePictures(e.Module<Renderer>(), scene == 2 ? "the battle" : "the hub");
         e.Module<Renderer>().Close();
@@ -242,6 +252,9 @@ int main(int argc, char** argv) {
         "(%.2fx, %s)\n",
         kTargetMs, battle.frameMs, battle.frameMs / kTargetMs, Verdict(battle.frameMs), hub.frameMs,
         hub.frameMs / kTargetMs, Verdict(hub.frameMs));
+    const double loadWorst = std::max(battle.loadWorstMs, hub.loadWorstMs);
+    std::printf("worst frame at a scene load: battle %.2f ms, hub %.2f ms against <= %.1f ms (%s)\n",
+                battle.loadWorstMs, hub.loadWorstMs, kBudgetMs, loadWorst <= kBudgetMs ? "met" : "MISSED");
     std::printf("battle at the cap with the game's pictures: %.2f ms against <= %.1f ms (%s)\n",
                 battle.frameMs, kBattleTargetMs, battle.frameMs <= kBattleTargetMs ? "met" : "MISSED");
     std::printf(
