@@ -15,6 +15,7 @@
 // comparison, and the whole frame, which also holds every monster's walk, ring, bar and sprite and
 // the player's and skills' logic that no physics replay does.
 #include <SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +33,7 @@
 #include "battle/stage/SpawnManager.h"
 #include "bench/Box2DReplay.h"
 #include "bench/CrowdReplay.h"
+#include "bench/GamePictures.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -80,14 +82,7 @@ Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
     {
         Engine e;
         Random::Seed(1);
-        if (render) {
-            RendererOptions ro;
-            ro.headless = true;
-            if (!e.Module<Renderer>().Open(ro)) {
-                std::fprintf(stderr, "cannot draw offscreen\n");
-                std::exit(1);
-            }
-        }
+        if (render) bench::OpenGameRenderer(e.Module<Renderer>());
         RegisterGameScenes(e);
         e.LoadSceneNow(2);
         GameManager* gm = GameManager::Instance();
@@ -115,7 +110,8 @@ Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
             counted += gm->Monster->transform().childCount();
             auto start = std::chrono::steady_clock::now();
             e.Step(kFrame);
-            total += std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+            total +=
+                std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
         }
         out.nsPerFrame = total / frames;
         out.physicsNsPerFrame = (physics.stepNanos() - physicsBefore) / frames;
@@ -136,10 +132,76 @@ Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
             out.crowd = crowd.crowd();
         }
         out.monsters = static_cast<int>(counted / frames);
-        if (render) e.Module<Renderer>().Close();
+        if (render) {
+            bench::RequireGamePictures(e.Module<Renderer>(), "the battle");
+            e.Module<Renderer>().Close();
+        }
     }
     GameBoot::Close();
     return out;
+}
+
+// This process's resident memory in kB (Linux), 0 where it cannot be read.
+long ResidentKb() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long pages = 0, resident = 0;
+    int got = std::fscanf(f, "%ld %ld", &pages, &resident);
+    std::fclose(f);
+    return got == 2 ? resident * (sysconf(_SC_PAGESIZE) / 1024) : 0;
+}
+
+// A battle held at the cap of 50 for `minutes` of game time, printing the resident memory and the live
+// objects every quarter of an hour of play: a long battle must not grow.
+void RunSoak(const std::string& dataDir, bool render, int minutes) {
+    std::string error;
+    if (!GameBoot::Open(dataDir, error)) {
+        std::fprintf(stderr, "cannot start the game: %s\n", error.c_str());
+        std::exit(1);
+    }
+    {
+        Engine e;
+        Random::Seed(1);
+        if (render) bench::OpenGameRenderer(e.Module<Renderer>());
+        RegisterGameScenes(e);
+        e.LoadSceneNow(2);
+        GameManager* gm = GameManager::Instance();
+        for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
+        if (gm->curGameState() != GameState::Play) {
+            std::fprintf(stderr, "the stage never reached Play\n");
+            std::exit(1);
+        }
+        Player* player = Player::Current();
+        player->maxHp = player->hp = 1e9f;
+        SpawnManager* spawner = SpawnManager::Instance();
+        const int kCap = 50;
+        spawner->monsterCap = kCap;
+        const long framesPerQuarter = 15L * 60 * 60;
+        const long quarters = std::max(1, minutes / 15);
+        long startKb = 0;
+        std::printf("%s: a battle held at the cap of %d for %ld min of play\n",
+                    render ? "software rendering" : "headless, no render", kCap, quarters * 15);
+        std::printf("%8s %12s %10s\n", "minute", "resident kB", "objects");
+        for (long q = 0; q <= quarters; ++q) {
+            if (q > 0)
+                for (long i = 0; i < framesPerQuarter; ++i) {
+                    TopUp(*spawner, *gm, kCap);
+                    e.Step(kFrame);
+                }
+            long kb = ResidentKb();
+            if (q == 1) startKb = kb;  // from the first quarter on: pools and caches have their working size
+            std::printf("%8ld %12ld %10zu\n", q * 15, kb, e.objectCount());
+            std::fflush(stdout);
+        }
+        if (quarters > 1)
+            std::printf("growth after the first quarter hour: %.1f kB a minute (target: none)\n",
+                        static_cast<double>(ResidentKb() - startKb) / ((quarters - 1) * 15));
+        if (render) {
+            bench::RequireGamePictures(e.Module<Renderer>(), "the battle");
+            e.Module<Renderer>().Close();
+        }
+    }
+    GameBoot::Close();
 }
 
 }  // namespace
@@ -148,7 +210,7 @@ int main(int argc, char** argv) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     bool quick = false, headlessOnly = false;
-    int runs = 3, onlyCap = 0, frames = 0;
+    int runs = 3, onlyCap = 0, frames = 0, soakMinutes = 0;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--quick")
@@ -161,9 +223,13 @@ int main(int argc, char** argv) {
             onlyCap = std::atoi(argv[++i]);
         else if (a == "--frames" && i + 1 < argc)
             frames = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--soak" && i + 1 < argc)
+            soakMinutes = std::max(15, std::atoi(argv[++i]));
         else {
-            std::fprintf(stderr,
-                         "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000] [--frames N]\n");
+            std::fprintf(
+                stderr,
+                "usage: battle_bench [--quick] [--headless] [--runs N] [--cap 50|500|5000] [--frames N] "
+                "[--soak MINUTES]\n");
             return 2;
         }
     }
@@ -178,11 +244,23 @@ int main(int argc, char** argv) {
     }
     Audio::InitNull();
 
+    if (soakMinutes > 0) {
+        RunSoak(dir, false, soakMinutes);
+        if (!headlessOnly) RunSoak(dir, true, soakMinutes);
+        Audio::Shutdown();
+        SDL_Quit();
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+        return 0;
+    }
+
     struct Case {
         int cap, frames;
     };
-    std::vector<Case> cases = {{50, 600}, {500, 300}, {5000, 60}};
-    if (quick) cases = {{50, 60}, {500, 30}, {5000, 5}};
+    // Every cap times the same number of frames from the same phase (the field filled and chasing), so
+    // that the caps' costs compare over equal windows.
+    std::vector<Case> cases = {{50, 300}, {500, 300}, {5000, 300}};
+    if (quick) cases = {{50, 30}, {500, 30}, {5000, 30}};
     if (frames > 0)
         for (Case& c : cases) c.frames = frames;
     if (onlyCap > 0) {
@@ -200,6 +278,7 @@ int main(int argc, char** argv) {
     std::printf(
         "Battle frame cost (stage 1 in Play, the player firing, every monster chasing), medians of %d runs\n",
         runs);
+    if (!headlessOnly) bench::SayPictureFolder();
     std::printf("%-20s %6s %8s %7s %12s %9s %12s %12s %9s %9s\n", "mode", "cap", "monsters", "frames",
                 "ns/frame", "budget %", "physics ns", "floor ns", "phys/fl", "frame/fl");
     double capNs = 0, physAtCap = 0, floorAtCap = 0, ns500 = 0, ns5000 = 0;

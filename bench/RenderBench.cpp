@@ -8,6 +8,9 @@
 // those spans, rectangles and textures to SDL on the same surface. Both sides run interleaved in one
 // process, medians of several blocks; nothing here is asserted. `render_bench --profile hub|battle [N]`
 // only runs N frames of one scene, for a profiler (perf record).
+#include <SDL.h>
+#include <time.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -16,15 +19,13 @@
 #include <string>
 #include <vector>
 
-#include <SDL.h>
-#include <time.h>
-
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
 #include "battle/monsters/Monster.h"
 #include "battle/player/Player.h"
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
+#include "bench/GamePictures.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawLog.h"
@@ -41,6 +42,7 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr double kBudgetMs = 1000.0 / 60;
 constexpr double kTargetMs = kBudgetMs / 4;  // 4.2 ms
+constexpr double kBattleTargetMs = 2.0;      // the battle at the cap, with the game's pictures
 
 using Clock = std::chrono::steady_clock;
 
@@ -73,6 +75,7 @@ void TopUp(int cap) {
 
 struct Figures {
     double frameMs = 0, drawMs = 0, replayMs = 0, frameCpuMs = 0;
+    double loadWorstMs = 0;  // the worst of the frames that load the scene and the first second after it
     size_t fills = 0, copies = 0;
     long blendedPixels = 0, opaquePixels = 0;
     int maxDifference = 0;  // largest channel difference between the frame and its replay
@@ -148,14 +151,16 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
     {
         Engine e;
         Random::Seed(1);
-        RendererOptions ro;
-        ro.headless = true;
-        if (!e.Module<Renderer>().Open(ro)) {
-            std::fprintf(stderr, "cannot draw offscreen\n");
-            std::exit(1);
-        }
+        bench::OpenGameRenderer(e.Module<Renderer>());
         RegisterGameScenes(e);
-        e.LoadSceneNow(scene);
+        // The scene loads at the end of a frame, as a scene change does in the game: that frame and the
+        // second after it (every component's first frame, the opening) are timed one by one.
+        e.LoadScene(scene);
+        for (int i = 0; i < 61; ++i) {
+            auto t0 = Clock::now();
+            e.Step(kFrame);
+            f.loadWorstMs = std::max(f.loadWorstMs, Ms(t0, Clock::now()));
+        }
         if (scene == 2) {
             GameManager* gm = GameManager::Instance();
             for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
@@ -178,8 +183,11 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
                 e.Step(kFrame);
             }
         } else {
+            const double loadWorstMs = f.loadWorstMs;
             f = Measure(e, scene == 2, blocks, perBlock);
+            f.loadWorstMs = loadWorstMs;
         }
+        bench::RequireGamePictures(e.Module<Renderer>(), scene == 2 ? "the battle" : "the hub");
         e.Module<Renderer>().Close();
     }
     GameBoot::Close();
@@ -192,9 +200,9 @@ const char* Verdict(double ms) {
 
 void Print(const char* name, const Figures& f) {
     std::printf("%-22s %9.2f %6.2fx %-6s %6.1f%% %8.2f %8.2f %8.2f %8.2fx %6zu %6zu %10ld %10ld %5d\n", name,
-                f.frameMs, f.frameMs / kTargetMs, Verdict(f.frameMs), 100.0 * f.frameMs / kBudgetMs, f.frameCpuMs,
-                f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills, f.copies, f.blendedPixels, f.opaquePixels,
-                f.maxDifference);
+                f.frameMs, f.frameMs / kTargetMs, Verdict(f.frameMs), 100.0 * f.frameMs / kBudgetMs,
+                f.frameCpuMs, f.drawMs, f.replayMs, f.drawMs / f.replayMs, f.fills, f.copies, f.blendedPixels,
+                f.opaquePixels, f.maxDifference);
 }
 
 }  // namespace
@@ -231,21 +239,32 @@ int main(int argc, char** argv) {
 
     std::printf("Software-rendered frame, 720 x 1280 headless (medians of %d blocks of %d frames)\n", blocks,
                 perBlock);
-    std::printf("%-22s %9s %7s %-6s %7s %8s %8s %8s %9s %6s %6s %10s %10s %5s\n", "scene", "frame ms", "/target", "",
-                "budget", "cpu ms", "draw ms", "SDL ms", "draw/SDL", "fills", "copies", "blended px", "opaque px",
-                "diff");
+    bench::SayPictureFolder();
+    std::printf("%-22s %9s %7s %-6s %7s %8s %8s %8s %9s %6s %6s %10s %10s %5s\n", "scene", "frame ms",
+                "/target", "", "budget", "cpu ms", "draw ms", "SDL ms", "draw/SDL", "fills", "copies",
+                "blended px", "opaque px", "diff");
     Figures battle = RunScene(dir, 2, blocks, perBlock);
     Print("battle, 50 monsters", battle);
     Figures hub = RunScene(dir, 1, blocks, perBlock);
     Print("hub", hub);
-    std::printf("target: frame <= %.1f ms (25 %% of the budget) for both; battle %.2f ms (%.2fx, %s), hub %.2f ms "
-                "(%.2fx, %s)\n",
-                kTargetMs, battle.frameMs, battle.frameMs / kTargetMs, Verdict(battle.frameMs), hub.frameMs,
-                hub.frameMs / kTargetMs, Verdict(hub.frameMs));
-    std::printf("frame: one Engine::Step with drawing (wall clock); /target: the frame over the 4.2 ms target (met at\n"
-                "1 or below); cpu: this thread's processor time; draw: the render phase alone; SDL: SDL replaying the\n"
-                "same fills and copies (draw/SDL below 1: faster than SDL's floor); diff: largest channel difference\n"
-                "between the frame and its SDL replay\n");
+    std::printf(
+        "target: frame <= %.1f ms (25 %% of the budget) for both; battle %.2f ms (%.2fx, %s), hub %.2f ms "
+        "(%.2fx, %s)\n",
+        kTargetMs, battle.frameMs, battle.frameMs / kTargetMs, Verdict(battle.frameMs), hub.frameMs,
+        hub.frameMs / kTargetMs, Verdict(hub.frameMs));
+    const double loadWorst = std::max(battle.loadWorstMs, hub.loadWorstMs);
+    std::printf("worst frame at a scene load: battle %.2f ms, hub %.2f ms against <= %.1f ms (%s)\n",
+                battle.loadWorstMs, hub.loadWorstMs, kBudgetMs, loadWorst <= kBudgetMs ? "met" : "MISSED");
+    std::printf("battle at the cap with the game's pictures: %.2f ms against <= %.1f ms (%s)\n",
+                battle.frameMs, kBattleTargetMs, battle.frameMs <= kBattleTargetMs ? "met" : "MISSED");
+    std::printf(
+        "frame: one Engine::Step with drawing (wall clock); /target: the frame over the 4.2 ms target (met "
+        "at\n"
+        "1 or below); cpu: this thread's processor time; draw: the render phase alone; SDL: SDL replaying "
+        "the\n"
+        "same fills and copies (draw/SDL below 1: faster than SDL's floor); diff: largest channel "
+        "difference\n"
+        "between the frame and its SDL replay\n");
     Audio::Shutdown();
     SDL_Quit();
     std::error_code ec;

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
 
@@ -59,9 +60,11 @@ bool BackendOutbox::Open(const std::string& path) {
         engine::Log::Error("outbox: " + error);
         return false;
     }
-    if (db_->Exec("CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, gamer_id INTEGER NOT NULL,"
-                  " table_name TEXT NOT NULL, in_date TEXT NOT NULL, params TEXT NOT NULL, note TEXT NOT NULL,"
-                  " queued TEXT NOT NULL)") != SQLITE_OK) {
+    if (db_->Exec(
+            "CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, gamer_id INTEGER NOT "
+            "NULL,"
+            " table_name TEXT NOT NULL, in_date TEXT NOT NULL, params TEXT NOT NULL, note TEXT NOT NULL,"
+            " queued TEXT NOT NULL)") != SQLITE_OK) {
         engine::Log::Error("outbox: cannot make the outbox table: " + db_->ErrorMessage());
         db_->Close();
         return false;
@@ -69,21 +72,59 @@ bool BackendOutbox::Open(const std::string& path) {
     return true;
 }
 
-void BackendOutbox::Close() { db_->Close(); }
-bool BackendOutbox::IsOpen() const { return db_->IsOpen(); }
+void BackendOutbox::Close() {
+    ForgetHeld();
+    db_->Close();
+}
+bool BackendOutbox::IsOpen() const {
+    return db_->IsOpen();
+}
 
 int64_t BackendOutbox::Add(int64_t gamerId, const std::string& table, const std::string& inDate,
                            const BackendParams& params, const std::string& note) {
     if (!db_->IsOpen()) return 0;
-    auto st = db_->Prepare(
+    // The held removal rides in this save's transaction.
+    const bool forget = forgetUpTo_ > 0 && db_->Begin() == SQLITE_OK;
+    if (forget) {
+        auto del = db_->Cached("DELETE FROM outbox WHERE gamer_id = ? AND id <= ?");
+        del->Bind(1, forgetGamer_);
+        del->Bind(2, forgetUpTo_);
+        const int rc = del->Step();
+        del->Reset();
+        if (rc != SQLITE_DONE) {
+            db_->Rollback();
+            engine::Log::Warning("outbox: cannot forget a sent save (" + SqliteDb::CodeText(rc) +
+                                 "); the next one sent forgets it");
+            return AddAlone(gamerId, table, inDate, params, note);
+        }
+    }
+    const int64_t id = AddAlone(gamerId, table, inDate, params, note);
+    if (!forget) return id;
+    if (id == 0 || db_->Commit() != SQLITE_OK) {
+        // Neither the entry nor the removal was written: the removal stays held, the save lives in memory.
+        db_->Rollback();
+        if (id != 0)
+            engine::Log::Error(
+                "outbox: cannot keep a save on this device; it is only in memory until it is sent");
+        return 0;
+    }
+    forgetGamer_ = forgetUpTo_ = 0;
+    return id;
+}
+
+int64_t BackendOutbox::AddAlone(int64_t gamerId, const std::string& table, const std::string& inDate,
+                                const BackendParams& params, const std::string& note) {
+    auto st = db_->Cached(
         "INSERT INTO outbox (gamer_id, table_name, in_date, params, note, queued) VALUES (?, ?, ?, ?, ?, ?)");
-    st.Bind(1, gamerId);
-    st.Bind(2, table);
-    st.Bind(3, inDate);
-    st.Bind(4, Encode(params));
-    st.Bind(5, note);
-    st.Bind(6, BackendServer::UtcTimestamp());
-    if (int rc = st.Step(); rc != SQLITE_DONE) {
+    st->Bind(1, gamerId);
+    st->Bind(2, table);
+    st->Bind(3, inDate);
+    st->Bind(4, Encode(params));
+    st->Bind(5, note);
+    st->Bind(6, BackendServer::UtcTimestamp());
+    const int rc = st->Step();
+    st->Reset();
+    if (rc != SQLITE_DONE) {
         engine::Log::Error("outbox: cannot keep a save on this device (" + SqliteDb::CodeText(rc) +
                            "); it is only in memory until it is sent");
         return 0;
@@ -93,17 +134,32 @@ int64_t BackendOutbox::Add(int64_t gamerId, const std::string& table, const std:
 
 void BackendOutbox::Done(int64_t gamerId, int64_t id) {
     if (!db_->IsOpen() || id <= 0) return;
-    auto st = db_->Prepare("DELETE FROM outbox WHERE gamer_id = ? AND id <= ?");
-    st.Bind(1, gamerId);
-    st.Bind(2, id);
-    if (int rc = st.Step(); rc != SQLITE_DONE)
+    // Another account's held removal is written first; this one waits for the next save.
+    if (forgetUpTo_ > 0 && forgetGamer_ != gamerId && !ForgetHeld()) return;
+    forgetGamer_ = gamerId;
+    forgetUpTo_ = std::max(forgetUpTo_, id);
+}
+
+bool BackendOutbox::ForgetHeld() const {
+    if (forgetUpTo_ <= 0 || !db_->IsOpen()) return true;
+    auto st = db_->Cached("DELETE FROM outbox WHERE gamer_id = ? AND id <= ?");
+    st->Bind(1, forgetGamer_);
+    st->Bind(2, forgetUpTo_);
+    const int rc = st->Step();
+    st->Reset();
+    if (rc != SQLITE_DONE) {
         engine::Log::Warning("outbox: cannot forget a sent save (" + SqliteDb::CodeText(rc) +
                              "); the next one sent forgets it");
+        return false;
+    }
+    forgetGamer_ = forgetUpTo_ = 0;
+    return true;
 }
 
 std::vector<BackendOutbox::Entry> BackendOutbox::Pending(int64_t gamerId) const {
     std::vector<Entry> out;
     if (!db_->IsOpen()) return out;
+    ForgetHeld();
     auto st = db_->Prepare(
         "SELECT id, table_name, in_date, params, note FROM outbox WHERE gamer_id = ? ORDER BY id");
     st.Bind(1, gamerId);
@@ -125,7 +181,10 @@ std::vector<BackendOutbox::Entry> BackendOutbox::Pending(int64_t gamerId) const 
 
 size_t BackendOutbox::Count() const {
     if (!db_->IsOpen()) return 0;
-    auto st = db_->Prepare("SELECT COUNT(*) FROM outbox");
+    // Answered entries whose removal is held are gone already.
+    auto st = db_->Prepare("SELECT COUNT(*) FROM outbox WHERE NOT (gamer_id = ? AND id <= ?)");
+    st.Bind(1, forgetGamer_);
+    st.Bind(2, forgetUpTo_);
     return st.Step() == SQLITE_ROW ? size_t(st.ColumnInt(0)) : 0;
 }
 

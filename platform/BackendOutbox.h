@@ -7,6 +7,11 @@
 // Entries are forgotten up to and including the one answered: the send queue answers in order, so every
 // earlier entry of that account was answered before it, and a removal that failed once cannot leave an
 // old update behind to be sent after a newer one.
+//
+// A save costs one commit here, not two: an answer's removal is held and written in the same transaction
+// as the next save's entry (or at Close, or before anything reads the entries). A kill in between leaves
+// only saves the server has already written, which the next start sends again: the same values over
+// themselves, never a save lost.
 #pragma once
 
 #include <cstdint>
@@ -39,8 +44,8 @@ public:
     bool IsOpen() const;
 
     // Keeps an update; its id, or 0 when it could not be written (logged).
-    int64_t Add(int64_t gamerId, const std::string& table, const std::string& inDate, const BackendParams& params,
-                const std::string& note);
+    int64_t Add(int64_t gamerId, const std::string& table, const std::string& inDate,
+                const BackendParams& params, const std::string& note);
     // Forgets the entry `id` and every earlier entry of the same account.
     void Done(int64_t gamerId, int64_t id);
     // The account's entries, oldest first. Entries that do not decode are logged and dropped.
@@ -53,7 +58,14 @@ public:
     static bool Decode(const std::string& text, BackendParams& out);
 
 private:
+    int64_t AddAlone(int64_t gamerId, const std::string& table, const std::string& inDate,
+                     const BackendParams& params, const std::string& note);
+    // Writes the held removal now (its own commit). False when it could not be written (it stays held).
+    bool ForgetHeld() const;
+
     std::unique_ptr<SqliteDb> db_;
+    // The answered entries not yet removed: every entry of `forgetGamer_` up to `forgetUpTo_` (0: none).
+    mutable int64_t forgetGamer_ = 0, forgetUpTo_ = 0;
 };
 
 }  // namespace platform

@@ -9,6 +9,13 @@
 namespace engine {
 
 uint64_t RenderWorld::AddRenderer(SpriteRenderer* r) {
+    // Drawing drops destroyed renderers as it walks the list; without drawing (headless) nothing walks it,
+    // so it is pruned here whenever it has doubled since the last prune: a long battle that spawns and
+    // destroys monsters keeps it at the size of what lives.
+    if (renderers_.size() >= pruneAt_) {
+        std::erase_if(renderers_, [](const Ref<SpriteRenderer>& ref) { return !ref; });
+        pruneAt_ = std::max<size_t>(kMinPrune, 2 * renderers_.size());
+    }
     renderers_.emplace_back(r);
     return nextOrder_++;
 }

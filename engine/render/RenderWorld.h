@@ -28,9 +28,13 @@ public:
     // The camera that draws the world: the first active world camera tagged "MainCamera", else the first
     // active world camera; nullptr when there is none.
     Camera* MainCamera();
+    // Renderers the list still holds, destroyed ones not yet dropped included (tests).
+    size_t heldRenderers() const { return renderers_.size(); }
 
 private:
+    static constexpr size_t kMinPrune = 256;
     std::vector<Ref<SpriteRenderer>> renderers_;
+    size_t pruneAt_ = kMinPrune;  // the list's size that prunes it on the next add
     std::vector<Ref<Camera>> cameras_;
     uint64_t nextOrder_ = 1;
 };

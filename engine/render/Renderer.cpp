@@ -1678,6 +1678,12 @@ SDL_Texture* Renderer::Placeholder() {
     return placeholder_;
 }
 
+size_t Renderer::placeholderCount() const {
+    size_t n = 0;
+    for (const auto& [path, img] : images_) n += img.placeholder;
+    return n;
+}
+
 const Renderer::ImageTexture* Renderer::Image(const Sprite& sprite) {
     auto it = images_.find(sprite.path);
     if (it != images_.end()) return &it->second;

@@ -156,6 +156,10 @@ public:
     // Counters for tests and benchmarks.
     size_t textCacheSize() const { return textCache_.size(); }
     size_t shapeCacheSize() const { return shapeCache_.size(); }
+    // Images asked for so far, and how many of them were drawn as the placeholder (not found or unreadable).
+    size_t imageCount() const { return images_.size(); }
+    size_t placeholderCount() const;
+    const std::string& dataDir() const { return dataDir_; }
     static constexpr size_t kTextCacheLimit = 512;
     // Benchmarks and tests: while a log is set, each frame's fills and copies are recorded into it (each
     // Render starts it afresh); Replay hands a recorded frame to SDL's own fills and copies.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <limits>
 #include <random>
 #include <string>
@@ -790,3 +791,42 @@ TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
 }
 
 }  // namespace
+
+// An answered save leaves the outbox with the next save's entry, in one commit. A kill in between leaves
+// the files with that answered save still kept: the next start sends it again, and it writes the values
+// the row already holds. Nothing is refused, nothing lost, and a clean close forgets it for good.
+TEST_F(OutboxTest, AKillBetweenAnAnswerAndTheNextSaveResendsOnlyWhatTheServerHas) {
+    TempDir killed;
+    {
+        auto first = Run();
+        const std::string inDate = SignInWithRow(*first, "alice");
+        first->UpdateQueued("User", inDate, BackendParams().Add("SaveCount", 1).Add("Gem", 5), {}, " gem");
+        Drain(*first);
+        EXPECT_EQ(first->OutboxCount(), 0u) << "answered";
+        // The files as a kill now would leave them (the connections still open, the log not yet folded in).
+        for (const char* name : {"backend.sqlite3", "backend.sqlite3-wal", "device.sqlite3", "device.sqlite3-wal"})
+            if (std::filesystem::exists(dir.File(name))) std::filesystem::copy_file(dir.File(name), killed.File(name));
+        first->UpdateQueued("User", inDate, BackendParams().Add("SaveCount", 2).Add("Gem", 6), {}, " gem");
+        Drain(*first);
+        first->Shutdown();
+    }
+    {
+        // After the clean close nothing is kept.
+        auto next = Run();
+        EXPECT_EQ(next->OutboxCount(), 0u);
+    }
+    BackendOptions o = OptionsFor(killed.File("backend.sqlite3"), &now);
+    o.outboxPath = killed.File("device.sqlite3");
+    BackendClient again(o);
+    ASSERT_TRUE(again.Initialize(true).IsSuccess());
+    EXPECT_EQ(again.OutboxCount(), 1u);
+    std::vector<std::string> resent;
+    again.SetResendHandler([&](const std::string& note, const BackendResult& r) {
+        resent.push_back(note + " " + r.GetStatusCode());
+    });
+    ASSERT_TRUE(again.AuthorizeFederation(TokenFor("alice"), "platform", "").IsSuccess());
+    Drain(again);
+    EXPECT_EQ(resent, (std::vector<std::string>{" gem 204"}));
+    EXPECT_EQ(again.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "5");
+    EXPECT_EQ(again.OutboxCount(), 0u);
+}

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -176,4 +179,22 @@ TEST(CameraShake, NoiseFunctionStaysInRange) {
         }
     }
     EXPECT_NE(Camera::Noise1(10.5f, 1), Camera::Noise1(10.5f, 2));
+}
+
+// Without drawing nothing walks the renderers' list, yet a long battle spawns and destroys sprites for
+// hours: the list keeps to the size of what lives (it grew by every sprite ever made).
+TEST(RenderWorldList, DestroyedRenderersAreDroppedWithoutDrawing) {
+    Engine e;
+    std::vector<GameObject*> living;
+    for (int wave = 0; wave < 200; ++wave) {
+        for (GameObject* go : living) Destroy(go);
+        living.clear();
+        for (int i = 0; i < 50; ++i) {
+            GameObject* go = GameObject::Create("Monster");
+            go->AddComponent<SpriteRenderer>();
+            living.push_back(go);
+        }
+        e.Step(1.f / 60);
+    }
+    EXPECT_LE(e.Module<RenderWorld>().heldRenderers(), 1000u);
 }
