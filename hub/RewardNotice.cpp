@@ -15,13 +15,20 @@ using namespace engine;
 
 namespace {
 
-// One entry under `parent`: the icon of its kind and the count, or for an artifact its own icon, its grade
-// on the frame and its name.
-void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntry& entry) {
-    if (!parent || !slotTemplate) return;
+// Empties the entry parent (the parent itself stays).
+void ClearEntries(GameObject* parent) {
+    if (!parent) return;
+    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+}
+
+}  // namespace
+
+GameObject* RewardNotice::AddEntry(const Template& slotTemplate, GameObject* parent,
+                                   const RewardEntry& entry) {
+    if (!parent || !slotTemplate) return nullptr;
     GameObject* go = Instantiate(slotTemplate, &parent->transform());
     auto* slot = go ? go->GetComponent<RewardSlot>() : nullptr;
-    if (!slot) return;
+    if (!slot) return go;
     Ref<GameObject> icon;
     switch (entry.kind) {
         case RewardEntry::Kind::Gold:
@@ -45,7 +52,8 @@ void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntr
     }
     if (GameObject* i = icon.Get()) i->SetActive(true);
     if (slot->Label_Count) slot->Label_Count->SetText(entry.count);
-    if (entry.kind != RewardEntry::Kind::Artifact) return;
+    // An artifact not drawn yet (an offer) keeps the slot's own artifact picture.
+    if (entry.kind != RewardEntry::Kind::Artifact || entry.artifact < 0) return go;
 
     DesignData* design = DesignData::Instance();
     const DesignTables* tables = design ? design->tables() : nullptr;
@@ -63,15 +71,8 @@ void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntr
         if (slot->Label_Name)
             slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
     }
+    return go;
 }
-
-// Empties the entry parent (the parent itself stays).
-void ClearEntries(GameObject* parent) {
-    if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
-}
-
-}  // namespace
 
 void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
                              const std::vector<RewardEntry>& entries) {

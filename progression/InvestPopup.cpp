@@ -16,8 +16,8 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/RewardNotice.h"
-#include "progression/InvestSlot.h"
 #include "progression/CampUi.h"
+#include "progression/InvestSlot.h"
 #include "rules/InvestRule.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
@@ -25,7 +25,9 @@
 using namespace engine;
 using UI = CampUi;
 
-void InvestPopup::Awake() { InvestTablesInitialize(); }
+void InvestPopup::Awake() {
+    InvestTablesInitialize();
+}
 
 void InvestPopup::InvestTablesInitialize() {
     userData = UserData::Instance();
@@ -53,7 +55,8 @@ void InvestPopup::Update() {
     if (!hub) return;
     for (const Ref<GameObject>& ref : hub->_InvestSlot)
         if (GameObject* row = ref.Get())
-            if (auto* slot = row->GetComponent<::InvestSlot>()) UI::Show(slot->Button_AdsLoading, !AdsManager::isAdsLoaded);
+            if (auto* slot = row->GetComponent<::InvestSlot>())
+                UI::Show(slot->Button_AdsLoading, !AdsManager::isAdsLoaded);
 }
 
 void InvestPopup::InvestDataUpdate() {
@@ -100,8 +103,8 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
     DesignData* design = designData.Get();
     MainScene* hub = mainScene.Get();
     if (!user || !design || !design->tables() || !hub) return;
-    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *design->tables(), UI::Limits(*design), row, doubled,
-                                                      Random::Global(), MainScene::clock());
+    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *design->tables(), UI::Limits(*design), row,
+                                                      doubled, Random::Global(), MainScene::clock());
     if (!claim.ok()) {
         hub->ShowSplashMessage_Outgame_Large(UI::Tr(claim.refusal));
         return;
@@ -120,8 +123,9 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
         RewardEntry::Kind kind = claim.rewardType == "Gold"  ? RewardEntry::Kind::Gold
                                  : claim.rewardType == "Gem" ? RewardEntry::Kind::Gem
                                                              : RewardEntry::Kind::ActionPoint;
-        std::string lower = claim.rewardType == "Gold" ? "gold" : claim.rewardType == "Gem" ? "gem" : "actionpoint";
-        title = "phrase_investcomplete_" + lower;
+        title = claim.rewardType == "Gold"  ? "phrase_investcomplete_gold"
+                : claim.rewardType == "Gem" ? "phrase_investcomplete_gem"
+                                            : "phrase_investcomplete_actionpoint";
         entries.push_back({kind, std::to_string(claim.amount), -1});
     }
     if (!title.empty()) RewardNotice::ShowSmall(*hub, title, entries);
@@ -151,16 +155,12 @@ void InvestPopup::ClaimAds(int row) {
     UI::Show(Decoration, false);
     if (GameObject* frame = offer->RewardFrame.Get()) {
         for (Transform* child : frame->transform().children()) Destroy(child->gameObject());
-        if (hub->RewardSlot)
-            if (GameObject* slot = Instantiate(hub->RewardSlot, &frame->transform())) {
-                int doubledAmount = InvestRule::Amount(*user, tables, row, true);
-                if (Label* l = slot->GetComponentInChildren<Label>(true)) l->SetText(std::to_string(doubledAmount));
-                std::string image = type == "Gold"          ? "Image_Gold"
-                                    : type == "ActionPoint" ? "Image_ActionPoint"
-                                    : type == "Artifact"    ? "Image_Artifact"
-                                                            : "Image_Gem";
-                if (Transform* icon = slot->transform().Find(image)) icon->gameObject()->SetActive(true);
-            }
+        RewardEntry::Kind kind = type == "Gold"          ? RewardEntry::Kind::Gold
+                                 : type == "ActionPoint" ? RewardEntry::Kind::ActionPoint
+                                 : type == "Artifact"    ? RewardEntry::Kind::Artifact
+                                                         : RewardEntry::Kind::Gem;
+        RewardNotice::AddEntry(hub->RewardSlot, frame,
+                               {kind, std::to_string(InvestRule::Amount(*user, tables, row, true)), -1});
     }
     if (Button* watch = offer->Button_AdsWatch.Get()) {
         // The ad is shown first, then the wait for it begins; a claim that became refusable meanwhile
@@ -187,7 +187,9 @@ void InvestPopup::ClaimAds(int row) {
     if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(offerObject);
 }
 
-void InvestPopup::WaitAdsReward(int row) { StartRoutine(AdsRewardRoutine(row)); }
+void InvestPopup::WaitAdsReward(int row) {
+    StartRoutine(AdsRewardRoutine(row));
+}
 
 // Only the ad of this press pays: a completion still set from an earlier ad is forgotten first. The wait
 // ends when the ad has closed, paid out or failed to show; it pays at most once.
