@@ -420,7 +420,8 @@ void BuildDeveloperStatus(GameScene& scene, Transform* canvas) {
                                                           Palette::text, Alignment::MiddleLeft, {330, 26});
                      line->overflow = Label::Overflow::Shrink;
                  }};
-    BackEndManager* server = BackEndManager::Instance();
+    // Found, never made here: the game-server client comes from the loading scene.
+    BackEndManager* server = FindObjectOfType<BackEndManager>();
     panel->gameObject()->SetActive(server && server->isDeveloperMode);
 }
 
