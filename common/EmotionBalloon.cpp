@@ -7,11 +7,24 @@
 
 using namespace engine;
 
+std::vector<SpritePtr> EmotionBalloon::Icons() {
+    return {
+        MakeShapeSprite("emotion_artifact", SpriteShape::Star, Color::FromRGB(0xF5C542)),
+        MakeShapeSprite("emotion_trash", SpriteShape::RoundedRect, Color::FromRGB(0x8A94A6)),
+        MakeShapeSprite("emotion_unused", SpriteShape::Circle, Color::FromRGB(0xFFFFFF)),
+        MakeShapeSprite("emotion_rainbow", SpriteShape::Star, Color::FromRGB(0x9D6BFF)),
+        MakeShapeSprite("emotion_die", SpriteShape::Triangle, Color::FromRGB(0xE5484D)),
+        MakeShapeSprite("emotion_gold", SpriteShape::Circle, Color::FromRGB(0xF5C542)),
+        MakeShapeSprite("emotion_tired", SpriteShape::Ring, Color::FromRGB(0x4FC3F7)),
+        MakeShapeSprite("emotion_relief", SpriteShape::Diamond, Color::FromRGB(0x38C172)),
+    };
+}
+
 int EmotionBalloon::IconIndex(const std::string& emotionType) {
     static const std::map<std::string, int> kIcons = {
-        {"game_getArtifact", 0}, {"shelter_trash", 1}, {"game_rainBowItem", 3}, {"shelter_gold3", 3},
-        {"game_die", 4},         {"shelter_gold1", 5}, {"game_nostamina", 6},   {"game_release", 7},
-        {"shelter_gold2", 7},
+        {"game_getArtifact", 0}, {"shelter_trash", 1}, {"game_rainBowItem", 3},
+        {"shelter_gold3", 3},    {"game_die", 4},      {"shelter_gold1", 5},
+        {"game_nostamina", 6},   {"game_release", 7},  {"shelter_gold2", 7},
     };
     auto it = kIcons.find(emotionType);
     return it == kIcons.end() ? 0 : it->second;
@@ -27,5 +40,6 @@ void EmotionBalloon::Start() {
     Destroy(gameObject(), 1.5f);
     if (emotionType.empty()) return;
     size_t index = static_cast<size_t>(IconIndex(emotionType));
-    if (Image* image = Image_Emotion.Get(); image && index < EmotionIcon.size()) image->sprite = EmotionIcon[index];
+    if (Image* image = Image_Emotion.Get(); image && index < EmotionIcon.size())
+        image->sprite = EmotionIcon[index];
 }

@@ -30,4 +30,6 @@ public:
 
     // The icon shown for an emotion key (0 for any key the table does not list).
     static int IconIndex(const std::string& emotionType);
+    // The emotion pictures every balloon template carries, in `IconIndex` order.
+    static std::vector<engine::SpritePtr> Icons();
 };

@@ -92,7 +92,7 @@ Template HubIdleTemplates::EmotionBalloon() {
                                        Palette::textDark, Alignment::MiddleCenter, {270, 96});
             RectTransform* emotion = UiFactory::CreateRect(&root.transform(), "Emotion", {100, 100});
             balloon->Emotion = emotion->gameObject();
-            balloon->EmotionIcon = {MakeShapeSprite("emotion", SpriteShape::Star, Palette::gold)};
+            balloon->EmotionIcon = ::EmotionBalloon::Icons();
             balloon->Image_Emotion = UiFactory::CreateImage(&emotion->transform(), "Image_Emotion", {72, 72},
                                                             Color::White(), balloon->EmotionIcon[0]);
         }};

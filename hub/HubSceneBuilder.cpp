@@ -1,7 +1,11 @@
 #include "hub/HubSceneBuilder.h"
 
-#include "core/LocManager.h"
+#include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/UserLevelUpPopup.h"
+#include "core/LocManager.h"
+#include "core/LocalizedText.h"
+#include "core/Palette.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,18 +16,15 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "core/LocalizedText.h"
 #include "hub/AnnouncementPopup.h"
+#include "hub/CsPopup.h"
 #include "hub/GuideManager.h"
 #include "hub/HubEffect.h"
+#include "hub/HubHooks.h"
 #include "hub/HubIdleTemplates.h"
 #include "hub/LanguagePopup.h"
-#include "hub/SettingsPopup.h"
-#include "hub/HubHooks.h"
-#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MainScenePlayer.h"
 #include "hub/NotiManager.h"
@@ -31,11 +32,12 @@
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
 #include "hub/RewardSlot.h"
+#include "hub/SettingsPopup.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/TutorialManager_Outgame.h"
 #include "hub/UserLevelPopup.h"
-#include "common/UserLevelUpPopup.h"
+#include "services/BackEndManager.h"
 
 using namespace engine;
 
@@ -151,8 +153,8 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     HubUi::Text(t, "Caption_UserLevel", LocManager::Instance()->Translate("label_userlevel"),
                 Theme::kTextCaption, {-140, -22}, {200, 30}, Palette::textMuted, FontWeight::Bold,
                 Alignment::MiddleLeft);
-    Slider* gauge =
-        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7), Palette::panelLight);
+    Slider* gauge = UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7),
+                                            Palette::panelLight);
     gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-135, 12});
     hub.Slider_ExpGauge = gauge;
     hub.Label_UserLevelExp = HubUi::Text(t, "Label_UserLevelExp", "", Theme::kTextCaption, {-135, 44},
@@ -316,9 +318,10 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
         HubUi::Text(&stats->transform(), "Label_Power", "", Theme::kTextTitle, {115, 0}, {150, 70},
                     Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
 
-    Button* levelUp = UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Palette::confirm, [ref] {
-        if (MainScene* h = ref.Get()) h->CharacterLevelUp();
-    });
+    Button* levelUp =
+        UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Palette::confirm, [ref] {
+            if (MainScene* h = ref.Get()) h->CharacterLevelUp();
+        });
     levelUp->GetComponent<RectTransform>()->SetAnchoredPosition({215, -70});
     if (Label* l = levelUp->gameObject()->GetComponentInChildren<Label>(true)) {
         l->SetText(LocManager::Instance()->Translate("button_levelup"));
@@ -425,6 +428,18 @@ MainScene* HubSceneBuilder::Build() {
     BuildMain(*hub, c);
     BuildTop(*hub, c);
     BuildBottom(*hub, c);
+    // A developer's tool, as on the loading screen: forget the stored guest sign-in.
+    Button* guestDelete = UiFactory::CreateTextButton(c, "Button_DeleteGuestAccount", "Guest Delete",
+                                                      {220, 88}, Palette::danger, [] {
+                                                          if (MainScene* h = MainScene::Instance())
+                                                              h->DeleteGuestAccount();
+                                                      });
+    guestDelete->GetComponent<RectTransform>()->SetAnchoredPosition({-230, 120});
+    if (Label* l = guestDelete->gameObject()->GetComponentInChildren<Label>(true))
+        l->fontSize = Theme::kTextSmall;
+    // Found, never made here: the game-server client comes from the loading scene.
+    BackEndManager* server = FindObjectOfType<BackEndManager>();
+    guestDelete->gameObject()->SetActive(server && server->isDeveloperMode);
     hub->UIEffect = UiFactory::CreateRect(c, "UIEffect", {10, 10})->gameObject();
     hub->MainSceneDamageLabel = UiFactory::CreateRect(c, "MainSceneDamageLabel", {720, 1280})->gameObject();
     hub->PlayerEmotion = UiFactory::CreateRect(c, "PlayerEmotion", {10, 10})->gameObject();
@@ -452,6 +467,7 @@ MainScene* HubSceneBuilder::Build() {
     hub->EmotionBalloon = HubIdleTemplates::EmotionBalloon();
     hub->AnnouncementPopup = AnnouncementPopup::Template();
     hub->LanguagePopup = LanguagePopup::Template();
+    hub->CsPopup = CsPopup::Template();
 
     GuideManager::Build(*hub);
     for (const HubHooks::Builder& build : HubHooks::Builders()) build(*hub);

@@ -42,7 +42,10 @@ void ClearEntries(GameObject* parent) {
 
 GameObject* RewardNotice::AddEntry(MainScene& hub, GameObject* parent, const RewardEntry& entry) {
     if (!parent) return nullptr;
-    if (entry.kind == RewardEntry::Kind::Artifact) return AddArtifact(hub, parent, entry);
+    // A granted artifact shows in the artifact slot with its marks; one not drawn yet (an ad offer) keeps
+    // the reward slot's own artifact picture.
+    if (entry.kind == RewardEntry::Kind::Artifact && entry.artifact >= 0)
+        return AddArtifact(hub, parent, entry);
     if (!hub.RewardSlot) return nullptr;
     GameObject* go = Instantiate(hub.RewardSlot, &parent->transform());
     auto* slot = go ? go->GetComponent<RewardSlot>() : nullptr;

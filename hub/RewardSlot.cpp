@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/Palette.h"
+#include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -35,9 +36,11 @@ Template RewardSlot::Template() {
                 icon->gameObject()->SetActive(false);
                 *i.field = icon->gameObject();
             }
-            // The artifact's own icon goes here when the entry is an artifact.
+            // The artifact's own icon goes here when the entry is an artifact; an offer of artifacts not
+            // drawn yet shows the general artifact picture.
             Image* artifact =
-                UiFactory::CreateImage(&frame->transform(), "Image_Artifact", {96, 96}, Color::White());
+                UiFactory::CreateImage(&frame->transform(), "Image_Artifact", {96, 96}, Color::White(),
+                                       ResourceManager::Load("ResIcon/res_artifact"));
             artifact->raycastTarget = false;
             artifact->gameObject()->SetActive(false);
             slot->Image_Artifact = artifact->gameObject();

@@ -197,8 +197,16 @@ Template SettingsPopup::Template() {
             for (Button* b : {terms, privacy})
                 if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true))
                     l->fontSize = Theme::kTextSmall;
-            popup->Label_Version = HubUi::Text(c, "Label_Version", "", Theme::kTextCaption, {0, 380},
-                                               {400, 40}, Palette::textMuted, FontWeight::Regular);
+            // The way to the game's support.
+            Button* support = UiFactory::CreateTextButton(c, "Button_Cs", T("popup_settings_cs"), {540, 88},
+                                                          Palette::panelLight, [hub] {
+                                                              if (MainScene* h = hub.Get()) h->ShowCsPopup();
+                                                          });
+            support->GetComponent<RectTransform>()->SetAnchoredPosition({0, 366});
+            if (Label* l = support->gameObject()->GetComponentInChildren<Label>(true))
+                l->fontSize = Theme::kTextSmall;
+            popup->Label_Version = HubUi::Text(c, "Label_Version", "", Theme::kTextCaption, {0, 428},
+                                               {400, 36}, Palette::textMuted, FontWeight::Regular);
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
         }};

@@ -8,9 +8,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/util/Format.h"
 #include "progression/AwakeningListSlot.h"
 #include "progression/ProgressionUi.h"
@@ -116,11 +116,11 @@ Template AwakeningAbilityPopup::Template() {
             popup->Image_Icon = icon;
             popup->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {50, -280}, {360, 60},
                                             Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
-            RectTransform* list = UiFactory::CreateRect(c, "AbilityList", {520, 420}, {0, -10});
-            auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
-            layout->spacing = 8;
-            layout->childAlignment = Alignment::UpperCenter;
-            popup->AbilityList = list->gameObject();
+            // One row per level up to the ability's maximum; more than the box holds scroll.
+            ScrollView* list = UiFactory::CreateScrollView(c, "AbilityScroll", {520, 420}, true, 8);
+            list->GetComponent<RectTransform>()->SetAnchoredPosition({0, -10});
+            list->content->gameObject()->name = "AbilityList";
+            popup->AbilityList = list->content->gameObject();
             Image* maxOff = UiFactory::CreateImage(c, "MaxLevelFrame", {520, 90}, Palette::backgroundDeep,
                                                    UiFactory::RoundedSprite({520, 90}));
             maxOff->rectTransform()->SetAnchoredPosition({0, 300});

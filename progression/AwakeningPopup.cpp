@@ -12,9 +12,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/util/Format.h"
 #include "engine/util/Random.h"
 #include "hub/HubHooks.h"
@@ -211,11 +211,11 @@ Template AwakeningPopup::Template() {
             info->onClick.AddListener(call(&AwakeningPopup::ShowAwakeningInfoPopup));
             popup->Label_RemainCount = HubUi::Text(c, "Label_RemainCount", "", Theme::kTextBody, {0, -465},
                                                    {560, 50}, Palette::text, FontWeight::ExtraBold);
-            RectTransform* list = UiFactory::CreateRect(c, "AwakeningList", {600, 830}, {0, -20});
-            auto* layout = list->gameObject()->AddComponent<VerticalLayoutGroup>();
-            layout->spacing = 4;
-            layout->childAlignment = Alignment::UpperCenter;
-            popup->AwakeningList = list->gameObject();
+            // One row per ability of the table; more than the box holds scroll.
+            ScrollView* list = UiFactory::CreateScrollView(c, "AwakeningScroll", {600, 830}, true, 4);
+            list->GetComponent<RectTransform>()->SetAnchoredPosition({0, -20});
+            list->content->gameObject()->name = "AwakeningList";
+            popup->AwakeningList = list->content->gameObject();
             Button* reset = ProgressionUi::TextButton(c, "Button_Reset", "button_awakeningreset", {220, 110},
                                                       {-175, 510}, Palette::panelLight);
             reset->onClick.AddListener(call(&AwakeningPopup::ShowAwakeningResetPopup));

@@ -47,14 +47,14 @@ void BookEntryPopup::BookEntryDataUpdate() {
     UserData* user = userData.Get();
     if (!user || !tables) return;
     LocManager* loc = LocManager::Instance();
+    // The three dots are the hub's red dots (`NotiManager`, one rule each); the lines leave them alone.
     const struct {
         BookRule::Book book;
         Ref<Label>& level;
         Ref<Label>& count;
-        Ref<GameObject>& dot;
-    } lines[] = {{BookRule::Book::Artifact, Label_ArtifactBookLevel, Label_ArtifactBookCount, Noti_Artifact},
-                 {BookRule::Book::Skill, Label_SkillBookLevel, Label_SkillBookCount, Noti_Skill},
-                 {BookRule::Book::Tip, Label_TipBookLevel, Label_TipBookCount, Noti_Tip}};
+    } lines[] = {{BookRule::Book::Artifact, Label_ArtifactBookLevel, Label_ArtifactBookCount},
+                 {BookRule::Book::Skill, Label_SkillBookLevel, Label_SkillBookCount},
+                 {BookRule::Book::Tip, Label_TipBookLevel, Label_TipBookCount}};
     for (const auto& line : lines) {
         std::optional<BookRule::Progress> p = BookRule::ProgressOf(*user, *tables, line.book);
         if (!p) continue;
@@ -62,7 +62,6 @@ void BookEntryPopup::BookEntryDataUpdate() {
         if (line.count)
             line.count->SetText(p->required ? Format("{0}/{1}", p->exp, *p->required)
                                             : loc->Translate("word_max"));
-        if (line.dot) line.dot->SetActive(BookRule::Registrable(*user, line.book) > 0);
     }
 }
 
@@ -113,15 +112,15 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
         Ref<Label> BookEntryPopup::*level;
         Ref<Label> BookEntryPopup::*count;
         Ref<GameObject> BookEntryPopup::*dot;
-    } books[] = {{"popup_book_artifact_title", "UiIcon/book_artifact",
-                  &BookEntryPopup::ShowBookArtifactPopup, &BookEntryPopup::Label_ArtifactBookLevel,
-                  &BookEntryPopup::Label_ArtifactBookCount, &BookEntryPopup::Noti_Artifact},
-                 {"popup_book_skill_title", "UiIcon/book_skill",
-                  &BookEntryPopup::ShowBookSkillPopup, &BookEntryPopup::Label_SkillBookLevel,
-                  &BookEntryPopup::Label_SkillBookCount, &BookEntryPopup::Noti_Skill},
-                 {"popup_book_tip_title", "UiIcon/book_tip",
-                  &BookEntryPopup::ShowBookTipPopup, &BookEntryPopup::Label_TipBookLevel,
-                  &BookEntryPopup::Label_TipBookCount, &BookEntryPopup::Noti_Tip}};
+    } books[] = {{"popup_book_artifact_title", "UiIcon/book_artifact", &BookEntryPopup::ShowBookArtifactPopup,
+                  &BookEntryPopup::Label_ArtifactBookLevel, &BookEntryPopup::Label_ArtifactBookCount,
+                  &BookEntryPopup::Noti_Artifact},
+                 {"popup_book_skill_title", "UiIcon/book_skill", &BookEntryPopup::ShowBookSkillPopup,
+                  &BookEntryPopup::Label_SkillBookLevel, &BookEntryPopup::Label_SkillBookCount,
+                  &BookEntryPopup::Noti_Skill},
+                 {"popup_book_tip_title", "UiIcon/book_tip", &BookEntryPopup::ShowBookTipPopup,
+                  &BookEntryPopup::Label_TipBookLevel, &BookEntryPopup::Label_TipBookCount,
+                  &BookEntryPopup::Noti_Tip}};
     float y = -190;
     for (const auto& b : books) {
         auto open = b.open;

@@ -20,6 +20,7 @@ public:
     engine::Template BookArtifactPopup, BookSkillPopup, BookTipPopup;
     engine::Ref<engine::Label> Label_ArtifactBookLevel, Label_ArtifactBookCount, Label_SkillBookLevel,
         Label_SkillBookCount, Label_TipBookLevel, Label_TipBookCount;
+    // The red dots of the three doors: the hub's red dots, set by its `NotiManager`.
     engine::Ref<engine::GameObject> Noti_Artifact, Noti_Skill, Noti_Tip;
     engine::Ref<MainScene> mainScene;
     engine::Ref<UserData> userData;

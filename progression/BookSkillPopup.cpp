@@ -8,7 +8,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/HubHooks.h"
-#include "progression/BookSkillRow.h"
+#include "progression/SkillListSlot.h"
 
 using namespace engine;
 
@@ -36,12 +36,12 @@ void BookSkillPopup::BookSkillDataUpdate() {
     Ref<BookSkillPopup> self(this);
     for (int index : skillRows) {
         GameObject* go = Instantiate(SkillListSlot, &parent->transform());
-        auto* row = go ? go->GetComponent<BookSkillRow>() : nullptr;
+        auto* row = go ? go->GetComponent<::SkillListSlot>() : nullptr;
         if (!row) continue;
+        // The row draws its name, icon and grade stars itself when first shown.
         row->skillIndex = index;
         int b = size_t(index) < user->skill_BookList.size() ? user->skill_BookList[size_t(index)] : -1;
         int l = size_t(index) < user->skill_Level.size() ? user->skill_Level[size_t(index)] : -1;
-        row->Refresh(b, l);
         if (b < l && row->Noti) row->Noti->SetActive(true);
         if (b == -1 && row->Image_Background) row->Image_Background->color = kGrey;
         if (b < l && b >= 0) {
@@ -72,7 +72,7 @@ Template BookSkillPopup::Template() {
         "BookSkillPopup", [](GameObject& root) {
             auto* book = root.AddComponent<BookSkillPopup>();
             Transform* p = BuildFrame(root, *book, "popup_book_skill_title");
-            book->SkillListSlot = BookSkillRow::Template();
+            book->SkillListSlot = ::SkillListSlot::Template();
             ScrollView* scroll = UiFactory::CreateScrollView(p, "BookSkillScroll", {640, 860}, true, 12);
             scroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 115});
             book->BookInventoryList_Skill = scroll->content->gameObject();

@@ -11,8 +11,10 @@
 using namespace engine;
 using UI = CampUi;
 
-// A card shows its back when it first appears.
+// A card shows its back when it first appears; shown again (the shelter reopened) it keeps its face.
 void CardSlot::OnEnable() {
+    if (dealt_) return;
+    dealt_ = true;
     UI::Show(UnFlip, true);
     UI::Show(Flip_Gold, false);
     UI::Show(Flip_Trash, false);
@@ -31,24 +33,25 @@ bool CardSlot::IsFlipped() const {
 }
 
 Template CardSlot::Template() {
-    return engine::Template{"CardSlot", [](GameObject& root) {
-        auto* rect = root.AddComponent<RectTransform>();
-        rect->sizeDelta = {180, 260};
-        auto* card = root.AddComponent<CardSlot>();
-        Transform* t = &root.transform();
-        Image* back = UiFactory::CreateImage(t, "UnFlip", {180, 260}, Color::FromRGB(0x7A4E2D),
-                                             UiFactory::RoundedSprite({180, 260}));
-        HubUi::MakeIcon(&back->transform(), "Mark", HubUi::Icon::Flag, 72, {0, 0});
-        card->UnFlip = back->gameObject();
-        Image* gold = UiFactory::CreateImage(t, "Flip_Gold", {180, 260}, Color::FromRGB(0xFFF1C1),
-                                             UiFactory::RoundedSprite({180, 260}));
-        HubUi::MakeIcon(&gold->transform(), "Coin", HubUi::Icon::Gold, 110, {0, 0});
-        card->Flip_Gold = gold->gameObject();
-        Image* trash = UiFactory::CreateImage(t, "Flip_Trash", {180, 260}, Color::FromRGB(0x59616E),
-                                              UiFactory::RoundedSprite({180, 260}));
-        HubUi::MakeIcon(&trash->transform(), "Junk", HubUi::Icon::Stone, 100, {0, 0});
-        card->Flip_Trash = trash->gameObject();
-        gold->gameObject()->SetActive(false);
-        trash->gameObject()->SetActive(false);
-    }};
+    return engine::Template{
+        "CardSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {180, 260};
+            auto* card = root.AddComponent<CardSlot>();
+            Transform* t = &root.transform();
+            Image* back = UiFactory::CreateImage(t, "UnFlip", {180, 260}, Color::FromRGB(0x7A4E2D),
+                                                 UiFactory::RoundedSprite({180, 260}));
+            HubUi::MakeIcon(&back->transform(), "Mark", HubUi::Icon::Flag, 72, {0, 0});
+            card->UnFlip = back->gameObject();
+            Image* gold = UiFactory::CreateImage(t, "Flip_Gold", {180, 260}, Color::FromRGB(0xFFF1C1),
+                                                 UiFactory::RoundedSprite({180, 260}));
+            HubUi::MakeIcon(&gold->transform(), "Coin", HubUi::Icon::Gold, 110, {0, 0});
+            card->Flip_Gold = gold->gameObject();
+            Image* trash = UiFactory::CreateImage(t, "Flip_Trash", {180, 260}, Color::FromRGB(0x59616E),
+                                                  UiFactory::RoundedSprite({180, 260}));
+            HubUi::MakeIcon(&trash->transform(), "Junk", HubUi::Icon::Stone, 100, {0, 0});
+            card->Flip_Trash = trash->gameObject();
+            gold->gameObject()->SetActive(false);
+            trash->gameObject()->SetActive(false);
+        }};
 }

@@ -1,4 +1,5 @@
-// One card of the shelter: dealt face down, turned to show the gold or the trash face of its symbol.
+// One card of the shelter: dealt face down, turned to show the gold or the trash face of its symbol. A
+// turned card keeps its face while the shelter is closed and opened again.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -16,4 +17,7 @@ public:
     bool IsFlipped() const;
 
     static engine::Template Template();
+
+private:
+    bool dealt_ = false;
 };

@@ -132,10 +132,9 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
         RewardEntry::Kind kind = claim.rewardType == "Gold"  ? RewardEntry::Kind::Gold
                                  : claim.rewardType == "Gem" ? RewardEntry::Kind::Gem
                                                              : RewardEntry::Kind::ActionPoint;
-        std::string lower = claim.rewardType == "Gold"  ? "gold"
-                            : claim.rewardType == "Gem" ? "gem"
-                                                        : "actionpoint";
-        title = "phrase_investcomplete_" + lower;
+        title = claim.rewardType == "Gold"  ? "phrase_investcomplete_gold"
+                : claim.rewardType == "Gem" ? "phrase_investcomplete_gem"
+                                            : "phrase_investcomplete_actionpoint";
         entries.push_back({kind, std::to_string(claim.amount), -1});
     }
     if (!title.empty()) RewardNotice::ShowSmall(*hub, title, entries);
@@ -165,17 +164,12 @@ void InvestPopup::ClaimAds(int row) {
     UI::Show(Decoration, false);
     if (GameObject* frame = offer->RewardFrame.Get()) {
         for (Transform* child : frame->transform().children()) Destroy(child->gameObject());
-        if (hub->RewardSlot)
-            if (GameObject* slot = Instantiate(hub->RewardSlot, &frame->transform())) {
-                int doubledAmount = InvestRule::Amount(*user, tables, row, true);
-                if (Label* l = slot->GetComponentInChildren<Label>(true))
-                    l->SetText(std::to_string(doubledAmount));
-                std::string image = type == "Gold"          ? "Image_Gold"
-                                    : type == "ActionPoint" ? "Image_ActionPoint"
-                                    : type == "Artifact"    ? "Image_Artifact"
-                                                            : "Image_Gem";
-                if (Transform* icon = slot->transform().Find(image)) icon->gameObject()->SetActive(true);
-            }
+        RewardEntry::Kind kind = type == "Gold"          ? RewardEntry::Kind::Gold
+                                 : type == "ActionPoint" ? RewardEntry::Kind::ActionPoint
+                                 : type == "Artifact"    ? RewardEntry::Kind::Artifact
+                                                         : RewardEntry::Kind::Gem;
+        RewardNotice::AddEntry(*hub, frame,
+                               {kind, std::to_string(InvestRule::Amount(*user, tables, row, true)), -1});
     }
     if (Button* watch = offer->Button_AdsWatch.Get()) {
         // The ad is shown first, then the wait for it begins; a claim that became refusable meanwhile

@@ -4,6 +4,7 @@
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/Palette.h"
+#include "core/ResourceManager.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -21,7 +22,9 @@
 using namespace engine;
 using UI = CampUi;
 
-void InvestSlot::Awake() { InvestTablesInitialize(); }
+void InvestSlot::Awake() {
+    InvestTablesInitialize();
+}
 
 void InvestSlot::Start() {
     InvestTimeUpdate();
@@ -51,8 +54,8 @@ void InvestSlot::InvestTimeUpdate() {
     investRequiredSeconds = t.requiredSeconds;
     investElapsedSeconds = t.elapsedSeconds;
     ready = t.ready;
-    UI::SetText(Label_RequiredTime,
-                TimeConverter::SecondToTime(static_cast<float>(investRequiredSeconds - investElapsedSeconds)));
+    UI::SetText(Label_RequiredTime, TimeConverter::SecondToTime(
+                                        static_cast<float>(investRequiredSeconds - investElapsedSeconds)));
     UI::SetGauge(Slider_Gauge, investRequiredSeconds > 0
                                    ? static_cast<float>(investElapsedSeconds / investRequiredSeconds)
                                    : 1.f);
@@ -80,61 +83,60 @@ void InvestSlot::InvestSlotDataUpdate() {
         UI::SetText(Label_ClaimAmount, "x" + std::to_string(once));
         UI::SetText(Label_AdsClaimAmount, "x" + std::to_string(twice));
     }
-    Color tint = row.rewardtype == "Gold"          ? Palette::gold
-                 : row.rewardtype == "Gem"         ? Palette::gem
-                 : row.rewardtype == "ActionPoint" ? Color::FromRGB(0x5BE37D)
-                                                   : Color::FromRGB(0xFFB07A);
-    for (Image* icon : {Image_ClaimResIcon.Get(), Image_AdsClaimResIcon.Get()})
-        if (icon) icon->color = tint;
+    engine::SpritePtr icon = ResourceManager::Load("ResIcon/" + row.iconname);
+    for (Image* image : {Image_ClaimResIcon.Get(), Image_AdsClaimResIcon.Get()})
+        if (image) image->sprite = icon;
 }
 
 Template InvestSlot::Template() {
-    return engine::Template{"InvestSlot", [](GameObject& root) {
-        auto* rect = root.AddComponent<RectTransform>();
-        rect->sizeDelta = {620, 176};
-        auto* slot = root.AddComponent<InvestSlot>();
-        Transform* t = &root.transform();
-        Image* back = UiFactory::CreateImage(t, "Back", {620, 176}, Palette::panelLight,
-                                             UiFactory::RoundedSprite({620, 176}));
-        back->raycastTarget = false;
-        slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {-120, -52}, {360, 56},
-                                       Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
-        slot->Image_ClaimResIcon =
-            UiFactory::CreateImage(t, "Image_ClaimResIcon", {64, 64}, Palette::gold,
-                                   MakeShapeSprite("ResIcon", SpriteShape::Circle));
-        slot->Image_ClaimResIcon->rectTransform()->SetAnchoredPosition({-262, 30});
+    return engine::Template{
+        "InvestSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {620, 176};
+            auto* slot = root.AddComponent<InvestSlot>();
+            Transform* t = &root.transform();
+            Image* back = UiFactory::CreateImage(t, "Back", {620, 176}, Palette::panelLight,
+                                                 UiFactory::RoundedSprite({620, 176}));
+            back->raycastTarget = false;
+            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {-120, -52}, {360, 56},
+                                           Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+            slot->Image_ClaimResIcon =
+                UiFactory::CreateImage(t, "Image_ClaimResIcon", {72, 72}, Color::White());
+            slot->Image_ClaimResIcon->rectTransform()->SetAnchoredPosition({-262, 30});
 
-        // Waiting: the countdown over its gauge.
-        RectTransform* wait = UiFactory::CreateRect(t, "CooltimeStatus", {600, 110}, {60, 30});
-        slot->CooltimeStatus = wait->gameObject();
-        Slider* gauge = UiFactory::CreateSlider(&wait->transform(), "Slider_Gauge", {380, 30}, Palette::confirm,
-                                                Palette::gaugeBack);
-        gauge->GetComponent<RectTransform>()->SetAnchoredPosition({0, 26});
-        slot->Slider_Gauge = gauge;
-        slot->Label_RequiredTime = HubUi::Text(&wait->transform(), "Label_RequiredTime", "", Theme::kTextBody,
-                                               {0, -12}, {380, 44}, Palette::textMuted, FontWeight::Bold);
+            // Waiting: the countdown over its gauge.
+            RectTransform* wait = UiFactory::CreateRect(t, "CooltimeStatus", {600, 110}, {60, 30});
+            slot->CooltimeStatus = wait->gameObject();
+            Slider* gauge = UiFactory::CreateSlider(&wait->transform(), "Slider_Gauge", {380, 30},
+                                                    Palette::confirm, Palette::gaugeBack);
+            gauge->GetComponent<RectTransform>()->SetAnchoredPosition({0, 26});
+            slot->Slider_Gauge = gauge;
+            slot->Label_RequiredTime =
+                HubUi::Text(&wait->transform(), "Label_RequiredTime", "", Theme::kTextBody, {0, -12},
+                            {380, 44}, Palette::textMuted, FontWeight::Bold);
 
-        // Ready: a plain claim and a doubled one behind an ad.
-        RectTransform* claim = UiFactory::CreateRect(t, "ClaimStatus", {600, 110}, {60, 30});
-        slot->ClaimStatus = claim->gameObject();
-        slot->Button_NormalClaim =
-            UiFactory::CreateTextButton(&claim->transform(), "Button_NormalClaim", "", {220, 96}, Palette::confirm);
-        slot->Button_NormalClaim->GetComponent<RectTransform>()->SetAnchoredPosition({-90, 10});
-        slot->Label_ClaimAmount = slot->Button_NormalClaim->gameObject()->GetComponentInChildren<Label>(true);
-        slot->Button_AdsClaim =
-            UiFactory::CreateTextButton(&claim->transform(), "Button_AdsClaim", "", {220, 96}, Palette::gem);
-        slot->Button_AdsClaim->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
-        slot->Label_AdsClaimAmount = slot->Button_AdsClaim->gameObject()->GetComponentInChildren<Label>(true);
-        slot->Image_AdsClaimResIcon =
-            UiFactory::CreateImage(&slot->Button_AdsClaim->transform(), "Image_AdsClaimResIcon", {30, 30},
-                                   Palette::gold, MakeShapeSprite("ResIcon", SpriteShape::Circle));
-        slot->Image_AdsClaimResIcon->rectTransform()->SetAnchoredPosition({-86, -28});
-        HubUi::Text(&slot->Button_AdsClaim->transform(), "Caption_Ad", "AD", Theme::kTextCaption, {80, -30},
-                    {60, 30}, Palette::text, FontWeight::ExtraBold);
-        slot->Button_AdsLoading = UiFactory::CreateTextButton(&claim->transform(), "Button_AdsLoading",
-                                                              UI::Tr("word_loading"), {220, 96}, Palette::panel);
-        slot->Button_AdsLoading->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
-        slot->Button_AdsLoading->interactable = false;
-        claim->gameObject()->SetActive(false);
-    }};
+            // Ready: a plain claim and a doubled one behind an ad.
+            RectTransform* claim = UiFactory::CreateRect(t, "ClaimStatus", {600, 110}, {60, 30});
+            slot->ClaimStatus = claim->gameObject();
+            slot->Button_NormalClaim = UiFactory::CreateTextButton(&claim->transform(), "Button_NormalClaim",
+                                                                   "", {220, 96}, Palette::confirm);
+            slot->Button_NormalClaim->GetComponent<RectTransform>()->SetAnchoredPosition({-90, 10});
+            slot->Label_ClaimAmount =
+                slot->Button_NormalClaim->gameObject()->GetComponentInChildren<Label>(true);
+            slot->Button_AdsClaim = UiFactory::CreateTextButton(&claim->transform(), "Button_AdsClaim", "",
+                                                                {220, 96}, Palette::gem);
+            slot->Button_AdsClaim->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
+            slot->Label_AdsClaimAmount =
+                slot->Button_AdsClaim->gameObject()->GetComponentInChildren<Label>(true);
+            slot->Image_AdsClaimResIcon = UiFactory::CreateImage(
+                &slot->Button_AdsClaim->transform(), "Image_AdsClaimResIcon", {34, 34}, Color::White());
+            slot->Image_AdsClaimResIcon->rectTransform()->SetAnchoredPosition({-86, -28});
+            HubUi::Text(&slot->Button_AdsClaim->transform(), "Caption_Ad", "AD", Theme::kTextCaption,
+                        {80, -30}, {60, 30}, Palette::text, FontWeight::ExtraBold);
+            slot->Button_AdsLoading = UiFactory::CreateTextButton(
+                &claim->transform(), "Button_AdsLoading", UI::Tr("word_loading"), {220, 96}, Palette::panel);
+            slot->Button_AdsLoading->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
+            slot->Button_AdsLoading->interactable = false;
+            claim->gameObject()->SetActive(false);
+        }};
 }

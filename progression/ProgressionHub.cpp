@@ -1,5 +1,6 @@
 #include "progression/ProgressionHub.h"
 
+#include "common/HubUi.h"
 #include "core/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
@@ -9,12 +10,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "common/HubUi.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "progression/AchievementPopup.h"
-#include "progression/InvestPopup.h"
 #include "progression/CampUi.h"
+#include "progression/InvestPopup.h"
 #include "progression/ShelterPopup.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
@@ -24,32 +24,6 @@ using UI = CampUi;
 
 namespace {
 
-Template HubRewardSlot() {
-    return {"RewardSlot", [](GameObject& root) {
-                root.AddComponent<RectTransform>()->sizeDelta = {150, 150};
-                auto* back = root.AddComponent<Image>();
-                back->sprite = UiFactory::RoundedSprite({150, 150});
-                back->color = Palette::panelLight;
-                back->raycastTarget = false;
-                Transform* t = &root.transform();
-                const struct {
-                    const char* name;
-                    Color color;
-                    SpriteShape shape;
-                } icons[] = {{"Image_Gold", Palette::gold, SpriteShape::Circle},
-                             {"Image_Gem", Palette::gem, SpriteShape::Diamond},
-                             {"Image_ActionPoint", Color::FromRGB(0x5BE37D), SpriteShape::Triangle},
-                             {"Image_Artifact", Color::FromRGB(0xFF8A65), SpriteShape::Star}};
-                for (const auto& icon : icons) {
-                    Image* i = UiFactory::CreateImage(t, icon.name, {70, 70}, icon.color,
-                                                      MakeShapeSprite(icon.name, icon.shape));
-                    i->rectTransform()->SetAnchoredPosition({0, -18});
-                    i->gameObject()->SetActive(false);
-                }
-                HubUi::Text(t, "Label_Count", "", Theme::kTextBody, {0, 48}, {140, 40});
-            }};
-}
-
 Template HubAdsConfirmPopup() {
     return {"AdsConfirmPopup", [](GameObject& root) {
                 root.AddComponent<RectTransform>()->Stretch();
@@ -58,18 +32,19 @@ Template HubAdsConfirmPopup() {
                 UiFactory::CreateBackdrop(t, "Backdrop");
                 Image* panel = UiFactory::CreatePanel(t, "Panel", {560, 560});
                 Transform* p = &panel->transform();
-                HubUi::Text(p, "Label_Title", UI::Tr("popup_ads_title"), Theme::kTextTitle, {0, -210}, {520, 70},
-                            Palette::text, FontWeight::ExtraBold);
+                HubUi::Text(p, "Label_Title", UI::Tr("popup_ads_title"), Theme::kTextTitle, {0, -210},
+                            {520, 70}, Palette::text, FontWeight::ExtraBold);
                 RectTransform* frame = UiFactory::CreateRect(p, "RewardFrame", {500, 170}, {0, -40});
                 auto* row = frame->gameObject()->AddComponent<HorizontalLayoutGroup>();
                 row->spacing = 16;
                 row->childAlignment = Alignment::MiddleCenter;
                 popup->RewardFrame = frame->gameObject();
-                popup->Button_AdsWatch = UiFactory::CreateTextButton(p, "Button_AdsWatch", UI::Tr("popup_ads_watch"),
-                                                                     {380, 96}, Palette::gem);
+                popup->Button_AdsWatch = UiFactory::CreateTextButton(
+                    p, "Button_AdsWatch", UI::Tr("popup_ads_watch"), {380, 96}, Palette::gem);
                 popup->Button_AdsWatch->GetComponent<RectTransform>()->SetAnchoredPosition({0, 110});
                 Ref<GameObject> self(&root);
-                UiFactory::CreateTextButton(p, "Button_Close", UI::Tr("popup_ads_close"), {380, 88}, Palette::panelLight,
+                UiFactory::CreateTextButton(p, "Button_Close", UI::Tr("popup_ads_close"), {380, 88},
+                                            Palette::panelLight,
                                             [self] {
                                                 if (GameObject* o = self.Get()) o->SetActive(false);
                                             })
@@ -91,7 +66,6 @@ void ProgressionHub::Build(MainScene& hub) {
     // One ad manager per scene; the hub's other ad offers use the same one.
     if (!FindObjectOfType<AdsManager>()) GameObject::Create("AdsManager")->AddComponent<AdsManager>();
     if (!hub.AdsConfirmPopup) hub.AdsConfirmPopup = HubAdsConfirmPopup();
-    if (!hub.RewardSlot) hub.RewardSlot = HubRewardSlot();
 
     Ref<InvestPopup> invest(InvestPopup::Build(hub));
     Ref<ShelterPopup> shelter(ShelterPopup::Build(hub));

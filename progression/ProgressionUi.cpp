@@ -1,9 +1,9 @@
 #include "progression/ProgressionUi.h"
 
+#include "common/HubUi.h"
 #include "core/BackButtonManager.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
-#include "common/HubUi.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -66,9 +66,9 @@ void ProgressionUi::StarRow(GameObject* row, int yellow, int places, const Templ
     for (int i = 0; i < places; ++i) Instantiate(i < yellow ? yellowStar : whiteStar, &row->transform());
 }
 
-GameObject* ProgressionUi::Open(const Template& popup, GameObject* parent, bool topLevel) {
+GameObject* ProgressionUi::Open(const Template& popup, GameObject* parent, bool topLevel, bool sound) {
     if (!popup || !parent) return nullptr;
-    if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
+    if (SoundManager* fx = sound ? SoundManager::Instance() : nullptr) fx->PlayFX("PopupOpen");
     GameObject* obj = Instantiate(popup, &parent->transform());
     if (topLevel)
         if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);

@@ -30,8 +30,10 @@ public:
     // Replaces the children of `row` by `yellow` yellow stars then white ones, `places` in all.
     static void StarRow(engine::GameObject* row, int yellow, int places, const engine::Template& yellowStar,
                         const engine::Template& whiteStar);
-    // "PopupOpen", a copy of `popup` under `parent`, registered with the back key when `topLevel`.
-    static engine::GameObject* Open(const engine::Template& popup, engine::GameObject* parent, bool topLevel);
+    // "PopupOpen" (unless `sound` is off), a copy of `popup` under `parent`, registered with the back key
+    // when `topLevel`.
+    static engine::GameObject* Open(const engine::Template& popup, engine::GameObject* parent, bool topLevel,
+                                    bool sound = true);
     // A darker strip at the bottom of a button, holding a currency icon; returns its transform.
     static engine::Transform* PricePill(engine::Transform* button, HubUi::Icon icon, float width);
     static void Splash(const std::string& term);

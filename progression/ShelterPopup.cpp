@@ -1,5 +1,6 @@
 #include "progression/ShelterPopup.h"
 
+#include "common/EmotionBalloon.h"
 #include "common/HubUi.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
@@ -16,8 +17,10 @@
 #include "engine/util/Random.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
-#include "progression/CardSlot.h"
 #include "progression/CampUi.h"
+#include "progression/CardSlot.h"
+#include "progression/ProgressionUi.h"
+#include "progression/ShelterInfoPopup.h"
 #include "rules/ShelterRule.h"
 
 using namespace engine;
@@ -40,7 +43,6 @@ void ShelterPopup::PlayFX(const std::string& name) {
 void ShelterPopup::OnEnable() {
     ShowHubParts(true);
     ShelterBetInitialize();
-    if (Label* l = Label_Emotion.Get()) l->gameObject()->SetActive(false);
 }
 
 // Leaving the screen mid-flip settles the flip at once: the bet was paid, so the win is paid too, and the
@@ -52,6 +54,9 @@ void ShelterPopup::OnDisable() {
     UI::Show(Image_ToggleOn, false);
     SettleFlip(false);
     if (Engine::Current().IsUnloading() || gameObject()->IsDestroying()) return;
+    // The explanation goes with the screen it explains (the back key closes the shelter beneath it).
+    if (GameObject* info = infoPopup_.Get()) info->SetActive(false);
+    infoPopup_ = {};
     UI::Show(Button_CancelAutoFlip, false);
     SetShelterButtonsInteractable(true);
     ShowHubParts(false);
@@ -66,7 +71,9 @@ void ShelterPopup::ShelterBetInitialize() {
     SetBetData();
 }
 
-void ShelterPopup::SetBetData() { UI::SetText(Label_BetGold, BigIntConverter::BigIntToString(shelterBet)); }
+void ShelterPopup::SetBetData() {
+    UI::SetText(Label_BetGold, BigIntConverter::BigIntToString(shelterBet));
+}
 
 void ShelterPopup::BetUp() {
     shelterBet = ShelterRule::BetUp(shelterBet, shelterBaseBet);
@@ -79,7 +86,8 @@ void ShelterPopup::BetDown() {
 }
 
 void ShelterPopup::SetShelterButtonsInteractable(bool on) {
-    for (const Ref<Button>* b : {&Button_Flip, &Button_BetUp, &Button_BetDown, &Button_Close, &Button_AutoFlip})
+    for (const Ref<Button>* b :
+         {&Button_Flip, &Button_BetUp, &Button_BetDown, &Button_Close, &Button_AutoFlip})
         UI::Interactable(*b, on);
 }
 
@@ -116,6 +124,7 @@ void ShelterPopup::DoFlip() {
     SetBetData();
     if (isAutoFlip) UI::Show(Button_CancelAutoFlip, true);
     UI::SetText(Label_ResultGold, "-");
+    ClearEmotion();
     for (auto& card : PlayCardObject) card = nullptr;
     flipRoutine_ = StartRoutine(ShelterFlipRoutine());
 }
@@ -179,20 +188,45 @@ bool ShelterPopup::SettleFlip(bool showEffects) {
             PlayFX("ShelterWin");
             // The coins rise from the win.
             if (GoldGetShow && Label_ResultGold)
-                if (GameObject* fx = Instantiate(GoldGetShow, &Label_ResultGold->transform())) Destroy(fx, 1.0f);
+                if (GameObject* fx = Instantiate(GoldGetShow, &Label_ResultGold->transform()))
+                    Destroy(fx, 1.0f);
         }
     }
     if (!Engine::Current().IsUnloading()) HubHooks::Rechecks();
     return true;
 }
 
-void ShelterPopup::ShowPlayerEmotionInShelter(int mode, const std::string& text, const std::string& emotionType) {
-    Label* l = Label_Emotion.Get();
-    if (!l) return;
-    l->gameObject()->SetActive(true);
-    l->SetText(mode == 0 ? text : UI::Tr("emotion_" + emotionType));
-    l->transform().SetLocalScale({0.6f, 0.6f, 1});
-    Tweens::Scale(l->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
+void ShelterPopup::ShowPlayerEmotionInShelter(int mode, const std::string& text,
+                                              const std::string& emotionType) {
+    MainScene* hub = mainScene.Get();
+    GameObject* place = EmotionPos.Get();
+    if (!hub || !place || !hub->EmotionBalloon) return;
+    ClearEmotion();
+    GameObject* go = Instantiate(hub->EmotionBalloon, &place->transform());
+    auto* balloon = go ? go->GetComponent<EmotionBalloon>() : nullptr;
+    if (!balloon) return;
+    go->transform().SetLocalPosition({0, 0, 0});
+    UI::Show(balloon->Talk, mode == 0);
+    UI::Show(balloon->Emotion, mode == 1);
+    if (mode == 0) UI::SetText(balloon->Label_Talk, text);
+    if (mode == 1) balloon->emotionType = emotionType;
+}
+
+// The last result's balloon leaves when the next deal begins.
+void ShelterPopup::ClearEmotion() {
+    if (GameObject* place = EmotionPos.Get())
+        for (Transform* child : place->transform().children()) Destroy(child->gameObject());
+}
+
+void ShelterPopup::ShowShelterInfoPopup() {
+    MainScene* hub = mainScene.Get();
+    if (!hub || !hub->Canvas || !ShelterInfoPopup) return;
+    GameObject* obj = ProgressionUi::Open(ShelterInfoPopup, hub->Canvas.Get(), false);
+    auto* info = obj ? obj->GetComponent<::ShelterInfoPopup>() : nullptr;
+    if (!info) return;
+    info->decoration = decoration;
+    UI::Show(decoration, false);
+    infoPopup_ = obj;
 }
 
 ShelterPopup* ShelterPopup::Build(MainScene& hub) {
@@ -208,16 +242,29 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     };
     popup->Button_Close = f.close;
 
+    // The decoration: coins and junk around the pile of cards.
     RectTransform* deco = UiFactory::CreateRect(p, "Decoration", {640, 90}, {0, -360});
-    HubUi::Text(&deco->transform(), "Label_Rules", UI::Tr("popup_shelter_rules"), Theme::kTextSmall, {0, 0},
-                {600, 80}, Palette::textMuted, FontWeight::Regular);
+    const struct {
+        const char* name;
+        HubUi::Icon icon;
+        float size, x;
+    } pieces[] = {{"Coin", HubUi::Icon::Gold, 56, -150},
+                  {"Junk", HubUi::Icon::Stone, 48, -70},
+                  {"Coin", HubUi::Icon::Gold, 64, 0},
+                  {"Junk", HubUi::Icon::Stone, 48, 70},
+                  {"Coin", HubUi::Icon::Gold, 56, 150}};
+    for (const auto& piece : pieces)
+        HubUi::MakeIcon(&deco->transform(), piece.name, piece.icon, piece.size, {piece.x, 0})->raycastTarget =
+            false;
     popup->decoration = deco->gameObject();
+    Button* info = UiFactory::CreateTextButton(p, "Button_Info", "?", {88, 88}, Palette::panelLight,
+                                               call(&ShelterPopup::ShowShelterInfoPopup));
+    info->GetComponent<RectTransform>()->SetAnchoredPosition({-270, -360});
+    popup->ShelterInfoPopup = ::ShelterInfoPopup::Template();
 
-    RectTransform* emotion = UiFactory::CreateRect(p, "EmotionPos", {300, 80}, {0, -270});
+    // The player's balloon shows the result over the cards.
+    RectTransform* emotion = UiFactory::CreateRect(p, "EmotionPos", {300, 110}, {0, -270});
     popup->EmotionPos = emotion->gameObject();
-    popup->Label_Emotion = HubUi::Text(&emotion->transform(), "Label_Emotion", "", Theme::kTextTitle, {0, 0},
-                                       {600, 80}, Palette::gold, FontWeight::ExtraBold);
-    popup->Label_Emotion->gameObject()->SetActive(false);
 
     RectTransform* cards = UiFactory::CreateRect(p, "CardList", {620, 270}, {0, -80});
     auto* row = cards->gameObject()->AddComponent<HorizontalLayoutGroup>();
@@ -228,23 +275,23 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
 
     HubUi::Text(p, "Caption_Result", UI::Tr("popup_shelter_result"), Theme::kTextBody, {-150, 100}, {260, 50},
                 Palette::textMuted);
-    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150}, {260, 60},
-                                          Palette::gold, FontWeight::ExtraBold);
+    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150},
+                                          {260, 60}, Palette::gold, FontWeight::ExtraBold);
     HubUi::Text(p, "Caption_Bet", UI::Tr("popup_shelter_bet"), Theme::kTextBody, {150, 100}, {260, 50},
                 Palette::textMuted);
     HubUi::MakeIcon(p, "Icon_Bet", HubUi::Icon::Gold, 40, {80, 150});
     popup->Label_BetGold = HubUi::Text(p, "Label_BetGold", "", Theme::kTextTitle, {170, 150}, {160, 60},
                                        Palette::text, FontWeight::ExtraBold);
-    popup->Button_BetDown = UiFactory::CreateTextButton(p, "Button_BetDown", "-", {96, 96}, Palette::panelLight,
-                                                        call(&ShelterPopup::BetDown));
+    popup->Button_BetDown = UiFactory::CreateTextButton(p, "Button_BetDown", "-", {96, 96},
+                                                        Palette::panelLight, call(&ShelterPopup::BetDown));
     popup->Button_BetDown->GetComponent<RectTransform>()->SetAnchoredPosition({40, 240});
     popup->Button_BetUp = UiFactory::CreateTextButton(p, "Button_BetUp", "+", {96, 96}, Palette::panelLight,
                                                       call(&ShelterPopup::BetUp));
     popup->Button_BetUp->GetComponent<RectTransform>()->SetAnchoredPosition({260, 240});
 
-    popup->Button_AutoFlip = UiFactory::CreateTextButton(p, "Button_AutoFlip", UI::Tr("popup_shelter_auto"),
-                                                         {200, 96}, Palette::panelLight,
-                                                         call(&ShelterPopup::ToggleAutoFlip));
+    popup->Button_AutoFlip =
+        UiFactory::CreateTextButton(p, "Button_AutoFlip", UI::Tr("popup_shelter_auto"), {200, 96},
+                                    Palette::panelLight, call(&ShelterPopup::ToggleAutoFlip));
     popup->Button_AutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({-150, 240});
     Image* on = UiFactory::CreateImage(&popup->Button_AutoFlip->transform(), "Image_ToggleOn", {28, 28},
                                        Palette::confirm, MakeShapeSprite("Dot", SpriteShape::Circle));
@@ -252,27 +299,27 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     on->gameObject()->SetActive(false);
     popup->Image_ToggleOn = on->gameObject();
 
-    popup->Button_Flip = UiFactory::CreateTextButton(p, "Button_Flip", UI::Tr("popup_shelter_flip"), {420, 110},
-                                                     Palette::gold, call(&ShelterPopup::DoFlip));
+    popup->Button_Flip = UiFactory::CreateTextButton(p, "Button_Flip", UI::Tr("popup_shelter_flip"),
+                                                     {420, 110}, Palette::gold, call(&ShelterPopup::DoFlip));
     popup->Button_Flip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
     if (Label* l = popup->Button_Flip->gameObject()->GetComponentInChildren<Label>(true)) {
         l->color = Palette::textDark;
         l->fontSize = Theme::kTextTitle;
     }
-    popup->Button_CancelAutoFlip = UiFactory::CreateTextButton(p, "Button_CancelAutoFlip",
-                                                               UI::Tr("popup_shelter_stopauto"), {420, 110},
-                                                               Palette::danger, call(&ShelterPopup::CancelAutoFlip));
+    popup->Button_CancelAutoFlip =
+        UiFactory::CreateTextButton(p, "Button_CancelAutoFlip", UI::Tr("popup_shelter_stopauto"), {420, 110},
+                                    Palette::danger, call(&ShelterPopup::CancelAutoFlip));
     popup->Button_CancelAutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
     popup->Button_CancelAutoFlip->gameObject()->SetActive(false);
 
-    popup->GoldGetShow = Template{"GoldGetShow", [](GameObject& root) {
-                                      root.AddComponent<RectTransform>()->sizeDelta = {80, 80};
-                                      Image* coin = HubUi::MakeIcon(&root.transform(), "Coin", HubUi::Icon::Gold, 64,
-                                                                    {0, 0});
-                                      root.transform().SetLocalPosition({-110, 0, 0});
-                                      Tweens::LocalMove(root.transform(), {-110, -70, 0}, 1.0f);
-                                      (void)coin;
-                                  }};
+    popup->GoldGetShow =
+        Template{"GoldGetShow", [](GameObject& root) {
+                     root.AddComponent<RectTransform>()->sizeDelta = {80, 80};
+                     Image* coin = HubUi::MakeIcon(&root.transform(), "Coin", HubUi::Icon::Gold, 64, {0, 0});
+                     root.transform().SetLocalPosition({-110, 0, 0});
+                     Tweens::LocalMove(root.transform(), {-110, -70, 0}, 1.0f);
+                     (void)coin;
+                 }};
     hub.ShelterPopup = f.root;
     return popup;
 }

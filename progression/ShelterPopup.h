@@ -3,7 +3,8 @@
 // (ShelterRule). An automatic mode repeats flips, one second apart, until it is switched off or the gold
 // runs out. A flip cannot be left half done: hiding the screen (the back key included) turns the automatic
 // mode off and settles the flip under way at once — the win is paid, the record saved and the buttons
-// unlocked; a cancel during the pause between automatic flips stops before the next paid flip.
+// unlocked; a cancel during the pause between automatic flips stops before the next paid flip. The
+// player's balloon shows the result until the next deal; the info button opens the explanation.
 #pragma once
 
 #include <array>
@@ -36,8 +37,8 @@ public:
     engine::Ref<engine::Button> Button_CancelAutoFlip;
     bool isAutoFlip = false;
     engine::Ref<engine::GameObject> Image_ToggleOn;
-    engine::Ref<engine::Label> Label_ResultGold, Label_BetGold, Label_Emotion;
-    engine::Template GoldGetShow, CardSlot;
+    engine::Ref<engine::Label> Label_ResultGold, Label_BetGold;
+    engine::Template GoldGetShow, CardSlot, ShelterInfoPopup;
     int shelterBet = 0;
     int shelterBaseBet = 0;
     engine::Ref<UserData> userData;
@@ -56,7 +57,10 @@ public:
     void ToggleAutoFlip();
     void CancelAutoFlip();
     void SetShelterButtonsInteractable(bool on);
+    // The hub's talk (mode 0, `text`) or emotion (mode 1, `emotionType`) balloon at `EmotionPos`.
     void ShowPlayerEmotionInShelter(int mode, const std::string& text, const std::string& emotionType);
+    // The explanation over the hub, the decoration hidden behind it.
+    void ShowShelterInfoPopup();
 
     // A paid flip whose win is not yet settled.
     bool flipPending() const { return flipPending_; }
@@ -70,7 +74,10 @@ private:
     void ShowHubParts(bool popupShown);
     void PlayFX(const std::string& name);
 
+    void ClearEmotion();
+
     bool flipPending_ = false;
+    engine::Ref<engine::GameObject> infoPopup_;
     int pendingBet_ = 0;
     engine::RoutineHandle flipRoutine_;
 };

@@ -170,7 +170,8 @@ SkillPopup* SkillPopup::Open(int skill, bool showOnBook, GameObject* returnPanel
     MainScene* hub = MainScene::Instance();
     if (!hub || !hub->Canvas) return nullptr;
     engine::Template look = hub->SkillPopup ? hub->SkillPopup : Template();
-    GameObject* obj = ProgressionUi::Open(look, hub->Canvas.Get(), false);
+    // Information only (the books, the user-level rows) opens without a sound.
+    GameObject* obj = ProgressionUi::Open(look, hub->Canvas.Get(), false, !showOnBook);
     auto* popup = obj ? obj->GetComponent<SkillPopup>() : nullptr;
     if (!popup) return nullptr;
     popup->skillIndex = skill;

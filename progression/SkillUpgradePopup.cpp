@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/HubHooks.h"
@@ -237,11 +238,20 @@ Template SkillUpgradePopup::Template() {
                                       ProgressionUi::T("popup_skillupgrade_nomaterial"), Theme::kTextBody,
                                       {0, 0}, {540, 120}, Palette::textMuted, FontWeight::Bold);
             popup->NoMaterial = none->gameObject();
+            // Candidates past what the box holds scroll.
+            ScrollView* scroll =
+                UiFactory::CreateScrollView(&listBack->transform(), "MaterialScroll", {580, 350});
+            popup->MaterialScroll = scroll;
             RectTransform* list =
-                UiFactory::CreateRect(&listBack->transform(), "MaterialInventoryList", {570, 350});
+                UiFactory::CreateRect(&scroll->content->transform(), "MaterialInventoryList", {580, 0});
             auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
             grid->cellSize = {kSlot, kSlot};
             grid->spacing = {14, 14};
+            grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+            grid->constraintCount = 5;
+            grid->childAlignment = Alignment::UpperCenter;
+            grid->padding = {0, 0, 10, 10};
+            grid->fitHeight = true;
             popup->MaterialInventoryList = list->gameObject();
             Ref<SkillUpgradePopup> self(popup);
             auto call = [self](void (SkillUpgradePopup::*fn)()) {

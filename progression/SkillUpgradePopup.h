@@ -19,6 +19,7 @@ namespace engine {
 class Button;
 class Image;
 class Label;
+class ScrollView;
 }  // namespace engine
 
 class MainScene;
@@ -33,6 +34,7 @@ public:
     engine::Ref<engine::GameObject> SkillGrade;
     engine::Ref<engine::Image> Image_SkillIcon;
     engine::Ref<engine::GameObject> MaterialInventoryList, NoMaterial;
+    engine::Ref<engine::ScrollView> MaterialScroll;  // holds the candidate list
     engine::Ref<engine::Button> Button_Upgrade, Button_Auto;
     engine::Ref<engine::Label> Label_MaxLevel;
     engine::Template StarYellowPrefab_Simple, StarYellowPrefab_Blink;

@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
+#include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -47,14 +48,15 @@ Template TipListSlot::Template() {
             Image* card = UiFactory::CreateImage(t, "Card", {608, 108}, Palette::panelLight,
                                                  UiFactory::RoundedSprite({608, 108}, 14));
             card->raycastTarget = false;
-            Image* frame = UiFactory::CreateImage(t, "Image_CategoryFrame", {84, 84}, Palette::backgroundDeep,
-                                                  UiFactory::RoundedSprite({84, 84}, 14));
+            // A light frame, so that the bulb tinted down to a shadow (a tip not registered) still shows.
+            Image* frame =
+                UiFactory::CreateImage(t, "Image_CategoryFrame", {84, 84}, Color::FromRGB(0xF5F5F5),
+                                       UiFactory::RoundedSprite({84, 84}, 14));
             frame->rectTransform()->SetAnchoredPosition({-250, 0});
             frame->raycastTarget = false;
             slot->Image_CategoryFrame = frame;
-            Image* icon =
-                UiFactory::CreateImage(&frame->transform(), "Image_Icon", {56, 56}, Color::FromRGB(0x4FC3F7),
-                                       MakeShapeSprite("Bulb", SpriteShape::Circle));
+            Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {72, 72}, Color::White(),
+                                                 ResourceManager::Load("UiIcon/tip"));
             icon->raycastTarget = false;
             slot->Image_Icon = icon;
             slot->Label_Tip = HubUi::Text(t, "Label_Tip", "", Theme::kTextSmall, {50, 0}, {480, 100},

@@ -124,13 +124,3 @@ std::string BookRule::NoticeTerm(Book book) {
     }
     return "phrase_bookregistercomplete_artifact";
 }
-
-int BookRule::Registrable(const UserRecord& record, Book book) {
-    const std::vector<int>& list = book == Book::Artifact ? record.artifact_BookList
-                                   : book == Book::Skill  ? record.skill_BookList
-                                                          : record.tip_BookList;
-    int count = 0;
-    for (size_t i = 0; i < list.size(); ++i)
-        if (CanRegister(record, book, int(i))) ++count;
-    return count;
-}

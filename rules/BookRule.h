@@ -44,6 +44,4 @@ public:
 
     // The term of the registration notice ("phrase_bookregistercomplete_artifact", ...).
     static std::string NoticeTerm(Book book);
-    // How many entries of the book can be registered now.
-    static int Registrable(const UserRecord& record, Book book);
 };

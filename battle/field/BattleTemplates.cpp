@@ -3,35 +3,36 @@
 #include <cmath>
 #include <numbers>
 
-#include "battle/player/AdditionalMissile.h"
-#include "battle/monsters/ArmorMonster.h"
-#include "battle/field/BackgroundController.h"
-#include "battle/field/BaseMap.h"
-#include "battle/screen/CameraShake.h"
-#include "battle/monsters/CatchSprite.h"
 #include "battle/effects/DamageLabelTemplates.h"
 #include "battle/effects/EffectManager.h"
 #include "battle/effects/EffectPulse.h"
-#include "common/EmotionBalloon.h"
-#include "battle/monsters/GiantMonster.h"
-#include "battle/field/GoldPrefab.h"
+#include "battle/effects/WalkBob.h"
+#include "battle/field/BackgroundController.h"
+#include "battle/field/BaseMap.h"
 #include "battle/field/Goal.h"
+#include "battle/field/GoldPrefab.h"
 #include "battle/field/Map.h"
-#include "battle/player/Missile.h"
+#include "battle/monsters/ArmorMonster.h"
+#include "battle/monsters/CatchSprite.h"
+#include "battle/monsters/GiantMonster.h"
 #include "battle/monsters/Monster.h"
-#include "battle/player/MonsterDetector.h"
 #include "battle/monsters/MonsterHpBar.h"
 #include "battle/monsters/NormalMonster.h"
+#include "battle/monsters/SpeedMonster.h"
+#include "battle/player/AdditionalMissile.h"
+#include "battle/player/Missile.h"
+#include "battle/player/MonsterDetector.h"
 #include "battle/player/Player.h"
 #include "battle/player/Player2DCollider.h"
 #include "battle/player/RotationMissile.h"
 #include "battle/player/RotationMissileGroup.h"
+#include "battle/screen/CameraShake.h"
 #include "battle/stage/SpawnManager.h"
-#include "battle/monsters/SpeedMonster.h"
-#include "battle/effects/WalkBob.h"
+#include "common/EmotionBalloon.h"
 #include "core/EffectReturn.h"
 #include "core/LocManager.h"
 #include "core/ObjectPoolManager.h"
+#include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider.h"
@@ -42,7 +43,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -78,10 +78,11 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) 
 }
 
 // A pooled effect: a sprite that grows and fades, back in its pool after `life` seconds.
-Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from, float to,
-                      float life) {
+Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from,
+                      float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        SpriteRenderer* r =
+                            AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = life;
@@ -92,10 +93,11 @@ Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, 
 }
 
 // A one-off effect that removes itself when it has played.
-Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from, float to,
-                      float life) {
+Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from,
+                      float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        SpriteRenderer* r =
+                            AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = life;
@@ -108,7 +110,8 @@ Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, 
 // A ring that breathes around the player while a buff lasts.
 Template BuffRing(const std::string& name, uint32_t rgb) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, rgb, {1.6f, 1.6f}, kEffectOrder, name);
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, rgb,
+                                                      {1.6f, 1.6f}, kEffectOrder, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = 0.6f;
@@ -203,24 +206,15 @@ Template MonsterTemplate(int row) {
                                 walker = w;
                                 break;
                             }
-                            case Kind::Giant: walker = root.AddComponent<GiantMonster>(); break;
-                            case Kind::Speed: walker = root.AddComponent<SpeedMonster>(); break;
+                            case Kind::Giant:
+                                walker = root.AddComponent<GiantMonster>();
+                                break;
+                            case Kind::Speed:
+                                walker = root.AddComponent<SpeedMonster>();
+                                break;
                         }
                         walker->Sprite = sprite;
                     }};
-}
-
-std::vector<SpritePtr> EmotionIcons() {
-    return {
-        MakeShapeSprite("emotion_artifact", SpriteShape::Star, Color::FromRGB(0xF5C542)),
-        MakeShapeSprite("emotion_trash", SpriteShape::RoundedRect, Color::FromRGB(0x8A94A6)),
-        MakeShapeSprite("emotion_unused", SpriteShape::Circle, Color::FromRGB(0xFFFFFF)),
-        MakeShapeSprite("emotion_rainbow", SpriteShape::Star, Color::FromRGB(0x9D6BFF)),
-        MakeShapeSprite("emotion_die", SpriteShape::Triangle, Color::FromRGB(0xE5484D)),
-        MakeShapeSprite("emotion_gold", SpriteShape::Circle, Color::FromRGB(0xF5C542)),
-        MakeShapeSprite("emotion_tired", SpriteShape::Ring, Color::FromRGB(0x4FC3F7)),
-        MakeShapeSprite("emotion_relief", SpriteShape::Diamond, Color::FromRGB(0x38C172)),
-    };
 }
 
 // The player's run: a hop each step, landing wider and flatter and stretching up as it leaves the ground.
@@ -236,7 +230,9 @@ AnimatorMotion RunSquash(float period = 0.3f, float hop = 0.06f, float amount = 
     };
 }
 
-Transform* Where(GameObject* obj) { return obj ? &obj->transform() : nullptr; }
+Transform* Where(GameObject* obj) {
+    return obj ? &obj->transform() : nullptr;
+}
 
 ObjectPool* MakePool(const std::string& name, const Template& prefab, int count, GameObject* poolsParent,
                      GameObject* target) {
@@ -252,22 +248,24 @@ ObjectPool* MakePool(const std::string& name, const Template& prefab, int count,
 }  // namespace
 
 Template BattleTemplates::Goal() {
-    return Template{"Goal", [](GameObject& root) {
-                        root.tag = "Goal";
-                        auto* trigger = root.AddComponent<CircleCollider>();
-                        trigger->isTrigger = true;
-                        trigger->radius = 0.8f;
-                        root.AddComponent<::Goal>();
-                        SpriteRenderer* ring = AddSprite(*Child(root, "Ring"), SpriteShape::Ring, kGoalColor, {2.2f, 2.2f}, kPickupOrder);
-                        auto* pulse = root.AddComponent<EffectPulse>();
-                        pulse->target = ring;
-                        pulse->duration = 1.2f;
-                        pulse->startScale = 0.9f;
-                        pulse->endScale = 1.1f;
-                        pulse->loop = true;
-                        AddSprite(*Child(root, "Core"), SpriteShape::Circle, 0x1E7F4A, {1.5f, 1.5f}, kPickupOrder - 1);
-                        AddSprite(*Child(root, "Star"), SpriteShape::Star, kGoldColor, {1.0f, 1.0f}, kPickupOrder + 1);
-                    }};
+    return Template{
+        "Goal", [](GameObject& root) {
+            root.tag = "Goal";
+            auto* trigger = root.AddComponent<CircleCollider>();
+            trigger->isTrigger = true;
+            trigger->radius = 0.8f;
+            root.AddComponent<::Goal>();
+            SpriteRenderer* ring =
+                AddSprite(*Child(root, "Ring"), SpriteShape::Ring, kGoalColor, {2.2f, 2.2f}, kPickupOrder);
+            auto* pulse = root.AddComponent<EffectPulse>();
+            pulse->target = ring;
+            pulse->duration = 1.2f;
+            pulse->startScale = 0.9f;
+            pulse->endScale = 1.1f;
+            pulse->loop = true;
+            AddSprite(*Child(root, "Core"), SpriteShape::Circle, 0x1E7F4A, {1.5f, 1.5f}, kPickupOrder - 1);
+            AddSprite(*Child(root, "Star"), SpriteShape::Star, kGoldColor, {1.0f, 1.0f}, kPickupOrder + 1);
+        }};
 }
 
 // The fog circle: a fog renderer whose radius is "_FogRadius" x 800 world units, so that the stage
@@ -295,28 +293,30 @@ std::vector<Template> BattleTemplates::Monsters(int count) {
 }
 
 Template BattleTemplates::NormalMissile() {
-    return Template{"Missile", [](GameObject& root) {
-                        auto* body = root.AddComponent<Rigidbody>();
-                        body->SetKinematic(true);
-                        auto* c = root.AddComponent<CircleCollider>();
-                        c->isTrigger = true;
-                        c->radius = 0.18f;
-                        AddSprite(root, SpriteShape::Circle, kMissileColor, {0.34f, 0.34f}, kMissileOrder);
-                        AddSprite(*Child(root, "Glow"), SpriteShape::Ring, 0xFFF3B0, {0.5f, 0.5f}, kMissileOrder - 1);
-                        root.AddComponent<::Missile>();
-                    }};
+    return Template{
+        "Missile", [](GameObject& root) {
+            auto* body = root.AddComponent<Rigidbody>();
+            body->SetKinematic(true);
+            auto* c = root.AddComponent<CircleCollider>();
+            c->isTrigger = true;
+            c->radius = 0.18f;
+            AddSprite(root, SpriteShape::Circle, kMissileColor, {0.34f, 0.34f}, kMissileOrder);
+            AddSprite(*Child(root, "Glow"), SpriteShape::Ring, 0xFFF3B0, {0.5f, 0.5f}, kMissileOrder - 1);
+            root.AddComponent<::Missile>();
+        }};
 }
 
 Template BattleTemplates::AdditionalMissile() {
-    return Template{"AdditionalMissile", [](GameObject& root) {
-                        auto* body = root.AddComponent<Rigidbody>();
-                        body->SetKinematic(true);
-                        auto* c = root.AddComponent<CircleCollider>();
-                        c->isTrigger = true;
-                        c->radius = 0.15f;
-                        AddSprite(root, SpriteShape::Circle, kAdditionalMissileColor, {0.28f, 0.28f}, kMissileOrder);
-                        root.AddComponent<::AdditionalMissile>();
-                    }};
+    return Template{
+        "AdditionalMissile", [](GameObject& root) {
+            auto* body = root.AddComponent<Rigidbody>();
+            body->SetKinematic(true);
+            auto* c = root.AddComponent<CircleCollider>();
+            c->isTrigger = true;
+            c->radius = 0.15f;
+            AddSprite(root, SpriteShape::Circle, kAdditionalMissileColor, {0.28f, 0.28f}, kMissileOrder);
+            root.AddComponent<::AdditionalMissile>();
+        }};
 }
 
 Template BattleTemplates::RotationMissile() {
@@ -330,31 +330,34 @@ Template BattleTemplates::RotationMissile() {
 }
 
 Template BattleTemplates::Gold() {
-    return Template{"GoldPrefab", [](GameObject& root) {
-                        root.tag = "Item";
-                        AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, kPickupOrder);
-                        AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f}, kPickupOrder + 1);
-                        root.AddComponent<GoldPrefab>();
-                    }};
+    return Template{
+        "GoldPrefab", [](GameObject& root) {
+            root.tag = "Item";
+            AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, kPickupOrder);
+            AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f}, kPickupOrder + 1);
+            root.AddComponent<GoldPrefab>();
+        }};
 }
 
 // A ground tile of 15.5 x 12.4: a slate field with a darker seam and a few pebbles.
 Template BattleTemplates::MapTile() {
-    return Template{"BaseMap", [](GameObject& root) {
-                        AddSprite(root, SpriteShape::Rect, 0x223044,
-                                  {BackgroundController::kTileWidth, BackgroundController::kTileHeight}, kGroundOrder);
-                        AddSprite(*Child(root, "Field"), SpriteShape::Rect, kGroundColor,
-                                  {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
-                                  kGroundOrder);
-                        const Vec3 pebbles[] = {{-5.1f, 3.2f}, {-2.0f, -4.1f}, {1.7f, 2.3f},
-                                                {4.6f, -1.5f}, {6.1f, 4.4f},   {-6.3f, -2.6f}};
-                        int i = 0;
-                        for (Vec3 p : pebbles) {
-                            float s = 0.25f + 0.1f * static_cast<float>(i++ % 3);
-                            AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, 0x34465E, {s, s}, kGroundDetailOrder);
-                        }
-                        root.AddComponent<BaseMap>();
-                    }};
+    return Template{
+        "BaseMap", [](GameObject& root) {
+            AddSprite(root, SpriteShape::Rect, 0x223044,
+                      {BackgroundController::kTileWidth, BackgroundController::kTileHeight}, kGroundOrder);
+            AddSprite(*Child(root, "Field"), SpriteShape::Rect, kGroundColor,
+                      {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
+                      kGroundOrder);
+            const Vec3 pebbles[] = {{-5.1f, 3.2f}, {-2.0f, -4.1f}, {1.7f, 2.3f},
+                                    {4.6f, -1.5f}, {6.1f, 4.4f},   {-6.3f, -2.6f}};
+            int i = 0;
+            for (Vec3 p : pebbles) {
+                float s = 0.25f + 0.1f * static_cast<float>(i++ % 3);
+                AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, 0x34465E, {s, s},
+                          kGroundDetailOrder);
+            }
+            root.AddComponent<BaseMap>();
+        }};
 }
 
 Template BattleTemplates::HitEffect() {
@@ -365,7 +368,8 @@ Template BattleTemplates::DieEffect() {
 }
 Template BattleTemplates::RunEffect() {
     return Template{"RunEffect", [](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, 0x8797B0, {0.35f, 0.35f}, kDustOrder, "RunEffect");
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, 0x8797B0,
+                                                      {0.35f, 0.35f}, kDustOrder, "RunEffect");
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = 0.4f;
@@ -386,34 +390,47 @@ Template BattleTemplates::StageClearEffect() {
 Template BattleTemplates::BossDieEffect() {
     return OneOffEffect("BossDieEffect", SpriteShape::Star, 0xE5484D, 4.0f, 0.2f, 1.5f, 1.0f);
 }
-Template BattleTemplates::RainbowBeanBuffEffect() { return BuffRing("ItemRainbowBeanBuffEffect", 0x9D6BFF); }
-Template BattleTemplates::MovementBuffEffect() { return BuffRing("ItemMovementBuffEffect", 0x4FC3F7); }
+Template BattleTemplates::RainbowBeanBuffEffect() {
+    return BuffRing("ItemRainbowBeanBuffEffect", 0x9D6BFF);
+}
+Template BattleTemplates::MovementBuffEffect() {
+    return BuffRing("ItemMovementBuffEffect", 0x4FC3F7);
+}
 
 // The damage numbers and the miss label are the label templates' own (their pop and pooled return).
-Template BattleTemplates::NormalDamageLabel() { return DamageLabelTemplates::NormalDamageLabel(); }
-Template BattleTemplates::CriticalDamageLabel() { return DamageLabelTemplates::CriticalDamageLabel(); }
-Template BattleTemplates::SkillDamageLabel() { return DamageLabelTemplates::SkillDamageLabel(); }
-Template BattleTemplates::MissLabel() { return DamageLabelTemplates::MissLabel(); }
+Template BattleTemplates::NormalDamageLabel() {
+    return DamageLabelTemplates::NormalDamageLabel();
+}
+Template BattleTemplates::CriticalDamageLabel() {
+    return DamageLabelTemplates::CriticalDamageLabel();
+}
+Template BattleTemplates::SkillDamageLabel() {
+    return DamageLabelTemplates::SkillDamageLabel();
+}
+Template BattleTemplates::MissLabel() {
+    return DamageLabelTemplates::MissLabel();
+}
 
 Template BattleTemplates::EmotionBalloon() {
-    return Template{"EmotionBalloon", [](GameObject& root) {
-                        auto* rect = root.AddComponent<RectTransform>();
-                        rect->sizeDelta = {300, 110};
-                        rect->SetAnchoredPosition({0, -10});  // just over the head, below the play panel
-                        auto* balloon = root.AddComponent<::EmotionBalloon>();
-                        UiFactory::CreatePanel(&root.transform(), "Panel", {300, 110}, Palette::text);
-                        RectTransform* talk = UiFactory::CreateRect(&root.transform(), "Talk", {280, 100});
-                        balloon->Talk = talk->gameObject();
-                        Label* talkText = UiFactory::CreateLabel(&talk->transform(), "Label_Talk", "", Theme::kTextSmall,
-                                                                 Palette::textDark, Alignment::MiddleCenter, {270, 96});
-                        talkText->overflow = Label::Overflow::Shrink;  // a long line in English still fits
-                        balloon->Label_Talk = talkText;
-                        RectTransform* emotion = UiFactory::CreateRect(&root.transform(), "Emotion", {100, 100});
-                        balloon->Emotion = emotion->gameObject();
-                        balloon->EmotionIcon = EmotionIcons();
-                        balloon->Image_Emotion = UiFactory::CreateImage(&emotion->transform(), "Image_Emotion", {72, 72},
-                                                                        Color::White(), balloon->EmotionIcon[0]);
-                    }};
+    return Template{
+        "EmotionBalloon", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {300, 110};
+            rect->SetAnchoredPosition({0, -10});  // just over the head, below the play panel
+            auto* balloon = root.AddComponent<::EmotionBalloon>();
+            UiFactory::CreatePanel(&root.transform(), "Panel", {300, 110}, Palette::text);
+            RectTransform* talk = UiFactory::CreateRect(&root.transform(), "Talk", {280, 100});
+            balloon->Talk = talk->gameObject();
+            Label* talkText = UiFactory::CreateLabel(&talk->transform(), "Label_Talk", "", Theme::kTextSmall,
+                                                     Palette::textDark, Alignment::MiddleCenter, {270, 96});
+            talkText->overflow = Label::Overflow::Shrink;  // a long line in English still fits
+            balloon->Label_Talk = talkText;
+            RectTransform* emotion = UiFactory::CreateRect(&root.transform(), "Emotion", {100, 100});
+            balloon->Emotion = emotion->gameObject();
+            balloon->EmotionIcon = ::EmotionBalloon::Icons();
+            balloon->Image_Emotion = UiFactory::CreateImage(&emotion->transform(), "Image_Emotion", {72, 72},
+                                                            Color::White(), balloon->EmotionIcon[0]);
+        }};
 }
 
 // The character: a round body that faces left or right, a pointer that turns with the way of travel,
@@ -453,7 +470,8 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
         animator->AddTransition("*", s, s);
 
     GameObject* fast = Child(*root, "RotationObject");
-    AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, 0xDDE6F5, {0.26f, 0.2f}, kPlayerOrder - 1);
+    AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, 0xDDE6F5, {0.26f, 0.2f},
+              kPlayerOrder - 1);
     GameObject* slow = Child(*root, "SlowRotationObject");
 
     GameObject* flat = Child(*root, "Player2DCollider");
@@ -497,9 +515,12 @@ ObjectPoolManager* BattleTemplates::CreatePools(const BattleFieldParents& p) {
     m->NormalMissilePool = MakePool("NormalMissilePool", NormalMissile(), 10, p.pools, p.missile);
     m->AdditionalMissilePool = MakePool("AdditionalMissilePool", AdditionalMissile(), 30, p.pools, p.missile);
     m->GoldPrefabPool = MakePool("GoldPrefabPool", Gold(), 20, p.pools, p.item);
-    m->NormalDamageLabelPool = MakePool("NormalDamageLabelPool", NormalDamageLabel(), 20, p.pools, p.damageLabel);
-    m->CriticalDamageLabelPool = MakePool("CriticalDamageLabelPool", CriticalDamageLabel(), 10, p.pools, p.damageLabel);
-    m->SkillDamageLabelPool = MakePool("SkillDamageLabelPool", SkillDamageLabel(), 10, p.pools, p.damageLabel);
+    m->NormalDamageLabelPool =
+        MakePool("NormalDamageLabelPool", NormalDamageLabel(), 20, p.pools, p.damageLabel);
+    m->CriticalDamageLabelPool =
+        MakePool("CriticalDamageLabelPool", CriticalDamageLabel(), 10, p.pools, p.damageLabel);
+    m->SkillDamageLabelPool =
+        MakePool("SkillDamageLabelPool", SkillDamageLabel(), 10, p.pools, p.damageLabel);
     m->MapPool = MakePool("MapPool", MapTile(), 9, p.pools, nullptr);
     return m;
 }
@@ -521,7 +542,8 @@ BackgroundController* BattleTemplates::CreateBackground() {
         for (int dy = -1; dy <= 1; ++dy) {
             if (dx == 0 && dy == 0) continue;
             Vec3 p(dx * BackgroundController::kTileWidth, dy * BackgroundController::kTileHeight, 0.1f);
-            if (GameObject* tile = Instantiate(MapTile(), nullptr, p)) tile->name = BackgroundController::PositionText(p);
+            if (GameObject* tile = Instantiate(MapTile(), nullptr, p))
+                tile->name = BackgroundController::PositionText(p);
         }
     GameObject* obj = GameObject::Create("BackgroundController");
     auto* controller = obj->AddComponent<BackgroundController>();

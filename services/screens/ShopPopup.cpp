@@ -97,6 +97,17 @@ Template ChestRow() {
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
                         slot->Label_Description = parts.description;
+                        // The chest's picture opens the hub's explanation of chests; a "?" marks it.
+                        parts.icon->gameObject()->AddComponent<Button>()->onClick.AddListener([] {
+                            if (MainScene* hub = MainScene::Instance()) hub->ShowArtifactChestInfoPopup();
+                        });
+                        Image* mark = UiFactory::CreateImage(&parts.icon->transform(), "Mark_Info", {36, 36},
+                                                             Palette::backgroundDeep,
+                                                             MakeShapeSprite("Dot", SpriteShape::Circle));
+                        mark->rectTransform()->SetAnchoredPosition({40, 40});
+                        mark->raycastTarget = false;
+                        HubUi::Text(&mark->transform(), "Label", "?", Theme::kTextCaption, {0, 0}, {36, 36},
+                                    Palette::text, FontWeight::ExtraBold);
                     }};
 }
 // The gold and action-point rows: one line of name and amount beside the icon, no description.

@@ -5,7 +5,8 @@
 //   sprites/SkillIcon/<row>.png      one per skill
 //   sprites/Grade/<grade-1>.png      the grade badges, 1 to 6 stars
 //   sprites/ShopIcon/<icon_image>.png and sprites/ResIcon/<iconname>.png
-//   sprites/UiIcon/<name>.png        the hub's menus, the close mark and the loading screen's emblem
+//   sprites/UiIcon/<name>.png        the hub's menus, the books, the tip bulb, the close mark and the
+//                                    loading screen's emblem
 //   sprites/FieldArt/<name>.png      the monsters, the obstacles and the red edge of a hit
 #include <SDL.h>
 
@@ -69,14 +70,22 @@ nlohmann::json Rows(const fs::path& data, const std::string& table) {
 Sdf ArtifactGlyph(int part, int variant) {
     using namespace glyph;
     switch (part * 2 + variant) {
-        case 0: return Slingshot();
-        case 1: return Wand();
-        case 2: return Vest();
-        case 3: return Cloak();
-        case 4: return Fairy();
-        case 5: return Drone();
-        case 6: return RingJewel();
-        default: return Charm();
+        case 0:
+            return Slingshot();
+        case 1:
+            return Wand();
+        case 2:
+            return Vest();
+        case 3:
+            return Cloak();
+        case 4:
+            return Fairy();
+        case 5:
+            return Drone();
+        case 6:
+            return RingJewel();
+        default:
+            return Charm();
     }
 }
 
@@ -127,13 +136,16 @@ void ShopIcon(IconCanvas& c, const std::string& name) {
     if (name.find("artifactchest") != std::string::npos) {
         Tile(c, kSlate);
         if (count(1) > 1) c.FillShadowed(Chest(52, 58, 0.7f), Darker(kGold, 0.3f));
-        c.FillShadowed(Chest(count(1) > 1 ? 72 : 64, count(1) > 1 ? 76 : 66, count(1) > 1 ? 0.8f : 1.1f), kGold);
+        c.FillShadowed(Chest(count(1) > 1 ? 72 : 64, count(1) > 1 ? 76 : 66, count(1) > 1 ? 0.8f : 1.1f),
+                       kGold);
     } else if (name.find("gold") != std::string::npos) {
         Tile(c, kSlate);
         int n = count(10) >= 100 ? 6 : count(10) >= 50 ? 3 : 1;
         const float pos[6][2] = {{40, 84}, {64, 84}, {88, 84}, {52, 60}, {76, 60}, {64, 36}};
-        if (n == 1) c.FillShadowed(Coin(64, 64, 34), kGold);
-        else for (int k = 0; k < n; ++k) c.FillShadowed(Coin(pos[k][0], pos[k][1], n == 3 ? 16 : 12), kGold);
+        if (n == 1)
+            c.FillShadowed(Coin(64, 64, 34), kGold);
+        else
+            for (int k = 0; k < n; ++k) c.FillShadowed(Coin(pos[k][0], pos[k][1], n == 3 ? 16 : 12), kGold);
     } else if (name.find("actionpoint") != std::string::npos) {
         Tile(c, kSlate);
         c.FillShadowed(Circle(64, 64, 40), kGreen);
@@ -142,9 +154,12 @@ void ShopIcon(IconCanvas& c, const std::string& name) {
     } else if (name.find("gem") != std::string::npos) {
         Tile(c, kSlate);
         int n = count(100) >= 1200 ? 5 : count(100) >= 550 ? 3 : 1;
-        const float pos[5][3] = {{64, 46, 0.9f}, {38, 84, 0.75f}, {90, 84, 0.75f}, {30, 40, 0.55f}, {98, 40, 0.55f}};
-        if (n == 1) c.FillShadowed(Gem(64, 66, 1.6f), kGem);
-        else for (int k = n - 1; k >= 0; --k) c.FillShadowed(Gem(pos[k][0], pos[k][1], pos[k][2]), kGem);
+        const float pos[5][3] = {
+            {64, 46, 0.9f}, {38, 84, 0.75f}, {90, 84, 0.75f}, {30, 40, 0.55f}, {98, 40, 0.55f}};
+        if (n == 1)
+            c.FillShadowed(Gem(64, 66, 1.6f), kGem);
+        else
+            for (int k = n - 1; k >= 0; --k) c.FillShadowed(Gem(pos[k][0], pos[k][1], pos[k][2]), kGem);
     } else {
         Tile(c, kRed);
         c.FillShadowed(Gift(), kWhite);
@@ -169,9 +184,11 @@ void ResIcon(IconCanvas& c, const std::string& name) {
 void UiIcons(const fs::path& out) {
     using namespace glyph;
     const std::pair<const char*, Sdf> menus[] = {
-        {"menu_settings", Gear()},     {"menu_announcement", Megaphone()}, {"menu_ranking", Trophy()},
-        {"menu_book", OpenBook()},     {"menu_character", Person()},       {"menu_skill", Sparkles()},
-        {"menu_awakening", Flame()},   {"menu_shop", Bag()},               {"close", Cross()},
+        {"menu_settings", Gear()},    {"menu_announcement", Megaphone()},
+        {"menu_ranking", Trophy()},   {"menu_book", OpenBook()},
+        {"menu_character", Person()}, {"menu_skill", Sparkles()},
+        {"menu_awakening", Flame()},  {"menu_shop", Bag()},
+        {"close", Cross()},
     };
     for (const auto& [name, shape] : menus) {
         IconCanvas c(kSize);
@@ -188,13 +205,18 @@ void UiIcons(const fs::path& out) {
         c.FillShadowed(shape, kWhite);
         Save(c, out / "UiIcon" / (std::string(name) + ".png"));
     }
+    // A tip of the tip book: a lit bulb, in its own colours so that a row can tint it down to a shadow.
+    IconCanvas tip(kSize);
+    tip.FillShadowed(Bulb(), kGold);
+    Save(tip, out / "UiIcon" / "tip.png");
     IconCanvas heart(kSize);
     heart.FillShadowed(Heart(64, 62, 1.5f), kRed);
     Save(heart, out / "UiIcon" / "hp.png");
     // The awakening stone: a cut grey-blue stone with a bright facet.
     IconCanvas stone(kSize);
     const Rgba stoneBlue = Hex(0x8FA3BF);
-    stone.FillShadowed(Polygon({{40, 24}, {88, 24}, {112, 56}, {64, 108}, {16, 56}}), Darker(stoneBlue, 0.1f));
+    stone.FillShadowed(Polygon({{40, 24}, {88, 24}, {112, 56}, {64, 108}, {16, 56}}),
+                       Darker(stoneBlue, 0.1f));
     stone.Fill(Polygon({{40, 24}, {88, 24}, {100, 56}, {28, 56}}), Lighter(stoneBlue, 0.35f));
     stone.Fill(Polygon({{28, 56}, {100, 56}, {64, 104}}), stoneBlue);
     stone.Fill(Polygon({{50, 30}, {66, 30}, {58, 50}}), Rgba{1, 1, 1, 0.7f});

@@ -22,8 +22,9 @@ const fs::path kData = GAME_SOURCE_DATA_DIR;
 
 int LogCount(const std::string& fragment) {
     auto lines = Log::Lines();
-    return static_cast<int>(
-        std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(fragment) != std::string::npos; }));
+    return static_cast<int>(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) {
+        return l.find(fragment) != std::string::npos;
+    }));
 }
 
 struct LocFixture : ::testing::Test {
@@ -86,9 +87,9 @@ TEST(LocalizationStoreTest, ReadsEscapesAndRejectsBadFilesWithTheirLine) {
         const char* text;
         const char* where;
     } cases[] = {
-        {"term\tko\ten\na\tb\n", "t.tsv:2"},           // a missing column
+        {"term\tko\ten\na\tb\n", "t.tsv:2"},              // a missing column
         {"term\tko\ten\na\t1\t2\na\t3\t4\n", "t.tsv:3"},  // the same term twice
-        {"key\tko\ten\n", "t.tsv:1"},                   // no header
+        {"key\tko\ten\n", "t.tsv:1"},                     // no header
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(store.LoadText(c.text, "t.tsv", &error)) << c.text;
@@ -127,14 +128,18 @@ TEST(TermStoreTest, NoTermUsedByTheCodeOrTheTablesIsMissing) {
     }
     EXPECT_GT(used.size(), 100u);
 
-    // Term literals in the game's sources: the lower-case prefixed terms and the category terms. Literals
-    // that end in the prefix itself ("quest_", "Artifact/") are completed from table values, listed above.
+    // Term literals in the game's sources, every folder that can put a text on the screen: the lower-case
+    // prefixed terms (buttons and menus included) and the category terms. Literals that end in the prefix
+    // itself ("quest_", "Artifact/") are completed from table values, listed above.
     static const std::regex literal(
-        "\"((?:warning|phrase|popup|word|scene|emotion_talk|mission|quest|label|mirtletbuff|achievement)_[a-z0-9_]*"
-        "[a-z0-9]|(?:Tutorial|Talk|Artifact|Skill|Tip|Monster|Awakening)/[A-Za-z0-9_]*[A-Za-z0-9])\"");
+        "\"((?:warning|phrase|popup|word|scene|emotion_talk|mission|quest|label|mirtletbuff|achievement|"
+        "button|"
+        "menu|shop|item|userlevel|platform)_[a-z0-9_]*[a-z0-9]|"
+        "(?:Tutorial|Talk|Artifact|Skill|Tip|Monster|Awakening)/[A-Za-z0-9_]*[A-Za-z0-9])\"");
     const fs::path root = kData.parent_path();
     size_t files = 0;
-    for (const char* dir : {"core", "battle", "hub", "progression", "services", "app"}) {
+    for (const char* dir : {"core", "battle", "hub", "progression", "services", "app", "common", "startup",
+                            "rules", "platform"}) {
         if (!fs::exists(root / dir)) continue;
         for (const auto& entry : fs::recursive_directory_iterator(root / dir)) {
             auto ext = entry.path().extension();

@@ -5,35 +5,56 @@
 
 #include <chrono>
 
+#include "common/EmotionBalloon.h"
 #include "core/DesignData.h"
+#include "core/LocManager.h"
+#include "core/ResourceManager.h"
 #include "core/StoredTimeText.h"
 #include "core/UserData.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/util/Format.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
+#include "hub/RewardSlot.h"
+#include "platform/AdNetwork.h"
 #include "platform/Platform.h"
+#include "platform/RewardedAd.h"
 #include "progression/AchievementList.h"
 #include "progression/AchievementPopup.h"
 #include "progression/CardSlot.h"
 #include "progression/InvestPopup.h"
 #include "progression/InvestSlot.h"
+#include "progression/ShelterInfoPopup.h"
 #include "progression/ShelterPopup.h"
 #include "rules/AchievementRule.h"
 #include "rules/ShelterRule.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
-#include "platform/AdNetwork.h"
-#include "platform/RewardedAd.h"
 #include "tests/game/GameHarness.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() { return FindObjectOfType<MainScene>(); }
-UserData* User() { return UserData::Instance(); }
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+std::string T(const std::string& term) {
+    return LocManager::Instance()->Translate(term);
+}
+
+// The parameter of the newest analytics event of that name, -1 when none was reported.
+int64_t LastEvent(const std::string& name, const std::string& parameter) {
+    auto events = platform::Platform::Current().analytics().Events(name);
+    return events.empty() ? -1 : events.back().parameters.at(parameter);
+}
+UserData* User() {
+    return UserData::Instance();
+}
 
 nlohmann::json OwnRow() {
     platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
@@ -95,8 +116,20 @@ TEST(InvestScreen, TheCampfireOpensItAndAClaimIsInTheSavedRow) {
     EXPECT_TRUE(gold->ClaimStatus->activeSelf());
     EXPECT_FALSE(gold->CooltimeStatus->activeSelf());
     double before = user->gold;
-    int investGold = DesignData::Instance()->userLevelTable->dataArray[static_cast<size_t>(user->userLevel - 1)].investgold;
+    int investGold = DesignData::Instance()
+                         ->userLevelTable->dataArray[static_cast<size_t>(user->userLevel - 1)]
+                         .investgold;
     EXPECT_EQ(gold->Label_ClaimAmount->text, "x" + std::to_string(investGold));
+    // Each row shows its reward's picture, "ResIcon/" + its icon name, on both claims.
+    for (size_t i = 0; i < hub->_InvestSlot.size(); ++i) {
+        InvestSlot* row = run.Slot(static_cast<int>(i));
+        const std::string& icon = DesignData::Instance()->investTable->dataArray[i].iconname;
+        engine::SpritePtr picture = ResourceManager::Load("ResIcon/" + icon);
+        ASSERT_NE(picture, nullptr) << icon;
+        EXPECT_NE(picture, ResourceManager::Placeholder()) << icon;
+        EXPECT_EQ(row->Image_ClaimResIcon->sprite, picture) << icon;
+        EXPECT_EQ(row->Image_AdsClaimResIcon->sprite, picture) << icon;
+    }
     gold->Button_NormalClaim->Click();
     EXPECT_DOUBLE_EQ(user->gold, before + investGold);
     EXPECT_EQ(user->totalInvestCount, 1);
@@ -162,11 +195,25 @@ TEST(InvestScreen, TheAdPathPaysDoubleOnceForTheAdOfThisPressAndCountsTheAd) {
     ASSERT_NE(offer, nullptr);
     EXPECT_FALSE(offer->isGameSceneScene);
     EXPECT_EQ(user->totalAdsCount, ads);
+    // The offer shows what the ad pays: the gem picture and the doubled amount as its count.
+    ASSERT_GT(offer->RewardFrame->transform().childCount(), 0);
+    auto* offered = offer->RewardFrame->transform()
+                        .GetChild(offer->RewardFrame->transform().childCount() - 1)
+                        ->gameObject()
+                        ->GetComponent<RewardSlot>();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_TRUE(offered->Image_Gem->activeSelf());
+    for (const Ref<GameObject>* other :
+         {&offered->Image_Gold, &offered->Image_ActionPoint, &offered->Image_Artifact})
+        EXPECT_FALSE((*other)->activeSelf());
+    EXPECT_EQ(offered->Label_Count->text, std::to_string(2 * reward));
+    EXPECT_EQ(offered->Label_Name->text, "");
     offer->Button_AdsWatch->Click();
     EXPECT_TRUE(AdsManager::isWatchingStatus);
     EXPECT_FALSE(AdsManager::isWatchingComplete);
     ASSERT_TRUE(run.game.StepUntil([&] { return user->gem != gems; }, 10));
     EXPECT_EQ(user->gem, gems + 2 * reward);
+    EXPECT_EQ(LastEvent("ReportGemGet", "GemGet"), 2 * reward);
     EXPECT_EQ(user->totalAdsCount, ads + 1);
     EXPECT_FALSE(AdsManager::isWatchingComplete);
 
@@ -177,7 +224,6 @@ TEST(InvestScreen, TheAdPathPaysDoubleOnceForTheAdOfThisPressAndCountsTheAd) {
     nlohmann::json row = OwnRow();
     EXPECT_EQ(row["Gem"]["N"], std::to_string(gems + 2 * reward));
     EXPECT_EQ(row["TotalAdsCount"]["N"], std::to_string(ads + 1));
-
 }
 
 TEST(InvestScreen, FullActionPointsAreRefusedBeforeAnyAdIsOffered) {
@@ -233,6 +279,84 @@ TEST(ShelterScreen, AFlipPaysTheBetAndSettlesTheWinIntoTheSavedRow) {
                   std::string::npos,
               true)
         << row["Gold"].dump();
+}
+
+// The result: the player's emotion balloon at its place until the next deal, and the turned cards keep
+// their faces when the shelter is closed and opened again.
+TEST(ShelterScreen, TheCardsKeepTheirFacesAndTheBalloonShowsTheResultUntilTheNextDeal) {
+    HubRun run;
+    ShelterPopup* shelter = OpenShelter(run, 10000);
+    shelter->DoFlip();
+    ASSERT_TRUE(run.game.StepUntil([&] { return shelter->Button_Flip->interactable; }, 4));
+    ShelterRule::Payout pay = ShelterRule::Evaluate(shelter->resultCardIndex, shelter->shelterBet);
+    auto balloons = [&] {
+        std::vector<EmotionBalloon*> out;
+        for (Transform* child : shelter->EmotionPos->transform().children())
+            if (auto* b = child->gameObject()->GetComponent<EmotionBalloon>();
+                b && !child->gameObject()->IsDestroying())
+                out.push_back(b);
+        return out;
+    };
+    ASSERT_EQ(balloons().size(), 1u);
+    EmotionBalloon* balloon = balloons()[0];
+    EXPECT_EQ(balloon->emotionType, pay.emotion);
+    EXPECT_TRUE(balloon->Emotion->activeSelf());
+    EXPECT_FALSE(balloon->Talk->activeSelf());
+
+    auto faces = [&](const char* when) {
+        for (size_t i = 0; i < 3; ++i) {
+            CardSlot* card = shelter->PlayCardObject[i].Get();
+            ASSERT_NE(card, nullptr) << when;
+            bool gold = shelter->resultCardIndex[i] == 0;
+            EXPECT_FALSE(card->UnFlip->activeSelf()) << when << ", card " << i;
+            EXPECT_EQ(card->Flip_Gold->activeSelf(), gold) << when << ", card " << i;
+            EXPECT_EQ(card->Flip_Trash->activeSelf(), !gold) << when << ", card " << i;
+        }
+    };
+    faces("after the flip");
+    Hub()->ShelterPopup->SetActive(false);
+    run.game.Frames(2);
+    Hub()->ShowShelterPopup();
+    run.game.Frames(2);
+    faces("reopened");
+
+    // The next deal takes the last result's balloon away.
+    shelter->DoFlip();
+    run.game.Frames(1);
+    EXPECT_TRUE(balloons().empty());
+}
+
+// The info button opens the explanation over the hub with the decoration hidden behind it; closing it,
+// or closing the shelter, brings the decoration back.
+TEST(ShelterScreen, TheInfoButtonOpensTheExplanationWithThePayouts) {
+    HubRun run;
+    ShelterPopup* shelter = OpenShelter(run, 10000);
+    Transform* button = shelter->transform().Find("Panel/Button_Info");
+    ASSERT_NE(button, nullptr);
+    HubRun::Click(button->gameObject());
+    run.game.Frames(1);
+    ShelterInfoPopup* info = FindObjectOfType<ShelterInfoPopup>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_FALSE(shelter->decoration->activeSelf());
+    std::vector<std::string> payouts;
+    for (Label* l : info->gameObject()->GetComponentsInChildren<Label>(true))
+        if (l->gameObject()->name == "Label_Payout") payouts.push_back(l->text);
+    const std::string line = T("popup_shelterinfo_payout");
+    EXPECT_EQ(payouts, (std::vector<std::string>{Format(line, 3, 5), Format(line, 2, 2),
+                                                 Format(line, 1, 0.8f), Format(line, 0, 0)}));
+    info->gameObject()->SetActive(false);
+    run.game.Frames(1);
+    EXPECT_EQ(FindObjectOfType<ShelterInfoPopup>(), nullptr);
+    EXPECT_TRUE(shelter->decoration->activeSelf());
+
+    // The back key closes the shelter beneath an open explanation: the explanation goes with it.
+    HubRun::Click(button->gameObject());
+    run.game.Frames(1);
+    ASSERT_NE(FindObjectOfType<ShelterInfoPopup>(), nullptr);
+    Hub()->ShelterPopup->SetActive(false);
+    run.game.Frames(1);
+    EXPECT_EQ(FindObjectOfType<ShelterInfoPopup>(), nullptr);
+    EXPECT_TRUE(shelter->decoration->activeSelf());
 }
 
 TEST(ShelterScreen, TheBackKeyMidFlipSettlesItAndEndsTheAutomaticMode) {
@@ -329,6 +453,32 @@ TEST(AchievementScreen, TheStatueOpensItAndAClaimIsInTheSavedRow) {
     EXPECT_TRUE(kills->Button_Proceeding->gameObject()->activeSelf());
     kills->RewardClaim();
     EXPECT_EQ(user->achievementRewardStep[1], 0);
+}
+
+// Claimed to its last step, a row shows only its Max button; every claim on the way reports its gems.
+TEST(AchievementScreen, AFinishedLadderShowsTheMaxButtonAlone) {
+    HubRun run;
+    UserData* user = User();
+    auto steps = AchievementRule::Steps(*DesignData::Instance()->tables(), 1);
+    ASSERT_FALSE(steps.empty());
+    user->totalKillCount = steps.back()->condition;
+    Hub()->ShowAchievementPopup();
+    AchievementList* kills = run.Achievement(1);
+    ASSERT_NE(kills, nullptr);
+    for (size_t i = 0; i < steps.size(); ++i) {
+        ASSERT_TRUE(kills->Button_Reward->gameObject()->activeSelf()) << "step " << i;
+        kills->Button_Reward->Click();
+        EXPECT_EQ(LastEvent("ReportGemGet", "GemGet"), steps[i]->gemreward) << "step " << i;
+    }
+    EXPECT_EQ(user->achievementRewardStep[1], static_cast<int>(steps.size()) - 1);
+    EXPECT_TRUE(kills->Button_Max->gameObject()->activeSelf());
+    EXPECT_FALSE(kills->Button_Reward->gameObject()->activeSelf());
+    EXPECT_FALSE(kills->Button_Proceeding->gameObject()->activeSelf());
+    EXPECT_FALSE(kills->Label_Description->gameObject()->activeSelf());
+    EXPECT_FALSE(kills->Slide_Gauge->gameObject()->activeSelf());
+    // The once-a-second refresh keeps it so.
+    run.game.StepUntil([] { return false; }, 1.1);
+    EXPECT_TRUE(kills->Button_Max->gameObject()->activeSelf());
 }
 
 }  // namespace

@@ -175,7 +175,7 @@ TEST(BookLevels, PowerRisesWithTheBookLevel) {
     for (int i = 0; i < 5; ++i) ASSERT_TRUE(BookRule::Register(r, t, Book::Tip, i));
     EXPECT_EQ(r.tipBookLevel, 2);
     EXPECT_FLOAT_EQ(power(), 105);
-    EXPECT_EQ(BookRule::Registrable(r, Book::Tip), 0);
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(BookRule::CanRegister(r, Book::Tip, i)) << "tip " << i;
 }
 
 }  // namespace

@@ -348,6 +348,7 @@ struct ResetCase {
     int gem;
     AwakeningRule::Refusal refusal;
     int refund;
+    int firstPrice = 300;  // the price of the first awakening (price row 0)
 };
 void PrintTo(const ResetCase& c, std::ostream* os) {
     *os << c.name;
@@ -358,6 +359,7 @@ class AwakeningReset : public ::testing::TestWithParam<ResetCase> {};
 TEST_P(AwakeningReset, PaysAHundredGemsAndRefundsEightyPercentOfTheCurrentLevels) {
     const ResetCase& c = GetParam();
     DesignTables t = Fixture();
+    t.awakeningPriceTable.dataArray[0].goldpriceamount = c.firstPrice;
     UserRecord r = Record();
     r.awakening_Level = c.levels;
     r.gem = c.gem;
@@ -374,7 +376,7 @@ TEST_P(AwakeningReset, PaysAHundredGemsAndRefundsEightyPercentOfTheCurrentLevels
         EXPECT_EQ(r.gold, 50 + c.refund);
         EXPECT_EQ(r.awakening_Level, (std::vector<int>{0, 0, 0}));
         EXPECT_EQ(r.totalGemSpent, 140);
-        EXPECT_EQ(AwakeningRule::Price(r, t), 300) << "the next price is row 0";
+        EXPECT_EQ(AwakeningRule::Price(r, t), c.firstPrice) << "the next price is row 0";
         EXPECT_EQ(AwakeningRule::Points(r), r.userLevel);
         EXPECT_EQ(reset.changedFields,
                   (std::vector<std::string>{"gem", "gold", "awakening_Level", "totalGemSpent"}));
@@ -392,7 +394,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResetCase{"ThreeLevels", {1, 0, 2}, 100, AwakeningRule::Refusal::None, 1280},  // 0.8 x 1600
         ResetCase{"NothingRaisedStillCosts", {0, 0, 0}, 150, AwakeningRule::Refusal::None, 0},
         ResetCase{"OneGemShort", {1, 0, 2}, 99, AwakeningRule::Refusal::NotEnoughGem, 1280},
-        ResetCase{"RefundIsCutToAWholeNumber", {1, 0, 0}, 500, AwakeningRule::Refusal::None, 240}),
+        ResetCase{"RefundIsCutToAWholeNumber", {1, 0, 0}, 500, AwakeningRule::Refusal::None, 240},
+        // 0.8 x 302 is 241.6: the refund is cut to 241, never rounded up to 242.
+        ResetCase{"AFractionIsCutNotRounded", {1, 0, 0}, 500, AwakeningRule::Refusal::None, 241, 302}),
     [](const ::testing::TestParamInfo<ResetCase>& info) { return std::string(info.param.name); });
 
 TEST(AwakeningRule, TheRefundIsTakenFromTheRecordWhenTheResetIsCarriedOut) {
