@@ -24,8 +24,10 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
+#include "hub/RewardFrame_Small.h"
 #include "hub/RewardNotice.h"
 #include "hub/RewardSlot.h"
+#include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
 #include "rules/ShopRule.h"
@@ -412,7 +414,7 @@ void ShopPopup::PurchaseGemPack(int productIndex) {
         return;
     }
     platform::Platform::Current().store().Purchase(
-        row->aosid, [](const platform::StoreTransaction& t) { GrantStorePurchase(t); },
+        row->aosid, [](const platform::StoreTransaction& t) { return GrantStorePurchase(t); },
         [](const std::string& product, const std::string& reason) {
             Log::Info("Purchase of " + product + " not completed: " + reason);
             FailGemPurchase();
@@ -423,20 +425,52 @@ void ShopPopup::FailGemPurchase() {
     Splash("warning_purchasefail");
 }
 
-void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
+// Tells the player that a paid purchase is kept and waits for a later start: once, while the notice is up.
+void ShopPopup::TellPurchaseWaiting() {
+    MainScene* hub = MainScene::Instance();
+    if (!hub) return;
+    const std::string text = LocManager::Instance()->Translate("phrase_purchasewaiting");
+    if (GameObject* up = FindGameObject("RewardFrame_Small(Clone)"))
+        if (auto* frame = up->GetComponent<RewardFrame_Small>();
+            frame && frame->Label_Name && frame->Label_Name->text == text)
+            return;
+    RewardNotice::ShowSmall(*hub, "phrase_purchasewaiting", {});
+}
+
+// The receipt check comes first: a purchase whose gems reached the server in an earlier run (the app
+// stopped before the ledger was marked) is only marked now. The gems are saved with the purchase's
+// receipt, so the server keeps both or neither and never takes the same purchase twice.
+bool ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
     UserData* user = UserData::Instance();
     DesignData* design = DesignData::Instance();
     const DesignTables* t = design ? design->tables() : nullptr;
     std::optional<int> row = t ? ShopRule::GemRowOfProduct(*t, transaction.productId) : std::nullopt;
-    if (!user || !row) {
-        Log::Error("Purchase " + transaction.transactionId + " of " + transaction.productId +
-                   " has no gem pack");
-        return;
+    const std::string what = "Purchase " + transaction.transactionId + " of " + transaction.productId;
+    if (!user || !row || user->serverRowInDate().empty() || !platform::Platform::HasCurrent()) {
+        Log::Error(what + " cannot be granted now (" +
+                   (row ? "the player's row is not loaded" : "no gem pack of the shop sells it") +
+                   "); it waits for a later start");
+        TellPurchaseWaiting();
+        return false;
+    }
+    platform::BackendResult check =
+        platform::Platform::Current().backend().CheckPurchaseGranted(transaction.transactionId);
+    if (!check.IsSuccess()) {
+        Log::Error(what + " cannot be checked now; it waits for a later start: " + check.ToString());
+        TellPurchaseWaiting();
+        return false;
+    }
+    if (check.GetJson().value("granted", false)) {
+        Log::Info(what + " was granted before");
+        return true;
     }
     ShopPurchase granted = ShopRule::GrantGemPack(*user, *t, *row);
-    if (!granted.ok()) return;
-    Log::Info("Purchase " + transaction.transactionId + " granted: " + std::to_string(granted.gem) + " gems");
-    user->UpdateServerData(granted.changed);
+    if (!granted.ok()) {
+        TellPurchaseWaiting();
+        return false;
+    }
+    Log::Info(what + " granted: " + std::to_string(granted.gem) + " gems");
+    user->UpdateServerData(granted.changed, transaction.transactionId);
     AnalyticsManager::ReportGemGet(granted.gem);
     HubHooks::Rechecks();
     if (MainScene* hub = MainScene::Instance()) {
@@ -446,6 +480,7 @@ void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction
         entry.count = std::to_string(granted.gem);
         RewardNotice::ShowSmall(*hub, "phrase_purchasecomplete", {entry});
     }
+    return true;
 }
 
 namespace {

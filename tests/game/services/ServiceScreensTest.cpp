@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"
 #include "hub/MainScene.h"
+#include "hub/RewardFrame_Small.h"
 #include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
@@ -327,4 +328,65 @@ TEST(ShopScreen, APurchaseCutShortByAKillIsGrantedOnceAfterTheRestart) {
     game.Frames(10);
     EXPECT_EQ(User()->gem, gem + 550);
     EXPECT_EQ(OwnRow()["Gem"]["N"], std::to_string(gem + 550));
+}
+
+namespace {
+// The small notice up on the hub, if it is the one that tells of a waiting purchase.
+bool WaitingPurchaseNoticeShown() {
+    for (RewardFrame_Small* frame : FindObjectsOfType<RewardFrame_Small>())
+        if (frame->Label_Name && frame->Label_Name->text == Tr("phrase_purchasewaiting")) return true;
+    return false;
+}
+}  // namespace
+
+// A paid product the shop's table does not sell (a later table may sell it again): no gems, the ledger
+// keeps the purchase as completed, the player is told, and the next start tries again.
+TEST(ShopScreen, APurchaseTheShopCannotGrantWaitsInTheLedgerAndThePlayerIsTold) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    platform::Store& store = platform::Platform::Current().store();
+    store.AddProduct({"gem_retired", "Gems", "$1.99"});
+    const int gem = User()->gem;
+    store.Purchase("gem_retired",
+                   [](const platform::StoreTransaction& t) { return ShopPopup::GrantStorePurchase(t); }, {});
+    store.Confirm();
+    game.Frames(2);
+    EXPECT_EQ(User()->gem, gem);
+    ASSERT_EQ(store.Ungranted().size(), 1u);
+    EXPECT_EQ(store.Ungranted()[0].productId, "gem_retired");
+    EXPECT_TRUE(WaitingPurchaseNoticeShown());
+
+    for (int run = 0; run < 2; ++run) {
+        game.Restart();
+        ASSERT_TRUE(ReachHub(game));
+        game.Frames(10);
+        EXPECT_EQ(User()->gem, gem);
+        EXPECT_EQ(OwnRow()["Gem"]["N"], std::to_string(gem));
+        EXPECT_EQ(platform::Platform::Current().store().Ungranted().size(), 1u);
+        EXPECT_TRUE(WaitingPurchaseNoticeShown()) << "run " << run;
+    }
+}
+
+// The grant went out (its save reached the server) and the app was killed before the ledger was marked:
+// the next start finds the purchase's receipt on the server and only marks the ledger.
+TEST(ShopScreen, AKillBetweenTheGrantAndTheLedgersMarkGrantsOnce) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    ShopPopup* shop = OpenShop(game);
+    ASSERT_NE(shop, nullptr);
+    platform::Store& store = platform::Platform::Current().store();
+    const int gem = User()->gem;
+    shop->PurchaseGemPack(8);  // 550 gems
+    store.Confirm();
+    ASSERT_EQ(store.Ungranted().size(), 1u);
+    // What the store's delivery does first, without the mark that follows it.
+    ASSERT_TRUE(ShopPopup::GrantStorePurchase(store.Ungranted()[0]));
+    EXPECT_EQ(User()->gem, gem + 550);
+    game.Restart();
+    ASSERT_TRUE(ReachHub(game));
+    game.Frames(10);
+    EXPECT_EQ(User()->gem, gem + 550);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], std::to_string(gem + 550));
+    EXPECT_TRUE(platform::Platform::Current().store().Ungranted().empty());
+    EXPECT_FALSE(WaitingPurchaseNoticeShown());
 }
