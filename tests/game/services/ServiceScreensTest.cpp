@@ -6,10 +6,13 @@
 #include "common/SplashMessage_Outgame.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
+#include "engine/core/Input.h"
+#include "engine/core/SdlEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"
+#include "engine/util/Utf8.h"
 #include "hub/MainScene.h"
 #include "hub/RewardFrame_Small.h"
 #include "platform/BackendClient.h"
@@ -206,6 +209,106 @@ INSTANTIATE_TEST_SUITE_P(
                     NicknameCase{"Space", "a b", "popup_nickname_invalidlang"},
                     NicknameCase{"Korean", "\xEB\x9F\xAC\xEB\x84\x88", "popup_nickname_invalidlang"}),
     [](const testing::TestParamInfo<NicknameCase>& info) { return info.param.name; });
+
+namespace {
+
+// One frame of what the window sends: each event goes through the engine's SDL path.
+void Send(GameHarness& game, const std::vector<SDL_Event>& events) {
+    for (const SDL_Event& ev : events) SdlEvents::Feed(game.engine(), ev);
+    game.Frames(1);
+}
+SDL_Event Typed(const std::string& text) {
+    SDL_Event ev{};
+    ev.type = SDL_TEXTINPUT;
+    std::copy(text.begin(), text.end(), ev.text.text);
+    return ev;
+}
+SDL_Event Composing(const std::string& text) {
+    SDL_Event ev{};
+    ev.type = SDL_TEXTEDITING;
+    std::copy(text.begin(), text.end(), ev.edit.text);
+    return ev;
+}
+SDL_Event Key(SDL_Keycode key, bool down) {
+    SDL_Event ev{};
+    ev.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    ev.key.keysym.sym = key;
+    return ev;
+}
+
+}  // namespace
+
+// The field takes what the player types, in any script, as the window's text events bring it: a Korean
+// name composed syllable by syllable through the input method, then refused by the character check with
+// its message; Backspace takes whole characters away; the field holds a sane number of characters.
+TEST(NicknameField, TakesTypedTextOfAnyScriptAndTheCheckRefusesItWithItsMessage) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    Hub()->ShowNickNamePopup();
+    game.Frames(1);
+    auto* popup = Find<NickNamePopup>("NickNamePopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    NameInputField* field = popup->NameInput.Get();
+    EXPECT_FALSE(Input::IsTextInputActive());
+    field->GetComponent<Button>()->onClick.Invoke();  // the touch on the field
+    EXPECT_TRUE(Input::IsTextInputActive());
+
+    // "러너": the input method shows ㄹ, 러, then commits 러 and composes 너.
+    Send(game, {Composing("\xE3\x84\xB9")});
+    EXPECT_EQ(field->text, "");
+    EXPECT_EQ(field->Label_Text->text.rfind("\xE3\x84\xB9", 0), 0u) << "the composition shows in the field";
+    Send(game, {Composing("\xEB\x9F\xAC")});
+    Send(game, {Typed("\xEB\x9F\xAC"), Composing("\xEB\x84\x88")});
+    EXPECT_EQ(field->text, "\xEB\x9F\xAC");
+    Send(game, {Key(SDLK_BACKSPACE, true)});  // the input method's own: 너 loses its vowel
+    Send(game, {Key(SDLK_BACKSPACE, false), Composing("\xE3\x84\xB4")});
+    EXPECT_EQ(field->text, "\xEB\x9F\xAC");
+    Send(game, {Typed("\xEB\x84\x88")});
+    EXPECT_EQ(field->text, "\xEB\x9F\xAC\xEB\x84\x88");
+    EXPECT_EQ(field->Label_Text->text.rfind("\xEB\x9F\xAC\xEB\x84\x88", 0), 0u);
+
+    popup->NamingConfirm();
+    game.Frames(2);
+    EXPECT_EQ(LastSplash(), Tr("popup_nickname_invalidlang"));
+    EXPECT_NE(FindGameObject("NickNamePopup(Clone)"), nullptr);
+    EXPECT_EQ(Server()->nickName, Server()->defaultNickName);
+
+    // Backspace outside a composition takes one whole character, never half of one.
+    Send(game, {Key(SDLK_BACKSPACE, true)});
+    Send(game, {Key(SDLK_BACKSPACE, false)});
+    EXPECT_EQ(field->text, "\xEB\x9F\xAC");
+    Send(game, {Key(SDLK_BACKSPACE, true)});
+    Send(game, {Key(SDLK_BACKSPACE, false)});
+    EXPECT_EQ(field->text, "");
+    // Letters come as text, not as keys: one character each, with its capital as typed.
+    Send(game, {Key(SDLK_r, true), Typed("R"), Typed("un_1")});
+    EXPECT_EQ(field->text, "Run_1");
+    popup->NamingConfirm();
+    game.Frames(2);
+    EXPECT_EQ(LastSplash(), Tr("popup_nickname_invalidlang"));
+    Send(game, {Typed(std::string(30, 'x') + "\xEB\x9F\xAC")});  // 35 characters in all
+    EXPECT_EQ(Utf8::Length(field->text), NameInputField::kMaxTypedLength);
+    EXPECT_TRUE(Utf8::IsValid(field->text));
+
+    // The popup closed lets go of the text input.
+    FindGameObject("NickNamePopup(Clone)")->SetActive(false);
+    EXPECT_FALSE(Input::IsTextInputActive());
+}
+
+// A name typed through the field in letters and digits is taken.
+TEST(NicknameField, ANameTypedInLettersAndDigitsIsCreated) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    Hub()->ShowNickNamePopup();
+    game.Frames(1);
+    auto* popup = Find<NickNamePopup>("NickNamePopup(Clone)");
+    ASSERT_NE(popup, nullptr);
+    popup->NameInput->GetComponent<Button>()->onClick.Invoke();
+    Send(game, {Typed("Fog"), Typed("Runner9")});
+    popup->NamingConfirm();
+    ASSERT_TRUE(game.StepUntil([] { return FindGameObject("NickNamePopup(Clone)") == nullptr; }, 2));
+    EXPECT_EQ(Server()->nickName, "FogRunner9");
+}
 
 namespace {
 
