@@ -72,18 +72,25 @@ RowParts BuildRow(GameObject& root, bool gemPrice) {
     RowParts parts;
     parts.icon = UiFactory::CreateImage(t, "Image_Icon", {104, 104}, Color::White());
     parts.icon->GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0});
-    parts.name = HubUi::Text(t, "Label_Name", "", Theme::kTextTitle, {-40, -22}, {300, 52}, Palette::text,
+    // The name keeps to one line above the description, which keeps to two: a long name or description
+    // ("Artifact Chest Bundle of 10") is drawn smaller rather than over its neighbour.
+    parts.name = HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {-35, -24}, {310, 48}, Palette::text,
                              FontWeight::ExtraBold, Alignment::MiddleLeft);
-    parts.description = HubUi::Text(t, "Label_Description", "", Theme::kTextBody - 4, {-40, 28}, {300, 48},
+    parts.name->wrap = false;
+    parts.name->overflow = Label::Overflow::Shrink;
+    parts.description = HubUi::Text(t, "Label_Description", "", Theme::kTextSmall, {-35, 28}, {310, 56},
                                     Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+    parts.description->overflow = Label::Overflow::Shrink;
+    // A gem price sits on a dark button, where the violet gem stands out beside the white figure.
     parts.buy = UiFactory::CreateTextButton(t, "Button_Purchase", "", {170, 88},
-                                            gemPrice ? Palette::gem : Palette::confirm);
+                                            gemPrice ? Palette::backgroundDeep : Palette::confirm);
     parts.buy->GetComponent<RectTransform>()->SetAnchoredPosition({218, 0});
-    if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 36, {-50, 0});
+    if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 48, {-52, 0});
     parts.price =
-        HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 18.f : 0.f, 0},
-                    {gemPrice ? 120.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
+        HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 26.f : 0.f, 0},
+                    {gemPrice ? 104.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
     parts.price->wrap = false;
+    parts.price->overflow = Label::Overflow::Shrink;
     return parts;
 }
 
@@ -111,7 +118,7 @@ Template OneLineRow(const char* name) {
                         auto* slot = root.AddComponent<Slot>();
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
-                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
+                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-35, 0});
                         parts.description->gameObject()->SetActive(false);
                     }};
 }
@@ -138,12 +145,20 @@ Template PackageRow() {
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
                         slot->Label_Description0 = parts.description;
+                        // The package's three lines share the room below its name, one line each.
+                        parts.description->GetComponent<RectTransform>()->SetAnchoredPosition({-35, 16});
+                        parts.description->GetComponent<RectTransform>()->sizeDelta = {310, 30};
+                        parts.description->wrap = false;
                         slot->Label_Description1 = HubUi::Text(
-                            &root.transform(), "Label_Description1", "", Theme::kTextBody - 6, {-40, 52},
-                            {300, 30}, Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                            &root.transform(), "Label_Description1", "", Theme::kTextCaption, {-35, 48},
+                            {310, 30}, Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                        slot->Label_Description1->wrap = false;
+                        slot->Label_Description1->overflow = Label::Overflow::Shrink;
                         slot->Label_Description2 =
-                            HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextBody - 6,
-                                        {218, 52}, {170, 30}, Palette::textMuted, FontWeight::Regular);
+                            HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextCaption,
+                                        {218, 55}, {170, 20}, Palette::textMuted, FontWeight::Regular);
+                        slot->Label_Description2->wrap = false;
+                        slot->Label_Description2->overflow = Label::Overflow::Shrink;
                     }};
 }
 
@@ -489,7 +504,7 @@ Button* Tab(Transform* parent, const std::string& name, const std::string& term,
             std::function<void()> click) {
     Button* b = UiFactory::CreateTextButton(parent, name, LocManager::Instance()->Translate(term), {210, 80},
                                             Palette::panelLight, std::move(click));
-    b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -470});
+    b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -440});
     return b;
 }
 

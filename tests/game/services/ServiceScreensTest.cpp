@@ -11,6 +11,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/util/DeviceStore.h"
 #include "engine/util/Format.h"
 #include "engine/util/Utf8.h"
 #include "hub/MainScene.h"
@@ -99,6 +101,59 @@ bool ChooseNickname(GameHarness& game, const std::string& name) {
     return game.StepUntil([] { return FindGameObject("NickNamePopup(Clone)") == nullptr; }, 2);
 }
 
+// What a screen shows that does not fit: every active label whose text, as drawn (shrunk or cut where
+// the label allows it), is wider or taller than its box, and every pair of active buttons whose boxes
+// overlap (a button inside another, and the backdrop behind a popup, aside).
+std::vector<std::string> LayoutFaults(GameObject* root) {
+    std::vector<std::string> out;
+    if (!root) return {"no screen"};
+    for (Label* l : root->GetComponentsInChildren<Label>()) {
+        if (l->text.empty() || !l->gameObject()->activeInHierarchy()) continue;
+        const Rect box = l->rectTransform()->rect();
+        float w = 0, h = 0;
+        for (const auto& line : l->ShownLines()) {
+            w = std::max(w, line.size.x * l->FitScale());
+            h += line.size.y * l->FitScale() * l->lineSpacing;
+        }
+        if (w > box.w + 1 || h > box.h + 1)
+            out.push_back(l->gameObject()->name + " '" + l->text + "' is " + std::to_string(int(w)) + "x" +
+                          std::to_string(int(h)) + " in a box of " + std::to_string(int(box.w)) + "x" +
+                          std::to_string(int(box.h)));
+    }
+    std::vector<Button*> buttons;
+    for (Button* b : root->GetComponentsInChildren<Button>())
+        if (b->gameObject()->activeInHierarchy() && b->gameObject()->name != "Backdrop") buttons.push_back(b);
+    auto inside = [](Transform* t, Transform* ancestor) {
+        for (; t; t = t->parent())
+            if (t == ancestor) return true;
+        return false;
+    };
+    for (size_t i = 0; i < buttons.size(); ++i)
+        for (size_t j = i + 1; j < buttons.size(); ++j) {
+            Transform* a = &buttons[i]->transform();
+            Transform* b = &buttons[j]->transform();
+            if (inside(a, b) || inside(b, a)) continue;
+            const Rect ra = buttons[i]->GetComponent<RectTransform>()->GetWorldRect();
+            const Rect rb = buttons[j]->GetComponent<RectTransform>()->GetWorldRect();
+            const float dx = std::min(ra.x + ra.w, rb.x + rb.w) - std::max(ra.x, rb.x);
+            const float dy = std::min(ra.y + ra.h, rb.y + rb.h) - std::max(ra.y, rb.y);
+            if (dx > 0.5f && dy > 0.5f)
+                out.push_back(a->gameObject()->name + " overlaps " + b->gameObject()->name);
+        }
+    return out;
+}
+
+ShopPopup* OpenShop(GameHarness& game);
+
+// A game whose stored language is `language` from its first frame.
+std::unique_ptr<GameHarness> GameIn(const std::string& language) {
+    auto game = std::make_unique<GameHarness>(false);
+    DeviceStore::SetString("Language", language);
+    game->Start();
+    LocManager::Instance()->SetLanguageChange(language);
+    return game;
+}
+
 }  // namespace
 
 TEST(RankingScreen, WithoutANicknameTheNicknamePopupOpensAndOnceSetTheRankingShowsThePlayer) {
@@ -151,6 +206,75 @@ TEST(RankingScreen, APlayerWithoutAnEntryGetsADashAndAnEmptyList) {
     EXPECT_EQ(mine[0]->Label_Rank->text, "-");
     EXPECT_EQ(mine[0]->Label_MaxStage->text, "-");
     EXPECT_EQ(mine[0]->Label_NickName->text, "NotOnTheServer");
+}
+
+// A crowd of ranked players made on the game's server beside the player: `count` accounts with the
+// nicknames of `nameOf` and the highest stages of `stageOf`, best first.
+void RankPlayers(GameHarness& game, int count, const std::function<std::string(int)>& nameOf,
+                 const std::function<int(int)>& stageOf) {
+    platform::BackendClient crowd(platform_test::OptionsFor(game.dir() + "/backend.sqlite3", nullptr));
+    ASSERT_TRUE(crowd.Initialize(true).IsSuccess());
+    for (int i = 0; i < count; ++i) {
+        std::string row = platform_test::SignInWithRow(crowd, "crowd" + std::to_string(i));
+        ASSERT_EQ(crowd.server().CreateNickname(crowd.gamerId(), nameOf(i)).statusCode(), 204) << nameOf(i);
+        ASSERT_TRUE(crowd.server()
+                        .UpdateRanking(crowd.gamerId(), Server()->rankingId, "User", row,
+                                       platform::BackendParams().Add("MaxStage", stageOf(i)))
+                        .IsSuccess());
+    }
+    crowd.Shutdown();
+}
+
+// 57 and 250 ranked players: the list holds every one up to 100 rows, in their places, with the gold,
+// silver and bronze crowns on the first three and no crown further down; the player's own row carries
+// its own crown and its place. A nickname of the full 16 characters fits its row beside the stage, in
+// both languages.
+TEST(RankingScreen, TheTopHundredWithTheThreeCrownsAndThePlayersOwnRow) {
+    struct KoreanAfterwards {
+        ~KoreanAfterwards() {
+            LocManager::Instance() ? LocManager::Instance()->SetLanguageChange("ko") : void();
+        }
+    } restore;
+    const std::string widest(16, 'W');
+    const struct {
+        const char* language;
+        int others;  // ranked besides the player, who comes last
+        size_t rows;
+    } cases[] = {{"ko", 56, 57}, {"en", 249, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.language);
+        auto game = GameIn(c.language);
+        ASSERT_TRUE(ReachHub(*game));
+        RankPlayers(
+            *game, c.others, [&](int i) { return i == 0 ? widest : "Runner" + std::to_string(i); },
+            [](int i) { return 300 - i; });
+        User()->maxStage = 2;  // below every other player
+        ASSERT_TRUE(ChooseNickname(*game, "Me"));
+        game->Frames(10);
+        Hub()->ShowRankingPopup();
+        game->Frames(30);
+        auto* ranking = Find<RankingPopup>("RankingPopup(Clone)");
+        ASSERT_NE(ranking, nullptr);
+        auto top = Rows(ranking->RankingList);
+        ASSERT_EQ(top.size(), c.rows);
+        for (size_t i = 0; i < top.size() && int(i) < c.others; ++i) {
+            SCOPED_TRACE("row " + std::to_string(i));
+            EXPECT_EQ(top[i]->Label_Rank->text, std::to_string(i + 1));
+            EXPECT_EQ(top[i]->Label_NickName->text, i == 0 ? widest : "Runner" + std::to_string(i));
+            EXPECT_EQ(top[i]->Label_MaxStage->text, Format(Tr("popup_ranking_maxstage"), 300 - int(i)));
+            EXPECT_EQ(Active(top[i]->Image_GoldCrown), i == 0);
+            EXPECT_EQ(Active(top[i]->Image_SilverCrown), i == 1);
+            EXPECT_EQ(Active(top[i]->Image_BronzeCrown), i == 2);
+            EXPECT_FALSE(Active(top[i]->Image_MyCrown));
+        }
+        auto mine = Rows(ranking->MyRanking);
+        ASSERT_EQ(mine.size(), 1u);
+        EXPECT_EQ(mine[0]->Label_Rank->text, std::to_string(c.others + 1));
+        if (size_t(c.others) < c.rows) EXPECT_EQ(top.back()->Label_NickName->text, "Me");
+        EXPECT_EQ(mine[0]->Label_NickName->text, "Me");
+        EXPECT_TRUE(Active(mine[0]->Image_MyCrown));
+        for (const std::string& fault : LayoutFaults(ranking->gameObject())) ADD_FAILURE() << fault;
+    }
 }
 
 struct NicknameCase {
@@ -209,6 +333,29 @@ INSTANTIATE_TEST_SUITE_P(
                     NicknameCase{"Space", "a b", "popup_nickname_invalidlang"},
                     NicknameCase{"Korean", "\xEB\x9F\xAC\xEB\x84\x88", "popup_nickname_invalidlang"}),
     [](const testing::TestParamInfo<NicknameCase>& info) { return info.param.name; });
+
+// Every label of the shop fits its box and no button covers another, on each tab, in both languages.
+TEST(ShopScreen, EveryLabelFitsAndNoButtonCoversAnotherInBothLanguages) {
+    struct KoreanAfterwards {
+        ~KoreanAfterwards() {
+            LocManager::Instance() ? LocManager::Instance()->SetLanguageChange("ko") : void();
+        }
+    } restore;
+    for (const std::string language : {"ko", "en"}) {
+        SCOPED_TRACE(language);
+        auto game = GameIn(language);
+        ASSERT_TRUE(ReachHub(*game));
+        ASSERT_EQ(Tr("menu_shop"), language == "en" ? "Shop" : "\xEC\x83\x81\xEC\xA0\x90");
+        ShopPopup* shop = OpenShop(*game);
+        ASSERT_NE(shop, nullptr);
+        for (auto show :
+             {&ShopPopup::ShowNormalPanel, &ShopPopup::ShowGemPanel, &ShopPopup::ShowPackagePanel}) {
+            (shop->*show)();
+            game->Frames(30);
+            for (const std::string& fault : LayoutFaults(shop->gameObject())) ADD_FAILURE() << fault;
+        }
+    }
+}
 
 namespace {
 
