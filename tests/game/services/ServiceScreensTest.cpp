@@ -4,7 +4,9 @@
 #include <string>
 
 #include "common/SplashMessage_Outgame.h"
+#include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/core/Input.h"
 #include "engine/core/SdlEvents.h"
@@ -16,10 +18,13 @@
 #include "engine/util/Format.h"
 #include "engine/util/Utf8.h"
 #include "hub/MainScene.h"
+#include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
+#include "hub/RewardSlot.h"
 #include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
+#include "progression/ArtifactSlot.h"
 #include "services/BackEndManager.h"
 #include "services/screens/NameInputField.h"
 #include "services/screens/NickNamePopup.h"
@@ -510,6 +515,37 @@ TEST(ShopScreen, SplitsTheTableAndBuysGoldWithGemsOnlyWhenThereAreEnough) {
     EXPECT_EQ(row["TotalGemSpent"]["N"], "20");
 }
 
+namespace {
+
+// The artifact a reveal entry shows, or -1 when it shows none: an artifact slot names its row; a reward
+// row shows the artifact's icon and name.
+int ShownArtifact(GameObject* entry) {
+    if (auto* slot = entry->GetComponent<ArtifactSlot>()) return slot->artifactIndex;
+    auto* row = entry->GetComponent<RewardSlot>();
+    ResourceManager* resources = ResourceManager::Instance();
+    if (!row || !resources || !row->Image_Artifact || !row->Image_Artifact->activeSelf()) return -1;
+    auto* icon = row->Image_Artifact->GetComponent<Image>();
+    const auto& artifacts = DesignData::Instance()->tables()->artifactTable.dataArray;
+    for (size_t i = 0; i < artifacts.size(); ++i)
+        if (icon && icon->sprite == ResourceManager::At(resources->ArtifactIcon, int(i)) && row->Label_Name &&
+            row->Label_Name->text == Tr("Artifact/" + artifacts[i].name))
+            return int(i);
+    return -2;  // an artifact entry, but not one of the table's
+}
+
+std::vector<GameObject*> RevealEntries() {
+    std::vector<GameObject*> out;
+    auto* frame = Find<RewardFrame>("RewardFrame(Clone)");
+    if (!frame || !frame->RewardSlot) return out;
+    for (Transform* child : frame->RewardSlot->transform().children())
+        if (!child->gameObject()->IsDestroying()) out.push_back(child->gameObject());
+    return out;
+}
+
+}  // namespace
+
+// A chest of ten: the artifacts are in the inventory and the books at once, and the reveal then shows
+// them one at a time, one entry per artifact in the order drawn, each showing that artifact.
 TEST(ShopScreen, AChestRevealsItsArtifactsWhichAreInTheBooksAlready) {
     GameHarness game;
     ASSERT_TRUE(ReachHub(game));
@@ -522,14 +558,19 @@ TEST(ShopScreen, AChestRevealsItsArtifactsWhichAreInTheBooksAlready) {
     PressBuy(game);
     ASSERT_EQ(User()->artifact_Inventory.size(), owned + 10);
     EXPECT_EQ(User()->gem, 0);
-    for (size_t j = owned; j < User()->artifact_Inventory.size(); ++j)
-        EXPECT_GE(User()->artifact_BookList[static_cast<size_t>(User()->artifact_Inventory[j])], 0);
+    const std::vector<int> drawn(User()->artifact_Inventory.begin() + static_cast<std::ptrdiff_t>(owned),
+                                 User()->artifact_Inventory.end());
+    for (int artifact : drawn) EXPECT_GE(User()->artifact_BookList[static_cast<size_t>(artifact)], 0);
     game.Frames(1);
-    GameObject* frame = FindGameObject("RewardFrame(Clone)");
-    ASSERT_NE(frame, nullptr);
+    ASSERT_NE(FindGameObject("RewardFrame(Clone)"), nullptr);
+    const size_t early = RevealEntries().size();
+    EXPECT_GE(early, 1u);
+    EXPECT_LT(early, drawn.size()) << "the reveal goes one at a time";
     game.Frames(120);
-    GameObject* entries = FindGameObject("RewardFrame(Clone)");
-    ASSERT_NE(entries, nullptr);
+    std::vector<GameObject*> entries = RevealEntries();
+    ASSERT_EQ(entries.size(), drawn.size());
+    for (size_t j = 0; j < entries.size(); ++j)
+        EXPECT_EQ(ShownArtifact(entries[j]), drawn[j]) << "entry " << j;
     game.Frames(10);
     nlohmann::json row = OwnRow();
     EXPECT_EQ(row["Gem"]["N"], "0");
