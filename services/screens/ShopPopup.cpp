@@ -450,6 +450,14 @@ void ShopPopup::TellPurchaseWaiting() {
             frame && frame->Label_Name && frame->Label_Name->text == text)
             return;
     RewardNotice::ShowSmall(*hub, "phrase_purchasewaiting", {});
+    // The small frame's body holds the explanation where its rewards would be.
+    GameObject* up = FindGameObject("RewardFrame_Small(Clone)");
+    auto* frame = up ? up->GetComponent<RewardFrame_Small>() : nullptr;
+    if (!frame || !frame->RewardSlot) return;
+    Label* detail = HubUi::Text(&frame->RewardSlot->transform(), "Label_Detail",
+                                LocManager::Instance()->Translate("phrase_purchasewaiting_detail"),
+                                Theme::kTextBody, {}, {480, 190}, Palette::text, FontWeight::Regular);
+    detail->overflow = Label::Overflow::Shrink;
 }
 
 // The receipt check comes first: a purchase whose gems reached the server in an earlier run (the app

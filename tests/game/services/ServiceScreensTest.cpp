@@ -624,8 +624,11 @@ TEST(ShopScreen, APurchaseCutShortByAKillIsGrantedOnceAfterTheRestart) {
 namespace {
 // The small notice up on the hub, if it is the one that tells of a waiting purchase.
 bool WaitingPurchaseNoticeShown() {
-    for (RewardFrame_Small* frame : FindObjectsOfType<RewardFrame_Small>())
-        if (frame->Label_Name && frame->Label_Name->text == Tr("phrase_purchasewaiting")) return true;
+    for (RewardFrame_Small* frame : FindObjectsOfType<RewardFrame_Small>()) {
+        if (!frame->Label_Name || frame->Label_Name->text != Tr("phrase_purchasewaiting")) continue;
+        for (Label* l : frame->gameObject()->GetComponentsInChildren<Label>())
+            if (l->text == Tr("phrase_purchasewaiting_detail")) return true;
+    }
     return false;
 }
 }  // namespace
@@ -680,4 +683,47 @@ TEST(ShopScreen, AKillBetweenTheGrantAndTheLedgersMarkGrantsOnce) {
     EXPECT_EQ(OwnRow()["Gem"]["N"], std::to_string(gem + 550));
     EXPECT_TRUE(platform::Platform::Current().store().Ungranted().empty());
     EXPECT_FALSE(WaitingPurchaseNoticeShown());
+}
+
+// The other screens of the shop and the nickname, and the waiting-purchase notice, fit in both languages.
+TEST(ShopScreen, ThePopupsAndNoticesFitInBothLanguages) {
+    struct KoreanAfterwards {
+        ~KoreanAfterwards() {
+            LocManager::Instance() ? LocManager::Instance()->SetLanguageChange("ko") : void();
+        }
+    } restore;
+    for (const std::string language : {"ko", "en"}) {
+        SCOPED_TRACE(language);
+        auto game = GameIn(language);
+        ASSERT_TRUE(ReachHub(*game));
+        auto check = [&](const std::string& name) {
+            game->Frames(30);
+            GameObject* shown = FindGameObject(name);
+            ASSERT_NE(shown, nullptr) << name;
+            for (const std::string& fault : LayoutFaults(shown)) ADD_FAILURE() << name << ": " << fault;
+            Destroy(shown);
+            game->Frames(1);
+        };
+        Hub()->ShowNickNamePopup();
+        check("NickNamePopup(Clone)");
+        ShopPopup* shop = OpenShop(*game);
+        ASSERT_NE(shop, nullptr);
+        for (const ShopTableData& row : DesignData::Instance()->tables()->shopTable.dataArray) {
+            SCOPED_TRACE(row.name);
+            if (row.type == "ArtifactChest")
+                shop->PurchaseArtifactChest(row.index);
+            else if (row.type == "Gold")
+                shop->PurchaseGold(row.index);
+            else if (row.type == "ActionPoint")
+                shop->PurchaseActionPoint(row.index);
+            else
+                continue;
+            check("PurchaseConfirmPopup(Clone)");
+        }
+        Hub()->ShowArtifactChestInfoPopup();
+        check("ArtifactChestInfo(Clone)");
+        ShopPopup::TellPurchaseWaiting();
+        EXPECT_TRUE(WaitingPurchaseNoticeShown());
+        check("RewardFrame_Small(Clone)");
+    }
 }
