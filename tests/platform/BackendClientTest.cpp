@@ -564,9 +564,11 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
         {"Hero ", 400},
         {"\xE3\x85\xA4", 400},  // U+3164 Hangul filler
         {"Hero\xE3\x85\xA4", 400},
-        {"\xE2\xA0\x80", 400},                                      // U+2800 blank Braille pattern
-        {"\xD0\x9D\xD0\xB5ro", 400},                                // Cyrillic En and ie: "Hero" to the eye
-        {"\xCE\x97ero", 400},                                       // Greek Eta
+        {"\xE2\xA0\x80", 400},        // U+2800 blank Braille pattern
+        {"\xD0\x9D\xD0\xB5ro", 400},  // Cyrillic En and ie: "Hero" to the eye
+        {"\xCE\x97"
+         "ero",
+         400},                                                      // Greek Eta
         {"\xEF\xBC\xA8\xEF\xBD\x85\xEF\xBD\x92\xEF\xBD\x8F", 400},  // full-width "Hero"
         {"\xE2\x80\x8B", 400},                                      // U+200B zero-width space
         {"He\xE2\x80\x8Bro", 400},
