@@ -275,7 +275,9 @@ TEST(RankingScreen, TheTopHundredWithTheThreeCrownsAndThePlayersOwnRow) {
         auto mine = Rows(ranking->MyRanking);
         ASSERT_EQ(mine.size(), 1u);
         EXPECT_EQ(mine[0]->Label_Rank->text, std::to_string(c.others + 1));
-        if (size_t(c.others) < c.rows) EXPECT_EQ(top.back()->Label_NickName->text, "Me");
+        if (size_t(c.others) < c.rows) {
+            EXPECT_EQ(top.back()->Label_NickName->text, "Me");
+        }
         EXPECT_EQ(mine[0]->Label_NickName->text, "Me");
         EXPECT_TRUE(Active(mine[0]->Image_MyCrown));
         for (const std::string& fault : LayoutFaults(ranking->gameObject())) ADD_FAILURE() << fault;
