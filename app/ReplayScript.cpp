@@ -10,8 +10,27 @@
 #include <sstream>
 
 #include "engine/core/Input.h"
+#include "engine/util/Utf8.h"
 
 namespace {
+
+constexpr size_t kMaxTextBytes = 1024;
+
+// A typed text as the window would send it: text events of at most the event's size, each cut between
+// characters.
+void PushText(const std::string& text) {
+    constexpr size_t kRoom = SDL_TEXTINPUTEVENT_TEXT_SIZE - 1;
+    for (size_t at = 0; at < text.size();) {
+        size_t end = std::min(text.size(), at + kRoom);
+        while (end < text.size() && end > at && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        SDL_Event ev{};
+        ev.type = SDL_TEXTINPUT;
+        std::copy(text.begin() + static_cast<std::ptrdiff_t>(at),
+                  text.begin() + static_cast<std::ptrdiff_t>(end), ev.text.text);
+        SDL_PushEvent(&ev);
+        at = end;
+    }
+}
 
 bool ReadNumber(std::istringstream& in, double& out) {
     std::string token;
@@ -71,8 +90,23 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
         std::istringstream timeIn(first);
         if (!ReadNumber(timeIn, e.time) || e.time < 0) return fail("expected a time in seconds (0 or more)");
         std::string device, action;
-        if (!(in >> device >> action))
-            return fail("expected 'key down|up NAME', 'pointer down|up|move X Y' or 'window EVENT'");
+        if (in >> device && device == "text") {
+            std::string rest;
+            std::getline(in, rest);
+            const size_t from = rest.find_first_not_of(" \t\r");
+            const size_t to = rest.find_last_not_of(" \t\r");
+            rest = from == std::string::npos ? std::string() : rest.substr(from, to - from + 1);
+            if (rest.empty()) return fail("expected the text to type after 'text'");
+            if (rest.size() > kMaxTextBytes) return fail("a typed text is at most 1024 bytes");
+            if (!engine::Utf8::IsValid(rest)) return fail("the typed text is not valid UTF-8");
+            e.kind = Kind::Text;
+            e.key = rest;
+            events_.push_back(std::move(e));
+            continue;
+        }
+        if (device.empty() || !(in >> action))
+            return fail(
+                "expected 'key down|up NAME', 'pointer down|up|move X Y', 'window EVENT' or 'text TEXT'");
         if (device == "key") {
             if (action == "down")
                 e.kind = Kind::KeyDown;
@@ -94,7 +128,8 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 return fail("a pointer goes 'down', 'up', 'move' or 'wheel'");
             double x = 0, y = 0;
             if (e.kind == Kind::Wheel) {
-                if (!ReadNumber(in, x) || std::fabs(x) > 1000) return fail("expected the wheel's notches (at most 1000)");
+                if (!ReadNumber(in, x) || std::fabs(x) > 1000)
+                    return fail("expected the wheel's notches (at most 1000)");
                 e.position = {static_cast<float>(x), 0};
                 std::string extra;
                 if (in >> extra) return fail("unexpected '" + extra + "' at the end");
@@ -119,7 +154,7 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
             else
                 return fail("a window event is 'focus-lost', 'focus-gained', 'minimized' or 'restored'");
         } else {
-            return fail("expected 'key', 'pointer' or 'window'");
+            return fail("expected 'key', 'pointer', 'window' or 'text'");
         }
         std::string extra;
         if (in >> extra) return fail("unexpected '" + extra + "' at the end");
@@ -159,6 +194,9 @@ size_t ReplayScript::FeedUntil(double time) {
             }
             case Kind::Wheel:
                 engine::Input::FeedWheel(e.position.x);
+                break;
+            case Kind::Text:
+                PushText(e.key);
                 break;
         }
         ++fed;

@@ -9,6 +9,8 @@
 //   3.00 window focus-lost          (also focus-gained, minimized, restored)
 // Window events go into SDL's event queue, so the frame loop takes them as it takes the real window's.
 //   2.20 pointer wheel -3          # notches; negative turns towards the player (scrolls down)
+//   4.00 text 달리기                 # typed text (UTF-8, the rest of the line), as the keyboard or the
+//                                    # input method commits it; it goes into SDL's event queue too
 // "#" starts a comment; blank lines are skipped. Events of equal time keep their file order.
 #pragma once
 
@@ -20,11 +22,11 @@
 
 class ReplayScript {
 public:
-    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Window, Wheel };
+    enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Window, Wheel, Text };
     struct Event {
         double time = 0;
         Kind kind = Kind::KeyDown;
-        std::string key;
+        std::string key;  // the key's name, or the typed text of a Text event
         engine::Vec2 position{};
         int windowEvent = 0;  // the SDL window event id of a Window event
         int line = 0;

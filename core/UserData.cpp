@@ -5,8 +5,8 @@
 #include <optional>
 
 #include "core/DesignTables.h"
-#include "core/UserDataFields.h"
 #include "core/RecordListCodec.h"
+#include "core/UserDataFields.h"
 #include "core/UserDataTable.h"
 #include "engine/util/Log.h"
 #include "platform/BackendClient.h"
@@ -47,13 +47,20 @@ bool ListField(const std::string& column, const char* name, int length, int fill
 // The length a list has after a load.
 int LoadedLength(const UserDataField& f, const UserData::TableSizes& sizes) {
     switch (f.length) {
-        case UserDataField::Length::AsStored: return 0;
-        case UserDataField::Length::Fixed: return f.count;
-        case UserDataField::Length::Stages: return sizes.stages;
-        case UserDataField::Length::Artifacts: return sizes.artifacts;
-        case UserDataField::Length::Skills: return sizes.skills;
-        case UserDataField::Length::Awakenings: return sizes.awakenings;
-        case UserDataField::Length::Tips: return sizes.tips;
+        case UserDataField::Length::AsStored:
+            return 0;
+        case UserDataField::Length::Fixed:
+            return f.count;
+        case UserDataField::Length::Stages:
+            return sizes.stages;
+        case UserDataField::Length::Artifacts:
+            return sizes.artifacts;
+        case UserDataField::Length::Skills:
+            return sizes.skills;
+        case UserDataField::Length::Awakenings:
+            return sizes.awakenings;
+        case UserDataField::Length::Tips:
+            return sizes.tips;
     }
     return 0;
 }
@@ -66,11 +73,18 @@ bool UserData::CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, co
     UserRecord next = *this;
     for (const UserDataField& f : UserDataFields::All()) {
         switch (f.kind) {
-            case UserDataField::Kind::Int: next.*f.intField = raw.*f.rawInt; break;
-            case UserDataField::Kind::Double: next.*f.doubleField = raw.*f.rawDouble; break;
-            case UserDataField::Kind::Text: next.*f.textField = raw.*f.rawText; break;
+            case UserDataField::Kind::Int:
+                next.*f.intField = raw.*f.rawInt;
+                break;
+            case UserDataField::Kind::Double:
+                next.*f.doubleField = raw.*f.rawDouble;
+                break;
+            case UserDataField::Kind::Text:
+                next.*f.textField = raw.*f.rawText;
+                break;
             case UserDataField::Kind::IntList:
-                if (!ListField(raw.*f.rawText, f.column, LoadedLength(f, sizes), f.fill, next.*f.listField, error)) {
+                if (!ListField(raw.*f.rawText, f.column, LoadedLength(f, sizes), f.fill, next.*f.listField,
+                               error)) {
                     if (badColumn) *badColumn = f.column;
                     return false;
                 }
@@ -94,9 +108,10 @@ bool UserData::CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, co
 
 const std::vector<std::string>& UserData::NewRowFieldNames() {
     static const std::vector<std::string> names = {
-        "achievementRewardStep", "artifact_Inventory", "artifact_Use",      "skill_Level",
-        "skill_Use",             "awakening_Level",    "artifact_BookList", "skill_BookList",
-        "tip_BookList",          "missionClear",       "stageArtifactGet",  "investLastTime",
+        "achievementRewardStep", "artifact_Inventory", "artifact_Use",
+        "skill_Level",           "skill_Use",          "awakening_Level",
+        "artifact_BookList",     "skill_BookList",     "tip_BookList",
+        "missionClear",          "stageArtifactGet",   "investLastTime",
         "actionPointLastTime",   "nickName",           "tutorialStatus"};
     return names;
 }
@@ -115,10 +130,18 @@ platform::BackendParams UserData::BuildServerUpdate(const std::vector<std::strin
         const UserDataField* f = UserDataFields::Named(name);
         if (!f || !f->savedByName) continue;
         switch (f->kind) {
-            case UserDataField::Kind::Int: params.Add(f->column, this->*f->intField); break;
-            case UserDataField::Kind::Double: params.Add(f->column, this->*f->doubleField); break;
-            case UserDataField::Kind::Text: params.Add(f->column, this->*f->textField); break;
-            case UserDataField::Kind::IntList: params.Add(f->column, RecordListCodec::JoinInts(this->*f->listField)); break;
+            case UserDataField::Kind::Int:
+                params.Add(f->column, this->*f->intField);
+                break;
+            case UserDataField::Kind::Double:
+                params.Add(f->column, this->*f->doubleField);
+                break;
+            case UserDataField::Kind::Text:
+                params.Add(f->column, this->*f->textField);
+                break;
+            case UserDataField::Kind::IntList:
+                params.Add(f->column, RecordListCodec::JoinInts(this->*f->listField));
+                break;
             case UserDataField::Kind::TextList:
                 params.Add(f->column, RecordListCodec::JoinTexts(this->*f->textListField));
                 break;
@@ -139,11 +162,15 @@ std::string JoinNames(const std::vector<std::string>& names) {
     return out;
 }
 
-bool IsRefusal(const platform::BackendResult& r) { return r.statusCode() >= 400 && r.statusCode() < 500; }
+bool IsRefusal(const platform::BackendResult& r) {
+    return r.statusCode() >= 400 && r.statusCode() < 500;
+}
 }  // namespace
 
-void UserData::UpdateServerData(const std::vector<std::string>& updateParams) {
+void UserData::UpdateServerData(const std::vector<std::string>& updateParams,
+                                const std::string& storeReceipt) {
     platform::BackendParams params = BuildServerUpdate(updateParams);
+    if (!storeReceipt.empty()) params.SetReceipt(storeReceipt);
     platform::BackendClient* backend = backend_;
     if (!backend && platform::Platform::HasCurrent()) backend = &platform::Platform::Current().backend();
     if (!backend || rowInDate_.empty()) {
@@ -180,7 +207,8 @@ void UserData::CountRefusal(const std::string& note) {
     lastRefusedSave = note;
 }
 
-void UserData::LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result) {
+void UserData::LogUpdateResult(const std::vector<std::string>& updateParams,
+                               const platform::BackendResult& result) {
     std::string names;
     for (const std::string& n : updateParams) names += " " + n;
     if (result.IsSuccess()) {

@@ -38,8 +38,8 @@ public:
     // per-row lists; `now` is the stored time text used for an empty `actionPointLastTime`. A list piece
     // that is not a number stops the copy, leaves the record unchanged and returns false with `error`
     // (and the column alone in `badColumn` when asked for).
-    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now, std::string& error,
-                     std::string* badColumn = nullptr);
+    bool CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, const std::string& now,
+                     std::string& error, std::string* badColumn = nullptr);
 
     // The fields a row created at this sign-in uploads at once, in order.
     static const std::vector<std::string>& NewRowFieldNames();
@@ -51,12 +51,15 @@ public:
 
     // Raises `saveCount`, builds the update of "SaveCount" and the named columns (sending the analytics
     // report of the eight counters among them) and queues it on the backend, with the names as its note.
-    void UpdateServerData(const std::vector<std::string>& updateParams);
+    // A save that grants a store purchase names its transaction as `storeReceipt`: the server keeps the
+    // receipt with the saved values and refuses a second save of the same one.
+    void UpdateServerData(const std::vector<std::string>& updateParams, const std::string& storeReceipt = {});
     // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing). The counter
     // stays at its largest value once it is there rather than wrap around.
     platform::BackendParams BuildServerUpdate(const std::vector<std::string>& updateParams);
     // The completion log of a save.
-    static void LogUpdateResult(const std::vector<std::string>& updateParams, const platform::BackendResult& result);
+    static void LogUpdateResult(const std::vector<std::string>& updateParams,
+                                const platform::BackendResult& result);
 
     // The answer of a save, of this run or sent again from the device's outbox of an earlier run (`note`:
     // the field names it saved, space-separated). It writes the completion log; a save the server refused

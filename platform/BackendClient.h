@@ -99,7 +99,8 @@ public:
     BackendResult Insert(const std::string& table, const BackendParams& params);
     // Reads the signed-in account's own rows (at most `limit`) whose columns equal the values in `where`
     // (an empty set matches every own row), in the row form.
-    void GetMyDataQueued(const std::string& table, const BackendParams& where, int limit, BackendCallback callback);
+    void GetMyDataQueued(const std::string& table, const BackendParams& where, int limit,
+                         BackendCallback callback);
     BackendResult GetMyData(const std::string& table, const BackendParams& where, int limit);
     // Updates the row named by its "inDate" with the given columns, in one transaction. 204 when written;
     // 403 when the row belongs to another account; 404 when there is no such row. The queued form keeps
@@ -107,6 +108,9 @@ public:
     void UpdateQueued(const std::string& table, const std::string& inDate, const BackendParams& params,
                       BackendCallback callback, const std::string& note = "");
     BackendResult Update(const std::string& table, const std::string& inDate, const BackendParams& params);
+    // The server's receipt check of a store purchase (blocking): {"granted": true | false}. An update that
+    // grants a purchase carries its receipt (BackendParams::SetReceipt), which the server keeps with it.
+    BackendResult CheckPurchaseGranted(const std::string& transactionId);
 
     // The latest `count` notices, newest first: {"rows":[{"title":{"S"},"postingDate":{"S"},"content":{"S"},
     // "inDate":{"S"}}]}.
@@ -115,16 +119,17 @@ public:
 
     // Ranking scored by a column of the owner's row. The score update writes the scoring column of the row
     // named by `inDate` (own rows only) and enters the account in the ranking.
-    void UpdateRankingQueued(const std::string& rankingId, const std::string& table, const std::string& inDate,
-                             const BackendParams& params, BackendCallback callback);
-    // {"rows":[{"rank":{"N"},"nickname":{"S"},"score":{"N"},"gamerInDate":{"S"}}],"totalCount":N}; best first,
-    // equal scores in the order they were reached.
+    void UpdateRankingQueued(const std::string& rankingId, const std::string& table,
+                             const std::string& inDate, const BackendParams& params,
+                             BackendCallback callback);
+    // {"rows":[{"rank":{"N"},"nickname":{"S"},"score":{"N"},"gamerInDate":{"S"}}],"totalCount":N}; best
+    // first, equal scores in the order they were reached.
     BackendResult GetRankList(const std::string& rankingId, int limit);
     // The same form with the signed-in account's entry as row 0; 404 while it has no score.
     BackendResult GetMyRank(const std::string& rankingId);
 
-    // Nicknames (NicknameRules): 1 to 16 characters, no control or format characters, no space at either
-    // end, unique among all accounts in normal form C.
+    // Nicknames (NicknameRules): 1 to 16 of the letters A-Z, a-z and the digits 0-9, not "Guest" in any
+    // capitals, unique among all accounts without regard to capitals.
     // The check answers 204 when the name is free, 409 when taken, 400 when not allowed.
     BackendResult CheckNicknameDuplication(const std::string& nickname);
     // Sets the signed-in account's nickname: 204, or 409 / 400 as above (uniqueness is enforced here too).

@@ -34,16 +34,23 @@ public:
     bool IsOpen() const;
 
     // Registers a ranking scored by a column of a table (a server setting; a second call changes nothing).
-    BackendResult EnsureRanking(const std::string& rankingId, const std::string& table, const std::string& column);
+    BackendResult EnsureRanking(const std::string& rankingId, const std::string& table,
+                                const std::string& column);
 
     // Federation sign-in. On success `gamerId` is set; 201 when the member was made by this call.
     BackendResult SignIn(const std::string& idToken, const std::string& federationType,
                          const std::string& signUpNote, int64_t& gamerId);
 
     BackendResult InsertRow(int64_t gamerId, const std::string& table, const BackendParams& params);
-    BackendResult ReadOwnRows(int64_t gamerId, const std::string& table, const BackendParams& where, int limit);
+    BackendResult ReadOwnRows(int64_t gamerId, const std::string& table, const BackendParams& where,
+                              int limit);
+    // An update that carries a purchase receipt (BackendParams::SetReceipt) keeps it with the row's new
+    // values in one transaction; a receipt already kept refuses the whole update (409).
     BackendResult UpdateRow(int64_t gamerId, const std::string& table, const std::string& inDate,
                             const BackendParams& params);
+    // Whether a store purchase was granted: {"granted": true | false}.
+    BackendResult PurchaseGranted(const std::string& transactionId);
+    static constexpr size_t kMaxReceiptLength = 64;
 
     BackendResult Notices(int count);
     BackendResult LatestVersion();

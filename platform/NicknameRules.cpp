@@ -91,4 +91,23 @@ std::optional<std::string> NicknameRules::Normalize(const std::string& name, std
     return nfc;
 }
 
+std::optional<std::string> NicknameRules::CheckNew(const std::string& name, std::string& why) {
+    std::optional<std::string> nfc = Normalize(name, why);
+    if (!nfc) return std::nullopt;
+    for (char c : *nfc) {
+        const bool allowed = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!allowed) {
+            why = "the nickname may hold only the letters A to Z and a to z and the digits 0 to 9";
+            return std::nullopt;
+        }
+    }
+    std::string lower;
+    for (char c : *nfc) lower.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
+    if (lower == "guest") {
+        why = "the guest name is no nickname";
+        return std::nullopt;
+    }
+    return nfc;
+}
+
 }  // namespace platform

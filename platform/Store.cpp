@@ -29,7 +29,9 @@ bool Store::Open(const std::string& path) {
     return true;
 }
 
-void Store::Close() { db_->Close(); }
+void Store::Close() {
+    db_->Close();
+}
 
 void Store::AddProduct(const StoreProduct& product) {
     for (StoreProduct& p : products_)
@@ -76,7 +78,8 @@ void Store::Confirm() {
     pending_.reset();
     StoreTransaction t{"tx-" + SecureRandom::Hex(12), p.productId};
     auto st = db_->Prepare(
-        "INSERT INTO store_transactions (transaction_id, product_id, state, completed) VALUES (?, ?, 'completed', ?)");
+        "INSERT INTO store_transactions (transaction_id, product_id, state, completed) VALUES (?, ?, "
+        "'completed', ?)");
     st.Bind(1, t.transactionId);
     st.Bind(2, t.productId);
     st.Bind(3, BackendServer::UtcTimestamp());
@@ -100,7 +103,9 @@ void Store::Cancel() {
     });
 }
 
-void Store::SetRestoreHandler(OnComplete handler) { restoreHandler_ = std::move(handler); }
+void Store::SetRestoreHandler(OnComplete handler) {
+    restoreHandler_ = std::move(handler);
+}
 
 void Store::Redeliver(const std::string& transactionId) {
     auto st = db_->Prepare("SELECT product_id FROM store_transactions WHERE transaction_id = ?");
@@ -119,24 +124,31 @@ bool Store::IsGranted(const std::string& transactionId) const {
 std::vector<StoreTransaction> Store::Ungranted() const {
     std::vector<StoreTransaction> out;
     auto st = db_->Prepare(
-        "SELECT transaction_id, product_id FROM store_transactions WHERE state = 'completed' ORDER BY completed");
+        "SELECT transaction_id, product_id FROM store_transactions WHERE state = 'completed' ORDER BY "
+        "completed");
     while (st.Step() == SQLITE_ROW) out.push_back({st.ColumnText(0), st.ColumnText(1)});
     return out;
 }
 
 void Store::MarkGranted(const std::string& transactionId) {
-    auto st = db_->Prepare("UPDATE store_transactions SET state = 'granted', granted = ? WHERE transaction_id = ?");
+    auto st =
+        db_->Prepare("UPDATE store_transactions SET state = 'granted', granted = ? WHERE transaction_id = ?");
     st.Bind(1, BackendServer::UtcTimestamp());
     st.Bind(2, transactionId);
     if (int rc = st.Step(); rc != SQLITE_DONE)
         engine::Log::Error("store: cannot mark " + transactionId + " granted: " + SqliteDb::CodeText(rc));
 }
 
-// The goods are handed over first and the ledger marked right after, in the same call: a stop between
-// the two could only grant twice, never take a paid purchase away.
+// The goods are handed over first and the ledger marked right after, and only when the handler granted
+// them: a purchase it could not grant stays completed for the next start. A stop between the grant and
+// the mark hands the purchase over again at the next start, where the handler finds it granted.
 void Store::Deliver(const Delivery& d) {
     if (!d.onComplete || IsGranted(d.transaction.transactionId)) return;
-    d.onComplete(d.transaction);
+    if (!d.onComplete(d.transaction)) {
+        engine::Log::Info("store: " + d.transaction.transactionId + " of " + d.transaction.productId +
+                          " is waiting to be granted");
+        return;
+    }
     MarkGranted(d.transaction.transactionId);
 }
 

@@ -1,9 +1,13 @@
 // The platform store for real-money products (gem packs), simulated. Products are known by id. A purchase
 // opens a confirmation (a full-screen overlay; headless, a test confirms or cancels it); a confirmed purchase
-// completes with a new transaction id that is written to a ledger before it is delivered. Each completed
-// transaction is granted exactly once: a delivery of a transaction already granted is dropped, and one that
-// completed but was never granted (the app stopped in between) is handed to the restore handler on the
-// next run. Every answer runs from Tick on the main thread, never inside Purchase, Confirm or Cancel.
+// completes with a new transaction id that is written to a ledger before it is delivered. The handler that
+// receives a completed transaction answers whether it granted the goods, and only a grant marks the
+// ledger's row granted: a delivery of a transaction already granted is dropped, and one that completed but
+// was not granted (the handler could not grant it, or the app stopped in between) stays in the ledger as
+// it is and is handed to the restore handler at the next start. The handler itself makes sure that a
+// transaction it granted once is not granted again if the app stops before the ledger is marked (the
+// game's server keeps the receipt with the goods). Every answer runs from Tick on the main thread, never
+// inside Purchase, Confirm or Cancel.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +34,8 @@ struct StoreTransaction {
 
 class Store {
 public:
-    using OnComplete = std::function<void(const StoreTransaction&)>;
+    // True when the goods were granted (or had been already); false leaves the purchase waiting.
+    using OnComplete = std::function<bool(const StoreTransaction&)>;
     using OnFailed = std::function<void(const std::string& productId, const std::string& reason)>;
 
     Store();

@@ -1,12 +1,15 @@
 #include "engine/core/Input.h"
 
-#include "engine/core/Engine.h"
-
 #include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/util/Utf8.h"
 
 namespace engine {
 namespace {
-InputState& I() { return Engine::Current().input(); }
+InputState& I() {
+    return Engine::Current().input();
+}
 }  // namespace
 
 void InputState::BeginFrame() {
@@ -46,18 +49,71 @@ void InputState::BeginFrame() {
     pendingPointerUp = lateRelease;
     wheel = pendingWheel;
     pendingWheel = 0;
+    typed = std::move(pendingTyped);
+    pendingTyped.clear();
+    if (compositionChanged) composition = pendingComposition;
+    compositionChanged = false;
 }
 
-bool Input::GetKey(const std::string& key) { return I().held.count(key) != 0; }
-bool Input::GetKeyDown(const std::string& key) { return I().pressed.count(key) != 0; }
-bool Input::GetKeyUp(const std::string& key) { return I().released.count(key) != 0; }
-bool Input::GetPointer() { return I().pointerHeld; }
-bool Input::GetPointerDown() { return I().pointerPressed; }
-bool Input::GetPointerUp() { return I().pointerReleased; }
-Vec2 Input::pointerPosition() { return I().pointer; }
-float Input::wheelDelta() { return I().wheel; }
+bool Input::GetKey(const std::string& key) {
+    return I().held.count(key) != 0;
+}
+bool Input::GetKeyDown(const std::string& key) {
+    return I().pressed.count(key) != 0;
+}
+bool Input::GetKeyUp(const std::string& key) {
+    return I().released.count(key) != 0;
+}
+bool Input::GetPointer() {
+    return I().pointerHeld;
+}
+bool Input::GetPointerDown() {
+    return I().pointerPressed;
+}
+bool Input::GetPointerUp() {
+    return I().pointerReleased;
+}
+Vec2 Input::pointerPosition() {
+    return I().pointer;
+}
+float Input::wheelDelta() {
+    return I().wheel;
+}
 void Input::FeedWheel(float notches) {
     if (std::isfinite(notches)) I().pendingWheel += notches;
+}
+
+// Far more than anyone types in a frame: a flood of text events cannot grow the buffer without bound.
+constexpr size_t kMaxTypedBytesPerFrame = 4096;
+
+const std::string& Input::typedText() {
+    return I().typed;
+}
+const std::string& Input::composition() {
+    return I().composition;
+}
+void Input::StartTextInput() {
+    I().textInputWanted = true;
+}
+void Input::StopTextInput() {
+    I().textInputWanted = false;
+}
+bool Input::IsTextInputActive() {
+    return I().textInputWanted;
+}
+
+void Input::FeedText(const std::string& utf8) {
+    if (utf8.empty() || !Utf8::IsValid(utf8)) return;
+    InputState& in = I();
+    if (in.pendingTyped.size() + utf8.size() <= kMaxTypedBytesPerFrame) in.pendingTyped += utf8;
+    in.pendingComposition.clear();
+    in.compositionChanged = true;
+}
+
+void Input::FeedComposition(const std::string& utf8) {
+    if (!Utf8::IsValid(utf8) || utf8.size() > kMaxTypedBytesPerFrame) return;
+    I().pendingComposition = utf8;
+    I().compositionChanged = true;
 }
 
 float Input::GetKeyAxis(const std::string& axis) {
@@ -87,7 +143,9 @@ void Input::FeedPointer(Vec2 canvasPos, bool down) {
         I().pendingPointerUp = true;
 }
 
-void Input::FeedPointerMove(Vec2 canvasPos) { I().pointer = canvasPos; }
+void Input::FeedPointerMove(Vec2 canvasPos) {
+    I().pointer = canvasPos;
+}
 
 void Input::ReleaseAll() {
     for (auto& k : I().held) I().pendingUp.insert(k);

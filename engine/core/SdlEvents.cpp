@@ -38,6 +38,13 @@ std::string SdlEvents::KeyName(SDL_Keycode key) {
 }
 
 bool SdlEvents::PollAll(Engine& engine) {
+    // The system's text input (the input method, an on-screen keyboard) is on only while a field asks.
+    if (Input::IsTextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::IsTextInputActive())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
+    }
     bool running = true;
     SDL_Event ev;
     while (SDL_PollEvent(&ev))
@@ -62,6 +69,12 @@ bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
             if (!name.empty()) Input::FeedKey(name, ev.type == SDL_KEYDOWN);
             break;
         }
+        case SDL_TEXTINPUT:
+            Input::FeedText(ev.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            Input::FeedComposition(ev.edit.text);
+            break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (ev.button.button == SDL_BUTTON_LEFT)
@@ -71,8 +84,8 @@ bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
             Input::FeedPointerMove(toCanvas(ev.motion.x, ev.motion.y));
             break;
         case SDL_MOUSEWHEEL:
-            Input::FeedWheel(static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y
-                                                                                             : ev.wheel.y));
+            Input::FeedWheel(
+                static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
             break;
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {

@@ -1,8 +1,8 @@
-// SDL's events into the engine, once per frame before Engine::Step: the keys the game knows and the left
-// mouse button (as touch, in canvas units) into Input, and the window's focus and minimise events into
-// the application's focus and pause calls, which every active component hears (a lost focus also lets go
-// of every held key). The desktop loop and the tests go through the same path: a test pushes SDL events
-// and polls them here.
+// SDL's events into the engine, once per frame before Engine::Step: the keys the game knows, typed text
+// and the input method's composition, and the left mouse button (as touch, in canvas units) into Input, and
+// the window's focus and minimise events into the application's focus and pause calls, which every active
+// component hears (a lost focus also lets go of every held key). The desktop loop and the tests go through
+// the same path: a test pushes SDL events and polls them here.
 #pragma once
 
 #include <SDL.h>

@@ -110,12 +110,11 @@ Template NickNamePopup::Template() {
             input->Label_Text = HubUi::Text(&box->transform(), "Label_Text", "", Theme::kTextTitle, {0, 0},
                                             {440, 80}, Palette::text, FontWeight::Bold);
             input->Label_Text->richText = false;
+            input->Label_Text->wrap = false;
+            input->Label_Text->overflow = Label::Overflow::Shrink;
             Ref<NameInputField> inputRef(input);
             box->gameObject()->AddComponent<Button>()->onClick.AddListener([inputRef] {
-                if (NameInputField* f = inputRef.Get()) {
-                    f->focused = true;
-                    f->Redraw();
-                }
+                if (NameInputField* f = inputRef.Get()) f->Focus();
             });
             input->Redraw();
             popup->NameInput = input;

@@ -46,6 +46,12 @@ Template PurchaseConfirmPopup::Template() {
             HubUi::MakeIcon(&buy->transform(), "Image_Gem", HubUi::Icon::Gem, 44, {-60, 0});
             popup->Label_Price = HubUi::Text(&buy->transform(), "Label_Price", "", Theme::kTextTitle, {20, 0},
                                              {140, 60}, Palette::text, FontWeight::ExtraBold);
+            // One line each: a long product name is drawn smaller, never over the description.
+            for (Label* l : {popup->Label_Product.Get(), popup->Label_Price.Get()}) {
+                l->wrap = false;
+                l->overflow = Label::Overflow::Shrink;
+            }
+            popup->Label_Description->overflow = Label::Overflow::Shrink;
             popup->Button_Purchase = buy;
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);

@@ -40,10 +40,16 @@ Template RankingListSlot::Template() {
             slot->Label_NickName =
                 HubUi::Text(t, "Label_NickName", "", Theme::kTextBody, {-100, 0}, {260, 60}, Palette::text,
                             FontWeight::Bold, Alignment::MiddleLeft);
+            // A nickname of the server's full 16 characters is drawn smaller rather than over the stage.
             slot->Label_NickName->richText = false;
             slot->Label_NickName->wrap = false;
+            slot->Label_NickName->overflow = Label::Overflow::Shrink;
+            slot->Label_NickName->minShrink = 0.4f;
             slot->Label_MaxStage = HubUi::Text(t, "Label_MaxStage", "", Theme::kTextBody, {160, 0}, {250, 60},
                                                Palette::gold, FontWeight::Bold, Alignment::MiddleRight);
             slot->Label_MaxStage->wrap = false;
+            slot->Label_MaxStage->overflow = Label::Overflow::Shrink;
+            slot->Label_Rank->wrap = false;
+            slot->Label_Rank->overflow = Label::Overflow::Shrink;
         }};
 }

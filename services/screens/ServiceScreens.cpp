@@ -29,7 +29,8 @@ void RegisterStoreProducts() {
                           engine::Format(LocManager::Instance()->Translate(row.name), row.productamount),
                           "$" + ShopRule::PriceText(row)});
     }
-    store.SetRestoreHandler([](const platform::StoreTransaction& t) { ShopPopup::GrantStorePurchase(t); });
+    store.SetRestoreHandler(
+        [](const platform::StoreTransaction& t) { return ShopPopup::GrantStorePurchase(t); });
 }
 
 }  // namespace

@@ -23,7 +23,10 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
+#include "hub/RewardFrame_Small.h"
 #include "hub/RewardNotice.h"
+#include "hub/RewardSlot.h"
+#include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
 #include "rules/ShopRule.h"
@@ -68,18 +71,25 @@ RowParts BuildRow(GameObject& root, bool gemPrice) {
     RowParts parts;
     parts.icon = UiFactory::CreateImage(t, "Image_Icon", {104, 104}, Color::White());
     parts.icon->GetComponent<RectTransform>()->SetAnchoredPosition({-250, 0});
-    parts.name = HubUi::Text(t, "Label_Name", "", Theme::kTextTitle, {-40, -22}, {300, 52}, Palette::text,
+    // The name keeps to one line above the description, which keeps to two: a long name or description
+    // ("Artifact Chest Bundle of 10") is drawn smaller rather than over its neighbour.
+    parts.name = HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {-35, -24}, {310, 48}, Palette::text,
                              FontWeight::ExtraBold, Alignment::MiddleLeft);
-    parts.description = HubUi::Text(t, "Label_Description", "", Theme::kTextBody - 4, {-40, 28}, {300, 48},
+    parts.name->wrap = false;
+    parts.name->overflow = Label::Overflow::Shrink;
+    parts.description = HubUi::Text(t, "Label_Description", "", Theme::kTextSmall, {-35, 28}, {310, 56},
                                     Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+    parts.description->overflow = Label::Overflow::Shrink;
+    // A gem price sits on a dark button, where the violet gem stands out beside the white figure.
     parts.buy = UiFactory::CreateTextButton(t, "Button_Purchase", "", {170, 88},
-                                            gemPrice ? Palette::gem : Palette::confirm);
+                                            gemPrice ? Palette::backgroundDeep : Palette::confirm);
     parts.buy->GetComponent<RectTransform>()->SetAnchoredPosition({218, 0});
-    if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 36, {-50, 0});
+    if (gemPrice) HubUi::MakeIcon(&parts.buy->transform(), "Image_Gem", HubUi::Icon::Gem, 48, {-52, 0});
     parts.price =
-        HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 18.f : 0.f, 0},
-                    {gemPrice ? 120.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
+        HubUi::Text(&parts.buy->transform(), "Label_Price", "", Theme::kTextTitle, {gemPrice ? 26.f : 0.f, 0},
+                    {gemPrice ? 104.f : 160.f, 56}, Palette::text, FontWeight::ExtraBold);
     parts.price->wrap = false;
+    parts.price->overflow = Label::Overflow::Shrink;
     return parts;
 }
 
@@ -118,7 +128,7 @@ Template OneLineRow(const char* name) {
                         auto* slot = root.AddComponent<Slot>();
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
-                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-40, 0});
+                        parts.name->GetComponent<RectTransform>()->SetAnchoredPosition({-35, 0});
                         parts.description->gameObject()->SetActive(false);
                     }};
 }
@@ -145,12 +155,20 @@ Template PackageRow() {
                         Bind(*slot, parts);
                         slot->Label_Name = parts.name;
                         slot->Label_Description0 = parts.description;
+                        // The package's three lines share the room below its name, one line each.
+                        parts.description->GetComponent<RectTransform>()->SetAnchoredPosition({-35, 16});
+                        parts.description->GetComponent<RectTransform>()->sizeDelta = {310, 30};
+                        parts.description->wrap = false;
                         slot->Label_Description1 = HubUi::Text(
-                            &root.transform(), "Label_Description1", "", Theme::kTextBody - 6, {-40, 52},
-                            {300, 30}, Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                            &root.transform(), "Label_Description1", "", Theme::kTextCaption, {-35, 48},
+                            {310, 30}, Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                        slot->Label_Description1->wrap = false;
+                        slot->Label_Description1->overflow = Label::Overflow::Shrink;
                         slot->Label_Description2 =
-                            HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextBody - 6,
-                                        {218, 52}, {170, 30}, Palette::textMuted, FontWeight::Regular);
+                            HubUi::Text(&root.transform(), "Label_Description2", "", Theme::kTextCaption,
+                                        {218, 55}, {170, 20}, Palette::textMuted, FontWeight::Regular);
+                        slot->Label_Description2->wrap = false;
+                        slot->Label_Description2->overflow = Label::Overflow::Shrink;
                     }};
 }
 
@@ -386,7 +404,7 @@ void ShopPopup::PurchaseGemPack(int productIndex) {
         return;
     }
     platform::Platform::Current().store().Purchase(
-        row->aosid, [](const platform::StoreTransaction& t) { GrantStorePurchase(t); },
+        row->aosid, [](const platform::StoreTransaction& t) { return GrantStorePurchase(t); },
         [](const std::string& product, const std::string& reason) {
             Log::Info("Purchase of " + product + " not completed: " + reason);
             FailGemPurchase();
@@ -397,20 +415,60 @@ void ShopPopup::FailGemPurchase() {
     Splash("warning_purchasefail");
 }
 
-void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
+// Tells the player that a paid purchase is kept and waits for a later start: once, while the notice is up.
+void ShopPopup::TellPurchaseWaiting() {
+    MainScene* hub = MainScene::Instance();
+    if (!hub) return;
+    const std::string text = LocManager::Instance()->Translate("phrase_purchasewaiting");
+    if (GameObject* up = FindGameObject("RewardFrame_Small(Clone)"))
+        if (auto* frame = up->GetComponent<RewardFrame_Small>();
+            frame && frame->Label_Name && frame->Label_Name->text == text)
+            return;
+    RewardNotice::ShowSmall(*hub, "phrase_purchasewaiting", {});
+    // The small frame's body holds the explanation where its rewards would be.
+    GameObject* up = FindGameObject("RewardFrame_Small(Clone)");
+    auto* frame = up ? up->GetComponent<RewardFrame_Small>() : nullptr;
+    if (!frame || !frame->RewardSlot) return;
+    Label* detail = HubUi::Text(&frame->RewardSlot->transform(), "Label_Detail",
+                                LocManager::Instance()->Translate("phrase_purchasewaiting_detail"),
+                                Theme::kTextBody, {}, {480, 190}, Palette::text, FontWeight::Regular);
+    detail->overflow = Label::Overflow::Shrink;
+}
+
+// The receipt check comes first: a purchase whose gems reached the server in an earlier run (the app
+// stopped before the ledger was marked) is only marked now. The gems are saved with the purchase's
+// receipt, so the server keeps both or neither and never takes the same purchase twice.
+bool ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
     UserData* user = UserData::Instance();
     DesignData* design = DesignData::Instance();
     const DesignTables* t = design ? design->tables() : nullptr;
     std::optional<int> row = t ? ShopRule::GemRowOfProduct(*t, transaction.productId) : std::nullopt;
-    if (!user || !row) {
-        Log::Error("Purchase " + transaction.transactionId + " of " + transaction.productId +
-                   " has no gem pack");
-        return;
+    const std::string what = "Purchase " + transaction.transactionId + " of " + transaction.productId;
+    if (!user || !row || user->serverRowInDate().empty() || !platform::Platform::HasCurrent()) {
+        Log::Error(what + " cannot be granted now (" +
+                   (row ? "the player's row is not loaded" : "no gem pack of the shop sells it") +
+                   "); it waits for a later start");
+        TellPurchaseWaiting();
+        return false;
+    }
+    platform::BackendResult check =
+        platform::Platform::Current().backend().CheckPurchaseGranted(transaction.transactionId);
+    if (!check.IsSuccess()) {
+        Log::Error(what + " cannot be checked now; it waits for a later start: " + check.ToString());
+        TellPurchaseWaiting();
+        return false;
+    }
+    if (check.GetJson().value("granted", false)) {
+        Log::Info(what + " was granted before");
+        return true;
     }
     ShopPurchase granted = ShopRule::GrantGemPack(*user, *t, *row);
-    if (!granted.ok()) return;
-    Log::Info("Purchase " + transaction.transactionId + " granted: " + std::to_string(granted.gem) + " gems");
-    user->UpdateServerData(granted.changed);
+    if (!granted.ok()) {
+        TellPurchaseWaiting();
+        return false;
+    }
+    Log::Info(what + " granted: " + std::to_string(granted.gem) + " gems");
+    user->UpdateServerData(granted.changed, transaction.transactionId);
     AnalyticsManager::ReportGemGet(granted.gem);
     HubHooks::Rechecks();
     if (MainScene* hub = MainScene::Instance()) {
@@ -420,6 +478,7 @@ void ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction
         entry.count = std::to_string(granted.gem);
         RewardNotice::ShowSmall(*hub, "phrase_purchasecomplete", {entry});
     }
+    return true;
 }
 
 namespace {
@@ -428,7 +487,7 @@ Button* Tab(Transform* parent, const std::string& name, const std::string& term,
             std::function<void()> click) {
     Button* b = UiFactory::CreateTextButton(parent, name, LocManager::Instance()->Translate(term), {210, 80},
                                             Palette::panelLight, std::move(click));
-    b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -470});
+    b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -440});
     return b;
 }
 

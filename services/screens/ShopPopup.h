@@ -7,8 +7,9 @@
 // saves what changed and shows the notices.
 //
 // A completed store purchase is granted by `GrantStorePurchase`, which is also the store's handler of
-// purchases that completed in an earlier run and were never granted: the store's ledger hands each
-// transaction to it exactly once.
+// purchases that completed in an earlier run and were never granted. It answers whether it granted: a
+// purchase of a product the shop no longer sells (or one that cannot be checked with the server now)
+// stays in the store's ledger for the next start, and the player is told that a purchase is waiting.
 #pragma once
 
 #include <vector>
@@ -54,8 +55,9 @@ public:
     // The gem row's store button.
     void PurchaseGemPack(int productIndex);
     static void FailGemPurchase();
-    // Grants a completed store purchase of a gem pack (now or from an earlier run).
-    static void GrantStorePurchase(const platform::StoreTransaction& transaction);
+    // Grants a completed store purchase of a gem pack (now or from an earlier run); false when it waits.
+    static bool GrantStorePurchase(const platform::StoreTransaction& transaction);
+    static void TellPurchaseWaiting();
 
     // The shop as a hub object under `parent`, hidden.
     static engine::GameObject* Create(engine::Transform* parent);

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "common/SaveRefusedNotice.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -195,7 +196,8 @@ TEST(StartupFailure, ARefusedSaveOfAnEarlierRunIsShown) {
     std::string text;
     for (Label* l : shown->GetComponentsInChildren<Label>()) text += l->text + "|";
     EXPECT_NE(text.find(LocManager::Instance()->Translate("warning_savefailed")), std::string::npos) << text;
-    EXPECT_NE(text.find("gold gem"), std::string::npos) << text;
+    EXPECT_NE(text.find(SaveRefusedNotice::InPlayersWords("gold gem")), std::string::npos) << text;
+    EXPECT_EQ(text.find("gold gem"), std::string::npos) << "the record's field names show: " << text;
     EXPECT_EQ(platform::Platform::Current().backend().OutboxCount(), 0u)
         << "refused for good: not sent again";
 }

@@ -52,9 +52,8 @@ TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
 
     // The queued form answers through its callback, only in the poll.
     std::vector<int> codes;
-    client->AuthorizeFederationQueued(TokenFor("bob"), "platform", "note", [&](const BackendResult& r) {
-        codes.push_back(r.statusCode());
-    });
+    client->AuthorizeFederationQueued(TokenFor("bob"), "platform", "note",
+                                      [&](const BackendResult& r) { codes.push_back(r.statusCode()); });
     EXPECT_TRUE(codes.empty());
     client->Poll();
     EXPECT_EQ(codes, std::vector<int>{201});
@@ -62,8 +61,8 @@ TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
     // A token with the right subject but another secret is refused; malformed tokens are bad parameters.
     std::string forged = "alice." + std::string(32, 'a');
     EXPECT_EQ(client->AuthorizeFederation(forged, "platform", "").statusCode(), 401);
-    for (const std::string& bad : {std::string(""), std::string("alice"), std::string("a'b." + std::string(32, '0')),
-                                   std::string("alice.XYZ")})
+    for (const std::string& bad : {std::string(""), std::string("alice"),
+                                   std::string("a'b." + std::string(32, '0')), std::string("alice.XYZ")})
         EXPECT_EQ(client->AuthorizeFederation(bad, "platform", "").statusCode(), 400) << bad;
 
     client->DeleteGuestInfo();
@@ -89,8 +88,10 @@ TEST_F(BackendTest, StoredTokenDigestsFromEarlierVersionsStillSignIn) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
     for (const Member& m : members) {
-        std::string sql = std::string("INSERT INTO accounts (federation_type, subject, token_hash, created) VALUES "
-                                      "('platform', '") + m.subject + "', '" + m.storedDigest + "', 'then')";
+        std::string sql = std::string(
+                              "INSERT INTO accounts (federation_type, subject, token_hash, created) VALUES "
+                              "('platform', '") +
+                          m.subject + "', '" + m.storedDigest + "', 'then')";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << m.subject;
     }
     sqlite3_close(db);
@@ -100,7 +101,9 @@ TEST_F(BackendTest, StoredTokenDigestsFromEarlierVersionsStillSignIn) {
     otherSecret.back() = 'e';
     EXPECT_EQ(client->AuthorizeFederation("old." + otherSecret, "platform", "").statusCode(), 401);
     for (const char* damaged : {"short", "nothex", "empty"})
-        EXPECT_EQ(client->AuthorizeFederation(std::string(damaged) + "." + secret, "platform", "").statusCode(), 401)
+        EXPECT_EQ(
+            client->AuthorizeFederation(std::string(damaged) + "." + secret, "platform", "").statusCode(),
+            401)
             << damaged;
 }
 
@@ -139,8 +142,12 @@ TEST_F(BackendTest, RowsComeInTheRowFormWithServerDefaults) {
 TEST_F(BackendTest, UpdatesKeepNumbersAndTextsExactly) {
     std::string inDate = SignInWithRow(*client, "alice");
     BackendParams p;
-    p.Add("SaveCount", 3).Add("Gold", 12345678901.0).Add("Gem", 50).Add("ArtifactInventory", "5,7,7")
-        .Add("InvestLastTime", ",,,").Add("ActionPointLastTime", "05/01/2024 PM 01:02:03");
+    p.Add("SaveCount", 3)
+        .Add("Gold", 12345678901.0)
+        .Add("Gem", 50)
+        .Add("ArtifactInventory", "5,7,7")
+        .Add("InvestLastTime", ",,,")
+        .Add("ActionPointLastTime", "05/01/2024 PM 01:02:03");
     int answers = 0;
     client->UpdateQueued("User", inDate, p, [&](const BackendResult& r) {
         EXPECT_EQ(r.statusCode(), 204) << r.ToString();
@@ -174,8 +181,10 @@ struct ValueCase {
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.column << " = ";
-    if (auto* i = std::get_if<int64_t>(&c.value)) *os << *i;
-    else if (auto* d = std::get_if<double>(&c.value)) *os << *d;
+    if (auto* i = std::get_if<int64_t>(&c.value))
+        *os << *i;
+    else if (auto* d = std::get_if<double>(&c.value))
+        *os << *d;
     else {
         const std::string& s = std::get<std::string>(c.value);
         *os << '"' << (s.size() > 40 ? s.substr(0, 40) + "..." : s) << "\" (" << s.size() << " bytes)";
@@ -237,12 +246,14 @@ TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
             continue;
         }
         EXPECT_EQ(r.statusCode(), 400);
-        EXPECT_NE(r.GetMessage().find(std::string("column ") + c.column), std::string::npos) << r.GetMessage();
+        EXPECT_NE(r.GetMessage().find(std::string("column ") + c.column), std::string::npos)
+            << r.GetMessage();
         EXPECT_EQ(OwnRow(), before);
         // The same value is refused by the insert of a new row and by a ranking score.
         EXPECT_EQ(client->server().InsertRow(client->gamerId() + 1000, "User", p).statusCode(), 400);
         EXPECT_EQ(client->server()
-                      .UpdateRanking(client->gamerId(), kRankingId, "User", inDate, BackendParams(p).Add("MaxStage", 2))
+                      .UpdateRanking(client->gamerId(), kRankingId, "User", inDate,
+                                     BackendParams(p).Add("MaxStage", 2))
                       .statusCode(),
                   400);
     }
@@ -252,8 +263,9 @@ TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
     std::string inDate = SignInWithRow(*client, "alice");
     std::vector<std::string> order;
     for (int i = 1; i <= 5; ++i)
-        client->UpdateQueued("User", inDate, BackendParams().Add("Gem", i),
-                             [&order, i](const BackendResult&) { order.push_back("update" + std::to_string(i)); });
+        client->UpdateQueued(
+            "User", inDate, BackendParams().Add("Gem", i),
+            [&order, i](const BackendResult&) { order.push_back("update" + std::to_string(i)); });
     client->GetNoticesQueued(5, [&](const BackendResult&) { order.push_back("notices"); });
     client->GetLatestVersionAsync([&](const BackendResult& r) {
         order.push_back("version");
@@ -269,8 +281,8 @@ TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
         client->GetMyDataQueued("User", {}, 1, [&](const BackendResult&) { order.push_back("second read"); });
     });
     client->Poll();
-    EXPECT_EQ(order, (std::vector<std::string>{"version", "update1", "update2", "update3", "update4", "update5",
-                                               "notices", "read"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"version", "update1", "update2", "update3", "update4",
+                                               "update5", "notices", "read"}));
     EXPECT_EQ(client->QueuedCount(), 1u);
     client->Poll();
     EXPECT_EQ(order.back(), "second read");
@@ -279,7 +291,8 @@ TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
 TEST_F(BackendTest, BlockingCallsNeitherRunNorWaitForTheQueue) {
     std::string inDate = SignInWithRow(*client, "alice");
     bool answered = false;
-    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 99), [&](const BackendResult&) { answered = true; });
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 99),
+                         [&](const BackendResult&) { answered = true; });
     client->UpdateRankingQueued(kRankingId, "User", inDate, BackendParams().Add("MaxStage", 7), {});
 
     EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
@@ -301,7 +314,8 @@ TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     engine::Log::SetQuiet(true);  // some 400 retry warnings
     std::mt19937 rng(1234);
     // Passing faults, and faults of a file that stays broken until it is mended (read-only, a damaged page).
-    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CORRUPT};
+    const int codes[] = {SQLITE_BUSY,  SQLITE_LOCKED,   SQLITE_FULL,
+                         SQLITE_IOERR, SQLITE_READONLY, SQLITE_CORRUPT};
     int injected = 0;
     client->server().SetWriteFaultInjector([&] {
         if (std::uniform_int_distribution<int>(0, 99)(rng) >= 30) return 0;
@@ -313,7 +327,9 @@ TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     std::vector<int> answered;
     for (int i = 1; i <= kUpdates; ++i) {
         BackendParams p;
-        p.Add("SaveCount", i).Add("Gold", i * 1.5).Add("SkillUse", std::to_string(i) + "," + std::to_string(i));
+        p.Add("SaveCount", i)
+            .Add("Gold", i * 1.5)
+            .Add("SkillUse", std::to_string(i) + "," + std::to_string(i));
         client->UpdateQueued("User", inDate, p, [&answered, i](const BackendResult& r) {
             EXPECT_EQ(r.statusCode(), 204) << r.ToString();
             answered.push_back(i);
@@ -338,9 +354,8 @@ TEST_F(BackendTest, AFailingHeadHoldsBackLaterCallsUntilItsRetry) {
     int failuresLeft = 2;
     client->server().SetWriteFaultInjector([&] { return failuresLeft-- > 0 ? SQLITE_BUSY : 0; });
     std::vector<std::string> order;
-    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), [&](const BackendResult& r) {
-        order.push_back("first " + r.GetStatusCode());
-    });
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1),
+                         [&](const BackendResult& r) { order.push_back("first " + r.GetStatusCode()); });
     client->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
         order.push_back("read " + r.GetJson()["rows"][0]["Gem"]["N"].get<std::string>());
     });
@@ -366,8 +381,8 @@ TEST_F(BackendTest, RefusedCallsAreAnsweredAsFailuresAndNotRetried) {
 
 TEST_F(BackendTest, UnknownAndInjectionShapedColumnNamesAreRefused) {
     std::string inDate = SignInWithRow(*client, "alice");
-    for (const char* column :
-         {"gold", "GOLD", "owner", "inDate", "Gold\" = 0 --", "Gold = 1; DROP TABLE \"User\"; --", "", "Gem,Gold"}) {
+    for (const char* column : {"gold", "GOLD", "owner", "inDate", "Gold\" = 0 --",
+                               "Gold = 1; DROP TABLE \"User\"; --", "", "Gem,Gold"}) {
         EXPECT_EQ(client->Update("User", inDate, BackendParams().Add(column, 5)).statusCode(), 400) << column;
         EXPECT_EQ(client->GetMyData("User", BackendParams().Add(column, 5), 1).statusCode(), 400) << column;
         EXPECT_EQ(client->Insert("User", BackendParams().Add(column, 5)).statusCode(), 400) << column;
@@ -381,14 +396,19 @@ TEST_F(BackendTest, UnknownAndInjectionShapedColumnNamesAreRefused) {
     EXPECT_EQ(client->Update("User", inDate, BackendParams().Add("SkillUse", sqlText)).statusCode(), 400);
     ASSERT_TRUE(client->Update("User", inDate, BackendParams().Add("SkillUse", "3,5")).IsSuccess());
     EXPECT_EQ(OwnRow()["SkillUse"]["S"], "3,5");
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "3,5"), 1).GetJson()["rows"].size(), 1u);
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(), 0u);
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "' OR '1'='1"), 1).GetJson()["rows"].size(), 0u);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "3,5"), 1).GetJson()["rows"].size(),
+              1u);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(),
+              0u);
+    EXPECT_EQ(
+        client->GetMyData("User", BackendParams().Add("SkillUse", "' OR '1'='1"), 1).GetJson()["rows"].size(),
+        0u);
 }
 
 TEST_F(BackendTest, AnotherAccountsRowIsNeitherReadNorWritten) {
     std::string aliceRow = SignInWithRow(*client, "alice");
-    ASSERT_TRUE(client->Update("User", aliceRow, BackendParams().Add("Gem", 10).Add("MaxStage", 4)).IsSuccess());
+    ASSERT_TRUE(
+        client->Update("User", aliceRow, BackendParams().Add("Gem", 10).Add("MaxStage", 4)).IsSuccess());
 
     std::string bobRow = SignInWithRow(*client, "bob");
     ASSERT_NE(aliceRow, bobRow);
@@ -416,15 +436,18 @@ TEST_F(BackendTest, TheSchemaHoldsOneRowPerAccount) {
     SignInWithRow(*client, "alice");
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
-    int rc = sqlite3_exec(db, "INSERT INTO \"User\" (inDate, owner) SELECT 'second', owner FROM \"User\" LIMIT 1",
-                          nullptr, nullptr, nullptr);
+    int rc =
+        sqlite3_exec(db, "INSERT INTO \"User\" (inDate, owner) SELECT 'second', owner FROM \"User\" LIMIT 1",
+                     nullptr, nullptr, nullptr);
     EXPECT_EQ(rc & 0xff, SQLITE_CONSTRAINT);
     sqlite3_close(db);
 }
 
 TEST_F(BackendTest, NoticesAreTheLatestFiveNewestFirst) {
     for (int i = 1; i <= 7; ++i)
-        ASSERT_TRUE(client->server().PostNotice("title " + std::to_string(i), "body " + std::to_string(i)).IsSuccess());
+        ASSERT_TRUE(client->server()
+                        .PostNotice("title " + std::to_string(i), "body " + std::to_string(i))
+                        .IsSuccess());
     json notices;
     client->GetNoticesQueued(5, [&](const BackendResult& r) { notices = r.GetJson(); });
     client->Poll();
@@ -492,6 +515,15 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
     client->CreateNicknameQueued("Hero", [&](const BackendResult& r) { code = r.statusCode(); });
     client->Poll();
     EXPECT_EQ(code, 409);
+    client->CreateNicknameQueued("hERO", [&](const BackendResult& r) { code = r.statusCode(); });
+    client->Poll();
+    EXPECT_EQ(code, 409);
+    // An account may take its own name again in other capitals.
+    client->AuthorizeFederation(TokenFor("alice"), "platform", "");
+    client->CreateNicknameQueued("HERO", [&](const BackendResult& r) { code = r.statusCode(); });
+    client->Poll();
+    EXPECT_EQ(code, 204);
+    SignInWithRow(*client, "bob");
 
     struct Case {
         std::string name;
@@ -501,31 +533,49 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
         {"", 400},
         {std::string(16, 'a'), 204},
         {std::string(17, 'a'), 400},
-        {"\xEC\x95\x88\xEB\x85\x95", 204},                 // two Korean syllables
-        {std::string(16 * 3 / 3, 'x'), 409},               // taken below
+        {"Az09", 204},
+        {std::string(16 * 3 / 3, 'x'), 409},  // taken below
+        {std::string(16, 'X'), 409},          // the same name in other capitals
+        {"hero", 409},
+        {"HERO", 409},
+        {"Guest", 400},  // the name of a player without one, in any capitals
+        {"guest", 400},
+        {"GUEST", 400},
+        {"Guest1", 204},
+        // Only A-Z, a-z and 0-9, as the game's own check: a space, an underscore, Korean letters...
+        {"He ro", 400},
+        {"He_ro", 400},
+        {"\xEC\x95\x88\xEB\x85\x95", 400},  // two Korean syllables
+        {"Robert'); --", 400},
+        {"x\" OR \"1\"=\"1", 400},
+        {"%", 400},
         {"tab\there", 400},
         {"new\nline", 400},
         {std::string("nul\0byte", 8), 400},
         {"del\x7f", 400},
-        {"\xC2\x85next", 400},                             // C1 control
-        {"\xFF\xFE", 400},                                 // not UTF-8
-        {"\xC0\xAF", 400},                                 // overlong
-        {"\xED\xA0\x80", 400},                             // an encoded surrogate
-        {"Robert'); --", 204},
-        {"x\" OR \"1\"=\"1", 204},
+        {"\xC2\x85next", 400},  // C1 control
+        {"\xFF\xFE", 400},      // not UTF-8
+        {"\xC0\xAF", 400},      // overlong
+        {"\xED\xA0\x80", 400},  // an encoded surrogate
         // Names that show nothing, or look like another name.
         {" ", 400},
         {std::string(16, ' '), 400},
-        {"\xE3\x80\x80", 400},                             // an ideographic space alone
+        {"\xE3\x80\x80", 400},  // an ideographic space alone
         {" Hero", 400},
         {"Hero ", 400},
-        {"\xE3\x80\x80Hero", 400},                         // a leading ideographic space
-        {"He ro", 204},                                     // a space inside is a character like any other
-        {"\xE2\x80\x8B", 400},                             // U+200B zero-width space
+        {"\xE3\x85\xA4", 400},  // U+3164 Hangul filler
+        {"Hero\xE3\x85\xA4", 400},
+        {"\xE2\xA0\x80", 400},        // U+2800 blank Braille pattern
+        {"\xD0\x9D\xD0\xB5ro", 400},  // Cyrillic En and ie: "Hero" to the eye
+        {"\xCE\x97"
+         "ero",
+         400},                                                      // Greek Eta
+        {"\xEF\xBC\xA8\xEF\xBD\x85\xEF\xBD\x92\xEF\xBD\x8F", 400},  // full-width "Hero"
+        {"\xE2\x80\x8B", 400},                                      // U+200B zero-width space
         {"He\xE2\x80\x8Bro", 400},
-        {"\xE2\x80\xAEoreH", 400},                         // U+202E right-to-left override
-        {"\xEF\xBB\xBFHero", 400},                         // U+FEFF byte-order mark
-        {"Hero\xE2\x81\xA0", 400},                         // U+2060 word joiner
+        {"\xE2\x80\xAEoreH", 400},  // U+202E right-to-left override
+        {"\xEF\xBB\xBFHero", 400},  // U+FEFF byte-order mark
+        {"Hero\xE2\x81\xA0", 400},  // U+2060 word joiner
     };
     ASSERT_TRUE(client->server().CreateNickname(client->gamerId(), std::string(16, 'x')).IsSuccess());
     for (const Case& c : cases) {
@@ -539,33 +589,37 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
     }
 }
 
-// "é" composed (U+00E9) and decomposed (e + U+0301), and the Hangul syllable "한" against its jamo.
-TEST_F(BackendTest, NicknamesAreComparedAndKeptInNormalFormC) {
-    const std::string composed = "Caf\xC3\xA9", decomposed = "Cafe\xCC\x81";
-    const std::string hangul = "\xED\x95\x9C", jamo = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB";
-    std::string aliceRow = SignInWithRow(*client, "alice");
-    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), decomposed).statusCode(), 204);
-    SignInWithRow(*client, "bob");
-    EXPECT_EQ(client->CheckNicknameDuplication(composed).statusCode(), 409);
-    EXPECT_EQ(client->CheckNicknameDuplication(decomposed).statusCode(), 409);
-    EXPECT_EQ(client->server().CreateNickname(client->gamerId(), composed).statusCode(), 409);
-    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), jamo).statusCode(), 204);
-    EXPECT_EQ(client->CheckNicknameDuplication(hangul).statusCode(), 409);
+// Sets a nickname the way an account made before the character rule holds it.
+void KeepOldNickname(const std::string& dbPath, int64_t gamerId, const std::string& name) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dbPath.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "UPDATE accounts SET nickname = ? WHERE gamer_id = ?", -1, &st, nullptr),
+              SQLITE_OK);
+    sqlite3_bind_text(st, 1, name.data(), int(name.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(st, 2, gamerId);
+    EXPECT_EQ(sqlite3_step(st), SQLITE_DONE);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
 
-    // The length counts characters of the composed form: sixteen decomposed "é" are sixteen characters.
+// Spellings that compose to one name are all refused as new names by the character rule, whatever their
+// length in bytes, and a name kept from before the rule ("Café", in normal form C) still blocks its other
+// spellings and shows in the ranking as kept.
+TEST_F(BackendTest, NamesOutsideTheRuleAreRefusedInEverySpelling) {
+    const std::string composed = "Caf\xC3\xA9", decomposed = "Cafe\xCC\x81";
+    const std::string jamo = "\xE1\x84\x92\xE1\x85\xA1\xE1\x86\xAB";
     std::string sixteen;
     for (int i = 0; i < 16; ++i) sixteen += "e\xCC\x81";
-    EXPECT_EQ(client->CheckNicknameDuplication(sixteen).statusCode(), 204);
-    EXPECT_EQ(client->CheckNicknameDuplication(sixteen + "e").statusCode(), 400);
-    std::string sixteenJamo;
-    for (int i = 0; i < 16; ++i) sixteenJamo += jamo;  // 144 bytes, sixteen syllables once composed
-    EXPECT_EQ(client->CheckNicknameDuplication(sixteenJamo).statusCode(), 204);
-    EXPECT_EQ(client->CheckNicknameDuplication(std::string(50u << 20, 'a')).statusCode(), 400);
-
-    // The ranking shows the kept (composed) form.
-    client->AuthorizeFederation(TokenFor("alice"), "platform", "");
+    for (const std::string& name : {composed, decomposed, jamo, sixteen, std::string(50u << 20, 'a')}) {
+        EXPECT_EQ(client->CheckNicknameDuplication(name).statusCode(), 400) << name.substr(0, 40);
+        EXPECT_EQ(client->server().CreateNickname(client->gamerId(), name).statusCode(), 400);
+    }
+    std::string aliceRow = SignInWithRow(*client, "alice");
+    KeepOldNickname(dir.File("backend.sqlite3"), client->gamerId(), composed);
     ASSERT_TRUE(client->server()
-                    .UpdateRanking(client->gamerId(), kRankingId, "User", aliceRow, BackendParams().Add("MaxStage", 3))
+                    .UpdateRanking(client->gamerId(), kRankingId, "User", aliceRow,
+                                   BackendParams().Add("MaxStage", 3))
                     .IsSuccess());
     EXPECT_EQ(client->GetRankList(kRankingId, 10).GetJson()["rows"][0]["nickname"]["S"], composed);
 }
@@ -573,7 +627,9 @@ TEST_F(BackendTest, NicknamesAreComparedAndKeptInNormalFormC) {
 // The row's NickName carries the account's nickname and changes only through the nickname call.
 TEST_F(BackendTest, TheRowsNicknameTakesOnlyTheAccountsNickname) {
     std::string row = SignInWithRow(*client, "alice");
-    auto nick = [&](const std::string& v) { return client->Update("User", row, BackendParams().Add("NickName", v)); };
+    auto nick = [&](const std::string& v) {
+        return client->Update("User", row, BackendParams().Add("NickName", v));
+    };
     EXPECT_EQ(nick("").statusCode(), 204);  // a new row saves its empty nickname
     BackendResult refused = nick("Hero");
     EXPECT_EQ(refused.statusCode(), 400);
@@ -581,35 +637,80 @@ TEST_F(BackendTest, TheRowsNicknameTakesOnlyTheAccountsNickname) {
     EXPECT_EQ(nick(" ").statusCode(), 400);
     EXPECT_EQ(OwnRow()["NickName"]["S"], "");
 
-    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), "Caf\xC3\xA9").statusCode(), 204);
-    EXPECT_EQ(nick("Hero").statusCode(), 400);
+    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), "Hero").statusCode(), 204);
+    EXPECT_EQ(nick("Other").statusCode(), 400);
     EXPECT_EQ(nick("").statusCode(), 400);
-    // The other spelling of the account's name is taken, and the row keeps the account's spelling.
+    EXPECT_EQ(nick("Hero").statusCode(), 204);
+    EXPECT_EQ(OwnRow()["NickName"]["S"], "Hero");
+    // A refused nickname refuses the whole save: nothing else of it is written.
+    EXPECT_EQ(
+        client->Update("User", row, BackendParams().Add("Gem", 7).Add("NickName", "Other")).statusCode(),
+        400);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
+
+    // A name kept from before the character rule still saves with the row, in either spelling, and the row
+    // keeps the account's spelling.
+    KeepOldNickname(dir.File("backend.sqlite3"), client->gamerId(), "Caf\xC3\xA9");
     EXPECT_EQ(nick("Cafe\xCC\x81").statusCode(), 204);
     EXPECT_EQ(OwnRow()["NickName"]["S"], "Caf\xC3\xA9");
-    // A refused nickname refuses the whole save: nothing else of it is written.
-    EXPECT_EQ(client->Update("User", row, BackendParams().Add("Gem", 7).Add("NickName", "Other")).statusCode(), 400);
-    EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
 }
 
-TEST_F(BackendTest, InjectionShapedNicknamesAreStoredLiterally) {
-    const std::string names[] = {"Robert'); --", "x\" OR \"1\"=\"1", "'; DELETE --", "%_\\*"};
-    int i = 0;
+// Names shaped like SQL are refused by the character rule before any statement sees them; a name the
+// rule allows matches only itself (no pattern matching in the comparison).
+TEST_F(BackendTest, InjectionShapedNicknamesAreRefusedAndMatchNothing) {
+    const std::string names[] = {"Robert'); --", "x\" OR \"1\"=\"1", "'; DELETE --", "%_\\*", "%"};
+    std::string row = SignInWithRow(*client, "alice");
     for (const std::string& name : names) {
-        std::string row = SignInWithRow(*client, "n" + std::to_string(i));
         int code = 0;
         client->CreateNicknameQueued(name, [&](const BackendResult& r) { code = r.statusCode(); });
-        client->UpdateRankingQueued(kRankingId, "User", row, BackendParams().Add("MaxStage", 10 - i), {});
         client->Poll();
-        EXPECT_EQ(code, 204) << name;
-        EXPECT_EQ(client->CheckNicknameDuplication(name).statusCode(), 409) << name;
-        ++i;
+        EXPECT_EQ(code, 400) << name;
+        EXPECT_EQ(client->CheckNicknameDuplication(name).statusCode(), 400) << name;
     }
-    json list = client->GetRankList(kRankingId, 100).GetJson();
-    ASSERT_EQ(list["rows"].size(), 4u);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(list["rows"][k]["nickname"]["S"], names[k]);
-    // A LIKE-shaped name matches only itself.
-    EXPECT_EQ(client->CheckNicknameDuplication("%").statusCode(), 204);
+    ASSERT_EQ(client->server().CreateNickname(client->gamerId(), "Ab1").statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication("Ab").statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication("Ab12").statusCode(), 204);
+    EXPECT_EQ(client->CheckNicknameDuplication("aB1").statusCode(), 409);
+}
+
+// The server's receipt check of store purchases: the receipt is kept with the goods in one transaction,
+// a second grant of it is refused whole, and a write that fails or is refused keeps no receipt.
+TEST_F(BackendTest, APurchaseReceiptIsKeptWithItsGoodsAndRefusedASecondTime) {
+    std::string row = SignInWithRow(*client, "alice");
+    auto granted = [&](const std::string& tx) {
+        BackendResult r = client->CheckPurchaseGranted(tx);
+        EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+        return r.GetJson().value("granted", true);
+    };
+    auto grant = [&](BackendParams p, const std::string& tx) {
+        return client->Update("User", row, p.SetReceipt(tx));
+    };
+    EXPECT_FALSE(granted("tx-1"));
+    EXPECT_EQ(grant(BackendParams().Add("Gem", 100), "tx-1").statusCode(), 204);
+    EXPECT_TRUE(granted("tx-1"));
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "100");
+    BackendResult twice = grant(BackendParams().Add("Gem", 200).Add("Gold", 5.0), "tx-1");
+    EXPECT_EQ(twice.statusCode(), 409);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "100");
+    EXPECT_EQ(OwnRow()["Gold"]["N"], "0");
+
+    engine::Log::SetQuiet(true);
+    client->server().SetWriteFaultInjector([] { return SQLITE_FULL; });
+    EXPECT_EQ(grant(BackendParams().Add("Gem", 300), "tx-2").statusCode(), 503);
+    client->server().SetWriteFaultInjector({});
+    engine::Log::SetQuiet(false);
+    EXPECT_FALSE(granted("tx-2"));
+    EXPECT_EQ(grant(BackendParams().Add("Gem", 300).Add("NickName", "Other"), "tx-3").statusCode(), 400);
+    EXPECT_FALSE(granted("tx-3"));
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "100");
+
+    // A receipt is a transaction id text of sane length.
+    EXPECT_EQ(grant(BackendParams().Add("Gem", 1), "").statusCode(), 400);
+    EXPECT_EQ(grant(BackendParams().Add("Gem", 1), std::string(65, 'x')).statusCode(), 400);
+    EXPECT_EQ(client->Update("User", row, BackendParams().Add("Gem", 1).Add(BackendParams::kReceipt, 7))
+                  .statusCode(),
+              400);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "100");
 }
 
 TEST_F(BackendTest, CallsBeforeSignInOrInitialisationAreRefused) {
@@ -731,10 +832,10 @@ TEST_F(OutboxTest, AQueuedSignInSendsTheKeptSavesFirst) {
     }
     auto next = Run();
     std::vector<std::string> order;
-    next->SetResendHandler([&](const std::string&, const BackendResult& r) { order.push_back("kept " + r.GetStatusCode()); });
-    next->AuthorizeFederationQueued(TokenFor("alice"), "platform", "", [&](const BackendResult&) {
-        order.push_back("signed in");
-    });
+    next->SetResendHandler(
+        [&](const std::string&, const BackendResult& r) { order.push_back("kept " + r.GetStatusCode()); });
+    next->AuthorizeFederationQueued(TokenFor("alice"), "platform", "",
+                                    [&](const BackendResult&) { order.push_back("signed in"); });
     next->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
         order.push_back("read " + r.GetJson()["rows"][0]["Gold"]["N"].get<std::string>());
     });
@@ -776,7 +877,10 @@ TEST_F(OutboxTest, RefusedSavesLeaveTheOutboxAndOtherAccountsWait) {
 
 TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
     BackendParams p;
-    p.Add("Gold", 0.1).Add("Big", 1e308).Add("Tiny", 5e-324).Add("Inf", std::numeric_limits<double>::infinity());
+    p.Add("Gold", 0.1)
+        .Add("Big", 1e308)
+        .Add("Tiny", 5e-324)
+        .Add("Inf", std::numeric_limits<double>::infinity());
     p.Add("Neg", -std::numeric_limits<double>::infinity()).Add("Min", std::numeric_limits<int64_t>::min());
     p.Add("Text", "a \"quoted\",\n\xEC\x95\x88").Add("Bytes", std::string("\xff\x00\x80", 3)).Add("", "");
     BackendParams back;
@@ -786,7 +890,8 @@ TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
         EXPECT_EQ(back.entries()[i].column, p.entries()[i].column);
         EXPECT_EQ(back.entries()[i].value, p.entries()[i].value) << p.entries()[i].column;
     }
-    for (const char* bad : {"", "{}", "[1]", "[{\"c\": \"Gem\"}]", "[{\"c\": \"Gem\", \"d\": \"1x\"}]", "[{\"cx\": \"f\", \"i\": 1}]"})
+    for (const char* bad : {"", "{}", "[1]", "[{\"c\": \"Gem\"}]", "[{\"c\": \"Gem\", \"d\": \"1x\"}]",
+                            "[{\"cx\": \"f\", \"i\": 1}]"})
         EXPECT_FALSE(BackendOutbox::Decode(bad, back)) << bad;
 }
 

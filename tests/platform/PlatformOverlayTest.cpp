@@ -96,7 +96,11 @@ TEST_F(OverlayFixture, TheStoreConfirmationBuysOrCancelsThroughItsButtons) {
     std::string failure;
     auto buy = [&] {
         platform.store().Purchase(
-            "gem_pack_small", [&](const StoreTransaction&) { ++grants; },
+            "gem_pack_small",
+            [&](const StoreTransaction&) {
+                ++grants;
+                return true;
+            },
             [&](const std::string&, const std::string& why) { failure = why; });
     };
     buy();

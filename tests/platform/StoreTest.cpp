@@ -32,6 +32,7 @@ TEST_F(StoreFixture, AConfirmedPurchaseIsGrantedOnceAndNeverInsideACall) {
         EXPECT_EQ(t.productId, "gem_pack_small");
         txId = t.transactionId;
         ++grants;
+        return true;
     };
     insideCall = true;
     store.Purchase("gem_pack_small", onComplete, [](const std::string&, const std::string&) { FAIL(); });
@@ -61,7 +62,12 @@ TEST_F(StoreFixture, APurchaseNeverGrantedIsRestoredOnceAfterARestart) {
     {
         Store store;
         Open(store);
-        store.Purchase("gem_pack_small", [](const StoreTransaction&) { FAIL() << "the app stopped first"; }, {});
+        store.Purchase("gem_pack_small",
+                       [](const StoreTransaction&) {
+                           ADD_FAILURE() << "the app stopped first";
+                           return true;
+                       },
+                       {});
         store.Confirm();
         ASSERT_EQ(store.Ungranted().size(), 1u);
         txId = store.Ungranted()[0].transactionId;
@@ -70,11 +76,60 @@ TEST_F(StoreFixture, APurchaseNeverGrantedIsRestoredOnceAfterARestart) {
     for (int run = 0; run < 2; ++run) {
         Store store;
         Open(store);
-        store.SetRestoreHandler([&](const StoreTransaction& t) { restored.push_back(t.transactionId); });
+        store.SetRestoreHandler([&](const StoreTransaction& t) {
+            restored.push_back(t.transactionId);
+            return true;
+        });
         store.Tick();
         store.Tick();
     }
     EXPECT_EQ(restored, std::vector<std::string>{txId});
+}
+
+// A handler that cannot grant leaves the purchase as it was: not marked, and handed over again at every
+// start until a handler grants it; a redelivery in the same run is not dropped either.
+TEST_F(StoreFixture, APurchaseTheHandlerDidNotGrantWaitsForALaterStart) {
+    std::string txId;
+    int offers = 0;
+    {
+        Store store;
+        Open(store);
+        store.SetRestoreHandler([&](const StoreTransaction&) {
+            ++offers;
+            return false;
+        });
+        store.Tick();
+        store.Purchase("gem_pack_small",
+                       [&](const StoreTransaction& t) {
+                           txId = t.transactionId;
+                           ++offers;
+                           return false;
+                       },
+                       {});
+        store.Confirm();
+        store.Tick();
+        ASSERT_EQ(offers, 1);
+        EXPECT_FALSE(store.IsGranted(txId));
+        ASSERT_EQ(store.Ungranted().size(), 1u);
+        store.Redeliver(txId);
+        store.Tick();
+        EXPECT_EQ(offers, 2);
+    }
+    std::vector<bool> answers{false, true, true};
+    std::vector<std::string> restored;
+    for (bool grant : answers) {
+        Store store;
+        Open(store);
+        store.SetRestoreHandler([&](const StoreTransaction& t) {
+            restored.push_back(t.transactionId);
+            return grant;
+        });
+        store.Tick();
+        store.Tick();
+        EXPECT_EQ(store.IsGranted(txId), grant);
+    }
+    // Offered at the two starts that needed it, then granted for good.
+    EXPECT_EQ(restored, (std::vector<std::string>{txId, txId}));
 }
 
 TEST_F(StoreFixture, CancelledUnknownAndOverlappingPurchasesFailWithoutAGrant) {
@@ -82,16 +137,22 @@ TEST_F(StoreFixture, CancelledUnknownAndOverlappingPurchasesFailWithoutAGrant) {
     Open(store);
     std::vector<std::string> failures;
     int grants = 0;
-    auto ok = [&](const StoreTransaction&) { ++grants; };
-    auto fail = [&](const std::string& product, const std::string& reason) { failures.push_back(product + ": " + reason); };
+    auto ok = [&](const StoreTransaction&) {
+        ++grants;
+        return true;
+    };
+    auto fail = [&](const std::string& product, const std::string& reason) {
+        failures.push_back(product + ": " + reason);
+    };
     store.Purchase("gem_pack_small", ok, fail);
     store.Purchase("gem_pack_small", ok, fail);  // while the first waits
     store.Purchase("no_such_pack", ok, fail);
     EXPECT_TRUE(failures.empty());
     store.Cancel();
     store.Tick();
-    EXPECT_EQ(failures, (std::vector<std::string>{"gem_pack_small: another purchase is waiting for confirmation",
-                                                  "no_such_pack: unknown product", "gem_pack_small: cancelled"}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"gem_pack_small: another purchase is waiting for confirmation",
+                                        "no_such_pack: unknown product", "gem_pack_small: cancelled"}));
     EXPECT_EQ(grants, 0);
     EXPECT_TRUE(store.Ungranted().empty());
 }

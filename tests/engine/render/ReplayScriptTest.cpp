@@ -57,7 +57,14 @@ TEST(ReplayScript, BadLinesNameTheLine) {
         {"0.5 pointer wheel\n", "replay.txt:1:"},
         {"0.5 pointer wheel 1e9\n", "replay.txt:1:"},
         {"0.5 pointer wheel 1 2\n", "replay.txt:1:"},
+        {"0.5 text\n", "replay.txt:1:"},
+        {"0.5 text    # nothing to type\n", "replay.txt:1:"},
+        {"0.5 key down Left\n0.6 text \xFF\xFE\n", "replay.txt:2:"},  // not UTF-8
+        {"0.5 text \xEB\x9F\n", "replay.txt:1:"},                     // a character cut short
+        {"0.5 text \xC0\xAF\n", "replay.txt:1:"},                     // overlong
+        {"0.5 text \xED\xA0\x80\n", "replay.txt:1:"},                 // a surrogate
     };
+    std::string huge = "0.5 text " + std::string(1025, 'a') + "\n";
     for (const auto& c : cases) {
         ReplayScript r;
         std::string error;
@@ -67,6 +74,7 @@ TEST(ReplayScript, BadLinesNameTheLine) {
     }
     ReplayScript r;
     std::string error;
+    EXPECT_FALSE(r.Parse(huge, "replay.txt", error));
     EXPECT_FALSE(r.Load("/nonexistent/replay.txt", error));
     EXPECT_NE(error.find("/nonexistent/replay.txt"), std::string::npos);
     // A folder opens like a file and reads as nothing: it is not taken for an empty replay.
@@ -176,6 +184,77 @@ TEST(ReplayScript, WindowEventsReachTheComponentsThroughTheEventPoll) {
         engine.Step(1.f / 60);
         EXPECT_EQ(ears->heard, (std::vector<std::string>{"focus 0", "focus 1", "pause 1", "pause 0"}));
         EXPECT_FALSE(Input::GetKey("Left")) << "the focus loss let go of the key";
+    }
+    SDL_QuitSubSystem(SDL_INIT_EVENTS);
+}
+
+// Typed text and the input method's composition reach Input through SDL's text events, for one frame
+// each, whatever their script; a replay's "text" line goes the same way (cut into events between
+// characters), and the system's text input is on only while a field asks for it.
+TEST(ReplayScript, TypedTextReachesInputThroughTheTextEvents) {
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    {
+        Engine engine;
+        const std::string korean =
+            "\xEB\x9F\xAC\xEB\x84\x88 \xEB\x8B\xAC\xEB\xA6\xAC\xEA\xB8\xB0";  // "러너 달리기"
+        ReplayScript r;
+        std::string error;
+        ASSERT_TRUE(r.Parse("0.1 text " + korean + "   # a name\n0.2 text Run_1 x\n", "text.txt", error))
+            << error;
+        ASSERT_EQ(r.events().size(), 2u);
+        EXPECT_EQ(r.events()[0].kind, ReplayScript::Kind::Text);
+        EXPECT_EQ(r.events()[0].key, korean);
+        EXPECT_EQ(r.events()[1].key, "Run_1 x");
+
+        Input::StartTextInput();
+        EXPECT_TRUE(SdlEvents::PollAll(engine));
+        EXPECT_TRUE(SDL_IsTextInputActive());
+        r.FeedUntil(0.1);
+        EXPECT_TRUE(SdlEvents::PollAll(engine));
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::typedText(), korean);
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::typedText(), "") << "one frame only";
+
+        // A text longer than one event is cut between characters, never inside one.
+        std::string many;
+        for (int i = 0; i < 12; ++i) many += "\xEB\x8B\xAC";  // 36 bytes
+        many = "ab" + many;
+        ASSERT_TRUE(r.Parse("0 text " + many + "\n", "t", error)) << error;
+        r.FeedUntil(0);
+        EXPECT_TRUE(SdlEvents::PollAll(engine));
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::typedText(), many);
+
+        SDL_Event ev{};
+        ev.type = SDL_TEXTEDITING;
+        std::string composing = "\xE3\x84\xB9";  // ㄹ, still being composed
+        std::copy(composing.begin(), composing.end(), ev.edit.text);
+        SdlEvents::Feed(engine, ev);
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::composition(), composing);
+        EXPECT_EQ(Input::typedText(), "");
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::composition(), composing) << "the composition stands until it changes";
+        SDL_Event typed{};
+        typed.type = SDL_TEXTINPUT;
+        std::string bad = "\xEB\x9F";  // half a character: dropped
+        std::copy(bad.begin(), bad.end(), typed.text.text);
+        SdlEvents::Feed(engine, typed);
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::typedText(), "");
+        std::string done = "\xEB\x9F\xAC";
+        std::fill(std::begin(typed.text.text), std::end(typed.text.text), '\0');
+        std::copy(done.begin(), done.end(), typed.text.text);
+        SdlEvents::Feed(engine, typed);
+        engine.Step(1.f / 60);
+        EXPECT_EQ(Input::typedText(), done);
+        EXPECT_EQ(Input::composition(), "") << "a committed text ends the composition";
+
+        Input::StopTextInput();
+        EXPECT_TRUE(SdlEvents::PollAll(engine));
+        EXPECT_FALSE(SDL_IsTextInputActive());
     }
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "common/MessageTemplates.h"
+#include "common/SaveRefusedNotice.h"
 #include "common/SplashMessage.h"
 #include "common/SplashMessage_Outgame.h"
 #include "common/SplashMessage_Outgame_Info.h"
+#include "core/LocManager.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -64,7 +66,8 @@ TEST(SplashMessageTest, AttackDamageChangeShowsTheChangeInColour) {
         {100.f, 0.6f, "100 <color=#00FF0D>(+0)</color>"},
         {100.f, 0.f, "100 <color=#00FF0D>(+0)</color>"},
     };
-    for (const Case& c : cases) EXPECT_EQ(MessageTemplates::AttackDamageChangeText(c.attack, c.change), c.text);
+    for (const Case& c : cases)
+        EXPECT_EQ(MessageTemplates::AttackDamageChangeText(c.attack, c.change), c.text);
 
     Engine e;
     GameObject* msg = Instantiate(MessageTemplates::SplashMessage_AttackDamageChange());
@@ -74,4 +77,36 @@ TEST(SplashMessageTest, AttackDamageChangeShowsTheChangeInColour) {
     auto runs = label->GetRuns();
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[1].color, Color::FromRGB(0x00FF0D));
+}
+
+// The refused-save notice names what was lost as the player knows it, never the record's field names:
+// each part once, in the order of the fields, the lifetime counters as the play records, in both
+// languages.
+TEST(SaveRefusedNoticeTest, NamesTheLostProgressInThePlayersWords) {
+    Engine e;
+    LocManager* loc = LocManager::Instance();
+    ASSERT_NE(loc, nullptr);
+    struct Case {
+        const char* fields;
+        const char* ko;
+        const char* en;
+    };
+    const Case cases[] = {
+        {"gem gold totalGemSpent", "보석, 골드, 플레이 기록", "Gems, Gold, Play records"},
+        {"saveCount userLevel userExp characterLevel", "레벨과 경험치", "Levels and experience"},
+        {"artifact_Inventory totalGachaCount totalArtifactGetCount artifact_BookList",
+         "아티팩트, 플레이 기록, 도감", "Artifacts, Play records, Collection books"},
+        {"nickName tutorialStatus mysteryField", "닉네임, 튜토리얼 진행, 기타 진행 상황",
+         "Nickname, Tutorial progress, Other progress"},
+        {"", "기타 진행 상황", "Other progress"},
+    };
+    for (const char* language : {"ko", "en"}) {
+        loc->SetLanguageChange(language);
+        for (const Case& c : cases) {
+            const std::string shown = SaveRefusedNotice::InPlayersWords(c.fields);
+            EXPECT_EQ(shown, std::string(language) == "ko" ? c.ko : c.en) << c.fields;
+            EXPECT_EQ(shown.find('_'), std::string::npos) << "a term or field name shows: " << shown;
+        }
+    }
+    loc->SetLanguageChange("ko");
 }

@@ -62,6 +62,20 @@ struct Caller {
 
 }  // namespace
 
+// A loaded ad counts as ready only 5 s (of game time) after its load finished: the watch buttons keep
+// their loading cover until then.
+TEST(AdsManager, ALoadedAdCountsAsReadyFiveSecondsAfterItsLoad) {
+    AdRig rig;
+    rig.Seconds(1.1f);  // the 1 s load is done
+    ASSERT_TRUE(rig.ads->rewardedAd);
+    ASSERT_EQ(rig.ads->rewardedAd->state(), platform::RewardedAd::State::Loaded);
+    EXPECT_FALSE(AdsManager::isAdsLoaded);
+    rig.Seconds(4.7f);  // 5.8 s from the start, 4.8 s after the load
+    EXPECT_FALSE(AdsManager::isAdsLoaded);
+    rig.Seconds(0.4f);  // 5.2 s after the load
+    EXPECT_TRUE(AdsManager::isAdsLoaded);
+}
+
 TEST(AdsManager, RepeatedPressesShowOneAdGrantedOnceAndNoAdIsReadyWhileItShows) {
     AdRig rig;
     rig.Seconds(6.5f);  // 1 s load, then 5 s until it counts as ready
