@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "battle/stage/GameManager.h"
 #include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "common/UserLevelUpPopup.h"
 #include "core/BackButtonManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
 #include "core/StoredTimeText.h"
-#include "hub/Temp_PlayerStats.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -20,7 +20,7 @@
 #include "hub/ActionPointSlot.h"
 #include "hub/MainScene.h"
 #include "hub/StageDetailPopup.h"
-#include "common/UserLevelUpPopup.h"
+#include "hub/Temp_PlayerStats.h"
 #include "platform/Platform.h"
 #include "tests/game/GameHarness.h"
 
@@ -281,7 +281,13 @@ TEST(HubScene, QuickClearWithThreeStarsPaysTheStageAndKeepsThePopupOpen) {
     EXPECT_GE(message.y, 0);
     EXPECT_LE(message.y + message.h, card.y);
 
-    // The back key closes the popup and brings the hub's bars back.
+    // The back key closes the reward notice opened over the popup first, then the popup, which brings the
+    // hub's bars back.
+    ASSERT_NE(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+    BackButtonManager::Instance()->RemoveLastPopup();
+    game.Frames(1);
+    EXPECT_EQ(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+    EXPECT_NE(FindObjectOfType<StageDetailPopup>(), nullptr);
     BackButtonManager::Instance()->RemoveLastPopup();
     game.Frames(1);
     EXPECT_TRUE(Hub()->Top->activeSelf());
@@ -296,7 +302,8 @@ TEST(HubScene, TheLevelBarAndItsPopupAtTheTopLevel) {
     UserData* user = User();
     // A new player at level 1 with no experience, against the experience of level 2.
     const DesignTables& tables = *DesignData::Instance()->tables();
-    EXPECT_EQ(Text(hub->Label_UserLevelExp), "0/" + std::to_string(tables.userLevelTable.dataArray[1].requiredexp));
+    EXPECT_EQ(Text(hub->Label_UserLevelExp),
+              "0/" + std::to_string(tables.userLevelTable.dataArray[1].requiredexp));
     user->userLevel = DesignData::Instance()->maxUserLevel;
     hub->UserLevelInfoUpdate();
     EXPECT_EQ(Text(hub->Label_UserLevelExp), "MAX");

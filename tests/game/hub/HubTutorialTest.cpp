@@ -109,7 +109,187 @@ void OpenHubWithFeatures(GameHarness& game, int level, std::vector<int> pending)
     HubHooks::Run(HubHooks::MenuUnlockChecker);
 }
 
+// The popup's own button found by its path, pressed as a player would.
+void PressIn(GameHarness& game, const char* popup, const char* path) {
+    GameObject* root = FindGameObject(popup);
+    ASSERT_NE(root, nullptr) << popup << " is not open";
+    Transform* t = root->transform().Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    Press(game, t->gameObject()->GetComponent<Button>());
+}
+
+// A press and release at a canvas point.
+void PressAt(GameHarness& game, Vec2 at) {
+    Input::FeedPointer(at, true);
+    game.Frames(1);
+    Input::FeedPointer(at, false);
+    game.Frames(1);
+}
+
+// The back key for one frame.
+void BackKey(GameHarness& game) {
+    Input::FeedKey("Escape", true);
+    Input::FeedKey("Escape", false);
+    game.Frames(2);
+}
+
+Vec2 FingerSpot() {
+    FocusFinger* f = Finger();
+    RectTransform* rt = f ? RectOf(f->gameObject()) : nullptr;
+    return rt ? rt->GetWorldRect().Center() : Vec2{};
+}
+
+std::string Tr(const std::string& term) {
+    return LocManager::Instance()->Translate(term);
+}
+
+// A player back in the hub from a real clear of stage 1, before the hub's first frame: the quest
+// tutorial is next, the first quest (clear stage 1) can be claimed and its experience levels the user up.
+void ReturnFromTheFirstClear() {
+    UserData* user = User();
+    user->tutorialStatus = {1, 1, 0, -1, -1, -1, -1, -1, -1, -1};
+    user->maxStage = 2;
+    user->totalPlayCount = 1;
+    user->missionClear[0] = 1;
+    user->userExp = 1;  // the stage's experience
+    user->gold = 0;
+}
+
+nlohmann::json OwnRow() {
+    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
+    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+    return r.GetJson()["rows"][0];
+}
+
 }  // namespace
+
+// The way of a new player who cleared stage 1: the quest claim opens the reward notice and the level-up
+// notice; the tutorial says nothing over them until the player has closed both, then flows into the
+// level-up tutorial, whose finger lets the press through to the level-up button, which buys the level.
+TEST(HubTutorial, AfterTheFirstClearTheNoticesAreClosedFirstAndTheFingersPressBuysTheLevel) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    ReturnFromTheFirstClear();
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_1"));
+    ConfirmTalk(game);
+    QuestManager* quest = FindObjectOfType<QuestManager>();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(FingerTarget(game), quest->Button_QuestClaimButton.Get());
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->questStep, 1) << "the claim's own action ran";
+    EXPECT_EQ(User()->userLevel, 2);
+
+    // Both notices stay in sight and usable: no talk over them.
+    game.Frames(60);
+    EXPECT_EQ(Talk(), nullptr);
+    PressIn(game, "RewardFrame_Small(Clone)", "Panel/Button_Close");
+    game.Frames(30);
+    EXPECT_EQ(Talk(), nullptr) << "the level-up notice is still open";
+    PressIn(game, "UserLevelUpPopup(Clone)", "Panel/Button_Confirm");
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_3"));
+    ConfirmTalk(game);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_" + std::to_string(i)));
+
+    EXPECT_EQ(FingerTarget(game), Hub()->Button_LevelUp.Get());
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->characterLevel, 2) << "the press reached the level-up button";
+    EXPECT_EQ(User()->gold, 0);
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_4"));
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_5"));
+    game.Frames(3);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["CharacterLevel"]["N"], "2");
+    EXPECT_EQ(row["Gold"]["N"], "0");
+    // Level 2 opened the artifacts: their tutorial follows the level-up tutorial.
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_feature_artifact_1"));
+    EXPECT_EQ(SavedStatus(), "1,1,1,1,1,-1,-1,-1,-1,-1");
+}
+
+// A pointed button that something covers is waited for: the finger's marks hide, a press on its spot goes
+// to what covers it, and the step ends only on the button's own press once the cover is closed. A button
+// that cannot be pressed at all lets the finger take the press, and the level-up tutorial then does not
+// praise a level that was not bought.
+TEST(HubTutorial, ACoveredButtonIsWaitedForAndAnUnusableOneLetsTheFingerTakeThePress) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 1, 0, -1, -1, -1, -1, -1, -1};
+    User()->gold = 0;
+    for (int i = 0; i < 3; ++i) ConfirmTalk(game);
+    // The settings open over the button just before the finger shows (the finger is drawn over them).
+    MainScene* hub = Hub();
+    EXPECT_EQ(Finger(), nullptr);
+    hub->ShowSettingsPopup();
+    EXPECT_EQ(FingerTarget(game), hub->Button_LevelUp.Get());
+    game.Frames(2);
+    Vec2 spot = FingerSpot();
+    ASSERT_NE(FindGameObject("SettingsPopup(Clone)"), nullptr);
+    EXPECT_FALSE(Finger()->Marks->activeSelf()) << "no finger over the settings";
+    PressAt(game, spot);
+    game.Frames(30);
+    EXPECT_EQ(User()->characterLevel, 1);
+    EXPECT_NE(Finger(), nullptr) << "the step still waits";
+    EXPECT_EQ(Talk(), nullptr);
+    BackKey(game);
+    EXPECT_EQ(FindGameObject("SettingsPopup(Clone)"), nullptr);
+    game.Frames(1);
+    EXPECT_TRUE(Finger()->Marks->activeSelf());
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->characterLevel, 2);
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_4"));
+    ConfirmTalk(game);
+}
+
+// The level-up tutorial for a player who cannot afford the next level (levels bought before): the finger
+// takes the press of the unusable button, so the tutorial does not wait forever, no level is bought and
+// the praise for one is left out.
+TEST(HubTutorial, AnUnusableButtonLetsTheFingerTakeThePressAndNoLevelIsAnnounced) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 1, 0, -1, -1, -1, -1, -1, -1};
+    User()->characterLevel = 5;
+    User()->gold = 0;
+    for (int i = 0; i < 3; ++i) ConfirmTalk(game);
+    EXPECT_EQ(FingerTarget(game), Hub()->Button_LevelUp.Get());
+    EXPECT_FALSE(Hub()->Button_LevelUp->interactable);
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->characterLevel, 5);
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_5"));
+    EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
+    EXPECT_EQ(Talk(), nullptr);
+}
+
+// A quest claim that levels the user up after the tutorials: the back key closes the level-up notice,
+// the newest popup, and the artifact tutorial that the new level opened waits for the reward notice still
+// open to be closed; then its finger's press reaches the character button and opens the screen.
+TEST(HubTutorial, NoTutorialStartsUnderTheRewardNoticeLeftOpen) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 1, 1, -1, -1, -1, -1, -1, -1};
+    User()->maxStage = 2;
+    User()->userExp = 1;
+    ASSERT_TRUE(game.StepUntil(
+        [] { return Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
+    QuestManager* quest = FindObjectOfType<QuestManager>();
+    ASSERT_TRUE(quest->Button_QuestClaimButton->interactable);
+    Press(game, quest->Button_QuestClaimButton.Get());
+    ASSERT_EQ(User()->userLevel, 2);
+    ASSERT_NE(FindGameObject("UserLevelUpPopup(Clone)"), nullptr);
+    BackKey(game);
+    EXPECT_EQ(FindGameObject("UserLevelUpPopup(Clone)"), nullptr);
+    ASSERT_NE(FindGameObject("RewardFrame_Small(Clone)"), nullptr) << "one popup per press of the key";
+    EXPECT_EQ(Tutorial()->lastBegun(), 4);
+    game.Frames(60);
+    EXPECT_EQ(Talk(), nullptr) << "no talk over the reward notice";
+    EXPECT_EQ(Finger(), nullptr);
+    PressIn(game, "RewardFrame_Small(Clone)", "Panel/Button_Close");
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_feature_artifact_1"));
+    ConfirmTalk(game);
+    EXPECT_EQ(FingerTarget(game), Tutorial()->SimpleTutorial_CharacterButton.Get());
+    PressAt(game, FingerSpot());
+    EXPECT_TRUE(Hub()->CharacterPopup->activeSelf()) << "the press reached the character button";
+    EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
+}
 
 // The whole way of a new player: the first visit's talks and fingers into the first stage, the battle's
 // talks, out through the pause, and back in the hub the quest tutorial flowing into the level-up, each
