@@ -20,6 +20,7 @@
 #include "hub/ActionPointSlot.h"
 #include "hub/MainScene.h"
 #include "hub/StageDetailPopup.h"
+#include "hub/StageSlot.h"
 #include "hub/Temp_PlayerStats.h"
 #include "platform/Platform.h"
 #include "tests/game/GameHarness.h"
@@ -156,24 +157,64 @@ TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     EXPECT_EQ(row["MaxStage"]["N"], "2");
 }
 
-// A stored stage beyond the reached ones is turned down: the chosen stage stays 1, nothing is written
-// back and no stars are drawn until a stage is chosen.
+// A stored stage beyond the reached ones (one past the last stage after clearing it, a device store that
+// outlived the account's progress) is turned down: the hub and the stage popup show stage 1, no stars are
+// drawn for the stored one, and Start plays stage 1, the stage shown, not the stored one.
 TEST(HubScene, AStoredStageOutsideTheReachedStagesIsIgnored) {
     GameHarness game(false);
-    game.Start([] { DeviceStore::SetInt("EnterStage", 57); });
+    game.Start([] { DeviceStore::SetInt("EnterStage", 50); });
     ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    User()->maxStage = 3;
     game.Frames(30);
     EXPECT_EQ(Hub()->EnterStage(), 1);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 57) << "the stored value is left as it was";
-    EXPECT_EQ(Hub()->MissionClearProceed->transform().childCount(), 0) << "no stars for a stage not taken";
-    // Setting a stage beyond the reached ones is ignored too; choosing stage 1 takes it and draws it.
-    Hub()->EnterStage(2);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 57);
-    Hub()->EnterStage(1);
-    game.Frames(5);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
     EXPECT_EQ(Text(Hub()->Label_Stage), "1");
-    EXPECT_GT(Hub()->MissionClearProceed->transform().childCount(), 0);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 50) << "the stored value is left as it was";
+    EXPECT_EQ(Hub()->MissionClearProceed->transform().childCount(), 0) << "no stars for a stage not taken";
+    // Setting a stage beyond the reached ones is ignored too.
+    Hub()->EnterStage(4);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 50);
+    ASSERT_TRUE(Landed(game));
+
+    // The entrance, then Start, pressed as a player would.
+    Button* entrance = Hub()->MapButton->GetComponent<Button>();
+    entrance->Click();
+    game.Frames(2);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup->Label_Stage), "1");
+    popup->Button_Start->Click();
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1) << "the start stores the stage it shows";
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.engine().activeScene() == 2 && GameManager::Instance(); }, 3));
+    game.Frames(2);
+    EXPECT_EQ(GameManager::stage, 1) << "the battle plays the stage the hub showed";
+}
+
+// A stage chosen in the popup is the one stored and the one the battle plays.
+TEST(HubScene, StartPlaysTheStageChosenInThePopup) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    User()->maxStage = 3;
+    ASSERT_TRUE(Landed(game));
+    Hub()->ShowStageDetailPopup();
+    game.Frames(2);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup->Label_Stage), "3") << "the furthest stage is preselected";
+    StageSlot* second = nullptr;
+    for (StageSlot* slot : popup->gameObject()->GetComponentsInChildren<StageSlot>())
+        if (slot->stageIndex == 1) second = slot;
+    ASSERT_NE(second, nullptr);
+    second->Button_StageSlot->Click();
+    EXPECT_EQ(Text(popup->Label_Stage), "2");
+    EXPECT_EQ(Text(Hub()->Label_Stage), "2");
+    popup->Button_Start->Click();
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.engine().activeScene() == 2 && GameManager::Instance(); }, 3));
+    game.Frames(2);
+    EXPECT_EQ(GameManager::stage, 2);
 }
 
 TEST(HubScene, ActionPointsRefillWhileTheHubIsOpenAndTheCountdownShowsAtZero) {
