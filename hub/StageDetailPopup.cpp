@@ -8,6 +8,7 @@
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -72,9 +73,23 @@ void StageDetailPopup::Start() {
     StageListUpdate();
     MainScene* hub = mainScene.Get();
     UserData* user = userData.Get();
-    if (ScrollView* scroll = StageScroll.Get(); scroll && hub && user)
-        scroll->SetHorizontalNormalizedPosition(
-            StageSelectionRule::ScrollPosition(hub->EnterStage(), stageCount, user->maxStage));
+    ScrollView* scroll = StageScroll.Get();
+    if (!scroll || !hub || !user) return;
+    float position = StageSelectionRule::ScrollPosition(hub->EnterStage(), stageCount, user->maxStage);
+    // The list's position may leave the chosen slot just out of view: brought the least way that shows it
+    // whole, with its frame. The new slots are laid out first to be measured.
+    GameObject* frame = selectedFrame.Get();
+    RectTransform* slot = frame ? RectOf(frame->transform().parent()->gameObject()) : nullptr;
+    RectTransform* content = scroll->content.Get();
+    RectTransform* view = scroll->viewport.Get();
+    if (slot && content && view) {
+        if (EventSystem* events = EventSystem::Current()) events->UpdateCanvases(true);
+        constexpr float kMargin = 8;
+        Rect s = slot->GetWorldRect(), c = content->GetWorldRect(), v = view->GetWorldRect();
+        position = StageSelectionRule::ScrollPositionShowing(position, s.x - c.x - kMargin,
+                                                             s.x - c.x + s.w + kMargin, c.w, v.w);
+    }
+    scroll->SetHorizontalNormalizedPosition(position);
 }
 
 int StageDetailPopup::CountStageMissionClear(int stageIndex) const {

@@ -13,6 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/DeviceStore.h"
@@ -215,6 +216,30 @@ TEST(HubScene, StartPlaysTheStageChosenInThePopup) {
         game.StepUntil([&] { return game.engine().activeScene() == 2 && GameManager::Instance(); }, 3));
     game.Frames(2);
     EXPECT_EQ(GameManager::stage, 2);
+}
+
+// The stage strip opens with the chosen stage's slot in view, its frame whole, wherever it lies.
+TEST(HubScene, TheStageStripShowsTheChosenStage) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    User()->maxStage = 10;
+    ASSERT_TRUE(Landed(game));
+    for (int stage : {1, 2, 3, 5, 8, 9, 10}) {
+        SCOPED_TRACE(stage);
+        Hub()->EnterStage(stage);
+        Hub()->ShowStageDetailPopup();
+        game.Frames(2);
+        StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->selectedFrame.Get(), nullptr);
+        Rect frame = popup->selectedFrame->GetComponent<RectTransform>()->GetWorldRect();
+        Rect view = popup->StageScroll->viewport->GetWorldRect();
+        EXPECT_GE(frame.x, view.x);
+        EXPECT_LE(frame.x + frame.w, view.x + view.w);
+        popup->gameObject()->SetActive(false);
+        game.Frames(2);
+    }
 }
 
 TEST(HubScene, ActionPointsRefillWhileTheHubIsOpenAndTheCountdownShowsAtZero) {

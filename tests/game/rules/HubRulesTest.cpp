@@ -221,6 +221,27 @@ TEST(StageSelectionRule, ScrollPositionOfTheChosenStage) {
     EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPosition(1, 1, 2), 1.0f) << "no division by zero";
 }
 
+// Content 1000 wide through a view 400 wide: 600 of scrolling. A position that shows the item is kept;
+// one that leaves it out moves only as far as needed, to either side.
+TEST(StageSelectionRule, TheListMovesTheLeastWayThatShowsTheChosenSlot) {
+    struct Case {
+        float position, left, right, expected;
+    } cases[] = {
+        {0.5f, 320, 460, 0.5f},         // seen (300 ... 700)
+        {0.5f, 250, 390, 250 / 600.f},  // cut on the left: its left edge at the view's
+        {0.5f, 650, 790, 390 / 600.f},  // cut on the right: its right edge at the view's
+        {1.4f, 0, 140, 0.0f},           // a position past the end comes back to the first slot
+        {-0.2f, 860, 1000, 1.0f},       // the last slot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPositionShowing(c.position, c.left, c.right, 1000, 400),
+                        c.expected);
+    }
+    EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPositionShowing(0.3f, 500, 640, 400, 400), 0.3f)
+        << "content that fits does not scroll";
+}
+
 TEST(StageSelectionRule, StartRefusalsAndQuickClear) {
     DesignTables t = Fixture();
     UserData u;
