@@ -1,7 +1,11 @@
 #include "hub/HubSceneBuilder.h"
 
-#include "core/LocManager.h"
+#include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/UserLevelUpPopup.h"
+#include "core/LocManager.h"
+#include "core/LocalizedText.h"
+#include "core/Palette.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,18 +16,14 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "core/LocalizedText.h"
 #include "hub/AnnouncementPopup.h"
 #include "hub/GuideManager.h"
 #include "hub/HubEffect.h"
+#include "hub/HubHooks.h"
 #include "hub/HubIdleTemplates.h"
 #include "hub/LanguagePopup.h"
-#include "hub/SettingsPopup.h"
-#include "hub/HubHooks.h"
-#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MainScenePlayer.h"
 #include "hub/NotiManager.h"
@@ -31,11 +31,11 @@
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
 #include "hub/RewardSlot.h"
+#include "hub/SettingsPopup.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/TutorialManager_Outgame.h"
 #include "hub/UserLevelPopup.h"
-#include "common/UserLevelUpPopup.h"
 
 using namespace engine;
 
@@ -122,6 +122,15 @@ void BuildCamp(MainScene& hub, Transform* world) {
     hub.Point_Monster = Point(world, "Point_Monster", {-0.6f, -0.6f, 0});
 }
 
+// A figure of the top bars stays on one line and draws smaller when it grows ("1000.0M" and beyond).
+Label* OneLine(Label* figure) {
+    if (figure) {
+        figure->wrap = false;
+        figure->overflow = Label::Overflow::Shrink;
+    }
+    return figure;
+}
+
 Image* Pill(Transform* parent, const char* name, Vec2 size, Vec2 position) {
     Image* pill = UiFactory::CreateImage(parent, name, size, Palette::backgroundDeep.WithAlpha(0.85f),
                                          UiFactory::RoundedSprite(size, size.y / 2));
@@ -151,8 +160,8 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     HubUi::Text(t, "Caption_UserLevel", LocManager::Instance()->Translate("label_userlevel"),
                 Theme::kTextCaption, {-140, -22}, {200, 30}, Palette::textMuted, FontWeight::Bold,
                 Alignment::MiddleLeft);
-    Slider* gauge =
-        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7), Palette::panelLight);
+    Slider* gauge = UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7),
+                                            Palette::panelLight);
     gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-135, 12});
     hub.Slider_ExpGauge = gauge;
     hub.Label_UserLevelExp = HubUi::Text(t, "Label_UserLevelExp", "", Theme::kTextCaption, {-135, 44},
@@ -160,12 +169,13 @@ void BuildTop(MainScene& hub, Transform* canvas) {
 
     Image* gold = Pill(t, "Gold", {200, 64}, {100, 8});
     HubUi::MakeIcon(&gold->transform(), "Icon", HubUi::Icon::Gold, 44, {-70, 0});
-    hub.Label_GoldAmount = HubUi::Text(&gold->transform(), "Label_GoldAmount", "", Theme::kTextLarge, {20, 0},
-                                       {140, 56}, Palette::gold, FontWeight::ExtraBold);
+    hub.Label_GoldAmount = OneLine(HubUi::Text(&gold->transform(), "Label_GoldAmount", "", Theme::kTextLarge,
+                                               {20, 0}, {140, 56}, Palette::gold, FontWeight::ExtraBold));
     Image* gem = Pill(t, "Gem", {170, 64}, {282, 8});
     HubUi::MakeIcon(&gem->transform(), "Icon", HubUi::Icon::Gem, 44, {-55, 0});
-    hub.Label_GemAmount = HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {20, 0},
-                                      {110, 56}, Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold);
+    hub.Label_GemAmount =
+        OneLine(HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {20, 0}, {110, 56},
+                            Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold));
     hub.Top = top->gameObject();
 
     // The compact bar the full-screen popups show over themselves.
@@ -187,9 +197,9 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     for (int i = 0; i < 3; ++i) {
         Image* pill = Pill(&simple->transform(), pills[i].name, {190, 60}, {pills[i].x, 0});
         HubUi::MakeIcon(&pill->transform(), "Icon", pills[i].icon, 40, {-65, 0});
-        *targets[i] =
+        *targets[i] = OneLine(
             HubUi::Text(&pill->transform(), std::string("Label_") + pills[i].name + "Amount_Simple", "",
-                        Theme::kTextBody, {18, 0}, {130, 50}, pills[i].color, FontWeight::ExtraBold);
+                        Theme::kTextBody, {18, 0}, {130, 50}, pills[i].color, FontWeight::ExtraBold));
     }
     simple->gameObject()->SetActive(false);
     hub.SimpleTop = simple->gameObject();
@@ -316,9 +326,10 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
         HubUi::Text(&stats->transform(), "Label_Power", "", Theme::kTextTitle, {115, 0}, {150, 70},
                     Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
 
-    Button* levelUp = UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Palette::confirm, [ref] {
-        if (MainScene* h = ref.Get()) h->CharacterLevelUp();
-    });
+    Button* levelUp =
+        UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Palette::confirm, [ref] {
+            if (MainScene* h = ref.Get()) h->CharacterLevelUp();
+        });
     levelUp->GetComponent<RectTransform>()->SetAnchoredPosition({215, -70});
     if (Label* l = levelUp->gameObject()->GetComponentInChildren<Label>(true)) {
         l->SetText(LocManager::Instance()->Translate("button_levelup"));

@@ -242,6 +242,27 @@ TEST(HubScene, TheStageStripShowsTheChosenStage) {
     }
 }
 
+// The figures of both top bars stay on one line inside their pills, however large.
+TEST(HubScene, TheTopBarFiguresStayOnOneLine) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    game.Frames(2);
+    MainScene* hub = Hub();
+    for (double gold : {9999.0, 1.0e9, 9.99e9, 1.0e12, 1.0e15}) {
+        User()->gold = gold;
+        User()->gem = 1234567;
+        game.Frames(1);
+        for (const Ref<Label>& figure : {hub->Label_GoldAmount, hub->Label_GoldAmount_Simple,
+                                         hub->Label_GemAmount, hub->Label_GemAmount_Simple}) {
+            SCOPED_TRACE(figure->text);
+            std::vector<Label::Line> lines = figure->ShownLines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_LE(lines[0].size.x * figure->FitScale(), figure->rectTransform()->GetWorldRect().w + 0.5f);
+        }
+    }
+}
+
 TEST(HubScene, ActionPointsRefillWhileTheHubIsOpenAndTheCountdownShowsAtZero) {
     MainScene::Clock::duration offset{};
     ClockOverride clock(&offset);
