@@ -251,8 +251,13 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     // The quest panel.
     QuestManager::Build(m, {-170, -345});
 
-    // The side menu.
-    RectTransform* side = UiFactory::CreateRect(m, "SideMenu", {110, 520}, {295, -200});
+    // The side menu: a panel holding four buttons.
+    Image* sidePanel =
+        UiFactory::CreateImage(m, "SideMenu", {124, 548}, Palette::backgroundDeep.WithAlpha(0.6f),
+                               UiFactory::RoundedSprite({124, 548}, 28));
+    sidePanel->raycastTarget = false;
+    RectTransform* side = sidePanel->rectTransform();
+    side->SetAnchoredPosition({295, -200});
     auto* sideMenu = side->gameObject()->AddComponent<SideMenu>();
     const struct {
         const char* name;
@@ -268,8 +273,10 @@ void BuildMain(MainScene& hub, Transform* canvas) {
         HubUi::MenuButton(&side->transform(), items[i].name, LocManager::Instance()->Translate(items[i].term),
                           items[i].icon, Palette::panel, {0, -195.f + 130.f * i}, 96)
             ->onClick.AddListener(call(items[i].fn));
+    // The menu's own dot (it follows the book's news) sits on the panel's lower edge, under the book and on
+    // no button.
     GameObject* noti =
-        HubUi::MakeIcon(&side->transform(), "SideMenuNoti", HubUi::Icon::Power, 26, {40, -232})->gameObject();
+        HubUi::MakeIcon(&side->transform(), "SideMenuNoti", HubUi::Icon::Power, 26, {0, 258})->gameObject();
     noti->GetComponent<Image>()->color = Palette::danger;
     noti->GetComponent<Image>()->sprite = MakeShapeSprite("Dot", SpriteShape::Circle);
     noti->SetActive(false);
