@@ -137,9 +137,10 @@ TEST(NotiManager, EveryHubDotIsSeenAndOnNoOtherButton) {
         EXPECT_NEAR(seen.g, Palette::danger.g, 0.08f);
         EXPECT_NEAR(seen.b, Palette::danger.b, 0.08f);
         Button* owner = OwnerOf(d.dot.Get());
-        for (Button* b : buttons)
-            if (b != owner && b->gameObject()->activeInHierarchy())
-                EXPECT_FALSE(Overlap(rect, RectOf(b->gameObject())->GetWorldRect()))
-                    << "on " << b->gameObject()->name;
+        for (Button* b : buttons) {
+            if (b == owner || !b->gameObject()->activeInHierarchy()) continue;
+            EXPECT_FALSE(Overlap(rect, RectOf(b->gameObject())->GetWorldRect()))
+                << "on " << b->gameObject()->name;
+        }
     }
 }
