@@ -9,6 +9,7 @@
 #include "battle/screen/GameScene.h"
 #include "battle/screen/TutorialManager_Ingame.h"
 #include "common/TutorialTalkPopup.h"
+#include "core/BackButtonManager.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/core/Input.h"
@@ -588,4 +589,61 @@ TEST(HubTutorial, TheReplayWalksANewPlayerThroughBothTutorials) {
     ASSERT_NE(Tutorial(), nullptr);
     EXPECT_FALSE(Tutorial()->running());
     EXPECT_EQ(Tutorial()->fingersShown(), 2) << "the quest's claim and the level-up button";
+}
+
+// The walk-through of a player who clears stage 1 (tests/replays/new-player-first-clear.replay, the
+// same file the app plays): the real clear, the quest claim's two notices closed by hand, the level-up
+// bought by the press on the tutorial's finger and the artifact tutorial after it, each step checked in
+// the saved row. It ends with nothing open.
+TEST(HubTutorial, TheReplayOfAFirstClearBuysTheLevelWithTheTutorialsFinger) {
+    ReplayScript replay;
+    std::string error;
+    ASSERT_TRUE(replay.Load(GAME_SOURCE_DATA_DIR "/../tests/replays/new-player-first-clear.replay", error))
+        << error;
+    GameHarness game;
+    struct Checkpoint {
+        double at;
+        int scene;
+        const char* status;
+        const char* maxStage;
+        const char* questStep;
+        const char* userLevel;
+        const char* characterLevel;
+        const char* gold;
+    };
+    const Checkpoint checkpoints[] = {
+        {3.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1", "1", "0", "1", "1", "0"},   // the first visit's first talk
+        {14.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1", "1", "0", "1", "1", "0"},   // the battle's first talk
+        {28.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1", "2", "0", "1", "1", "50"},  // stage 1 cleared
+        {31.2, 1, "1,1,1,0,-1,-1,-1,-1,-1,-1", "2", "0", "1", "1", "50"},   // the finger on the claim
+        {32.2, 1, "1,1,1,0,0,-1,-1,-1,-1,-1", "2", "1", "2", "1", "50"},    // the two notices
+        {38.2, 1, "1,1,1,1,0,-1,-1,-1,-1,-1", "2", "1", "2", "1", "60"},    // the finger on the level-up
+        {39.0, 1, "1,1,1,1,0,-1,-1,-1,-1,-1", "2", "1", "2", "2", "50"},    // level 2 bought
+        {45.0, 1, "1,1,1,1,1,-1,-1,-1,-1,-1", "2", "1", "2", "2", "50"},    // the artifact tutorial done
+    };
+    double clock = 0;
+    for (const Checkpoint& c : checkpoints) {
+        while (clock < c.at) {
+            replay.FeedUntil(clock);
+            game.engine().Step(GameHarness::kFrame);
+            clock += GameHarness::kFrame;
+        }
+        SCOPED_TRACE(c.at);
+        ASSERT_EQ(game.engine().activeScene(), c.scene);
+        nlohmann::json row = OwnRow();
+        EXPECT_EQ(row["TutorialStatus"]["S"], c.status);
+        EXPECT_EQ(row["MaxStage"]["N"], c.maxStage);
+        EXPECT_EQ(row["QuestStep"]["N"], c.questStep);
+        EXPECT_EQ(row["UserLevel"]["N"], c.userLevel);
+        EXPECT_EQ(row["CharacterLevel"]["N"], c.characterLevel);
+        EXPECT_EQ(row["Gold"]["N"], c.gold);
+    }
+    EXPECT_TRUE(replay.finished());
+    EXPECT_EQ(Talk(), nullptr);
+    EXPECT_EQ(Finger(), nullptr);
+    ASSERT_NE(Tutorial(), nullptr);
+    EXPECT_FALSE(Tutorial()->running());
+    EXPECT_EQ(Tutorial()->fingersShown(), 3) << "the claim, the level-up button and the character button";
+    EXPECT_FALSE(BackButtonManager::Instance()->AnyPopupOpen(Hub()->Canvas.Get())) << "nothing left open";
+    EXPECT_FALSE(Hub()->CharacterPopup->activeSelf());
 }
