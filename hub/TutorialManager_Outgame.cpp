@@ -171,6 +171,10 @@ void TutorialManager_Outgame::ShowTutorialTalk(const std::string& text) {
         step->confirmed = true;
         return;
     }
+    // Under the hub's popups: one that opens while the talk is shown (the level-up notice of the landing)
+    // is drawn over it and stays in reach.
+    if (GameObject* layer = hub->Popup.Get(); layer && layer->transform().parent() == &parent->transform())
+        go->transform().SetSiblingIndex(layer->transform().GetSiblingIndex());
     talkPopup_ = go;
     ++talksShown_;
     if (popup->Label_Talk) popup->Label_Talk->SetText(text);

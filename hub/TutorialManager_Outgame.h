@@ -12,7 +12,8 @@
 // never press (switched off, or not interactable) lets the finger take the press instead; the level-up
 // tutorial then leaves out its praise for a level that was not bought. A talk waits while a popup the
 // player has to close is open over the hub (a reward notice, the level-up notice), so no tutorial starts
-// or talks under one. The stage popup that the first visit points into is looked up by name; when it is
+// or talks under one, and the talk box lies under the hub's popups, so one that opens during a talk stays
+// in reach. The stage popup that the first visit points into is looked up by name; when it is
 // not there the tutorial ends there.
 //
 // One feature tutorial runs at a time: `CheckSimpleTutorialActive` (owner of the hub's hook while the

@@ -241,6 +241,23 @@ TEST(HubTutorial, ACoveredButtonIsWaitedForAndAnUnusableOneLetsTheFingerTakeTheP
     ConfirmTalk(game);
 }
 
+// A popup that opens while a talk is shown (the level-up notice after the landing) is drawn over the talk
+// and closes with its own button; the next talk waits for it.
+TEST(HubTutorial, APopupOpenedDuringATalkStaysInReach) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 0, -1, -1, -1, -1, -1, -1, -1};
+    User()->userExp = 2;
+    ASSERT_TRUE(game.StepUntil([] { return Talk() != nullptr; }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return FindGameObject("UserLevelUpPopup(Clone)") != nullptr; }, 3))
+        << "the landing's level-up";
+    ASSERT_NE(Talk(), nullptr);
+    PressIn(game, "UserLevelUpPopup(Clone)", "Panel/Button_Confirm");
+    EXPECT_EQ(FindGameObject("UserLevelUpPopup(Clone)"), nullptr) << "the press reached the notice";
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_1"));
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_2"));
+}
+
 // The level-up tutorial for a player who cannot afford the next level (levels bought before): the finger
 // takes the press of the unusable button, so the tutorial does not wait forever, no level is bought and
 // the praise for one is left out.
