@@ -114,9 +114,12 @@ TEST(NotiManager, EveryHubDotIsSeenAndOnNoOtherButton) {
     user->artifact_BookList[0] = 0;
     game.Frames(150);
     HubHooks::Rechecks();
+    // The idle actions' passing balloons and damage figures are left out of the frame.
+    MainScene* hub = FindObjectOfType<MainScene>();
+    hub->PlayerEmotion->SetActive(false);
+    hub->MainSceneDamageLabel->SetActive(false);
     game.Frames(2);
     NotiManager* noti = Noti();
-    MainScene* hub = FindObjectOfType<MainScene>();
     const struct {
         const char* name;
         Ref<GameObject> dot;
