@@ -28,24 +28,32 @@ void FocusFinger::Follow() {
     if (!(own->anchoredPosition() == at)) own->SetAnchoredPosition(at);
 }
 
-bool FocusFinger::TargetTakesPress() const {
+FocusFinger::Reach FocusFinger::TargetReach() const {
     Button* b = target.Get();
-    if (!b || !b->IsInteractable()) return false;
+    if (!b || !b->gameObject()->activeInHierarchy()) return Reach::Unusable;
     RectTransform* rt = RectOf(b->gameObject());
     EventSystem* events = EventSystem::Current();
-    if (!rt || !events) return true;
-    // Looked at with the catch area out of the way: what would take a press at the button's centre.
+    if (!rt || !events) return b->IsInteractable() ? Reach::Target : Reach::Unusable;
+    // Looked at with the catch area out of the way and the button as if usable: whether the press at the
+    // button's centre would reach it, or something drawn over it takes it.
     Button* area = CatchArea.Get();
-    bool was = area && area->interactable;
+    bool wasArea = area && area->interactable;
     if (area) area->interactable = false;
+    bool wasTarget = b->interactable;
+    b->interactable = true;
     EventSystem::Hit hit = events->Raycast(rt->GetWorldRect().Center());
-    if (area) area->interactable = was;
-    return hit.press == b;
+    b->interactable = wasTarget;
+    if (area) area->interactable = wasArea;
+    if (hit.press != b) return Reach::Covered;
+    return b->IsInteractable() ? Reach::Target : Reach::Unusable;
 }
 
 void FocusFinger::Update() {
     Follow();
-    if (Button* area = CatchArea.Get()) area->interactable = !TargetTakesPress();
+    Reach reach = TargetReach();
+    if (Button* area = CatchArea.Get()) area->interactable = reach == Reach::Unusable;
+    if (GameObject* marks = Marks.Get())
+        if (marks->activeSelf() != (reach != Reach::Covered)) marks->SetActive(reach != Reach::Covered);
     phase_ += Time::unscaledDeltaTime();
     if (GameObject* f = Finger.Get())
         if (RectTransform* rt = RectOf(f)) {
@@ -74,6 +82,12 @@ Template FocusFinger::Template() {
                     if (f->onCaughtPress) f->onCaughtPress();
             });
             finger->CatchArea = catchButton;
+
+            // The marks over it: hidden together while the button is covered.
+            RectTransform* marks = UiFactory::CreateRect(t, "Marks", {100, 100});
+            marks->Stretch();
+            finger->Marks = marks->gameObject();
+            t = &marks->transform();
 
             // A thin frame just outside the button, drawn as four bars.
             struct Bar {

@@ -1,10 +1,12 @@
 // The tutorial's pointing finger: a ring around a hub button with a finger above it that bobs towards
 // it. It follows the button's rectangle every frame (a popup that scales in, a list that is laid out
 // late) and covers the button with a catch area of the same size. While the button can take the press
-// (it is usable and nothing lies over it) the catch area lets the press through to the button; when it
-// cannot (not interactable, switched off, covered), the catch area takes the press itself, so that a
-// tutorial never waits on a button the player cannot press. The tutorial manager hears both presses
-// and destroys the finger.
+// (it is usable and nothing lies over it) the catch area lets the press through to the button, whose own
+// action runs. A button that is covered (a reward notice over it) is waited for: the marks hide and the
+// catch area lets presses through to what covers it, which the player closes as usual. Only a button the
+// player could never press (switched off, or shown but not interactable, with nothing over it) lets the
+// catch area take the press itself, so that a tutorial never waits on it forever. The tutorial manager
+// hears both presses and destroys the finger.
 #pragma once
 
 #include <functional>
@@ -25,13 +27,16 @@ public:
     engine::Ref<engine::Button> target;
     engine::Ref<engine::Button> CatchArea;
     engine::Ref<engine::GameObject> Finger;
+    // The ring and the finger, hidden while the target is covered.
+    engine::Ref<engine::GameObject> Marks;
     // Runs when the catch area takes a press meant for a button that could not take it.
     std::function<void()> onCaughtPress;
 
     // Puts the finger over its target now (the creator calls it once after setting `target`).
     void Follow();
-    // Whether the target would take a press at its centre now.
-    bool TargetTakesPress() const;
+    // What a press at the target's centre would reach now.
+    enum class Reach { Target, Covered, Unusable };
+    Reach TargetReach() const;
 
     void Update() override;
 

@@ -124,6 +124,15 @@ void BuildCamp(MainScene& hub, Transform* world) {
     hub.Point_Monster = Point(world, "Point_Monster", {-0.6f, -0.6f, 0});
 }
 
+// A figure of the top bars stays on one line and draws smaller when it grows ("1000.0M" and beyond).
+Label* OneLine(Label* figure) {
+    if (figure) {
+        figure->wrap = false;
+        figure->overflow = Label::Overflow::Shrink;
+    }
+    return figure;
+}
+
 Image* Pill(Transform* parent, const char* name, Vec2 size, Vec2 position) {
     Image* pill = UiFactory::CreateImage(parent, name, size, Palette::backgroundDeep.WithAlpha(0.85f),
                                          UiFactory::RoundedSprite(size, size.y / 2));
@@ -162,12 +171,13 @@ void BuildTop(MainScene& hub, Transform* canvas) {
 
     Image* gold = Pill(t, "Gold", {200, 64}, {100, 8});
     HubUi::MakeIcon(&gold->transform(), "Icon", HubUi::Icon::Gold, 44, {-70, 0});
-    hub.Label_GoldAmount = HubUi::Text(&gold->transform(), "Label_GoldAmount", "", Theme::kTextLarge, {20, 0},
-                                       {140, 56}, Palette::gold, FontWeight::ExtraBold);
+    hub.Label_GoldAmount = OneLine(HubUi::Text(&gold->transform(), "Label_GoldAmount", "", Theme::kTextLarge,
+                                               {20, 0}, {140, 56}, Palette::gold, FontWeight::ExtraBold));
     Image* gem = Pill(t, "Gem", {170, 64}, {282, 8});
     HubUi::MakeIcon(&gem->transform(), "Icon", HubUi::Icon::Gem, 44, {-55, 0});
-    hub.Label_GemAmount = HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {20, 0},
-                                      {110, 56}, Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold);
+    hub.Label_GemAmount =
+        OneLine(HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {20, 0}, {110, 56},
+                            Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold));
     hub.Top = top->gameObject();
 
     // The compact bar the full-screen popups show over themselves.
@@ -189,9 +199,9 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     for (int i = 0; i < 3; ++i) {
         Image* pill = Pill(&simple->transform(), pills[i].name, {190, 60}, {pills[i].x, 0});
         HubUi::MakeIcon(&pill->transform(), "Icon", pills[i].icon, 40, {-65, 0});
-        *targets[i] =
+        *targets[i] = OneLine(
             HubUi::Text(&pill->transform(), std::string("Label_") + pills[i].name + "Amount_Simple", "",
-                        Theme::kTextBody, {18, 0}, {130, 50}, pills[i].color, FontWeight::ExtraBold);
+                        Theme::kTextBody, {18, 0}, {130, 50}, pills[i].color, FontWeight::ExtraBold));
     }
     simple->gameObject()->SetActive(false);
     hub.SimpleTop = simple->gameObject();
@@ -243,8 +253,13 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     // The quest panel.
     QuestManager::Build(m, {-170, -345});
 
-    // The side menu.
-    RectTransform* side = UiFactory::CreateRect(m, "SideMenu", {110, 520}, {295, -200});
+    // The side menu: a panel holding four buttons.
+    Image* sidePanel =
+        UiFactory::CreateImage(m, "SideMenu", {124, 548}, Palette::backgroundDeep.WithAlpha(0.6f),
+                               UiFactory::RoundedSprite({124, 548}, 28));
+    sidePanel->raycastTarget = false;
+    RectTransform* side = sidePanel->rectTransform();
+    side->SetAnchoredPosition({295, -200});
     auto* sideMenu = side->gameObject()->AddComponent<SideMenu>();
     const struct {
         const char* name;
@@ -260,8 +275,10 @@ void BuildMain(MainScene& hub, Transform* canvas) {
         HubUi::MenuButton(&side->transform(), items[i].name, LocManager::Instance()->Translate(items[i].term),
                           items[i].icon, Palette::panel, {0, -195.f + 130.f * i}, 96)
             ->onClick.AddListener(call(items[i].fn));
+    // The menu's own dot (it follows the book's news) sits on the panel's lower edge, under the book and on
+    // no button.
     GameObject* noti =
-        HubUi::MakeIcon(&side->transform(), "SideMenuNoti", HubUi::Icon::Power, 26, {40, -232})->gameObject();
+        HubUi::MakeIcon(&side->transform(), "SideMenuNoti", HubUi::Icon::Power, 26, {0, 258})->gameObject();
     noti->GetComponent<Image>()->color = Palette::danger;
     noti->GetComponent<Image>()->sprite = MakeShapeSprite("Dot", SpriteShape::Circle);
     noti->SetActive(false);

@@ -130,9 +130,15 @@ void NotiManager::SetMarks() {
 NotiManager* NotiManager::Build(MainScene& hub) {
     GameObject* go = GameObject::Create("NotiManager");
     auto* noti = go->AddComponent<NotiManager>();
-    noti->ShelterNoti = DotOn(hub.Button_Shelter.Get());
-    noti->AchievementNoti = DotOn(hub.Button_Achievement.Get());
-    noti->InvestNoti = DotOn(hub.Button_Invest.Get());
+    // The camp's buttons lie over the camp objects, partly under the quest panel: their dots go on the
+    // name tag under each object, in sight and clear of the side menu.
+    auto tagOf = [](const Ref<GameObject>& button) {
+        GameObject* tag = Child(button, "Tag");
+        return tag ? tag : button.Get();
+    };
+    noti->ShelterNoti = DotOn(tagOf(hub.Button_Shelter));
+    noti->AchievementNoti = DotOn(tagOf(hub.Button_Achievement));
+    noti->InvestNoti = DotOn(tagOf(hub.Button_Invest));
     noti->CharacterNoti = DotOn(Child(hub.Bottom, "Button_Character"));
     noti->SkillNoti = DotOn(Child(hub.Bottom, "Button_Skill"));
     noti->AwakeningNoti = DotOn(Child(hub.Bottom, "Button_Awakening"));

@@ -1,11 +1,14 @@
 #include "hub/StageDetailPopup.h"
 
+#include "common/HubUi.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -15,15 +18,14 @@
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "engine/util/Format.h"
 #include "hub/HubHooks.h"
-#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/MissionList.h"
 #include "hub/RewardNotice.h"
-#include "rules/StageSelectionRule.h"
 #include "hub/StageSlot.h"
 #include "rules/ActionPointRule.h"
 #include "rules/MissionMarks.h"
-#include "core/Palette.h"
+#include "rules/StageChoice.h"
+#include "rules/StageSelectionRule.h"
 
 using namespace engine;
 
@@ -71,9 +73,23 @@ void StageDetailPopup::Start() {
     StageListUpdate();
     MainScene* hub = mainScene.Get();
     UserData* user = userData.Get();
-    if (ScrollView* scroll = StageScroll.Get(); scroll && hub && user)
-        scroll->SetHorizontalNormalizedPosition(
-            StageSelectionRule::ScrollPosition(hub->EnterStage(), stageCount, user->maxStage));
+    ScrollView* scroll = StageScroll.Get();
+    if (!scroll || !hub || !user) return;
+    float position = StageSelectionRule::ScrollPosition(hub->EnterStage(), stageCount, user->maxStage);
+    // The list's position may leave the chosen slot just out of view: brought the least way that shows it
+    // whole, with its frame. The new slots are laid out first to be measured.
+    GameObject* frame = selectedFrame.Get();
+    RectTransform* slot = frame ? RectOf(frame->transform().parent()->gameObject()) : nullptr;
+    RectTransform* content = scroll->content.Get();
+    RectTransform* view = scroll->viewport.Get();
+    if (slot && content && view) {
+        if (EventSystem* events = EventSystem::Current()) events->UpdateCanvases(true);
+        constexpr float kMargin = 8;
+        Rect s = slot->GetWorldRect(), c = content->GetWorldRect(), v = view->GetWorldRect();
+        position = StageSelectionRule::ScrollPositionShowing(position, s.x - c.x - kMargin,
+                                                             s.x - c.x + s.w + kMargin, c.w, v.w);
+    }
+    scroll->SetHorizontalNormalizedPosition(position);
 }
 
 int StageDetailPopup::CountStageMissionClear(int stageIndex) const {
@@ -207,6 +223,10 @@ void StageDetailPopup::StartButton() {
         if (!ActionPointRule::Spend(*user)) return;
         started_ = true;
         user->UpdateServerData({"actionPoint"});
+        // The battle plays the stored choice: store the stage shown here, as the quick clear pays it. A
+        // stored stage the hub turned down (one past the last stage, a store older than the account's
+        // progress) would otherwise open a stage the player never chose.
+        StageChoice::Write(hub->EnterStage());
         hub->StageStart();
         Close();
         return;
@@ -238,8 +258,8 @@ Template MakeStageSlot() {
             auto* slot = root.AddComponent<StageSlot>();
             slot->Button_StageSlot = root.AddComponent<Button>();
 
-            Image* frame = UiFactory::CreateImage(&root.transform(), "SelectedFrame", {128, 168}, Palette::gold,
-                                                  UiFactory::RoundedSprite({128, 168}));
+            Image* frame = UiFactory::CreateImage(&root.transform(), "SelectedFrame", {128, 168},
+                                                  Palette::gold, UiFactory::RoundedSprite({128, 168}));
             frame->raycastTarget = false;
             frame->gameObject()->SetActive(false);
             slot->SelectedFrame = frame->gameObject();
@@ -259,8 +279,9 @@ Template MakeStageSlot() {
             slot->MissionClearProceed = stars;
 
             Image* lock = HubUi::MakeIcon(&root.transform(), "Image_Lock", HubUi::Icon::Lock, 56, {0, 0});
-            Image* shackle = UiFactory::CreateImage(&lock->transform(), "Shackle", {36, 36}, Palette::textMuted,
-                                                    MakeShapeSprite("Shackle", SpriteShape::Ring));
+            Image* shackle =
+                UiFactory::CreateImage(&lock->transform(), "Shackle", {36, 36}, Palette::textMuted,
+                                       MakeShapeSprite("Shackle", SpriteShape::Ring));
             shackle->rectTransform()->SetAnchoredPosition({0, -30});
             shackle->raycastTarget = false;
             lock->gameObject()->SetActive(false);
@@ -389,12 +410,13 @@ Template StageDetailPopup::Template() {
             Button* toggle =
                 UiFactory::CreateTextButton(p, "Button_QuickClear", "", {260, 96}, Palette::panelLight);
             toggle->GetComponent<RectTransform>()->SetAnchoredPosition({-170, 410});
-            Image* box = UiFactory::CreateImage(&toggle->transform(), "Box", {48, 48}, Palette::backgroundDeep,
-                                                UiFactory::RoundedSprite({48, 48}, 10));
+            Image* box =
+                UiFactory::CreateImage(&toggle->transform(), "Box", {48, 48}, Palette::backgroundDeep,
+                                       UiFactory::RoundedSprite({48, 48}, 10));
             box->rectTransform()->SetAnchoredPosition({-90, 0});
             box->raycastTarget = false;
-            Image* on = UiFactory::CreateImage(&box->transform(), "Image_ToggleOn", {32, 32}, Palette::confirm,
-                                               UiFactory::RoundedSprite({32, 32}, 6));
+            Image* on = UiFactory::CreateImage(&box->transform(), "Image_ToggleOn", {32, 32},
+                                               Palette::confirm, UiFactory::RoundedSprite({32, 32}, 6));
             on->raycastTarget = false;
             on->gameObject()->SetActive(false);
             popup->Image_ToggleOn = on->gameObject();

@@ -50,6 +50,8 @@ public:
 
     void SelectStage(int index, ::StageSlot* slot);
     void ToggleQuickClear();
+    // A normal start stores the stage shown (the battle plays the stored choice) and begins the jump; a
+    // quick clear pays the stage shown.
     void StartButton();
     void Close();
     void StageDataUpdate();

@@ -171,6 +171,10 @@ void TutorialManager_Outgame::ShowTutorialTalk(const std::string& text) {
         step->confirmed = true;
         return;
     }
+    // Under the hub's popups: one that opens while the talk is shown (the level-up notice of the landing)
+    // is drawn over it and stays in reach.
+    if (GameObject* layer = hub->Popup.Get(); layer && layer->transform().parent() == &parent->transform())
+        go->transform().SetSiblingIndex(layer->transform().GetSiblingIndex());
     talkPopup_ = go;
     ++talksShown_;
     if (popup->Label_Talk) popup->Label_Talk->SetText(text);
@@ -242,7 +246,20 @@ Routine TutorialManager_Outgame::ShowFocusFingerToButton(Ref<Button> button) {
     if (GameObject* f = fingerRef.Get()) Destroy(f);
 }
 
+// A talk never covers a popup the player has to close (the quest's reward notice, the level-up notice):
+// it waits until every popup over the hub is closed.
+bool TutorialManager_Outgame::PopupOpen() const {
+    BackButtonManager* back = BackButtonManager::Instance();
+    MainScene* hub = mainScene.Get();
+    return back && back->AnyPopupOpen(hub ? hub->Canvas.Get() : nullptr);
+}
+
 Routine TutorialManager_Outgame::Talk(std::string term) {
+    if (PopupOpen()) {
+        Ref<TutorialManager_Outgame> self(this);
+        auto closed = WaitUntil([self] { return !self || !self->PopupOpen(); });
+        co_await closed;
+    }
     ShowTutorialTalk(Translate(term));
     RoutineHandle wait = StartRoutine(WaitTalkConfirm());
     co_await wait;
@@ -316,9 +333,17 @@ Routine TutorialManager_Outgame::LevelUpTutorialRoutine() {
         user->UpdateServerData(TutorialRule::GrantLevelUpGold(*user));
         HubHooks::Rechecks();
     }
+    UserData* user = userData.Get();
+    int levelBefore = user ? user->characterLevel : 0;
     RoutineHandle levelUp = StartRoutine(Point(Tutorial_LevelUp_LevelUpButton));
     co_await levelUp;
-    RoutineHandle after = StartRoutine(Talks({"Tutorial/tutorial_levelup_4", "Tutorial/tutorial_levelup_5"}));
+    // The praise for the new level only follows a level that was bought (the finger takes the press of a
+    // button that could not buy one).
+    user = userData.Get();
+    std::vector<std::string> closing{"Tutorial/tutorial_levelup_5"};
+    if (user && user->characterLevel > levelBefore)
+        closing.insert(closing.begin(), "Tutorial/tutorial_levelup_4");
+    RoutineHandle after = StartRoutine(Talks(closing));
     co_await after;
     auto frame = NextFrame();
     co_await frame;

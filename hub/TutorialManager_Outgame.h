@@ -7,9 +7,14 @@
 // A talk waits for its confirm button; a pointing step waits 0.3 s, then puts the finger over the button
 // and waits for its press (the button's own action still runs). A press within those 0.3 s does not count.
 // Each step has a confirmation of its own, and a step's listener on a button goes quiet once the step is
-// over, so a press left over from one step never confirms another. A button the player cannot press
-// (locked, switched off, covered) lets the finger take the press instead. The stage popup that the first
-// visit points into is looked up by name; when it is not there the tutorial ends there.
+// over, so a press left over from one step never confirms another. A button under a popup is waited for:
+// the player closes the popup as usual and then presses the button itself. Only a button the player could
+// never press (switched off, or not interactable) lets the finger take the press instead; the level-up
+// tutorial then leaves out its praise for a level that was not bought. A talk waits while a popup the
+// player has to close is open over the hub (a reward notice, the level-up notice), so no tutorial starts
+// or talks under one, and the talk box lies under the hub's popups, so one that opens during a talk stays
+// in reach. The stage popup that the first visit points into is looked up by name; when it is
+// not there the tutorial ends there.
 //
 // One feature tutorial runs at a time: `CheckSimpleTutorialActive` (owner of the hub's hook while the
 // manager lives; the level-up notice runs it when closed in the hub) starts at most one, after closing the
@@ -101,6 +106,8 @@ private:
     engine::Routine ShelterTutorialRoutine();
     engine::Routine FeatureRoutine(std::string feature, std::vector<engine::Ref<engine::Button>> buttons);
 
+    // Whether a popup is open over the hub (listed with the back key, or opened over the hub's canvas).
+    bool PopupOpen() const;
     // Marks the slot begun and saves; false when there is no record.
     bool BeginSlot(int slot);
     void Enter();

@@ -25,6 +25,16 @@ float StageSelectionRule::ScrollPosition(int enterStage, int stageCount, int rec
     return std::clamp(static_cast<float>(enterStage) / static_cast<float>(denominator), 0.0f, 1.0f);
 }
 
+float StageSelectionRule::ScrollPositionShowing(float position, float itemLeft, float itemRight,
+                                                float contentWidth, float viewWidth) {
+    float extra = contentWidth - viewWidth;
+    if (!(extra > 0)) return position;
+    float x = std::clamp(position, 0.0f, 1.0f) * extra;
+    if (itemRight > x + viewWidth) x = itemRight - viewWidth;
+    if (itemLeft < x) x = itemLeft;
+    return std::clamp(x / extra, 0.0f, 1.0f);
+}
+
 std::string StageSelectionRule::StartRefusal(const UserData& record, int inventorySize) {
     if (static_cast<int>(record.artifact_Inventory.size()) >= inventorySize)
         return "warning_notenoughinventory";

@@ -21,6 +21,12 @@ public:
     static int ReadStoredStage(const UserData& record);
     // The horizontal position of the stage list that shows the chosen stage.
     static float ScrollPosition(int enterStage, int stageCount, int recordMaxStage);
+    // `position` moved the least way that shows an item whole: the item spans itemLeft ... itemRight
+    // (from the content's left edge, with its margin) of content `contentWidth` wide, seen through a view
+    // `viewWidth` wide. A position that already shows it is kept; content narrower than the view does not
+    // scroll.
+    static float ScrollPositionShowing(float position, float itemLeft, float itemRight, float contentWidth,
+                                       float viewWidth);
 
     // The refusal term of a start or quick clear, or the empty text when it may go ahead.
     static std::string StartRefusal(const UserData& record, int inventorySize);

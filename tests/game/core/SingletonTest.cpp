@@ -7,6 +7,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "engine/util/Log.h"
 
 using namespace engine;
@@ -123,6 +127,76 @@ TEST_F(BackKeyFixture, DestroyedPopupIsDroppedAndTheKeyThenClosesTheNextOne) {
     e.Step(1.f / 60);
     EXPECT_FALSE(b->activeSelf());
     EXPECT_TRUE(a->activeSelf());
+}
+
+namespace {
+
+// A template copied over the whole canvas (a popup), or a smaller one, or one that lets presses through
+// (a transient message).
+Template Screen(const char* name, bool whole = true, bool blocks = true) {
+    return Template{name, [whole, blocks](GameObject& root) {
+                        auto* rt = root.AddComponent<RectTransform>();
+                        if (whole)
+                            rt->Stretch();
+                        else
+                            rt->SetSize({300, 200});
+                        if (!blocks) root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
+                    }};
+}
+
+}  // namespace
+
+// Popups that a screen opens over the listed one without listing them (an artifact opened from the
+// character screen, a reward notice over the stage popup) close first, newest first; a popup that was
+// already open when the listed one opened (a tutorial's talk), a small copy and a message stay.
+TEST(BackKeyTest, PopupsOpenedOverTheNewestListedOneCloseFirst) {
+    Engine e;
+    auto* back = GameObject::Create("BackButtonManager")->AddComponent<BackButtonManager>();
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    Transform* c = &canvas->transform();
+    RectTransform* layer = UiFactory::CreateRect(c, "Popup", {720, 1280});
+    layer->Stretch();
+    GameObject* talk = Instantiate(Screen("Talk"), c);
+    GameObject* screen = Instantiate(Screen("Screen"), &layer->transform());
+    back->AddActivePopupList(screen);
+    GameObject* first = Instantiate(Screen("First"), c);
+    GameObject* second = Instantiate(Screen("Second"), c);
+    GameObject* small = Instantiate(Screen("Small", false), c);
+    GameObject* message = Instantiate(Screen("Message", true, false), c);
+    e.Step(1.f / 60);
+    EXPECT_EQ(BackButtonManager::PopupCopiesOver(*screen), (std::vector<GameObject*>{second, first, talk}));
+
+    auto press = [&e] {
+        Input::FeedKey("Escape", true);
+        Input::FeedKey("Escape", false);
+        e.Step(1.f / 60);
+        e.Step(1.f / 60);
+    };
+    press();
+    EXPECT_FALSE(second->activeSelf());
+    EXPECT_TRUE(first->activeSelf());
+    EXPECT_TRUE(screen->activeSelf());
+    press();
+    EXPECT_FALSE(first->activeSelf());
+    EXPECT_TRUE(screen->activeSelf());
+    press();
+    EXPECT_FALSE(screen->activeSelf());
+    EXPECT_TRUE(back->ActivePopupList.empty());
+    for (GameObject* kept : {talk, small, message}) EXPECT_TRUE(kept->activeSelf()) << kept->name;
+
+    // Closing every popup closes the ones opened over a listed popup too; a popup open anywhere counts.
+    back->RemoveAllPopup();
+    EXPECT_TRUE(back->AnyPopupOpen(canvas->gameObject())) << "the talk is still open";
+    talk->SetActive(false);
+    EXPECT_FALSE(back->AnyPopupOpen(canvas->gameObject()));
+    GameObject* again = Instantiate(Screen("Again"), &layer->transform());
+    back->AddActivePopupList(again);
+    GameObject* over = Instantiate(Screen("Over"), c);
+    EXPECT_TRUE(back->AnyPopupOpen(nullptr)) << "a listed popup";
+    back->RemoveAllPopup();
+    EXPECT_FALSE(again->activeSelf());
+    EXPECT_FALSE(over->activeSelf());
+    EXPECT_FALSE(back->AnyPopupOpen(canvas->gameObject()));
 }
 
 TEST(FocusSwitcherTest, FocusMovesLayersAndNoneSwitchesTheCameraOff) {

@@ -6,12 +6,14 @@
 #include <optional>
 
 #include "common/EmotionBalloon.h"
+#include "core/BackButtonManager.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
 #include "core/ObjectPoolManager.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/util/DeviceStore.h"
@@ -31,6 +33,7 @@
 #include "platform/BackendResult.h"
 #include "platform/BackendServer.h"
 #include "platform/Platform.h"
+#include "progression/CharacterPopup.h"
 #include "services/BackEndManager.h"
 #include "tests/game/GameHarness.h"
 
@@ -411,4 +414,46 @@ TEST(HubIdleActions, ARestSaysALineOfTheLevel) {
     }
     EXPECT_EQ(said.rfind("Talk/", 0), std::string::npos) << "a translated line, not its term: " << said;
     EXPECT_FALSE(said.empty());
+}
+
+// The back key on a popup opened from the character screen closes that popup first and brings the
+// screen's panel back; the next press closes the screen. Nothing is left floating over the hub.
+TEST(HubBackKey, APopupOpenedFromTheCharacterScreenClosesBeforeTheScreen) {
+    GameHarness game;
+    ASSERT_TRUE(InHub(game));
+    GameHarness::SkipTutorials();
+    User()->userLevel = 2;
+    HubHooks::Run(HubHooks::MenuUnlockChecker);
+    MainScene* hub = Hub();
+    hub->ShowCharacterPopup();
+    game.Frames(2);
+    auto* screen = hub->CharacterPopup->GetComponent<CharacterPopup>();
+    ASSERT_NE(screen, nullptr);
+    auto backKey = [&game] {
+        Input::FeedKey("Escape", true);
+        Input::FeedKey("Escape", false);
+        game.Frames(2);
+    };
+    const struct {
+        const char* popup;
+        std::function<void()> open;
+    } cases[] = {
+        {"ArtifactPopup(Clone)", [screen] { screen->ShowArtifactPopup(0); }},
+        {"ArtifactMergePopup(Clone)", [screen] { screen->ShowArtifactMergePopup(); }},
+        {"CharacterInfoPopup(Clone)", [screen] { screen->ShowCharacterInfoPopup(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.popup);
+        c.open();
+        game.Frames(2);
+        ASSERT_NE(FindGameObject(c.popup), nullptr);
+        EXPECT_FALSE(screen->CharacterPopupObject->activeSelf());
+        backKey();
+        EXPECT_EQ(FindGameObject(c.popup), nullptr);
+        EXPECT_TRUE(hub->CharacterPopup->activeSelf()) << "the screen behind stays";
+        EXPECT_TRUE(screen->CharacterPopupObject->activeSelf());
+    }
+    backKey();
+    EXPECT_FALSE(hub->CharacterPopup->activeSelf());
+    EXPECT_TRUE(BackButtonManager::Instance()->ActivePopupList.empty());
 }

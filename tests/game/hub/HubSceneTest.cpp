@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
-#include "battle/stage/GameManager.h"
 #include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "common/UserLevelUpPopup.h"
 #include "core/BackButtonManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
 #include "core/StoredTimeText.h"
-#include "hub/Temp_PlayerStats.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/DeviceStore.h"
@@ -20,7 +21,8 @@
 #include "hub/ActionPointSlot.h"
 #include "hub/MainScene.h"
 #include "hub/StageDetailPopup.h"
-#include "common/UserLevelUpPopup.h"
+#include "hub/StageSlot.h"
+#include "hub/Temp_PlayerStats.h"
 #include "platform/Platform.h"
 #include "tests/game/GameHarness.h"
 
@@ -156,24 +158,109 @@ TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     EXPECT_EQ(row["MaxStage"]["N"], "2");
 }
 
-// A stored stage beyond the reached ones is turned down: the chosen stage stays 1, nothing is written
-// back and no stars are drawn until a stage is chosen.
+// A stored stage beyond the reached ones (one past the last stage after clearing it, a device store that
+// outlived the account's progress) is turned down: the hub and the stage popup show stage 1, no stars are
+// drawn for the stored one, and Start plays stage 1, the stage shown, not the stored one.
 TEST(HubScene, AStoredStageOutsideTheReachedStagesIsIgnored) {
     GameHarness game(false);
-    game.Start([] { DeviceStore::SetInt("EnterStage", 57); });
+    game.Start([] { DeviceStore::SetInt("EnterStage", 50); });
     ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    User()->maxStage = 3;
     game.Frames(30);
     EXPECT_EQ(Hub()->EnterStage(), 1);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 57) << "the stored value is left as it was";
-    EXPECT_EQ(Hub()->MissionClearProceed->transform().childCount(), 0) << "no stars for a stage not taken";
-    // Setting a stage beyond the reached ones is ignored too; choosing stage 1 takes it and draws it.
-    Hub()->EnterStage(2);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 57);
-    Hub()->EnterStage(1);
-    game.Frames(5);
-    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1);
     EXPECT_EQ(Text(Hub()->Label_Stage), "1");
-    EXPECT_GT(Hub()->MissionClearProceed->transform().childCount(), 0);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 50) << "the stored value is left as it was";
+    EXPECT_EQ(Hub()->MissionClearProceed->transform().childCount(), 0) << "no stars for a stage not taken";
+    // Setting a stage beyond the reached ones is ignored too.
+    Hub()->EnterStage(4);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 50);
+    ASSERT_TRUE(Landed(game));
+
+    // The entrance, then Start, pressed as a player would.
+    Button* entrance = Hub()->MapButton->GetComponent<Button>();
+    entrance->Click();
+    game.Frames(2);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup->Label_Stage), "1");
+    popup->Button_Start->Click();
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 1) << "the start stores the stage it shows";
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.engine().activeScene() == 2 && GameManager::Instance(); }, 3));
+    game.Frames(2);
+    EXPECT_EQ(GameManager::stage, 1) << "the battle plays the stage the hub showed";
+}
+
+// A stage chosen in the popup is the one stored and the one the battle plays.
+TEST(HubScene, StartPlaysTheStageChosenInThePopup) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    User()->maxStage = 3;
+    ASSERT_TRUE(Landed(game));
+    Hub()->ShowStageDetailPopup();
+    game.Frames(2);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(Text(popup->Label_Stage), "3") << "the furthest stage is preselected";
+    StageSlot* second = nullptr;
+    for (StageSlot* slot : popup->gameObject()->GetComponentsInChildren<StageSlot>())
+        if (slot->stageIndex == 1) second = slot;
+    ASSERT_NE(second, nullptr);
+    second->Button_StageSlot->Click();
+    EXPECT_EQ(Text(popup->Label_Stage), "2");
+    EXPECT_EQ(Text(Hub()->Label_Stage), "2");
+    popup->Button_Start->Click();
+    ASSERT_TRUE(
+        game.StepUntil([&] { return game.engine().activeScene() == 2 && GameManager::Instance(); }, 3));
+    game.Frames(2);
+    EXPECT_EQ(GameManager::stage, 2);
+}
+
+// The stage strip opens with the chosen stage's slot in view, its frame whole, wherever it lies.
+TEST(HubScene, TheStageStripShowsTheChosenStage) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    User()->maxStage = 10;
+    ASSERT_TRUE(Landed(game));
+    for (int stage : {1, 2, 3, 5, 8, 9, 10}) {
+        SCOPED_TRACE(stage);
+        Hub()->EnterStage(stage);
+        Hub()->ShowStageDetailPopup();
+        game.Frames(2);
+        StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_NE(popup->selectedFrame.Get(), nullptr);
+        Rect frame = popup->selectedFrame->GetComponent<RectTransform>()->GetWorldRect();
+        Rect view = popup->StageScroll->viewport->GetWorldRect();
+        EXPECT_GE(frame.x, view.x);
+        EXPECT_LE(frame.x + frame.w, view.x + view.w);
+        popup->gameObject()->SetActive(false);
+        game.Frames(2);
+    }
+}
+
+// The figures of both top bars stay on one line inside their pills, however large.
+TEST(HubScene, TheTopBarFiguresStayOnOneLine) {
+    GameHarness game;
+    ASSERT_TRUE(ReachHub(game));
+    GameHarness::SkipTutorials();
+    game.Frames(2);
+    MainScene* hub = Hub();
+    for (double gold : {9999.0, 1.0e9, 9.99e9, 1.0e12, 1.0e15}) {
+        User()->gold = gold;
+        User()->gem = 1234567;
+        game.Frames(1);
+        for (const Ref<Label>& figure : {hub->Label_GoldAmount, hub->Label_GoldAmount_Simple,
+                                         hub->Label_GemAmount, hub->Label_GemAmount_Simple}) {
+            SCOPED_TRACE(figure->text);
+            std::vector<Label::Line> lines = figure->ShownLines();
+            ASSERT_EQ(lines.size(), 1u);
+            EXPECT_LE(lines[0].size.x * figure->FitScale(), figure->rectTransform()->GetWorldRect().w + 0.5f);
+        }
+    }
 }
 
 TEST(HubScene, ActionPointsRefillWhileTheHubIsOpenAndTheCountdownShowsAtZero) {
@@ -281,7 +368,13 @@ TEST(HubScene, QuickClearWithThreeStarsPaysTheStageAndKeepsThePopupOpen) {
     EXPECT_GE(message.y, 0);
     EXPECT_LE(message.y + message.h, card.y);
 
-    // The back key closes the popup and brings the hub's bars back.
+    // The back key closes the reward notice opened over the popup first, then the popup, which brings the
+    // hub's bars back.
+    ASSERT_NE(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+    BackButtonManager::Instance()->RemoveLastPopup();
+    game.Frames(1);
+    EXPECT_EQ(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+    EXPECT_NE(FindObjectOfType<StageDetailPopup>(), nullptr);
     BackButtonManager::Instance()->RemoveLastPopup();
     game.Frames(1);
     EXPECT_TRUE(Hub()->Top->activeSelf());
@@ -296,7 +389,8 @@ TEST(HubScene, TheLevelBarAndItsPopupAtTheTopLevel) {
     UserData* user = User();
     // A new player at level 1 with no experience, against the experience of level 2.
     const DesignTables& tables = *DesignData::Instance()->tables();
-    EXPECT_EQ(Text(hub->Label_UserLevelExp), "0/" + std::to_string(tables.userLevelTable.dataArray[1].requiredexp));
+    EXPECT_EQ(Text(hub->Label_UserLevelExp),
+              "0/" + std::to_string(tables.userLevelTable.dataArray[1].requiredexp));
     user->userLevel = DesignData::Instance()->maxUserLevel;
     hub->UserLevelInfoUpdate();
     EXPECT_EQ(Text(hub->Label_UserLevelExp), "MAX");

@@ -9,6 +9,7 @@
 #include "battle/screen/GameScene.h"
 #include "battle/screen/TutorialManager_Ingame.h"
 #include "common/TutorialTalkPopup.h"
+#include "core/BackButtonManager.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/core/Input.h"
@@ -109,7 +110,204 @@ void OpenHubWithFeatures(GameHarness& game, int level, std::vector<int> pending)
     HubHooks::Run(HubHooks::MenuUnlockChecker);
 }
 
+// The popup's own button found by its path, pressed as a player would.
+void PressIn(GameHarness& game, const char* popup, const char* path) {
+    GameObject* root = FindGameObject(popup);
+    ASSERT_NE(root, nullptr) << popup << " is not open";
+    Transform* t = root->transform().Find(path);
+    ASSERT_NE(t, nullptr) << path;
+    Press(game, t->gameObject()->GetComponent<Button>());
+}
+
+// A press and release at a canvas point.
+void PressAt(GameHarness& game, Vec2 at) {
+    Input::FeedPointer(at, true);
+    game.Frames(1);
+    Input::FeedPointer(at, false);
+    game.Frames(1);
+}
+
+// The back key for one frame.
+void BackKey(GameHarness& game) {
+    Input::FeedKey("Escape", true);
+    Input::FeedKey("Escape", false);
+    game.Frames(2);
+}
+
+Vec2 FingerSpot() {
+    FocusFinger* f = Finger();
+    RectTransform* rt = f ? RectOf(f->gameObject()) : nullptr;
+    return rt ? rt->GetWorldRect().Center() : Vec2{};
+}
+
+std::string Tr(const std::string& term) {
+    return LocManager::Instance()->Translate(term);
+}
+
+// A player back in the hub from a real clear of stage 1, before the hub's first frame: the quest
+// tutorial is next, the first quest (clear stage 1) can be claimed and its experience levels the user up.
+void ReturnFromTheFirstClear() {
+    UserData* user = User();
+    user->tutorialStatus = {1, 1, 0, -1, -1, -1, -1, -1, -1, -1};
+    user->maxStage = 2;
+    user->totalPlayCount = 1;
+    user->missionClear[0] = 1;
+    user->userExp = 1;  // the stage's experience
+    user->gold = 0;
+}
+
+nlohmann::json OwnRow() {
+    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
+    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
+    return r.GetJson()["rows"][0];
+}
+
 }  // namespace
+
+// The way of a new player who cleared stage 1: the quest claim opens the reward notice and the level-up
+// notice; the tutorial says nothing over them until the player has closed both, then flows into the
+// level-up tutorial, whose finger lets the press through to the level-up button, which buys the level.
+TEST(HubTutorial, AfterTheFirstClearTheNoticesAreClosedFirstAndTheFingersPressBuysTheLevel) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    ReturnFromTheFirstClear();
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_1"));
+    ConfirmTalk(game);
+    QuestManager* quest = FindObjectOfType<QuestManager>();
+    ASSERT_NE(quest, nullptr);
+    EXPECT_EQ(FingerTarget(game), quest->Button_QuestClaimButton.Get());
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->questStep, 1) << "the claim's own action ran";
+    EXPECT_EQ(User()->userLevel, 2);
+
+    // Both notices stay in sight and usable: no talk over them.
+    game.Frames(60);
+    EXPECT_EQ(Talk(), nullptr);
+    PressIn(game, "RewardFrame_Small(Clone)", "Panel/Button_Close");
+    game.Frames(30);
+    EXPECT_EQ(Talk(), nullptr) << "the level-up notice is still open";
+    PressIn(game, "UserLevelUpPopup(Clone)", "Panel/Button_Confirm");
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_3"));
+    ConfirmTalk(game);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_" + std::to_string(i)));
+
+    EXPECT_EQ(FingerTarget(game), Hub()->Button_LevelUp.Get());
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->characterLevel, 2) << "the press reached the level-up button";
+    EXPECT_EQ(User()->gold, 0);
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_4"));
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_5"));
+    game.Frames(3);
+    nlohmann::json row = OwnRow();
+    EXPECT_EQ(row["CharacterLevel"]["N"], "2");
+    EXPECT_EQ(row["Gold"]["N"], "0");
+    // Level 2 opened the artifacts: their tutorial follows the level-up tutorial.
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_feature_artifact_1"));
+    EXPECT_EQ(SavedStatus(), "1,1,1,1,1,-1,-1,-1,-1,-1");
+}
+
+// A pointed button that something covers is waited for: the finger's marks hide, a press on its spot goes
+// to what covers it, and the step ends only on the button's own press once the cover is closed. A button
+// that cannot be pressed at all lets the finger take the press, and the level-up tutorial then does not
+// praise a level that was not bought.
+TEST(HubTutorial, ACoveredButtonIsWaitedForAndAnUnusableOneLetsTheFingerTakeThePress) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 1, 0, -1, -1, -1, -1, -1, -1};
+    User()->gold = 0;
+    for (int i = 0; i < 3; ++i) ConfirmTalk(game);
+    // The settings open over the button just before the finger shows (the finger is drawn over them).
+    MainScene* hub = Hub();
+    EXPECT_EQ(Finger(), nullptr);
+    hub->ShowSettingsPopup();
+    EXPECT_EQ(FingerTarget(game), hub->Button_LevelUp.Get());
+    game.Frames(2);
+    Vec2 spot = FingerSpot();
+    ASSERT_NE(FindGameObject("SettingsPopup(Clone)"), nullptr);
+    EXPECT_FALSE(Finger()->Marks->activeSelf()) << "no finger over the settings";
+    PressAt(game, spot);
+    game.Frames(30);
+    EXPECT_EQ(User()->characterLevel, 1);
+    EXPECT_NE(Finger(), nullptr) << "the step still waits";
+    EXPECT_EQ(Talk(), nullptr);
+    BackKey(game);
+    EXPECT_EQ(FindGameObject("SettingsPopup(Clone)"), nullptr);
+    game.Frames(1);
+    EXPECT_TRUE(Finger()->Marks->activeSelf());
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->characterLevel, 2);
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_4"));
+    ConfirmTalk(game);
+}
+
+// A popup that opens while a talk is shown (the level-up notice after the landing) is drawn over the talk
+// and closes with its own button; the next talk waits for it.
+TEST(HubTutorial, APopupOpenedDuringATalkStaysInReach) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 0, -1, -1, -1, -1, -1, -1, -1};
+    User()->userExp = 2;
+    ASSERT_TRUE(game.StepUntil([] { return Talk() != nullptr; }, 1));
+    ASSERT_TRUE(game.StepUntil([] { return FindGameObject("UserLevelUpPopup(Clone)") != nullptr; }, 3))
+        << "the landing's level-up";
+    ASSERT_NE(Talk(), nullptr);
+    PressIn(game, "UserLevelUpPopup(Clone)", "Panel/Button_Confirm");
+    EXPECT_EQ(FindGameObject("UserLevelUpPopup(Clone)"), nullptr) << "the press reached the notice";
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_1"));
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_2"));
+}
+
+// The level-up tutorial for a player who cannot afford the next level (levels bought before): the finger
+// takes the press of the unusable button, so the tutorial does not wait forever, no level is bought and
+// the praise for one is left out.
+TEST(HubTutorial, AnUnusableButtonLetsTheFingerTakeThePressAndNoLevelIsAnnounced) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 1, 0, -1, -1, -1, -1, -1, -1};
+    User()->characterLevel = 5;
+    User()->gold = 0;
+    for (int i = 0; i < 3; ++i) ConfirmTalk(game);
+    EXPECT_EQ(FingerTarget(game), Hub()->Button_LevelUp.Get());
+    EXPECT_FALSE(Hub()->Button_LevelUp->interactable);
+    PressAt(game, FingerSpot());
+    EXPECT_EQ(User()->characterLevel, 5);
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_5"));
+    EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
+    EXPECT_EQ(Talk(), nullptr);
+}
+
+// A quest claim that levels the user up after the tutorials: the back key closes the level-up notice,
+// the newest popup, and the artifact tutorial that the new level opened waits for the reward notice still
+// open to be closed; then its finger's press reaches the character button and opens the screen.
+TEST(HubTutorial, NoTutorialStartsUnderTheRewardNoticeLeftOpen) {
+    GameHarness game;
+    ASSERT_TRUE(ReachScene(game, 1));
+    User()->tutorialStatus = {1, 1, 1, 1, -1, -1, -1, -1, -1, -1};
+    User()->maxStage = 2;
+    User()->userExp = 1;
+    ASSERT_TRUE(game.StepUntil(
+        [] { return Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3));
+    QuestManager* quest = FindObjectOfType<QuestManager>();
+    ASSERT_TRUE(quest->Button_QuestClaimButton->interactable);
+    Press(game, quest->Button_QuestClaimButton.Get());
+    ASSERT_EQ(User()->userLevel, 2);
+    ASSERT_NE(FindGameObject("UserLevelUpPopup(Clone)"), nullptr);
+    BackKey(game);
+    EXPECT_EQ(FindGameObject("UserLevelUpPopup(Clone)"), nullptr);
+    ASSERT_NE(FindGameObject("RewardFrame_Small(Clone)"), nullptr) << "one popup per press of the key";
+    EXPECT_EQ(Tutorial()->lastBegun(), 4);
+    game.Frames(60);
+    EXPECT_EQ(Talk(), nullptr) << "no talk over the reward notice";
+    EXPECT_EQ(Finger(), nullptr);
+    PressIn(game, "RewardFrame_Small(Clone)", "Panel/Button_Close");
+    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_feature_artifact_1"));
+    ConfirmTalk(game);
+    EXPECT_EQ(FingerTarget(game), Tutorial()->SimpleTutorial_CharacterButton.Get());
+    PressAt(game, FingerSpot());
+    EXPECT_TRUE(Hub()->CharacterPopup->activeSelf()) << "the press reached the character button";
+    EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
+}
 
 // The whole way of a new player: the first visit's talks and fingers into the first stage, the battle's
 // talks, out through the pause, and back in the hub the quest tutorial flowing into the level-up, each
@@ -328,6 +526,14 @@ TEST(HubTutorial, TheSkillAwakeningAndShelterTutorialsPointAtTheirButtons) {
     EXPECT_TRUE(awakening->transform().IsChildOf(&hub->CharacterPopup->transform())) << "the screen's door";
     Press(game, awakening);
     EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
+    // The awakening popup the door opened waits for the player; no tutorial starts under it. The back key
+    // closes it, then the screen behind it.
+    for (int i = 0; i < 2; ++i) {
+        Input::FeedKey("Escape", true);
+        Input::FeedKey("Escape", false);
+        game.Frames(2);
+    }
+    EXPECT_FALSE(hub->CharacterPopup->activeSelf());
 
     HubHooks::Run(HubHooks::CheckSimpleTutorialActive);
     EXPECT_EQ(Tutorial()->lastBegun(), 9);
@@ -412,4 +618,61 @@ TEST(HubTutorial, TheReplayWalksANewPlayerThroughBothTutorials) {
     ASSERT_NE(Tutorial(), nullptr);
     EXPECT_FALSE(Tutorial()->running());
     EXPECT_EQ(Tutorial()->fingersShown(), 2) << "the quest's claim and the level-up button";
+}
+
+// The walk-through of a player who clears stage 1 (tests/replays/new-player-first-clear.replay, the
+// same file the app plays): the real clear, the quest claim's two notices closed by hand, the level-up
+// bought by the press on the tutorial's finger and the artifact tutorial after it, each step checked in
+// the saved row. It ends with nothing open.
+TEST(HubTutorial, TheReplayOfAFirstClearBuysTheLevelWithTheTutorialsFinger) {
+    ReplayScript replay;
+    std::string error;
+    ASSERT_TRUE(replay.Load(GAME_SOURCE_DATA_DIR "/../tests/replays/new-player-first-clear.replay", error))
+        << error;
+    GameHarness game;
+    struct Checkpoint {
+        double at;
+        int scene;
+        const char* status;
+        const char* maxStage;
+        const char* questStep;
+        const char* userLevel;
+        const char* characterLevel;
+        const char* gold;
+    };
+    const Checkpoint checkpoints[] = {
+        {3.5, 1, "1,0,-1,-1,-1,-1,-1,-1,-1,-1", "1", "0", "1", "1", "0"},   // the first visit's first talk
+        {14.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1", "1", "0", "1", "1", "0"},   // the battle's first talk
+        {28.0, 2, "1,1,0,-1,-1,-1,-1,-1,-1,-1", "2", "0", "1", "1", "50"},  // stage 1 cleared
+        {31.2, 1, "1,1,1,0,-1,-1,-1,-1,-1,-1", "2", "0", "1", "1", "50"},   // the finger on the claim
+        {32.2, 1, "1,1,1,0,0,-1,-1,-1,-1,-1", "2", "1", "2", "1", "50"},    // the two notices
+        {38.2, 1, "1,1,1,1,0,-1,-1,-1,-1,-1", "2", "1", "2", "1", "60"},    // the finger on the level-up
+        {39.0, 1, "1,1,1,1,0,-1,-1,-1,-1,-1", "2", "1", "2", "2", "50"},    // level 2 bought
+        {45.0, 1, "1,1,1,1,1,-1,-1,-1,-1,-1", "2", "1", "2", "2", "50"},    // the artifact tutorial done
+    };
+    double clock = 0;
+    for (const Checkpoint& c : checkpoints) {
+        while (clock < c.at) {
+            replay.FeedUntil(clock);
+            game.engine().Step(GameHarness::kFrame);
+            clock += GameHarness::kFrame;
+        }
+        SCOPED_TRACE(c.at);
+        ASSERT_EQ(game.engine().activeScene(), c.scene);
+        nlohmann::json row = OwnRow();
+        EXPECT_EQ(row["TutorialStatus"]["S"], c.status);
+        EXPECT_EQ(row["MaxStage"]["N"], c.maxStage);
+        EXPECT_EQ(row["QuestStep"]["N"], c.questStep);
+        EXPECT_EQ(row["UserLevel"]["N"], c.userLevel);
+        EXPECT_EQ(row["CharacterLevel"]["N"], c.characterLevel);
+        EXPECT_EQ(row["Gold"]["N"], c.gold);
+    }
+    EXPECT_TRUE(replay.finished());
+    EXPECT_EQ(Talk(), nullptr);
+    EXPECT_EQ(Finger(), nullptr);
+    ASSERT_NE(Tutorial(), nullptr);
+    EXPECT_FALSE(Tutorial()->running());
+    EXPECT_EQ(Tutorial()->fingersShown(), 3) << "the claim, the level-up button and the character button";
+    EXPECT_FALSE(BackButtonManager::Instance()->AnyPopupOpen(Hub()->Canvas.Get())) << "nothing left open";
+    EXPECT_FALSE(Hub()->CharacterPopup->activeSelf());
 }

@@ -149,12 +149,17 @@ TEST(InvestScreen, TheCampfireOpensItAndAClaimIsInTheSavedRow) {
     run.game.StepUntil([&] { return gold->ClaimStatus->activeSelf(); }, 1.5);
     EXPECT_TRUE(gold->ClaimStatus->activeSelf());
 
-    // The back key closes it and the compact top bar goes.
-    Input::FeedKey("Escape", true);
-    run.game.Frames(1);
-    Input::FeedKey("Escape", false);
-    run.game.Frames(1);
-    EXPECT_FALSE(hub->InvestPopup->activeSelf());
+    // The back key closes the claim's reward notice, the newest popup, then the screen, and the compact
+    // top bar goes.
+    ASSERT_NE(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+    for (int press = 0; press < 2; ++press) {
+        Input::FeedKey("Escape", true);
+        run.game.Frames(1);
+        Input::FeedKey("Escape", false);
+        run.game.Frames(1);
+        EXPECT_EQ(FindGameObject("RewardFrame_Small(Clone)"), nullptr);
+        EXPECT_EQ(hub->InvestPopup->activeSelf(), press == 0);
+    }
     EXPECT_FALSE(hub->SimpleTop->activeSelf());
 }
 

@@ -5,13 +5,13 @@
 #include "core/DesignTables.h"
 #include "core/StoredTimeText.h"
 #include "core/UserData.h"
+#include "engine/util/DeviceStore.h"
 #include "rules/ActionPointRule.h"
 #include "rules/CharacterLevelRule.h"
-#include "rules/StageSelectionRule.h"
-#include "rules/UserLevelRule.h"
-#include "engine/util/DeviceStore.h"
 #include "rules/MissionMarks.h"
 #include "rules/StageChoice.h"
+#include "rules/StageSelectionRule.h"
+#include "rules/UserLevelRule.h"
 
 namespace {
 
@@ -181,22 +181,24 @@ TEST(CharacterLevelRule, PriceIsTheRowAtTheCurrentLevelAndTheCapIsTheGameLimit) 
     EXPECT_FALSE(CharacterLevelRule::LevelUp(u, t, 1500));
 }
 
-TEST(StageSelectionRule, ChoicesStayWithinTheReachedStagesAndTheGameStages) {
+// The hub takes a stored stage only within the reached stages that the game has; any other stored value
+// leaves the choice at stage 1, the stage the hub shows and Start stores. The bound is the smaller of the
+// furthest stage and the game's stage count, and at least 1.
+TEST(StageSelectionRule, TheHubTakesAStoredStageOnlyWithinTheReachedStagesOfTheGame) {
     UserData u;
     Reset(u);
     struct Case {
-        int recordMax, designMax, stored, resolved;
-    } cases[] = {{1, 300, 1, 1}, {5, 300, 9, 5},  {301, 300, 301, 300},
-                 {5, 300, 0, 1}, {5, 300, -4, 1}, {7, 300, 3, 3}};
+        int recordMax, designMax, stored, bound;
+        bool taken;
+    } cases[] = {{1, 300, 1, 1, true},        {5, 300, 9, 5, false},      {3, 300, 50, 3, false},
+                 {301, 300, 301, 300, false}, {301, 300, 300, 300, true}, {5, 300, 0, 5, false},
+                 {5, 300, -4, 5, false},      {7, 300, 3, 7, true},       {0, 300, 1, 1, true}};
     for (const Case& c : cases) {
         u.maxStage = c.recordMax;
-        EXPECT_EQ(StageChoice::Clamp(c.stored, StageSelectionRule::StageBound(u, c.designMax)), c.resolved)
-            << c.recordMax << "/" << c.stored;
-        EXPECT_TRUE(StageSelectionRule::IsSelectable(c.resolved, u, c.designMax));
+        SCOPED_TRACE(std::to_string(c.recordMax) + "/" + std::to_string(c.stored));
+        EXPECT_EQ(StageSelectionRule::StageBound(u, c.designMax), c.bound);
+        EXPECT_EQ(StageSelectionRule::IsSelectable(c.stored, u, c.designMax), c.taken);
     }
-    u.maxStage = 301;
-    EXPECT_FALSE(StageSelectionRule::IsSelectable(301, u, 300));
-    EXPECT_FALSE(StageSelectionRule::IsSelectable(0, u, 300));
 }
 
 TEST(StageSelectionRule, StarsCountTheDigitsOfTheStagesOwnMissions) {
@@ -217,6 +219,27 @@ TEST(StageSelectionRule, ScrollPositionOfTheChosenStage) {
     EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPosition(1, 1, 1), 1.0f);
     EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPosition(2, 5, 5), 0.5f);
     EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPosition(1, 1, 2), 1.0f) << "no division by zero";
+}
+
+// Content 1000 wide through a view 400 wide: 600 of scrolling. A position that shows the item is kept;
+// one that leaves it out moves only as far as needed, to either side.
+TEST(StageSelectionRule, TheListMovesTheLeastWayThatShowsTheChosenSlot) {
+    struct Case {
+        float position, left, right, expected;
+    } cases[] = {
+        {0.5f, 320, 460, 0.5f},         // seen (300 ... 700)
+        {0.5f, 250, 390, 250 / 600.f},  // cut on the left: its left edge at the view's
+        {0.5f, 650, 790, 390 / 600.f},  // cut on the right: its right edge at the view's
+        {1.4f, 0, 140, 0.0f},           // a position past the end comes back to the first slot
+        {-0.2f, 860, 1000, 1.0f},       // the last slot
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPositionShowing(c.position, c.left, c.right, 1000, 400),
+                        c.expected);
+    }
+    EXPECT_FLOAT_EQ(StageSelectionRule::ScrollPositionShowing(0.3f, 500, 640, 400, 400), 0.3f)
+        << "content that fits does not scroll";
 }
 
 TEST(StageSelectionRule, StartRefusalsAndQuickClear) {
