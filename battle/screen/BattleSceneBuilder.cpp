@@ -1,27 +1,28 @@
 #include "battle/screen/BattleSceneBuilder.h"
 
-#include "battle/field/BattleTemplates.h"
 #include "battle/bosses/BossTemplates.h"
 #include "battle/bosses/BossWarningSign.h"
-#include "battle/stage/GameManager.h"
+#include "battle/field/BattleTemplates.h"
+#include "battle/field/PickUpTemplates.h"
+#include "battle/player/Player.h"
 #include "battle/screen/GameOverPopup.h"
 #include "battle/screen/GamePadController.h"
-#include "battle/screen/TutorialManager_Ingame.h"
-#include "common/TutorialTalkPopup.h"
 #include "battle/screen/GameScene.h"
 #include "battle/screen/GameStartPopup.h"
 #include "battle/screen/GoalNavigation.h"
-#include "battle/field/PickUpTemplates.h"
-#include "battle/player/Player.h"
+#include "battle/screen/StageClearPopup.h"
+#include "battle/screen/TutorialManager_Ingame.h"
 #include "battle/skills/SkillManager.h"
 #include "battle/skills/SkillTemplates.h"
+#include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
-#include "battle/screen/StageClearPopup.h"
-#include "core/LocManager.h"
-#include "core/ResourceManager.h"
-#include "common/UserLevelUpPopup.h"
 #include "common/MessageTemplates.h"
+#include "common/TutorialTalkPopup.h"
+#include "common/UserLevelUpPopup.h"
 #include "core/ApplicationManager.h"
+#include "core/LocManager.h"
+#include "core/Palette.h"
+#include "core/ResourceManager.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera.h"
@@ -34,7 +35,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -90,23 +90,23 @@ HorizontalLayoutGroup* Row(GameObject* o, float spacing) {
 }
 
 // A result popup's frame: backdrop, panel and title; returns the panel.
-GameObject* ResultPanel(Transform* canvas, const std::string& name, const std::string& title, Color titleColor,
-                        GameObject** root) {
+GameObject* ResultPanel(Transform* canvas, const std::string& name, const std::string& title,
+                        Color titleColor, GameObject** root) {
     RectTransform* r = UiFactory::CreateRect(canvas, name, RectTransform::kCanvasSize);
     r->Stretch();
     *root = r->gameObject();
     UiFactory::CreateBackdrop(&r->transform(), "Backdrop");
     Image* panel = UiFactory::CreatePanel(&r->transform(), "Panel", {620, 760});
     Place(panel, {0, 60});
-    Label* t = MakeLabel(&panel->transform(), "Label_Title", title, Theme::kTextHeadline, titleColor, {560, 90},
-                         FontWeight::ExtraBold);
+    Label* t = MakeLabel(&panel->transform(), "Label_Title", title, Theme::kTextHeadline, titleColor,
+                         {560, 90}, FontWeight::ExtraBold);
     Place(t, {0, -310});
     return panel->gameObject();
 }
 
 // A button that runs a screen operation of the battle screen.
-Button* ScreenButton(Transform* parent, const std::string& name, const std::string& term, Vec2 size, Color color,
-                     Vec2 position, void (GameScene::*action)()) {
+Button* ScreenButton(Transform* parent, const std::string& name, const std::string& term, Vec2 size,
+                     Color color, Vec2 position, void (GameScene::*action)()) {
     Button* b = UiFactory::CreateTextButton(parent, name, Tr(term), size, color, [action] {
         if (GameScene* s = GameScene::Instance()) (s->*action)();
     });
@@ -114,7 +114,9 @@ Button* ScreenButton(Transform* parent, const std::string& name, const std::stri
     return b;
 }
 
-GameObject* Parent(const std::string& name) { return GameObject::Create(name); }
+GameObject* Parent(const std::string& name) {
+    return GameObject::Create(name);
+}
 
 // The middle of the open strip between the play panel (its right edge at x 316) and the screen's right
 // edge, as an offset from the screen's centre: the goal arrow and the boss panel sit there.
@@ -129,7 +131,8 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     Slider* hp = UiFactory::CreateSlider(&hpBar->transform(), "Slider_Hp", {420, 34}, Palette::danger);
     Place(hp, {0, -16});
     scene.Slider_Hp = hp;
-    Label* hpText = MakeLabel(&hp->transform(), "Label_Hp", "", Theme::kTextSmall, Palette::text, {400, 34}, FontWeight::Bold);
+    Label* hpText = MakeLabel(&hp->transform(), "Label_Hp", "", Theme::kTextSmall, Palette::text, {400, 34},
+                              FontWeight::Bold);
     scene.Label_Hp = hpText;
     Slider* st = UiFactory::CreateSlider(&hpBar->transform(), "Slider_Stamina", {420, 16}, Palette::gold);
     Place(st, {0, 22});
@@ -142,14 +145,14 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     ir->SetAnchoredPosition({166, 300});
     scene.PlayInfo = info->gameObject();
     Transform* it = &info->transform();
-    scene.Label_PlayTime = MakeLabel(it, "Label_PlayTime", "00:00", Theme::kTextLarge, Palette::text, {260, 44},
-                                     FontWeight::Bold, Alignment::MiddleLeft);
+    scene.Label_PlayTime = MakeLabel(it, "Label_PlayTime", "00:00", Theme::kTextLarge, Palette::text,
+                                     {260, 44}, FontWeight::Bold, Alignment::MiddleLeft);
     Place(scene.Label_PlayTime.Get(), {0, -135});
     Image* killIcon = UiFactory::CreateImage(it, "Image_KillIcon", {26, 26}, Palette::danger,
                                              MakeShapeSprite("kill", SpriteShape::Diamond));
     Place(killIcon, {-110, -90});
-    scene.MonsterKillCount = MakeLabel(it, "MonsterKillCount", "0", Theme::kTextBody, Palette::text, {200, 40},
-                                       FontWeight::Bold, Alignment::MiddleLeft);
+    scene.MonsterKillCount = MakeLabel(it, "MonsterKillCount", "0", Theme::kTextBody, Palette::text,
+                                       {200, 40}, FontWeight::Bold, Alignment::MiddleLeft);
     Place(scene.MonsterKillCount.Get(), {20, -90});
     RectTransform* mission = UiFactory::CreateRect(it, "Mission", {280, 130});
     mission->SetAnchoredPosition({0, -5});
@@ -157,19 +160,21 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     vl->spacing = 4;
     scene.Mission = mission->gameObject();
     // The five counters, each a coloured pip and its number.
-    const Color pips[] = {Palette::danger, Palette::gold, Color::FromRGB(0x7CF2D0), Palette::confirm, Palette::gem};
+    const Color pips[] = {Palette::danger, Palette::gold, Color::FromRGB(0x7CF2D0), Palette::confirm,
+                          Palette::gem};
     Ref<Label>* counters[] = {&scene.Label_AttackDamageCount, &scene.Label_NormalMissileCount,
                               &scene.Label_RotationMissileCount, &scene.Label_AttackSpeedCount,
                               &scene.Label_RotationSpeedCount};
-    const char* names[] = {"Label_AttackDamageCount", "Label_NormalMissileCount", "Label_RotationMissileCount",
-                           "Label_AttackSpeedCount", "Label_RotationSpeedCount"};
+    const char* names[] = {"Label_AttackDamageCount", "Label_NormalMissileCount",
+                           "Label_RotationMissileCount", "Label_AttackSpeedCount",
+                           "Label_RotationSpeedCount"};
     for (int k = 0; k < 5; ++k) {
         float x = -112 + 56 * k;
         Image* pip = UiFactory::CreateImage(it, std::string(names[k]) + "_Icon", {22, 22}, pips[k],
                                             MakeShapeSprite("pip", SpriteShape::Diamond));
         Place(pip, {x - 12, 120});
-        *counters[k] = MakeLabel(it, names[k], "0", Theme::kTextSmall, Palette::text, {40, 32}, FontWeight::Bold,
-                                 Alignment::MiddleLeft);
+        *counters[k] = MakeLabel(it, names[k], "0", Theme::kTextSmall, Palette::text, {40, 32},
+                                 FontWeight::Bold, Alignment::MiddleLeft);
         Place(counters[k]->Get(), {x + 18, 120});
     }
 
@@ -177,22 +182,24 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     RectTransform* nav = UiFactory::CreateRect(canvas, "GoalNavigation", {160, 160});
     PinTop(nav->gameObject(), {kRightOfPanelX, 200});
     auto* navigation = nav->gameObject()->AddComponent<GoalNavigation>();
-    Image* arrowBack = UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Color(0.09f, 0.12f, 0.2f, 0.7f),
-                                              MakeShapeSprite("disc", SpriteShape::Circle));
+    Image* arrowBack =
+        UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Color(0.09f, 0.12f, 0.2f, 0.7f),
+                               MakeShapeSprite("disc", SpriteShape::Circle));
     Place(arrowBack, {0, -10});
-    // The arrow turns about the disc's centre: a wide head on a short shaft, both children of the
-    // turning rectangle.
+    // The arrow turns about the disc's centre: a head on a short shaft, both children of the turning
+    // rectangle. The head is taller than wide, so that its tip is its sharpest corner (about 50 degrees
+    // against 65 at the base) and the arrow reads as pointing that way.
     RectTransform* arrow = UiFactory::CreateRect(&nav->transform(), "NavigationImage", {80, 80});
     arrow->SetAnchoredPosition({0, -10});
-    Image* shaft = UiFactory::CreateImage(&arrow->transform(), "Shaft", {22, 40}, Palette::confirm,
-                                          UiFactory::RoundedSprite({22, 40}, 6));
-    Place(shaft, {0, 16});
-    Image* head = UiFactory::CreateImage(&arrow->transform(), "Head", {64, 46}, Palette::confirm,
+    Image* shaft = UiFactory::CreateImage(&arrow->transform(), "Shaft", {20, 36}, Palette::confirm,
+                                          UiFactory::RoundedSprite({20, 36}, 6));
+    Place(shaft, {0, 18});
+    Image* head = UiFactory::CreateImage(&arrow->transform(), "Head", {52, 56}, Palette::confirm,
                                          MakeShapeSprite("arrow", SpriteShape::Triangle));
-    Place(head, {0, -14});
+    Place(head, {0, -16});
     navigation->NavigationImage = arrow->gameObject();
-    Label* dist = MakeLabel(&nav->transform(), "Label_GoalRemainDistance", "", Theme::kTextBody, Palette::text,
-                            {200, 40}, FontWeight::Bold);
+    Label* dist = MakeLabel(&nav->transform(), "Label_GoalRemainDistance", "", Theme::kTextBody,
+                            Palette::text, {200, 40}, FontWeight::Bold);
     dist->wrap = false;
     dist->overflow = Label::Overflow::Shrink;
     Place(dist, {0, 66});
@@ -203,15 +210,16 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     RectTransform* boss = UiFactory::CreateRect(canvas, "BossInfo", {380, 90});
     PinTop(boss->gameObject(), {kRightOfPanelX, 200});
     scene.BossInfo = boss->gameObject();
-    scene.Label_BossName = MakeLabel(&boss->transform(), "Label_BossName", "", Theme::kTextBody, Palette::text,
-                                     {380, 40}, FontWeight::Bold);
+    scene.Label_BossName = MakeLabel(&boss->transform(), "Label_BossName", "", Theme::kTextBody,
+                                     Palette::text, {380, 40}, FontWeight::Bold);
     scene.Label_BossName->wrap = false;
     scene.Label_BossName->overflow = Label::Overflow::Ellipsis;
     Place(scene.Label_BossName.Get(), {0, -22});
-    scene.Slider_BossHp = UiFactory::CreateSlider(&boss->transform(), "Slider_BossHp", {370, 26}, Palette::danger);
+    scene.Slider_BossHp =
+        UiFactory::CreateSlider(&boss->transform(), "Slider_BossHp", {370, 26}, Palette::danger);
     Place(scene.Slider_BossHp.Get(), {0, 20});
-    Label* warning = MakeLabel(canvas, "BossWarningSign", "!", Theme::kTextDisplay, Palette::danger, {120, 100},
-                               FontWeight::ExtraBold);
+    Label* warning = MakeLabel(canvas, "BossWarningSign", "!", Theme::kTextDisplay, Palette::danger,
+                               {120, 100}, FontWeight::ExtraBold);
     PinTop(warning->gameObject(), {kRightOfPanelX, 290});
     scene.BossWarningSign = warning->gameObject();
     boss->gameObject()->SetActive(false);
@@ -219,9 +227,10 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     warning->gameObject()->AddComponent<BossWarningSign>();  // added while hidden
 
     // The pause control, top right.
-    Button* pause = UiFactory::CreateTextButton(canvas, "Button_Pause", "", {88, 88}, Palette::panelLight, [] {
-        if (GameScene* s = GameScene::Instance()) s->ShowPausePopup();
-    });
+    Button* pause =
+        UiFactory::CreateTextButton(canvas, "Button_Pause", "", {88, 88}, Palette::panelLight, [] {
+            if (GameScene* s = GameScene::Instance()) s->ShowPausePopup();
+        });
     PinTop(pause->gameObject(), {300, 60});
     for (float x : {-12.f, 12.f}) {
         Image* bar = UiFactory::CreateImage(&pause->transform(), "Bar", {12, 40}, Palette::text);
@@ -246,7 +255,8 @@ void BuildController(GameScene& scene, Transform* canvas, Player* player) {
     Ref<GameObject>* slots[] = {&pads->Pad_Up, &pads->Pad_Down, &pads->Pad_Right, &pads->Pad_Left};
     for (int k = 0; k < 4; ++k) {
         Image* pad = UiFactory::CreateImage(&controller->transform(), dirs[k].first, {34, 34},
-                                            Color(0.96f, 0.77f, 0.26f, 0.85f), MakeShapeSprite("pad", SpriteShape::Circle));
+                                            Color(0.96f, 0.77f, 0.26f, 0.85f),
+                                            MakeShapeSprite("pad", SpriteShape::Circle));
         Place(pad, dirs[k].second);
         pad->raycastTarget = false;
         *slots[k] = pad->gameObject();
@@ -260,15 +270,17 @@ void BuildGameStartPopup(GameScene& scene, Transform* canvas) {
     Place(panel, {0, -60});
     Transform* p = &panel->transform();
     auto* popup = panel->gameObject()->AddComponent<GameStartPopup>();
-    popup->Label_Stage = MakeLabel(p, "Label_Stage", "", Theme::kTextHeadline, Palette::gold, {560, 80}, FontWeight::ExtraBold);
+    popup->Label_Stage = MakeLabel(p, "Label_Stage", "", Theme::kTextHeadline, Palette::gold, {560, 80},
+                                   FontWeight::ExtraBold);
     Place(popup->Label_Stage.Get(), {0, -190});
-    Label* artifact = MakeLabel(p, "Label_GetArtifact", Tr("popup_gamestart_getartifact"), Theme::kTextBody, Palette::gem,
-                                {560, 44}, FontWeight::Bold);
+    Label* artifact = MakeLabel(p, "Label_GetArtifact", Tr("popup_gamestart_getartifact"), Theme::kTextBody,
+                                Palette::gem, {560, 44}, FontWeight::Bold);
     Place(artifact, {0, -120});
     popup->Label_GetArtifact = artifact->gameObject();
     Image* tipBack = UiFactory::CreatePanel(p, "TipFrame", {540, 220}, Palette::panelLight);
     Place(tipBack, {0, 30});
-    popup->Label_Tip = MakeLabel(&tipBack->transform(), "Label_Tip", "", Theme::kTextBody, Palette::text, {500, 190});
+    popup->Label_Tip =
+        MakeLabel(&tipBack->transform(), "Label_Tip", "", Theme::kTextBody, Palette::text, {500, 190});
     // The mark is its gold plate with the word on it: a child draws over its parent.
     Image* newTip = UiFactory::CreateImage(&tipBack->transform(), "NewTip", {90, 36}, Palette::gold,
                                            UiFactory::RoundedSprite({90, 36}, 12));
@@ -285,7 +297,8 @@ void BuildGameStartPopup(GameScene& scene, Transform* canvas) {
 void BuildResultPopups(GameScene& scene, Transform* canvas) {
     // The defeat popup.
     GameObject* overRoot = nullptr;
-    GameObject* over = ResultPanel(canvas, "GameOverPopup", Tr("popup_gameover_title"), Palette::danger, &overRoot);
+    GameObject* over =
+        ResultPanel(canvas, "GameOverPopup", Tr("popup_gameover_title"), Palette::danger, &overRoot);
     auto* gop = overRoot->AddComponent<GameOverPopup>();
     Transform* o = &over->transform();
     RectTransform* stars = UiFactory::CreateRect(o, "MissionStatus", {560, 90});
@@ -301,8 +314,8 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     Place(lock, {0, -40});
     lock->raycastTarget = false;
     // The words sit under the dimmed cards, between them and the ad button, never across them.
-    Label* lockText = MakeLabel(&lock->transform(), "Label_Lock", Tr("popup_gameover_lockreward"), Theme::kTextSmall,
-                                Palette::textMuted, {560, 40}, FontWeight::Bold);
+    Label* lockText = MakeLabel(&lock->transform(), "Label_Lock", Tr("popup_gameover_lockreward"),
+                                Theme::kTextSmall, Palette::textMuted, {560, 40}, FontWeight::Bold);
     lockText->wrap = false;
     lockText->overflow = Label::Overflow::Shrink;
     Place(lockText, {0, 110});
@@ -313,24 +326,28 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     Place(shining, {0, 148});
     shining->raycastTarget = false;
     gop->Shining = shining->gameObject();
-    gop->Button_AdsClaim = UiFactory::CreateTextButton(o, "Button_AdsClaim", Tr("popup_gameover_adsclaim"), {380, 96}, Palette::gem);
+    gop->Button_AdsClaim = UiFactory::CreateTextButton(o, "Button_AdsClaim", Tr("popup_gameover_adsclaim"),
+                                                       {380, 96}, Palette::gem);
     Place(gop->Button_AdsClaim.Get(), {0, 148});
-    gop->Button_AdsLoading = UiFactory::CreateTextButton(o, "Button_AdsLoading", Tr("popup_gameover_adsloading"),
-                                                         {380, 96}, Palette::panelLight);
+    gop->Button_AdsLoading = UiFactory::CreateTextButton(
+        o, "Button_AdsLoading", Tr("popup_gameover_adsloading"), {380, 96}, Palette::panelLight);
     gop->Button_AdsLoading->interactable = false;
     Place(gop->Button_AdsLoading.Get(), {0, 148});
-    ScreenButton(o, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::confirm, {-145, 270}, &GameScene::ReStart);
-    ScreenButton(o, "Button_GoLobby", "popup_game_lobby", {260, 96}, Palette::panelLight, {145, 270}, &GameScene::GoLobby);
+    ScreenButton(o, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::confirm, {-145, 270},
+                 &GameScene::ReStart);
+    ScreenButton(o, "Button_GoLobby", "popup_game_lobby", {260, 96}, Palette::panelLight, {145, 270},
+                 &GameScene::GoLobby);
     scene.GameOverPopup = overRoot;
     overRoot->SetActive(false);
 
     // The clear popup.
     GameObject* clearRoot = nullptr;
-    GameObject* clear = ResultPanel(canvas, "StageClearPopup", Tr("popup_stageclear_title"), Palette::gold, &clearRoot);
+    GameObject* clear =
+        ResultPanel(canvas, "StageClearPopup", Tr("popup_stageclear_title"), Palette::gold, &clearRoot);
     auto* scp = clearRoot->AddComponent<StageClearPopup>();
     Transform* c = &clear->transform();
-    scp->Label_Description = MakeLabel(c, "Label_Description", Tr("popup_stageclear_description"), Theme::kTextBody,
-                                       Palette::textMuted, {560, 50});
+    scp->Label_Description = MakeLabel(c, "Label_Description", Tr("popup_stageclear_description"),
+                                       Theme::kTextBody, Palette::textMuted, {560, 50});
     Place(scp->Label_Description.Get(), {0, -240});
     RectTransform* cstars = UiFactory::CreateRect(c, "MissionStatus", {560, 90});
     cstars->SetAnchoredPosition({0, -150});
@@ -340,8 +357,10 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     creward->SetAnchoredPosition({0, 30});
     Row(creward->gameObject(), 16);
     scp->Reward = creward->gameObject();
-    ScreenButton(c, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::panelLight, {-145, 270}, &GameScene::ReStart);
-    ScreenButton(c, "Button_GoLobby", "popup_game_next", {260, 96}, Palette::confirm, {145, 270}, &GameScene::GoLobby);
+    ScreenButton(c, "Button_ReStart", "popup_game_restart", {260, 96}, Palette::panelLight, {-145, 270},
+                 &GameScene::ReStart);
+    ScreenButton(c, "Button_GoLobby", "popup_game_next", {260, 96}, Palette::confirm, {145, 270},
+                 &GameScene::GoLobby);
     scene.StageClearPopup = clearRoot;
     clearRoot->SetActive(false);
 
@@ -349,14 +368,16 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     Image* top = UiFactory::CreatePanel(canvas, "Top", {620, 90}, Palette::panel);
     PinTop(top->gameObject(), {0, 150});
     Transform* t = &top->transform();
-    Label* lv = MakeLabel(t, "Label_Lv", Tr("popup_game_userlevel"), Theme::kTextSmall, Palette::textMuted, {60, 40});
+    Label* lv =
+        MakeLabel(t, "Label_Lv", Tr("popup_game_userlevel"), Theme::kTextSmall, Palette::textMuted, {60, 40});
     Place(lv, {-270, 0});
-    scene.Labal_UserLevel = MakeLabel(t, "Labal_UserLevel", "", Theme::kTextLarge, Palette::gold, {70, 50}, FontWeight::ExtraBold);
+    scene.Labal_UserLevel = MakeLabel(t, "Labal_UserLevel", "", Theme::kTextLarge, Palette::gold, {70, 50},
+                                      FontWeight::ExtraBold);
     Place(scene.Labal_UserLevel.Get(), {-215, 0});
     scene.Slider_ExpGauge = UiFactory::CreateSlider(t, "Slider_ExpGauge", {330, 22}, Palette::confirm);
     Place(scene.Slider_ExpGauge.Get(), {10, 0});
-    scene.Label_UserLevelExp = MakeLabel(t, "Label_UserLevelExp", "", Theme::kTextSmall, Palette::text, {110, 40},
-                                         FontWeight::Bold, Alignment::MiddleRight);
+    scene.Label_UserLevelExp = MakeLabel(t, "Label_UserLevelExp", "", Theme::kTextSmall, Palette::text,
+                                         {110, 40}, FontWeight::Bold, Alignment::MiddleRight);
     Place(scene.Label_UserLevelExp.Get(), {235, 0});
     scene.Top = top->gameObject();
     top->gameObject()->SetActive(false);
@@ -371,8 +392,10 @@ void BuildPausePopup(GameScene& scene, Transform* canvas) {
     Place(MakeLabel(p, "Label_Title", Tr("popup_pause_title"), Theme::kTextHeadline, Palette::text, {480, 80},
                     FontWeight::ExtraBold),
           {0, -150});
-    ScreenButton(p, "Button_Resume", "popup_pause_resume", {380, 96}, Palette::confirm, {0, -20}, &GameScene::ResumeGame);
-    ScreenButton(p, "Button_Exit", "popup_pause_exit", {380, 96}, Palette::danger, {0, 110}, &GameScene::ExitGame);
+    ScreenButton(p, "Button_Resume", "popup_pause_resume", {380, 96}, Palette::confirm, {0, -20},
+                 &GameScene::ResumeGame);
+    ScreenButton(p, "Button_Exit", "popup_pause_exit", {380, 96}, Palette::danger, {0, 110},
+                 &GameScene::ExitGame);
     scene.PausePopup = r->gameObject();
     r->gameObject()->SetActive(false);
 }
@@ -425,48 +448,52 @@ Template BattleSceneBuilder::HpAlert() {
 }
 
 Template BattleSceneBuilder::RewardSlot() {
-    return {"RewardSlot", [](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->sizeDelta = {150, 150};
-                auto* back = root.AddComponent<Image>();
-                back->sprite = UiFactory::RoundedSprite({150, 150});
-                back->color = Palette::panelLight;
-                back->raycastTarget = false;
-                Transform* t = &root.transform();
-                // The drawn coin, gem and chest of the hub's rewards.
-                const std::pair<const char*, const char*> icons[] = {{"Image_Gold", "ResIcon/res_gold"},
-                                                                     {"Image_Gem", "ResIcon/res_gem"},
-                                                                     {"Image_Artifact", "ResIcon/res_artifact"}};
-                for (int k = 0; k < 3; ++k) {
-                    Image* i = UiFactory::CreateImage(t, icons[k].first, {76, 76}, Color::White(),
-                                                      ResourceManager::Load(icons[k].second));
-                    Place(i, {0, -18});
-                    i->gameObject()->SetActive(false);
-                }
-                Label* count = MakeLabel(t, "Label_Count", "", Theme::kTextBody, Palette::text, {140, 40}, FontWeight::Bold);
-                Place(count, {0, 48});
-            }};
+    return {
+        "RewardSlot", [](GameObject& root) {
+            RectTransform* r = root.AddComponent<RectTransform>();
+            r->sizeDelta = {150, 150};
+            auto* back = root.AddComponent<Image>();
+            back->sprite = UiFactory::RoundedSprite({150, 150});
+            back->color = Palette::panelLight;
+            back->raycastTarget = false;
+            Transform* t = &root.transform();
+            // The drawn coin, gem and chest of the hub's rewards.
+            const std::pair<const char*, const char*> icons[] = {{"Image_Gold", "ResIcon/res_gold"},
+                                                                 {"Image_Gem", "ResIcon/res_gem"},
+                                                                 {"Image_Artifact", "ResIcon/res_artifact"}};
+            for (int k = 0; k < 3; ++k) {
+                Image* i = UiFactory::CreateImage(t, icons[k].first, {76, 76}, Color::White(),
+                                                  ResourceManager::Load(icons[k].second));
+                Place(i, {0, -18});
+                i->gameObject()->SetActive(false);
+            }
+            Label* count =
+                MakeLabel(t, "Label_Count", "", Theme::kTextBody, Palette::text, {140, 40}, FontWeight::Bold);
+            Place(count, {0, 48});
+        }};
 }
 
 Template BattleSceneBuilder::ArtifactSlot() {
-    return {"ArtifactSlot", [](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->sizeDelta = {150, 150};
-                Transform* t = &root.transform();
-                Button* b = UiFactory::CreateTextButton(t, "Button_Slot", "", {150, 150}, Palette::panelLight);
-                Image* frame = UiFactory::CreateImage(t, "Image_GradeFrame", {130, 100}, Palette::textMuted,
-                                                      UiFactory::RoundedSprite({130, 100}, 16));
-                Place(frame, {0, -14});
-                frame->raycastTarget = false;
-                Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {60, 60}, Palette::text,
-                                                     MakeShapeSprite("artifact", SpriteShape::Star));
-                icon->raycastTarget = false;
-                Label* name = MakeLabel(t, "Label_Name", "", Theme::kTextCaption, Palette::text, {138, 36}, FontWeight::Bold);
-                name->wrap = false;  // a long artifact name shrinks inside its card
-                name->overflow = Label::Overflow::Shrink;
-                Place(name, {0, 52});
-                (void)b;
-            }};
+    return {
+        "ArtifactSlot", [](GameObject& root) {
+            RectTransform* r = root.AddComponent<RectTransform>();
+            r->sizeDelta = {150, 150};
+            Transform* t = &root.transform();
+            Button* b = UiFactory::CreateTextButton(t, "Button_Slot", "", {150, 150}, Palette::panelLight);
+            Image* frame = UiFactory::CreateImage(t, "Image_GradeFrame", {130, 100}, Palette::textMuted,
+                                                  UiFactory::RoundedSprite({130, 100}, 16));
+            Place(frame, {0, -14});
+            frame->raycastTarget = false;
+            Image* icon = UiFactory::CreateImage(&frame->transform(), "Image_Icon", {60, 60}, Palette::text,
+                                                 MakeShapeSprite("artifact", SpriteShape::Star));
+            icon->raycastTarget = false;
+            Label* name = MakeLabel(t, "Label_Name", "", Theme::kTextCaption, Palette::text, {138, 36},
+                                    FontWeight::Bold);
+            name->wrap = false;  // a long artifact name shrinks inside its card
+            name->overflow = Label::Overflow::Shrink;
+            Place(name, {0, 52});
+            (void)b;
+        }};
 }
 
 Template BattleSceneBuilder::Star(bool yellow) {
@@ -491,8 +518,8 @@ Template BattleSceneBuilder::MissionList_WhiteVersion() {
                 Image* white = UiFactory::CreateImage(t, "Image_StarWhite", {28, 28}, kStarWhite,
                                                       MakeShapeSprite("star", SpriteShape::Star));
                 Place(white, {-124, 0});
-                Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Palette::text, {236, 36},
-                                     FontWeight::Regular, Alignment::MiddleLeft);
+                Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Palette::text,
+                                     {236, 36}, FontWeight::Regular, Alignment::MiddleLeft);
                 d->wrap = false;
                 d->overflow = Label::Overflow::Shrink;  // a long mission in English stays on its line
                 Place(d, {20, 0});
@@ -508,19 +535,21 @@ Template BattleSceneBuilder::AdsConfirmPopup() {
                 UiFactory::CreateBackdrop(t, "Backdrop");
                 Image* panel = UiFactory::CreatePanel(t, "Panel", {560, 560});
                 Transform* p = &panel->transform();
-                Place(MakeLabel(p, "Label_Title", Tr("popup_ads_title"), Theme::kTextTitle, Palette::text, {520, 70},
-                                FontWeight::ExtraBold),
+                Place(MakeLabel(p, "Label_Title", Tr("popup_ads_title"), Theme::kTextTitle, Palette::text,
+                                {520, 70}, FontWeight::ExtraBold),
                       {0, -210});
                 RectTransform* frame = UiFactory::CreateRect(p, "RewardFrame", {500, 170});
                 frame->SetAnchoredPosition({0, -40});
                 Row(frame->gameObject(), 16);
                 popup->RewardFrame = frame->gameObject();
-                popup->Button_AdsWatch = UiFactory::CreateTextButton(p, "Button_AdsWatch", Tr("popup_ads_watch"), {380, 96}, Palette::gem);
+                popup->Button_AdsWatch = UiFactory::CreateTextButton(
+                    p, "Button_AdsWatch", Tr("popup_ads_watch"), {380, 96}, Palette::gem);
                 Place(popup->Button_AdsWatch.Get(), {0, 110});
                 Ref<GameObject> self = &root;
-                Button* close = UiFactory::CreateTextButton(p, "Button_Close", Tr("popup_ads_close"), {380, 88},
-                                                            Palette::panelLight, [self] {
-                                                                if (GameObject* o = self.Get()) o->SetActive(false);
+                Button* close = UiFactory::CreateTextButton(p, "Button_Close", Tr("popup_ads_close"),
+                                                            {380, 88}, Palette::panelLight, [self] {
+                                                                if (GameObject* o = self.Get())
+                                                                    o->SetActive(false);
                                                             });
                 Place(close, {0, 220});
             }};
@@ -610,7 +639,8 @@ void BattleSceneBuilder::BuildScene() {
     }
     BattleTemplates::CreatePools(parents);
     BattleTemplates::CreateSpawner(parents);
-    if (SpawnManager* spawner = SpawnManager::Instance()) spawner->ItemObjects = PickUpTemplates::ItemObjects();
+    if (SpawnManager* spawner = SpawnManager::Instance())
+        spawner->ItemObjects = PickUpTemplates::ItemObjects();
     BattleTemplates::CreateBackground();
     BattleTemplates::CreateEffectManager(effect);
     BattleTemplates::AddCameraShake(mainCamera);
