@@ -213,8 +213,22 @@ Vec2 Label::TextSize() const {
     return total;
 }
 
+float Label::WidestWord() const {
+    float widest = 0;
+    for (const Token& t : Tokenize(GetRuns()))
+        if (t.run.text != "\n" && t.run.text[0] != ' ') widest = std::max(widest, t.width);
+    return widest;
+}
+
 float Label::ComputeFitScale(float width, float height) const {
     if (width <= 0) return 1;
+    // A wrapping label keeps its words whole while a smaller size can: a word wider than the line is cut
+    // between characters only below minShrink.
+    const float widest = wrap ? WidestWord() : 0;
+    if (overflow != Overflow::Shrink) {
+        if (widest <= width + 0.5f) return 1;
+        return std::clamp(width / widest, minShrink, 1.f);
+    }
     auto measure = [&](float f, float& w, float& h) {
         w = h = 0;
         for (const Line& l : LayoutLines(width / f)) {
@@ -224,7 +238,7 @@ float Label::ComputeFitScale(float width, float height) const {
     };
     float w = 0, h = 0;
     measure(1, w, h);
-    bool fits = w <= width + 0.5f && (height <= 0 || h <= height + 0.5f);
+    bool fits = w <= width + 0.5f && (height <= 0 || h <= height + 0.5f) && widest <= width + 0.5f;
     if (fits) return 1;
     if (!(wrap && width > 0)) {
         // Unwrapped lines keep their breaks: the scale follows from their size directly.
@@ -235,20 +249,24 @@ float Label::ComputeFitScale(float width, float height) const {
     while (f > minShrink) {
         f = std::max(minShrink, f * 0.93f);
         measure(f, w, h);
-        if (w * f <= width + 0.5f && (height <= 0 || h * f <= height + 0.5f)) break;
+        if (w * f <= width + 0.5f && (height <= 0 || h * f <= height + 0.5f) && widest * f <= width + 0.5f)
+            break;
     }
     return f;
 }
 
 float Label::FitScale() const {
     RectTransform* rt = rectTransform();
-    if (overflow != Overflow::Shrink || !rt) return 1;
+    if (!rt || (overflow != Overflow::Shrink && !wrap)) return 1;
     Rect local = rt->rect();
     CacheKey key{text, fontSize, local.w, lineSpacing, weight, color, wrap, richText};
-    if (key == fitKey_ && fitHeight_ == local.h) return fitScale_;
+    if (key == fitKey_ && fitHeight_ == local.h && fitOverflow_ == overflow && fitMinShrink_ == minShrink)
+        return fitScale_;
     fitScale_ = ComputeFitScale(local.w, local.h);
     fitKey_ = key;
     fitHeight_ = local.h;
+    fitOverflow_ = overflow;
+    fitMinShrink_ = minShrink;
     return fitScale_;
 }
 
@@ -258,7 +276,9 @@ std::vector<Label::Line> Label::ShownLines() const {
     float f = FitScale();
     std::vector<Line> lines = LayoutLines(width / f);
     if (overflow != Overflow::Ellipsis || !rt || width <= 0) return lines;
-    float height = rt->size().y;
+    // Lines are measured at the unscaled size: the rectangle holds 1 / f as much of them.
+    width /= f;
+    float height = rt->size().y / f;
     size_t keep = 0;
     float used = 0;
     while (keep < lines.size() && (keep == 0 || used + lines[keep].size.y * lineSpacing <= height + 0.5f)) {

@@ -283,4 +283,44 @@ TEST_F(WidgetTest, OverflowingLabelsShrinkOrElide) {
     EXPECT_EQ(i, shown.size()) << shown;
 }
 
+// A word wider than a wrapping label's line ("In progress" on a narrow button) is drawn smaller, in every
+// overflow mode, so that it stays whole instead of breaking as "progre / ss"; only below minShrink does it
+// break between characters.
+TEST_F(WidgetTest, AWrappingLabelKeepsALongWordWholeByDrawingSmaller) {
+    if (Renderer::MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
+    const float word = Renderer::MeasureText("progress", FontWeight::Bold, 36).x;
+    const float width = std::floor(word * 0.8f);
+    auto shownWords = [](const Label& l) {
+        std::vector<std::string> out;
+        for (const auto& line : l.ShownLines()) {
+            std::string text;
+            for (const auto& run : line.runs) text += run.text;
+            out.push_back(text);
+        }
+        return out;
+    };
+    for (auto mode : {Label::Overflow::Overflow, Label::Overflow::Shrink, Label::Overflow::Ellipsis}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Label* l = UiFactory::CreateLabel(root, "Button", "In progress", 36, Theme::text,
+                                          Alignment::MiddleCenter, {width, 84});
+        l->weight = FontWeight::Bold;
+        l->overflow = mode;
+        float f = l->FitScale();
+        EXPECT_LT(f, 0.81f);
+        EXPECT_GE(f, l->minShrink);
+        for (const auto& line : l->ShownLines()) EXPECT_LE(line.size.x * f, width + 0.5f);
+        std::vector<std::string> lines = shownWords(*l);
+        EXPECT_TRUE(lines == std::vector<std::string>({"In progress"}) ||
+                    lines == std::vector<std::string>({"In", "progress"}))
+            << ::testing::PrintToString(lines);
+        // Past the smallest size allowed the word is cut after all (broken, or elided in Ellipsis mode)
+        // rather than leave the rectangle.
+        l->minShrink = 0.95f;
+        l->SetText("In progress ");
+        EXPECT_FLOAT_EQ(l->FitScale(), 0.95f);
+        for (const auto& line : l->ShownLines()) EXPECT_LE(line.size.x * 0.95f, width + 0.5f);
+        for (const std::string& line : shownWords(*l)) EXPECT_EQ(line.find("progress"), std::string::npos);
+    }
+}
+
 }  // namespace
