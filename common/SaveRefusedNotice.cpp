@@ -3,6 +3,7 @@
 #include "common/MessageTemplates.h"
 #include "common/SplashMessage_Outgame_Info.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/UserData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -30,11 +31,10 @@ void SaveRefusedNotice::Update() {
     Canvas* c = canvas.Get();
     if (!user || !c || user->refusedSaveCount == shownCount_) return;
     shownCount_ = user->refusedSaveCount;
-    LocManager* loc = LocManager::Instance();
     GameObject* message = Instantiate(SplashMessage_Outgame_Info, &c->transform());
     auto* m = message ? message->GetComponent<::SplashMessage_Outgame_Info>() : nullptr;
     if (!m) return;
-    if (Label* h = m->Header.Get()) h->SetText(loc->Translate("warning_savefailed"));
+    if (Label* h = m->Header.Get()) LocalizedText::Bind(h, "warning_savefailed");
     if (Label* t = m->Message.Get())
-        t->SetText(Format(loc->Translate("warning_savefailed_detail"), user->lastRefusedSave));
+        LocalizedText::Bind(t, "warning_savefailed_detail", LocalizedText::Formatted(user->lastRefusedSave));
 }

@@ -3,6 +3,7 @@
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -60,8 +61,7 @@ void AddEntry(const Template& slotTemplate, GameObject* parent, const RewardEntr
     }
     if (row) {
         if (Image* frame = slot->Image_Frame.Get()) frame->color = ColorManager::GradeColor(row->grade);
-        if (slot->Label_Name)
-            slot->Label_Name->SetText(LocManager::Instance()->Translate("Artifact/" + row->name));
+        if (slot->Label_Name) LocalizedText::Bind(slot->Label_Name, "Artifact/" + row->name);
     }
 }
 
@@ -80,7 +80,7 @@ void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
     auto* frame = go ? go->GetComponent<::RewardFrame_Small>() : nullptr;
     if (!frame) return;
     ClearEntries(frame->RewardSlot.Get());
-    if (frame->Label_Name) frame->Label_Name->SetText(LocManager::Instance()->Translate(titleTerm));
+    if (frame->Label_Name) LocalizedText::Bind(frame->Label_Name, titleTerm);
     for (const RewardEntry& entry : entries) AddEntry(hub.RewardSlot, frame->RewardSlot.Get(), entry);
 }
 

@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Button.h"
@@ -20,8 +21,7 @@ void BookSkillRow::Refresh(int registrations, int level) {
     if (ResourceManager* res = ResourceManager::Instance(); res && Image_Icon)
         Image_Icon->sprite = ResourceManager::At(res->SkillIcon, skillIndex);
     if (tables && size_t(skillIndex) < tables->skillTable.dataArray.size() && Label_Name)
-        Label_Name->SetText(LocManager::Instance()->Translate(
-            "Skill/" + tables->skillTable.dataArray[size_t(skillIndex)].name));
+        LocalizedText::Bind(Label_Name, "Skill/" + tables->skillTable.dataArray[size_t(skillIndex)].name);
     if (Label_Count) Label_Count->SetText(Format("{0}/{1}", std::max(registrations, 0), std::max(level, 0)));
 }
 

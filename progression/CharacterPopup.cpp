@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
@@ -133,10 +134,10 @@ void CharacterPopup::ArtifactInventoryRefresh() {
     for (int u : user->artifact_Use) useSum += u;
     if (NoArtifact) NoArtifact->SetActive(user->artifact_Inventory.empty() && useSum < -3);
     int size = DesignData::Instance() ? DesignData::Instance()->inventorySize : 200;
-    if (Label_HeaderArtifact)
-        Label_HeaderArtifact->SetText(
-            Format(LocManager::Instance()->Translate("popup_character_artifactinventory") + " ({0}/{1})",
-                   int(user->artifact_Inventory.size()), size));
+    int owned = static_cast<int>(user->artifact_Inventory.size());
+    LocalizedText::Bind(
+        Label_HeaderArtifact.Get(), "popup_character_artifactinventory",
+        [owned, size](const std::string& text) { return Format(text + " ({0}/{1})", owned, size); });
 }
 
 void CharacterPopup::SkillUseSlotRefresh() {
@@ -146,15 +147,14 @@ void CharacterPopup::SkillUseSlotRefresh() {
 void CharacterPopup::SkillInventoryRefresh() {
     bool any = skillArea ? skillArea(*this) : false;
     if (NoSkill) NoSkill->SetActive(!any);
-    if (!skillArea && Label_HeaderSkill)
-        Label_HeaderSkill->SetText(LocManager::Instance()->Translate("popup_character_skillinventory"));
+    if (!skillArea) LocalizedText::Bind(Label_HeaderSkill.Get(), "popup_character_skillinventory");
 }
 
 void CharacterPopup::CharacterBaseInfoUpdate() {
     UserData* user = userData.Get();
     Temp_PlayerStats* stats = Temp_PlayerStats::Instance();
-    if (user && Label_Level)
-        Label_Level->SetText(Format(LocManager::Instance()->Translate("label_level"), user->characterLevel));
+    if (user)
+        LocalizedText::Bind(Label_Level.Get(), "label_level", LocalizedText::Formatted(user->characterLevel));
     if (stats && Label_Power)
         Label_Power->SetText(std::to_string(static_cast<long long>(stats->calAttackDamage)));
     if (stats && Label_Hp) Label_Hp->SetText(Format("{0}", stats->calHp));
@@ -247,8 +247,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
                                               UiFactory::RoundedSprite({128, 128}, 18));
         place->rectTransform()->SetAnchoredPosition(at);
         place->raycastTarget = false;
-        HubUi::Text(s, "Caption_Part", LocManager::Instance()->Translate(partTerms[i]), Theme::kTextCaption,
-                    {at.x, at.y + 80}, {160, 30}, Palette::textMuted);
+        LocalizedText::Bind(HubUi::Text(s, "Caption_Part", "", Theme::kTextCaption, {at.x, at.y + 80},
+                                        {160, 30}, Palette::textMuted),
+                            partTerms[i]);
     }
     RectTransform* use = UiFactory::CreateRect(s, "ArtifactUseList", {680, 470});
     screen->ArtifactUseList = use->gameObject();
@@ -263,15 +264,17 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     heart->raycastTarget = false;
     screen->Label_Hp = HubUi::Text(s, "Label_Hp", "", Theme::kTextLarge, {140, 150}, {150, 50}, Palette::text,
                                    FontWeight::ExtraBold, Alignment::MiddleLeft);
-    Button* info = UiFactory::CreateTextButton(
-        s, "Button_Info", LocManager::Instance()->Translate("popup_character_stats"), {160, 88},
-        Palette::panelLight, call(&CharacterPopup::ShowCharacterInfoPopup));
+    Button* info =
+        LocalizedText::Bind(UiFactory::CreateTextButton(s, "Button_Info", "", {160, 88}, Palette::panelLight,
+                                                        call(&CharacterPopup::ShowCharacterInfoPopup)),
+                            "popup_character_stats");
     info->GetComponent<RectTransform>()->SetAnchoredPosition({-240, 185});
     Button* close = HubUi::CloseButton(s, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({280, -180});
     Button* merge =
-        UiFactory::CreateTextButton(s, "Button_Merge", LocManager::Instance()->Translate("button_merge"),
-                                    {160, 88}, Palette::gem, call(&CharacterPopup::ShowArtifactMergePopup));
+        LocalizedText::Bind(UiFactory::CreateTextButton(s, "Button_Merge", "", {160, 88}, Palette::gem,
+                                                        call(&CharacterPopup::ShowArtifactMergePopup)),
+                            "button_merge");
     merge->GetComponent<RectTransform>()->SetAnchoredPosition({240, 185});
 
     // The tabs.
@@ -302,10 +305,11 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     gridLayout->padding = {0, 0, 10, 10};
     gridLayout->fitHeight = true;
     screen->ArtifactInventoryList = grid->gameObject();
-    screen->NoArtifact = HubUi::Text(&artifacts->transform(), "NoArtifact",
-                                     LocManager::Instance()->Translate("popup_character_noartifact"),
-                                     Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
-                             ->gameObject();
+    screen->NoArtifact =
+        LocalizedText::Bind(HubUi::Text(&artifacts->transform(), "NoArtifact", "", Theme::kTextBody,
+                                        {0, -100}, {600, 60}, Palette::textMuted),
+                            "popup_character_noartifact")
+            ->gameObject();
 
     // The skill tab: filled by the skill screens.
     RectTransform* skills = UiFactory::CreateRect(p, "SkilInventory", {680, 560}, {0, 340});
@@ -316,9 +320,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
         UiFactory::CreateScrollView(&skills->transform(), "SkillInventoryScroll", {680, 400});
     skillScroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 70});
     screen->SkillInventoryList = skillScroll->content->gameObject();
-    screen->NoSkill = HubUi::Text(&skills->transform(), "NoSkill",
-                                  LocManager::Instance()->Translate("popup_character_noskill"),
-                                  Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
+    screen->NoSkill = LocalizedText::Bind(HubUi::Text(&skills->transform(), "NoSkill", "", Theme::kTextBody,
+                                                      {0, -100}, {600, 60}, Palette::textMuted),
+                                          "popup_character_noskill")
                           ->gameObject();
     skills->gameObject()->SetActive(false);
 

@@ -1,9 +1,10 @@
 #include "progression/ProgressionUi.h"
 
+#include "common/HubUi.h"
 #include "core/BackButtonManager.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
-#include "common/HubUi.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -39,8 +40,9 @@ Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 
         ->onClick.AddListener(Hider(root));
     Image* card = UiFactory::CreatePanel(top, "Panel", size);
     Transform* c = &card->transform();
-    HubUi::Text(c, "Label_Title", T(titleTerm), Theme::kTextLarge, {0, -size.y / 2 + 50}, {size.x - 200, 60},
-                Palette::text, FontWeight::ExtraBold);
+    LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -size.y / 2 + 50},
+                                    {size.x - 200, 60}, Palette::text, FontWeight::ExtraBold),
+                        titleTerm);
     Button* close = HubUi::CloseButton(c, Hider(root));
     close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
     card->transform().SetLocalScale({0.85f, 0.85f, 1});
@@ -50,7 +52,7 @@ Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 
 
 Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,
                                   Vec2 size, Vec2 position, Color color, bool darkText) {
-    Button* b = UiFactory::CreateTextButton(parent, name, T(term), size, color);
+    Button* b = LocalizedText::Bind(UiFactory::CreateTextButton(parent, name, "", size, color), term);
     b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
     if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true)) {
         l->weight = FontWeight::ExtraBold;
@@ -70,6 +72,8 @@ GameObject* ProgressionUi::Open(const Template& popup, GameObject* parent, bool 
     if (!popup || !parent) return nullptr;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
     GameObject* obj = Instantiate(popup, &parent->transform());
+    // Its texts follow a change of language while it is open.
+    if (obj) LocalizedText::BindStaticTexts(*obj);
     if (topLevel)
         if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);
     return obj;

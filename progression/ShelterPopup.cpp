@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
@@ -16,8 +17,8 @@
 #include "engine/util/Random.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
-#include "progression/CardSlot.h"
 #include "progression/CampUi.h"
+#include "progression/CardSlot.h"
 #include "rules/ShelterRule.h"
 
 using namespace engine;
@@ -209,8 +210,9 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     popup->Button_Close = f.close;
 
     RectTransform* deco = UiFactory::CreateRect(p, "Decoration", {640, 90}, {0, -360});
-    HubUi::Text(&deco->transform(), "Label_Rules", UI::Tr("popup_shelter_rules"), Theme::kTextSmall, {0, 0},
-                {600, 80}, Palette::textMuted, FontWeight::Regular);
+    LocalizedText::Bind(HubUi::Text(&deco->transform(), "Label_Rules", "", Theme::kTextSmall, {0, 0},
+                                    {600, 80}, Palette::textMuted, FontWeight::Regular),
+                        "popup_shelter_rules");
     popup->decoration = deco->gameObject();
 
     RectTransform* emotion = UiFactory::CreateRect(p, "EmotionPos", {300, 80}, {0, -270});
@@ -226,12 +228,14 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     popup->CardList = cards->gameObject();
     popup->CardSlot = CardSlot::Template();
 
-    HubUi::Text(p, "Caption_Result", UI::Tr("popup_shelter_result"), Theme::kTextBody, {-150, 100}, {260, 50},
-                Palette::textMuted);
+    LocalizedText::Bind(
+        HubUi::Text(p, "Caption_Result", "", Theme::kTextBody, {-150, 100}, {260, 50}, Palette::textMuted),
+        "popup_shelter_result");
     popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150}, {260, 60},
                                           Palette::gold, FontWeight::ExtraBold);
-    HubUi::Text(p, "Caption_Bet", UI::Tr("popup_shelter_bet"), Theme::kTextBody, {150, 100}, {260, 50},
-                Palette::textMuted);
+    LocalizedText::Bind(
+        HubUi::Text(p, "Caption_Bet", "", Theme::kTextBody, {150, 100}, {260, 50}, Palette::textMuted),
+        "popup_shelter_bet");
     HubUi::MakeIcon(p, "Icon_Bet", HubUi::Icon::Gold, 40, {80, 150});
     popup->Label_BetGold = HubUi::Text(p, "Label_BetGold", "", Theme::kTextTitle, {170, 150}, {160, 60},
                                        Palette::text, FontWeight::ExtraBold);
@@ -242,9 +246,10 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
                                                       call(&ShelterPopup::BetUp));
     popup->Button_BetUp->GetComponent<RectTransform>()->SetAnchoredPosition({260, 240});
 
-    popup->Button_AutoFlip = UiFactory::CreateTextButton(p, "Button_AutoFlip", UI::Tr("popup_shelter_auto"),
-                                                         {200, 96}, Palette::panelLight,
-                                                         call(&ShelterPopup::ToggleAutoFlip));
+    popup->Button_AutoFlip = LocalizedText::Bind(
+        UiFactory::CreateTextButton(p, "Button_AutoFlip", "", {200, 96}, Palette::panelLight,
+                                    call(&ShelterPopup::ToggleAutoFlip)),
+        "popup_shelter_auto");
     popup->Button_AutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({-150, 240});
     Image* on = UiFactory::CreateImage(&popup->Button_AutoFlip->transform(), "Image_ToggleOn", {28, 28},
                                        Palette::confirm, MakeShapeSprite("Dot", SpriteShape::Circle));
@@ -252,16 +257,19 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     on->gameObject()->SetActive(false);
     popup->Image_ToggleOn = on->gameObject();
 
-    popup->Button_Flip = UiFactory::CreateTextButton(p, "Button_Flip", UI::Tr("popup_shelter_flip"), {420, 110},
-                                                     Palette::gold, call(&ShelterPopup::DoFlip));
+    popup->Button_Flip =
+        LocalizedText::Bind(UiFactory::CreateTextButton(p, "Button_Flip", "", {420, 110}, Palette::gold,
+                                                        call(&ShelterPopup::DoFlip)),
+                            "popup_shelter_flip");
     popup->Button_Flip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
     if (Label* l = popup->Button_Flip->gameObject()->GetComponentInChildren<Label>(true)) {
         l->color = Palette::textDark;
         l->fontSize = Theme::kTextTitle;
     }
-    popup->Button_CancelAutoFlip = UiFactory::CreateTextButton(p, "Button_CancelAutoFlip",
-                                                               UI::Tr("popup_shelter_stopauto"), {420, 110},
-                                                               Palette::danger, call(&ShelterPopup::CancelAutoFlip));
+    popup->Button_CancelAutoFlip =
+        LocalizedText::Bind(UiFactory::CreateTextButton(p, "Button_CancelAutoFlip", "", {420, 110},
+                                                        Palette::danger, call(&ShelterPopup::CancelAutoFlip)),
+                            "popup_shelter_stopauto");
     popup->Button_CancelAutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
     popup->Button_CancelAutoFlip->gameObject()->SetActive(false);
 

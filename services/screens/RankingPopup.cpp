@@ -5,6 +5,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -148,8 +149,9 @@ Template RankingPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_ranking_title"),
-                        Theme::kTextLarge, {0, -480}, {460, 60}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -480}, {460, 60},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_ranking_title");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({272, -482});
             ScrollView* list = UiFactory::CreateScrollView(c, "RankingList", {620, 800}, true, 8);
