@@ -225,17 +225,31 @@ float Label::ComputeFitScale(float width, float height) const {
     // A wrapping label keeps its words whole while a smaller size can: a word wider than the line is cut
     // between characters only below minShrink.
     const float widest = wrap ? WidestWord() : 0;
-    if (overflow != Overflow::Shrink) {
-        if (widest <= width + 0.5f) return 1;
-        return std::clamp(width / widest, minShrink, 1.f);
-    }
+    size_t lineCount = 0;
     auto measure = [&](float f, float& w, float& h) {
         w = h = 0;
-        for (const Line& l : LayoutLines(width / f)) {
+        const std::vector<Line>& lines = LayoutLines(width / f);
+        lineCount = lines.size();
+        for (const Line& l : lines) {
             w = std::max(w, l.size.x);
             h += l.size.y * lineSpacing;
         }
     };
+    if (overflow == Overflow::Ellipsis)
+        return widest <= width + 0.5f ? 1 : std::clamp(width / widest, minShrink, 1.f);
+    if (overflow == Overflow::Overflow) {
+        // A text that wraps onto more lines than the rectangle's height holds draws smaller too, until its
+        // lines fit or it takes one line; a single line taller than the rectangle is left as it is.
+        float f = widest <= width + 0.5f ? 1 : std::clamp(width / widest, minShrink, 1.f);
+        if (!wrap || height <= 0) return f;
+        float w = 0, h = 0;
+        measure(f, w, h);
+        while (lineCount > 1 && h * f > height + 0.5f && f > minShrink) {
+            f = std::max(minShrink, f * 0.93f);
+            measure(f, w, h);
+        }
+        return f;
+    }
     float w = 0, h = 0;
     measure(1, w, h);
     bool fits = w <= width + 0.5f && (height <= 0 || h <= height + 0.5f) && widest <= width + 0.5f;

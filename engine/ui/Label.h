@@ -9,7 +9,9 @@
 // lines that fit the height and cuts the last one with "..." where it is wider than the rectangle.
 // Whatever the mode, a wrapping label whose longest word is wider than its rectangle draws smaller (down
 // to minShrink) so that the word stays whole: only a word that does not fit even then breaks between
-// characters. A long English word thus fits its box as a short Korean one does.
+// characters. In the default mode a wrapping text that takes more lines than the rectangle's height holds
+// draws smaller too (down to minShrink), until its lines fit or it takes one line; a single line taller
+// than its rectangle is left as it is. A longer English text thus fits its box as a Korean one does.
 #pragma once
 
 #include <string>
