@@ -181,7 +181,7 @@ void Seasoned(UserData& user) {
 }  // namespace
 
 // Each screen open while the player switches to English: every text on it and on the hub reads in English
-// on the next frame; and back in Korean, so the switch works both ways.
+// on the next frame and still does a second later; then back to Korean for the next screen.
 TEST(LanguageSwitch, EveryShownTextFollowsASwitchMadeWithTheScreenOpen) {
     KoreanAfterwards restore;
     GameHarness game;
@@ -200,6 +200,9 @@ TEST(LanguageSwitch, EveryShownTextFollowsASwitchMadeWithTheScreenOpen) {
         ASSERT_EQ(LocManager::Store().language(), "en");
         game.Frames(1);
         for (const std::string& bad : NotEnglish()) ADD_FAILURE() << bad;
+        // And they stay so while the screens redraw (a blinking caret, the rows refreshed every second).
+        game.Frames(70);
+        for (const std::string& bad : NotEnglish()) ADD_FAILURE() << "later: " << bad;
         settings->LanguageToggleButton();
         ASSERT_EQ(LocManager::Store().language(), "ko");
         CloseScreens(game);
