@@ -32,9 +32,10 @@ void UserLevelUpPopup::UserLevelUpPopupUpdate() {
     const UserLevelTableData& row = rows[static_cast<size_t>(user->userLevel - 1)];
     if (Label_UserLevel) Label_UserLevel->SetText(std::to_string(user->userLevel));
     if (Label_Gem) Label_Gem->SetText(Format("x{0}", row.rewardgem));
-    if (Label_Description)
-        Label_Description->SetText(
-            row.description.empty() ? "" : LocManager::Instance()->Translate(row.description));
+    if (row.description.empty() && Label_Description)
+        Label_Description->SetText("");
+    else if (!row.description.empty())
+        LocalizedText::Bind(Label_Description, row.description);
     if (row.unlockskillindex >= 0) {
         if (Image* icon = Image_SkillIcon.Get()) {
             ResourceManager* resources = ResourceManager::Instance();

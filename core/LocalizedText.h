@@ -5,9 +5,8 @@
 // redone in the new language the same way. A screen that later puts a text of its own on the label takes
 // it over: the keeper then leaves it to the screen.
 //
-// Screens set such texts with `Bind` instead of putting the translated text on the label. Labels built
-// from a plain translated text without their term are given a keeper by `BindStaticTexts`, which can
-// only recognise a text that no two terms share; every other text is bound where it is set.
+// Screens set such texts with `Bind` instead of putting the translated text on the label: a text can only
+// follow a switch when its term was kept where it was set (two terms may read alike in one language).
 #pragma once
 
 #include <functional>
@@ -19,7 +18,6 @@
 
 namespace engine {
 class Button;
-class GameObject;
 class Label;
 }  // namespace engine
 
@@ -40,16 +38,13 @@ public:
                                Compose compose = {}) {
         return Bind(label.Get(), term, std::move(compose));
     }
+    // The same for the label of a text button.
+    static engine::Button* Bind(engine::Button* button, const std::string& term, Compose compose = {});
     // A compose that fills the term's text as a format with these values ("{0}/{1}").
     template <class... Args>
     static Compose Formatted(Args... values) {
         return [values...](const std::string& text) { return engine::Format(text, values...); };
     }
-    // The same for the label of a text button.
-    static engine::Button* Bind(engine::Button* button, const std::string& term, Compose compose = {});
-    // Binds every label under root (inactive ones too) that has no keeper yet and whose text is the current
-    // text of exactly one term's texts.
-    static void BindStaticTexts(engine::GameObject& root);
 
 private:
     void Refresh();

@@ -458,7 +458,5 @@ MainScene* HubSceneBuilder::Build() {
     NotiManager::Build(*hub);
     // The tutorials point at the buttons of the hub and of the screens the builders added.
     TutorialManager_Outgame::Build(*hub);
-    // The texts of the screen follow a change of language.
-    LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;
 }

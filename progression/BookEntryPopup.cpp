@@ -47,7 +47,6 @@ void BookEntryPopup::OnDisable() {
 void BookEntryPopup::BookEntryDataUpdate() {
     UserData* user = userData.Get();
     if (!user || !tables) return;
-    LocManager* loc = LocManager::Instance();
     const struct {
         BookRule::Book book;
         Ref<Label>& level;
@@ -60,9 +59,10 @@ void BookEntryPopup::BookEntryDataUpdate() {
         std::optional<BookRule::Progress> p = BookRule::ProgressOf(*user, *tables, line.book);
         if (!p) continue;
         if (line.level) LocalizedText::Bind(line.level, "label_level", LocalizedText::Formatted(p->level));
-        if (line.count)
-            line.count->SetText(p->required ? Format("{0}/{1}", p->exp, *p->required)
-                                            : loc->Translate("word_max"));
+        if (!p->required)
+            LocalizedText::Bind(line.count, "word_max");
+        else if (line.count)
+            line.count->SetText(Format("{0}/{1}", p->exp, *p->required));
         if (line.dot) line.dot->SetActive(BookRule::Registrable(*user, line.book) > 0);
     }
 }

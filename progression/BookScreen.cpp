@@ -41,11 +41,11 @@ void BookScreen::BookLevelInfoUpdate() {
     if (!user || !tables) return;
     std::optional<BookRule::Progress> p = BookRule::ProgressOf(*user, *tables, book());
     if (!p) return;
-    LocManager* loc = LocManager::Instance();
     if (Label_BookLevel) Label_BookLevel->SetText(std::to_string(p->level));
-    if (Label_BookExp)
-        Label_BookExp->SetText(p->required ? Format("{0}/{1}", p->exp, *p->required)
-                                           : loc->Translate("word_max"));
+    if (!p->required)
+        LocalizedText::Bind(Label_BookExp, "word_max");
+    else if (Label_BookExp)
+        Label_BookExp->SetText(Format("{0}/{1}", p->exp, *p->required));
     if (BookLevelExpSlider) BookLevelExpSlider->SetFillAmount(p->fill);
     if (Label_BookEffect)
         LocalizedText::Bind(Label_BookEffect, "popup_book_bookeffectvalue",

@@ -72,8 +72,6 @@ GameObject* ProgressionUi::Open(const Template& popup, GameObject* parent, bool 
     if (!popup || !parent) return nullptr;
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX("PopupOpen");
     GameObject* obj = Instantiate(popup, &parent->transform());
-    // Its texts follow a change of language while it is open.
-    if (obj) LocalizedText::BindStaticTexts(*obj);
     if (topLevel)
         if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);
     return obj;

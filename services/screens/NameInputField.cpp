@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -44,7 +45,7 @@ void NameInputField::Redraw() {
     if (!label) return;
     const bool caret = focused && caretClock_ < 0.5f;
     if (text.empty() && !focused) {
-        label->SetText(hint);
+        LocalizedText::Bind(label, hintTerm);
         label->color = Palette::textMuted;
     } else {
         label->SetText(text + (caret ? "|" : ""));

@@ -1,6 +1,6 @@
 // A one-line text input for the nickname: a touch focuses it, then typed letters and digits are added
 // (lower case, upper case while Shift is held) and Backspace takes the last character away. It shows its
-// text, or a faint hint while empty, as plain text.
+// text, or a faint hint while empty (the text of a term, in the current language), as plain text.
 #pragma once
 
 #include <string>
@@ -17,7 +17,7 @@ public:
     static constexpr size_t kMaxTypedLength = 32;
 
     std::string text;
-    std::string hint;
+    std::string hintTerm;
     bool focused = false;
     engine::Ref<engine::Label> Label_Text;
 

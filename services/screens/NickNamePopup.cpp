@@ -109,7 +109,7 @@ Template NickNamePopup::Template() {
                                                 UiFactory::RoundedSprite({480, 90}, 16));
             box->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
             auto* input = box->gameObject()->AddComponent<NameInputField>();
-            input->hint = LocManager::Instance()->Translate("popup_nickname_hint");
+            input->hintTerm = "popup_nickname_hint";
             input->Label_Text = HubUi::Text(&box->transform(), "Label_Text", "", Theme::kTextTitle, {0, 0},
                                             {440, 80}, Palette::text, FontWeight::Bold);
             input->Label_Text->richText = false;

@@ -64,9 +64,10 @@ void Fill(::RankingListSlot& slot, const std::string& rank, const std::string& n
           const std::string& score) {
     if (slot.Label_Rank) slot.Label_Rank->SetText(rank.empty() ? "-" : rank);
     if (slot.Label_NickName) slot.Label_NickName->SetText(nickname);
-    if (slot.Label_MaxStage)
-        slot.Label_MaxStage->SetText(
-            score.empty() ? "-" : Format(LocManager::Instance()->Translate("popup_ranking_maxstage"), score));
+    if (score.empty() && slot.Label_MaxStage)
+        slot.Label_MaxStage->SetText("-");
+    else if (!score.empty())
+        LocalizedText::Bind(slot.Label_MaxStage, "popup_ranking_maxstage", LocalizedText::Formatted(score));
 }
 
 void ClearChildren(GameObject* parent) {

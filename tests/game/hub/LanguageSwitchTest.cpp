@@ -16,9 +16,12 @@
 #include "engine/ui/RectTransform.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
+#include "hub/RewardNotice.h"
 #include "hub/SettingsPopup.h"
+#include "progression/AwakeningPopup.h"
 #include "progression/BookEntryPopup.h"
 #include "progression/CharacterPopup.h"
+#include "progression/SkillPopup.h"
 #include "tests/game/GameHarness.h"
 
 using namespace engine;
@@ -105,6 +108,10 @@ CharacterPopup* Character(MainScene& hub) {
     hub.ShowCharacterPopup();
     return FindObjectOfType<CharacterPopup>();
 }
+AwakeningPopup* Awakening(MainScene&) {
+    HubHooks::Run(HubHooks::OpenAwakeningScreen);
+    return FindObjectOfType<AwakeningPopup>();
+}
 BookEntryPopup* Books(MainScene& hub) {
     hub.ShowBookEntryPopup();
     return FindObjectOfType<BookEntryPopup>();
@@ -129,6 +136,18 @@ const std::vector<Screen>& Screens() {
              if (HubHooks::ShowSkillInfo) HubHooks::ShowSkillInfo(0);
          }},
         {"awakening", [](MainScene&) { HubHooks::Run(HubHooks::OpenAwakeningScreen); }},
+        {"awakening ability", [](MainScene& h) { Awakening(h)->ShowAwakeningAbilityPopup(0); }},
+        {"awakening info", [](MainScene& h) { Awakening(h)->ShowAwakeningInfoPopup(); }},
+        {"awakening reset", [](MainScene& h) { Awakening(h)->ShowAwakeningResetPopup(); }},
+        {"skill upgrade",
+         [](MainScene&) {
+             if (SkillPopup* skill = SkillPopup::Open(0, false)) skill->ShowSkillUpgradePopup();
+         }},
+        {"reward notices",
+         [](MainScene& h) {
+             RewardNotice::ShowLarge(h, {{RewardEntry::Kind::Artifact, "1", 0}});
+             RewardNotice::ShowSmall(h, "phrase_achievementcomplete", {{RewardEntry::Kind::Gem, "20", -1}});
+         }},
         {"artifact book", [](MainScene& h) { Books(h)->ShowBookArtifactPopup(); }},
         {"skill book", [](MainScene& h) { Books(h)->ShowBookSkillPopup(); }},
         {"tip book", [](MainScene& h) { Books(h)->ShowBookTipPopup(); }},
