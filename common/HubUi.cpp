@@ -1,5 +1,6 @@
 #include "common/HubUi.h"
 
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Button.h"
@@ -65,9 +66,10 @@ Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, fl
 namespace {
 
 // The caption of a menu button: a margin inside the button, smaller where a word is longer.
-void MenuCaption(Button* b, const std::string& caption, float size) {
-    Label* l = HubUi::Text(&b->transform(), "Caption", caption, Theme::kTextCaption, {0, size * 0.3f},
-                           {size - 14, 30});
+void MenuCaption(Button* b, const std::string& term, float size) {
+    Label* l = LocalizedText::Bind(
+        HubUi::Text(&b->transform(), "Caption", "", Theme::kTextCaption, {0, size * 0.3f}, {size - 14, 30}),
+        term);
     l->weight = FontWeight::Bold;
     l->wrap = false;
     l->overflow = Label::Overflow::Shrink;
@@ -75,7 +77,7 @@ void MenuCaption(Button* b, const std::string& caption, float size) {
 
 }  // namespace
 
-Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std::string& caption,
+Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std::string& captionTerm,
                           const std::string& iconPath, Color color, Vec2 position, float size) {
     Button* b = UiFactory::CreateTextButton(parent, name, "", {size, size}, color);
     if (!b) return nullptr;
@@ -84,7 +86,7 @@ Button* HubUi::MenuButton(Transform* parent, const std::string& name, const std:
                                          Color::White(), ResourceManager::Load(iconPath));
     icon->raycastTarget = false;
     icon->rectTransform()->SetAnchoredPosition({0, -size * 0.12f});
-    MenuCaption(b, caption, size);
+    MenuCaption(b, captionTerm, size);
     return b;
 }
 

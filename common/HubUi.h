@@ -33,9 +33,9 @@ public:
     static engine::Image* MakeIcon(engine::Transform* parent, const std::string& name, Icon icon, float size,
                                    engine::Vec2 position);
     // A round button with a caption under it (the menus), its picture a sprite path such as
-    // "UiIcon/menu_shop".
+    // "UiIcon/menu_shop"; the caption shows the text of a term and follows a change of language.
     static engine::Button* MenuButton(engine::Transform* parent, const std::string& name,
-                                      const std::string& caption, const std::string& iconPath,
+                                      const std::string& captionTerm, const std::string& iconPath,
                                       engine::Color color, engine::Vec2 position, float size = 104);
     // The close button of a popup: "Button_Close", a red 88 x 88 key with a white cross.
     static engine::Button* CloseButton(engine::Transform* parent, std::function<void()> onClick);

@@ -8,6 +8,7 @@
 #include "common/MessageTemplates.h"
 #include "common/SplashMessage_Outgame_Info.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/UserData.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -93,15 +94,16 @@ void SaveRefusedNotice::Update() {
     Canvas* c = canvas.Get();
     if (!user || !c || user->refusedSaveCount == shownCount_) return;
     shownCount_ = user->refusedSaveCount;
-    LocManager* loc = LocManager::Instance();
     GameObject* message = Instantiate(SplashMessage_Outgame_Info, &c->transform());
     auto* m = message ? message->GetComponent<::SplashMessage_Outgame_Info>() : nullptr;
     if (!m) return;
     // A long list shrinks to its box rather than run out of the message.
     for (Label* l : {m->Header.Get(), m->Message.Get()})
         if (l) l->overflow = Label::Overflow::Shrink;
-    if (Label* h = m->Header.Get()) h->SetText(loc->Translate("warning_savefailed"));
-    if (Label* t = m->Message.Get())
-        t->SetText(
-            Format(loc->Translate("warning_savefailed_detail"), InPlayersWords(user->lastRefusedSave)));
+    if (Label* h = m->Header.Get()) LocalizedText::Bind(h, "warning_savefailed");
+    if (Label* t = m->Message.Get()) {
+        const std::string fields = user->lastRefusedSave;
+        LocalizedText::Bind(t, "warning_savefailed_detail",
+                            [fields](const std::string& text) { return Format(text, InPlayersWords(fields)); });
+    }
 }

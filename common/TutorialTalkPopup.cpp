@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "engine/core/Engine.h"
@@ -39,11 +40,14 @@ Template TutorialTalkPopup::Template() {
                                 popup->Label_Talk =
                                     HubUi::Text(c, "Label_Talk", "", Theme::kTextBody, {0, -40}, {600, 160},
                                                 Palette::text, FontWeight::Bold);
-                                Button* ok = UiFactory::CreateTextButton(
-                                    c, "Button_Confirm", LocManager::Instance()->Translate("word_confirm"),
-                                    {240, 84}, Palette::confirm, [self] {
-                                        if (GameObject* g = self.Get()) g->SetActive(false);
-                                    });
+                                Button* ok = LocalizedText::Bind(
+                                    UiFactory::CreateTextButton(c, "Button_Confirm", "", {240, 84},
+                                                                Palette::confirm,
+                                                                [self] {
+                                                                    if (GameObject* g = self.Get())
+                                                                        g->SetActive(false);
+                                                                }),
+                                    "word_confirm");
                                 ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 90});
                                 popup->Button_Confirm = ok;
                             }};

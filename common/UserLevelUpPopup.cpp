@@ -1,7 +1,10 @@
 #include "common/UserLevelUpPopup.h"
 
+#include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
+#include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -12,8 +15,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
-#include "common/HubUi.h"
-#include "core/Palette.h"
 
 using namespace engine;
 
@@ -31,9 +32,10 @@ void UserLevelUpPopup::UserLevelUpPopupUpdate() {
     const UserLevelTableData& row = rows[static_cast<size_t>(user->userLevel - 1)];
     if (Label_UserLevel) Label_UserLevel->SetText(std::to_string(user->userLevel));
     if (Label_Gem) Label_Gem->SetText(Format("x{0}", row.rewardgem));
-    if (Label_Description)
-        Label_Description->SetText(
-            row.description.empty() ? "" : LocManager::Instance()->Translate(row.description));
+    if (row.description.empty() && Label_Description)
+        Label_Description->SetText("");
+    else if (!row.description.empty())
+        LocalizedText::Bind(Label_Description, row.description);
     if (row.unlockskillindex >= 0) {
         if (Image* icon = Image_SkillIcon.Get()) {
             ResourceManager* resources = ResourceManager::Instance();
@@ -68,8 +70,9 @@ Template UserLevelUpPopup::Template() {
 
             Image* card = UiFactory::CreatePanel(top, "Panel", {560, 640});
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_userlevelup_title"),
-                        Theme::kTextTitle, {0, -250}, {500, 70}, Palette::gold, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -250}, {500, 70},
+                                            Palette::gold, FontWeight::ExtraBold),
+                                "popup_userlevelup_title");
             Image* badge = UiFactory::CreateImage(c, "Badge", {170, 170}, Color::FromRGB(0x4FC3F7),
                                                   MakeShapeSprite("Badge", SpriteShape::Circle));
             badge->rectTransform()->SetAnchoredPosition({0, -110});
@@ -101,9 +104,9 @@ Template UserLevelUpPopup::Template() {
 
             popup->Label_Description = HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 160},
                                                    {500, 80}, Palette::text, FontWeight::Regular);
-            Button* ok = UiFactory::CreateTextButton(c, "Button_Confirm",
-                                                     LocManager::Instance()->Translate("word_confirm"),
-                                                     {260, 96}, Palette::confirm, hide);
+            Button* ok = LocalizedText::Bind(
+                UiFactory::CreateTextButton(c, "Button_Confirm", "", {260, 96}, Palette::confirm, hide),
+                "word_confirm");
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 250});
 
             card->transform().SetLocalScale({0.8f, 0.8f, 1});

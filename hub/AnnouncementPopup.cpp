@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -63,8 +64,9 @@ Template AnnouncementPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_announcement"),
-                        Theme::kTextTitle, {0, -385}, {400, 70}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -385}, {400, 70},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "menu_announcement");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({252, -388});
             popup->Label_Header = HubUi::Text(c, "Label_Header", "", Theme::kTextLarge, {0, -290}, {560, 60},

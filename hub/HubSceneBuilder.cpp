@@ -159,11 +159,11 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     badge->onClick.AddListener([ref] {
         if (MainScene* h = ref.Get()) h->ShowUserLevelPopup();
     });
-    HubUi::Text(t, "Caption_UserLevel", LocManager::Instance()->Translate("label_userlevel"),
-                Theme::kTextCaption, {-140, -22}, {200, 30}, Palette::textMuted, FontWeight::Bold,
-                Alignment::MiddleLeft);
-    Slider* gauge = UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7),
-                                            Palette::panelLight);
+    LocalizedText::Bind(HubUi::Text(t, "Caption_UserLevel", "", Theme::kTextCaption, {-140, -22}, {200, 30},
+                                    Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft),
+                        "label_userlevel");
+    Slider* gauge =
+        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7), Palette::panelLight);
     gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-135, 12});
     hub.Slider_ExpGauge = gauge;
     hub.Label_UserLevelExp = HubUi::Text(t, "Label_UserLevelExp", "", Theme::kTextCaption, {-135, 44},
@@ -207,13 +207,14 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     hub.SimpleTop = simple->gameObject();
 }
 
-Button* WorldButton(Transform* parent, const char* name, const std::string& caption,
+Button* WorldButton(Transform* parent, const char* name, const std::string& captionTerm,
                     std::function<void()> onClick) {
     Image* area = UiFactory::CreateImage(parent, name, {150, 150}, Color::Clear());
     auto* b = area->gameObject()->AddComponent<Button>();
     b->onClick.AddListener(std::move(onClick));
     Image* tag = Pill(&area->transform(), "Tag", {150, 40}, {0, 78});
-    HubUi::Text(&tag->transform(), "Caption", caption, Theme::kTextCaption, {0, 0}, {150, 36});
+    LocalizedText::Bind(HubUi::Text(&tag->transform(), "Caption", "", Theme::kTextCaption, {0, 0}, {150, 36}),
+                        captionTerm);
     return b;
 }
 
@@ -229,16 +230,13 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     };
 
     // Buttons over the camp objects.
-    hub.Button_Shelter = WorldButton(m, "Button_Shelter", LocManager::Instance()->Translate("menu_shelter"),
-                                     call(&MainScene::ShowShelterPopup))
-                             ->gameObject();
+    hub.Button_Shelter =
+        WorldButton(m, "Button_Shelter", "menu_shelter", call(&MainScene::ShowShelterPopup))->gameObject();
     hub.Button_Achievement =
-        WorldButton(m, "Button_Achievement", LocManager::Instance()->Translate("menu_achievement"),
-                    call(&MainScene::ShowAchievementPopup))
+        WorldButton(m, "Button_Achievement", "menu_achievement", call(&MainScene::ShowAchievementPopup))
             ->gameObject();
-    hub.Button_Invest = WorldButton(m, "Button_Invest", LocManager::Instance()->Translate("menu_invest"),
-                                    call(&MainScene::ShowInvestPopup))
-                            ->gameObject();
+    hub.Button_Invest =
+        WorldButton(m, "Button_Invest", "menu_invest", call(&MainScene::ShowInvestPopup))->gameObject();
 
     // Action points, with the refill countdown in their place when none is left.
     Image* ap = Pill(m, "ActionPoint", {210, 64}, {-235, -445});
@@ -272,8 +270,8 @@ void BuildMain(MainScene& hub, Transform* canvas) {
                  {"Button_Ranking", "menu_ranking", "UiIcon/menu_ranking", &MainScene::ShowRankingPopup},
                  {"Button_Book", "menu_book", "UiIcon/menu_book", &MainScene::ShowBookEntryPopup}};
     for (int i = 0; i < 4; ++i)
-        HubUi::MenuButton(&side->transform(), items[i].name, LocManager::Instance()->Translate(items[i].term),
-                          items[i].icon, Palette::panel, {0, -195.f + 130.f * i}, 96)
+        HubUi::MenuButton(&side->transform(), items[i].name, items[i].term, items[i].icon, Palette::panel,
+                          {0, -195.f + 130.f * i}, 96)
             ->onClick.AddListener(call(items[i].fn));
     // The menu's own dot (it follows the book's news) sits on the panel's lower edge, under the book and on
     // no button.
@@ -286,9 +284,9 @@ void BuildMain(MainScene& hub, Transform* canvas) {
 
     // The chosen stage with its stars, and the entrance.
     Image* info = Pill(m, "StageInfoMainObject", {300, 96}, {0, 196});
-    HubUi::Text(&info->transform(), "Caption_Stage",
-                LocManager::Instance()->Translate("popup_stagedetail_title"), Theme::kTextSmall, {-70, -16},
-                {140, 40}, Palette::textMuted);
+    LocalizedText::Bind(HubUi::Text(&info->transform(), "Caption_Stage", "", Theme::kTextSmall, {-70, -16},
+                                    {140, 40}, Palette::textMuted),
+                        "popup_stagedetail_title");
     hub.Label_Stage = HubUi::Text(&info->transform(), "Label_Stage", "1", Theme::kTextTitle, {-70, 18},
                                   {140, 50}, Palette::gold, FontWeight::ExtraBold);
     GameObject* stars = GameObject::Create("MissionClearProceed", &info->transform());
@@ -302,8 +300,9 @@ void BuildMain(MainScene& hub, Transform* canvas) {
     hub.StageInfoMainObject = info->gameObject();
 
     Button* map =
-        UiFactory::CreateTextButton(m, "MapButton", LocManager::Instance()->Translate("button_adventure"),
-                                    {340, 104}, Palette::gold, call(&MainScene::ShowStageDetailPopup));
+        LocalizedText::Bind(UiFactory::CreateTextButton(m, "MapButton", "", {340, 104}, Palette::gold,
+                                                        call(&MainScene::ShowStageDetailPopup)),
+                            "button_adventure");
     map->GetComponent<RectTransform>()->SetAnchoredPosition({0, 300});
     if (Label* l = map->gameObject()->GetComponentInChildren<Label>(true)) {
         l->color = Palette::textDark;
@@ -341,7 +340,7 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
         });
     levelUp->GetComponent<RectTransform>()->SetAnchoredPosition({215, -70});
     if (Label* l = levelUp->gameObject()->GetComponentInChildren<Label>(true)) {
-        l->SetText(LocManager::Instance()->Translate("button_levelup"));
+        LocalizedText::Bind(l, "button_levelup");
         l->fontSize = Theme::kTextBody;
         l->weight = FontWeight::ExtraBold;
         l->rectTransform()->Stretch(8, 8, 8, 56);
@@ -351,8 +350,8 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
         HubUi::Text(&levelUp->transform(), "Label_LevelUpGoldPrice", "", Theme::kTextBody, {20, 24},
                     {140, 44}, Palette::text, FontWeight::Bold);
     hub.Button_LevelUp = levelUp;
-    Button* maxLevel = UiFactory::CreateTextButton(
-        b, "Button_MaxLevel", LocManager::Instance()->Translate("word_max"), {250, 110}, Palette::panelLight);
+    Button* maxLevel = LocalizedText::Bind(
+        UiFactory::CreateTextButton(b, "Button_MaxLevel", "", {250, 110}, Palette::panelLight), "word_max");
     maxLevel->GetComponent<RectTransform>()->SetAnchoredPosition({215, -70});
     maxLevel->interactable = false;
     maxLevel->gameObject()->SetActive(false);
@@ -377,8 +376,8 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
                       if (MainScene* h = ref.Get()) h->ShowShopPopup();
                   }}};
     for (int i = 0; i < 4; ++i)
-        HubUi::MenuButton(b, menus[i].name, LocManager::Instance()->Translate(menus[i].term), menus[i].icon,
-                          menus[i].color, {-255.f + 170.f * i, 70}, 112)
+        HubUi::MenuButton(b, menus[i].name, menus[i].term, menus[i].icon, menus[i].color,
+                          {-255.f + 170.f * i, 70}, 112)
             ->onClick.AddListener(menus[i].open);
     hub.Bottom = bottom->gameObject();
 }
@@ -492,7 +491,5 @@ MainScene* HubSceneBuilder::Build() {
     NotiManager::Build(*hub);
     // The tutorials point at the buttons of the hub and of the screens the builders added.
     TutorialManager_Outgame::Build(*hub);
-    // The texts of the screen follow a change of language.
-    LocalizedText::BindStaticTexts(*canvas->gameObject());
     return hub;
 }

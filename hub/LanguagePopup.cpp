@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -27,15 +28,18 @@ Template LanguagePopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            LocManager* loc = LocManager::Instance();
-            HubUi::Text(c, "Label_Title", loc->Translate("popup_settings_language"), Theme::kTextTitle,
-                        {0, -170}, {400, 70}, Palette::text, FontWeight::ExtraBold);
-            HubUi::Text(c, "Label_Korean", loc->Translate("word_language_ko"), Theme::kTextLarge, {0, -70},
-                        {400, 60}, Palette::gold, FontWeight::ExtraBold);
-            HubUi::Text(c, "Label_English", loc->Translate("word_language_en"), Theme::kTextLarge, {0, 0},
-                        {400, 60}, Palette::gold, FontWeight::ExtraBold);
-            HubUi::Text(c, "Label_Description", loc->Translate("popup_language_desc"), Theme::kTextBody,
-                        {0, 90}, {480, 90}, Palette::textMuted, FontWeight::Regular);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -170}, {400, 70},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_settings_language");
+            LocalizedText::Bind(HubUi::Text(c, "Label_Korean", "", Theme::kTextLarge, {0, -70}, {400, 60},
+                                            Palette::gold, FontWeight::ExtraBold),
+                                "word_language_ko");
+            LocalizedText::Bind(HubUi::Text(c, "Label_English", "", Theme::kTextLarge, {0, 0}, {400, 60},
+                                            Palette::gold, FontWeight::ExtraBold),
+                                "word_language_en");
+            LocalizedText::Bind(HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 90}, {480, 90},
+                                            Palette::textMuted, FontWeight::Regular),
+                                "popup_language_desc");
             Button* ok =
                 UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 180});

@@ -3,16 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/EmotionBalloon.h"
+#include "common/MessageTemplates.h"
+#include "common/SplashMessage_Outgame.h"
 #include "core/AnalyticsManager.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
-#include "core/LocalizedText.h"
-#include "common/MessageTemplates.h"
+#include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "common/SplashMessage_Outgame.h"
-#include "hub/Temp_PlayerStats.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -24,22 +24,21 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "core/Palette.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
-#include "rules/ActionPointRule.h"
-#include "rules/CharacterLevelRule.h"
+#include "engine/util/Random.h"
+#include "hub/HubDamageLabel.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScenePlayer.h"
-#include "hub/HubDamageLabel.h"
-#include "common/EmotionBalloon.h"
+#include "hub/Temp_PlayerStats.h"
+#include "rules/ActionPointRule.h"
+#include "rules/CharacterLevelRule.h"
 #include "rules/IdleActionRule.h"
-#include "engine/util/Random.h"
+#include "rules/MissionMarks.h"
+#include "rules/StageChoice.h"
 #include "rules/StageSelectionRule.h"
 #include "rules/UserLevelRule.h"
 #include "services/BackEndManager.h"
-#include "rules/MissionMarks.h"
-#include "rules/StageChoice.h"
 
 using namespace engine;
 
@@ -531,8 +530,6 @@ GameObject* MainScene::CreatePopup(const Template& popup, const Ref<GameObject>&
     if (!popup || !parent) return nullptr;
     PlayFX("PopupOpen");
     GameObject* obj = Instantiate(popup, &parent->transform());
-    // Its texts follow a change of language while it is open.
-    if (obj) LocalizedText::BindStaticTexts(*obj);
     if (BackButtonManager* back = BackButtonManager::Instance()) back->AddActivePopupList(obj);
     return obj;
 }

@@ -4,6 +4,7 @@
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -163,7 +164,7 @@ QuestManager* QuestManager::Build(Transform* parent, Vec2 position) {
         });
     claim->GetComponent<RectTransform>()->SetAnchoredPosition({120, 0});
     if (Label* l = claim->gameObject()->GetComponentInChildren<Label>(true)) {
-        l->SetText(LocManager::Instance()->Translate("button_claim"));
+        LocalizedText::Bind(l, "button_claim");
         l->fontSize = Theme::kTextSmall;
         l->weight = FontWeight::ExtraBold;
     }

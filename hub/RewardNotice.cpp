@@ -3,6 +3,7 @@
 #include "common/ArtifactSlot.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "engine/ui/Label.h"
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
@@ -82,7 +83,7 @@ void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
     auto* frame = go ? go->GetComponent<::RewardFrame_Small>() : nullptr;
     if (!frame) return;
     ClearEntries(frame->RewardSlot.Get());
-    if (frame->Label_Name) frame->Label_Name->SetText(LocManager::Instance()->Translate(titleTerm));
+    if (frame->Label_Name) LocalizedText::Bind(frame->Label_Name, titleTerm);
     for (const RewardEntry& entry : entries) AddEntry(hub, frame->RewardSlot.Get(), entry);
 }
 
@@ -92,7 +93,7 @@ RewardFrame* RewardNotice::OpenLarge(MainScene& hub, const std::string& titleTer
     auto* frame = go ? go->GetComponent<::RewardFrame>() : nullptr;
     if (!frame) return nullptr;
     ClearEntries(frame->RewardSlot.Get());
-    if (frame->Label_Name) frame->Label_Name->SetText(LocManager::Instance()->Translate(titleTerm));
+    if (frame->Label_Name) LocalizedText::Bind(frame->Label_Name, titleTerm);
     return frame;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
@@ -21,10 +22,6 @@
 using namespace engine;
 
 namespace {
-
-std::string T(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
 
 void OpenPage(const std::string& url) {
     if (url.empty()) {
@@ -51,12 +48,13 @@ void SettingsPopup::Start() {
 void SettingsPopup::FillLabels() {
     BackEndManager* server = BackEndManager::Instance();
     if (Label_Nickname) Label_Nickname->SetText(server ? server->nickName : "");
-    if (Label_Version)
-        Label_Version->SetText(Format(T("scene_loading_version"), platform::Device::AppVersion()));
-    if (Label_Language)
-        Label_Language->SetText(T(StoredLanguage() == "en" ? "word_language_en" : "word_language_ko"));
-    if (Label_BGM) Label_BGM->SetText(T(DeviceStore::GetInt("BGM", 1) == 1 ? "word_on" : "word_off"));
-    if (Label_FX) Label_FX->SetText(T(DeviceStore::GetInt("FX", 1) == 1 ? "word_on" : "word_off"));
+    std::string version = platform::Device::AppVersion();
+    LocalizedText::Bind(Label_Version.Get(), "scene_loading_version",
+                        [version](const std::string& text) { return Format(text, version); });
+    LocalizedText::Bind(Label_Language.Get(),
+                        StoredLanguage() == "en" ? "word_language_en" : "word_language_ko");
+    LocalizedText::Bind(Label_BGM.Get(), DeviceStore::GetInt("BGM", 1) == 1 ? "word_on" : "word_off");
+    LocalizedText::Bind(Label_FX.Get(), DeviceStore::GetInt("FX", 1) == 1 ? "word_on" : "word_off");
 }
 
 void SettingsPopup::Update() {
@@ -82,14 +80,14 @@ void SettingsPopup::LanguageToggleButton() {
 void SettingsPopup::BGMToggleButton() {
     bool on = DeviceStore::GetInt("BGM", 1) == 1;
     DeviceStore::SetInt("BGM", on ? 0 : 1);
-    if (Label_BGM) Label_BGM->SetText(T(on ? "word_off" : "word_on"));
+    LocalizedText::Bind(Label_BGM.Get(), on ? "word_off" : "word_on");
     if (SoundManager* sound = SoundManager::Instance()) sound->SoundSettingUpdate();
 }
 
 void SettingsPopup::FXToggleButton() {
     bool on = DeviceStore::GetInt("FX", 1) == 1;
     DeviceStore::SetInt("FX", on ? 0 : 1);
-    if (Label_FX) Label_FX->SetText(T(on ? "word_off" : "word_on"));
+    LocalizedText::Bind(Label_FX.Get(), on ? "word_off" : "word_on");
     if (SoundManager* sound = SoundManager::Instance()) sound->SoundSettingUpdate();
 }
 
@@ -110,14 +108,15 @@ void SettingsPopup::GoPrivacyLink() {
 namespace {
 
 // One row: a caption on the left and a button on the right whose label the popup fills.
-Label* Row(Transform* panel, const char* name, const std::string& caption, float y,
+Label* Row(Transform* panel, const char* name, const std::string& captionTerm, float y,
            std::function<void()> press, Button** buttonOut = nullptr) {
     Image* row = UiFactory::CreateImage(panel, name, {540, 104}, Palette::panelLight,
                                         UiFactory::RoundedSprite({540, 104}, 18));
     row->rectTransform()->SetAnchoredPosition({0, y});
     row->raycastTarget = false;
-    HubUi::Text(&row->transform(), "Caption", caption, Theme::kTextBody, {-130, 0}, {250, 60}, Palette::text,
-                FontWeight::Bold, Alignment::MiddleLeft);
+    LocalizedText::Bind(HubUi::Text(&row->transform(), "Caption", "", Theme::kTextBody, {-130, 0}, {250, 60},
+                                    Palette::text, FontWeight::Bold, Alignment::MiddleLeft),
+                        captionTerm);
     Button* b = UiFactory::CreateTextButton(&row->transform(), "Button", "", {220, 88}, Palette::panel,
                                             std::move(press));
     b->GetComponent<RectTransform>()->SetAnchoredPosition({140, 0});
@@ -143,8 +142,9 @@ Template SettingsPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", T("menu_settings"), Theme::kTextTitle, {0, -395}, {400, 70},
-                        Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -395}, {400, 70},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "menu_settings");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -398});
 
@@ -154,7 +154,7 @@ Template SettingsPopup::Template() {
                     if (SettingsPopup* p = ref.Get()) (p->*fn)();
                 };
             };
-            popup->Label_Language = Row(c, "Row_Language", T("popup_settings_language"), -270,
+            popup->Label_Language = Row(c, "Row_Language", "popup_settings_language", -270,
                                         call(&SettingsPopup::LanguageToggleButton));
             Ref<MainScene> hub(MainScene::Instance());
             Button* info =
@@ -163,45 +163,52 @@ Template SettingsPopup::Template() {
                 });
             info->GetComponent<RectTransform>()->SetAnchoredPosition({-40, -270});
             popup->Label_BGM =
-                Row(c, "Row_BGM", T("popup_settings_bgm"), -150, call(&SettingsPopup::BGMToggleButton));
+                Row(c, "Row_BGM", "popup_settings_bgm", -150, call(&SettingsPopup::BGMToggleButton));
             popup->Label_FX =
-                Row(c, "Row_FX", T("popup_settings_fx"), -30, call(&SettingsPopup::FXToggleButton));
+                Row(c, "Row_FX", "popup_settings_fx", -30, call(&SettingsPopup::FXToggleButton));
 
             // The nickname: the current one, and the button that opens the nickname popup.
             Image* nick = UiFactory::CreateImage(c, "Row_Nickname", {540, 150}, Palette::panelLight,
                                                  UiFactory::RoundedSprite({540, 150}, 18));
             nick->rectTransform()->SetAnchoredPosition({0, 120});
             nick->raycastTarget = false;
-            HubUi::Text(&nick->transform(), "Caption", T("popup_settings_nickname"), Theme::kTextSmall,
-                        {-130, -42}, {250, 40}, Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);
+            LocalizedText::Bind(
+                HubUi::Text(&nick->transform(), "Caption", "", Theme::kTextSmall, {-130, -42}, {250, 40},
+                            Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft),
+                "popup_settings_nickname");
             popup->Label_Nickname =
                 HubUi::Text(&nick->transform(), "Label_Nickname", "", Theme::kTextLarge, {-110, 18},
                             {290, 60}, Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
             popup->Label_Nickname->richText = false;
-            Button* setNick = UiFactory::CreateTextButton(
-                &nick->transform(), "Button_NickName", T("popup_settings_setnickname"), {200, 88},
-                Palette::confirm, call(&SettingsPopup::ShowNickNamePopup));
+            Button* setNick = LocalizedText::Bind(
+                UiFactory::CreateTextButton(&nick->transform(), "Button_NickName", "", {200, 88},
+                                            Palette::confirm, call(&SettingsPopup::ShowNickNamePopup)),
+                "popup_settings_setnickname");
             setNick->GetComponent<RectTransform>()->SetAnchoredPosition({150, 0});
             if (Label* l = setNick->gameObject()->GetComponentInChildren<Label>(true))
                 l->fontSize = Theme::kTextSmall;
             popup->Button_NickName = setNick;
 
-            Button* terms =
-                UiFactory::CreateTextButton(c, "Button_Terms", T("popup_settings_terms"), {260, 88},
-                                            Palette::panelLight, call(&SettingsPopup::GoTermsLink));
+            Button* terms = LocalizedText::Bind(
+                UiFactory::CreateTextButton(c, "Button_Terms", "", {260, 88}, Palette::panelLight,
+                                            call(&SettingsPopup::GoTermsLink)),
+                "popup_settings_terms");
             terms->GetComponent<RectTransform>()->SetAnchoredPosition({-140, 270});
-            Button* privacy =
-                UiFactory::CreateTextButton(c, "Button_Privacy", T("popup_settings_privacy"), {260, 88},
-                                            Palette::panelLight, call(&SettingsPopup::GoPrivacyLink));
+            Button* privacy = LocalizedText::Bind(
+                UiFactory::CreateTextButton(c, "Button_Privacy", "", {260, 88}, Palette::panelLight,
+                                            call(&SettingsPopup::GoPrivacyLink)),
+                "popup_settings_privacy");
             privacy->GetComponent<RectTransform>()->SetAnchoredPosition({140, 270});
             for (Button* b : {terms, privacy})
                 if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true))
                     l->fontSize = Theme::kTextSmall;
             // The way to the game's support.
-            Button* support = UiFactory::CreateTextButton(c, "Button_Cs", T("popup_settings_cs"), {540, 88},
-                                                          Palette::panelLight, [hub] {
-                                                              if (MainScene* h = hub.Get()) h->ShowCsPopup();
-                                                          });
+            Button* support = LocalizedText::Bind(
+                UiFactory::CreateTextButton(c, "Button_Cs", "", {540, 88}, Palette::panelLight,
+                                            [hub] {
+                                                if (MainScene* h = hub.Get()) h->ShowCsPopup();
+                                            }),
+                "popup_settings_cs");
             support->GetComponent<RectTransform>()->SetAnchoredPosition({0, 366});
             if (Label* l = support->gameObject()->GetComponentInChildren<Label>(true))
                 l->fontSize = Theme::kTextSmall;

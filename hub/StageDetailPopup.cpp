@@ -4,6 +4,7 @@
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -170,17 +171,16 @@ void StageDetailPopup::StageDataUpdate() {
     int cleared = 0;
     if (GameObject* list = MissionList.Get()) {
         for (Transform* child : list->transform().children()) Destroy(child->gameObject());
-        LocManager* loc = LocManager::Instance();
         const auto& missions = tables->missionTable.dataArray;
         for (size_t j = 0; j < row.missionindex.size(); ++j) {
             GameObject* go = Instantiate(MissionSlot, &list->transform());
             auto* mission = go ? go->GetComponent<::MissionList>() : nullptr;
             if (!mission) continue;
             int m = row.missionindex[j];
-            if (m >= 0 && static_cast<size_t>(m) < missions.size() && mission->Label_Description)
-                mission->Label_Description->SetText(
-                    Format(loc->Translate("mission_" + missions[static_cast<size_t>(m)].type),
-                           missions[static_cast<size_t>(m)].value));
+            if (m >= 0 && static_cast<size_t>(m) < missions.size())
+                LocalizedText::Bind(mission->Label_Description.Get(),
+                                    "mission_" + missions[static_cast<size_t>(m)].type,
+                                    LocalizedText::Formatted(missions[static_cast<size_t>(m)].value));
             bool done = MissionMarks::IsCleared(marks, static_cast<int>(j));
             if (mission->Image_StarYellow) mission->Image_StarYellow->SetActive(done);
             if (mission->Image_StarWhite) mission->Image_StarWhite->SetActive(!done);
@@ -340,8 +340,9 @@ Template StageDetailPopup::Template() {
             panel->rectTransform()->SetAnchoredPosition({0, 10});
             Transform* p = &panel->transform();
 
-            HubUi::Text(p, "Label_Title", LocManager::Instance()->Translate("popup_stagedetail_title"),
-                        Theme::kTextLarge, {-150, -470}, {300, 60}, Palette::textMuted);
+            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextLarge, {-150, -470}, {300, 60},
+                                            Palette::textMuted),
+                                "popup_stagedetail_title");
             popup->Label_Stage = HubUi::Text(p, "Label_Stage", "", Theme::kTextDisplay, {40, -470}, {200, 90},
                                              Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
             Button* close = HubUi::CloseButton(p, hide);
@@ -361,24 +362,26 @@ Template StageDetailPopup::Template() {
             info->rectTransform()->SetAnchoredPosition({0, -135});
             info->raycastTarget = false;
             Transform* i = &info->transform();
-            HubUi::Text(i, "Caption_Distance",
-                        LocManager::Instance()->Translate("popup_stagedetail_distance"), Theme::kTextCaption,
-                        {-206, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
+            LocalizedText::Bind(HubUi::Text(i, "Caption_Distance", "", Theme::kTextCaption, {-206, -50},
+                                            {190, 34}, Palette::textMuted, FontWeight::Regular),
+                                "popup_stagedetail_distance");
             HubUi::MakeIcon(i, "Icon_Distance", HubUi::Icon::Flag, 40, {-266, 10});
             popup->Label_Distance =
                 HubUi::Text(i, "Label_Distance", "", Theme::kTextLarge, {-166, 10}, {130, 50}, Palette::text,
                             FontWeight::Bold, Alignment::MiddleLeft);
             popup->Label_Distance->wrap = false;  // "20.15 M" stays on one line, smaller when it must
             popup->Label_Distance->overflow = Label::Overflow::Shrink;
-            HubUi::Text(i, "Caption_Gold", LocManager::Instance()->Translate("popup_stagedetail_goldreward"),
-                        Theme::kTextCaption, {0, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
+            LocalizedText::Bind(HubUi::Text(i, "Caption_Gold", "", Theme::kTextCaption, {0, -50}, {190, 34},
+                                            Palette::textMuted, FontWeight::Regular),
+                                "popup_stagedetail_goldreward");
             HubUi::MakeIcon(i, "Icon_Gold", HubUi::Icon::Gold, 52, {-56, 10});
             popup->Label_GoldReward =
                 HubUi::Text(i, "Label_GoldReward", "", Theme::kTextLarge, {44, 10}, {130, 50}, Palette::gold,
                             FontWeight::Bold, Alignment::MiddleLeft);
-            popup->Label_ArtifactReward = HubUi::Text(
-                i, "Label_ArtifactReward", LocManager::Instance()->Translate("popup_stagedetail_artifact"),
-                Theme::kTextCaption, {210, -50}, {190, 34}, Palette::textMuted, FontWeight::Regular);
+            popup->Label_ArtifactReward = LocalizedText::Bind(
+                HubUi::Text(i, "Label_ArtifactReward", "", Theme::kTextCaption, {210, -50}, {190, 34},
+                            Palette::textMuted, FontWeight::Regular),
+                "popup_stagedetail_artifact");
             Image* shining =
                 UiFactory::CreateImage(i, "ArtifactShining", {96, 96}, Palette::gold.WithAlpha(0.45f),
                                        MakeShapeSprite("Glow", SpriteShape::Star));
@@ -397,9 +400,10 @@ Template StageDetailPopup::Template() {
             popup->MonsterList = monsters;
 
             // Missions.
-            HubUi::Text(p, "Caption_Mission", LocManager::Instance()->Translate("popup_stagedetail_mission"),
-                        Theme::kTextBody, {-200, -10}, {220, 50}, Palette::text, FontWeight::Bold,
-                        Alignment::MiddleLeft);
+            LocalizedText::Bind(
+                HubUi::Text(p, "Caption_Mission", "", Theme::kTextBody, {-200, -10}, {220, 50}, Palette::text,
+                            FontWeight::Bold, Alignment::MiddleLeft),
+                "popup_stagedetail_mission");
             RectTransform* missions = UiFactory::CreateRect(p, "MissionList", {600, 260}, {0, 150});
             auto* missionLayout = missions->gameObject()->AddComponent<VerticalLayoutGroup>();
             missionLayout->spacing = 10;
@@ -421,7 +425,7 @@ Template StageDetailPopup::Template() {
             on->gameObject()->SetActive(false);
             popup->Image_ToggleOn = on->gameObject();
             if (Label* l = toggle->gameObject()->GetComponentInChildren<Label>(true)) {
-                l->SetText(LocManager::Instance()->Translate("popup_stagedetail_quickclear"));
+                LocalizedText::Bind(l, "popup_stagedetail_quickclear");
                 l->fontSize = Theme::kTextSmall;
                 l->rectTransform()->Stretch(70, 6, 8, 6);
             }
@@ -433,7 +437,7 @@ Template StageDetailPopup::Template() {
             Button* start = UiFactory::CreateTextButton(p, "Button_Start", "", {320, 110}, Palette::confirm);
             start->GetComponent<RectTransform>()->SetAnchoredPosition({140, 410});
             if (Label* l = start->gameObject()->GetComponentInChildren<Label>(true)) {
-                l->SetText(LocManager::Instance()->Translate("popup_stagedetail_start"));
+                LocalizedText::Bind(l, "popup_stagedetail_start");
                 l->fontSize = Theme::kTextTitle;
                 l->weight = FontWeight::ExtraBold;
                 l->rectTransform()->Stretch(12, 6, 80, 6);

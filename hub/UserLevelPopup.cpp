@@ -1,7 +1,10 @@
 #include "hub/UserLevelPopup.h"
 
+#include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
+#include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -10,10 +13,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
-#include "common/HubUi.h"
 #include "hub/MainScene.h"
 #include "hub/UserLevelSlot.h"
-#include "core/Palette.h"
 
 using namespace engine;
 
@@ -104,8 +105,9 @@ Template UserLevelPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_userlevel_title"),
-                        Theme::kTextLarge, {0, -225}, {460, 60}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -225}, {460, 60},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_userlevel_title");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -228});
             RectTransform* list = UiFactory::CreateRect(c, "UserLevelList", {520, 300}, {0, 40});

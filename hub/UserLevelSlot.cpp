@@ -2,6 +2,7 @@
 
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -44,8 +45,7 @@ void UserLevelSlot::UserLevelSlotUpdate() {
     }
     if (Label_ContentsUnlock) {
         Label_ContentsUnlock->gameObject()->SetActive(!row.description.empty());
-        if (!row.description.empty())
-            Label_ContentsUnlock->SetText(LocManager::Instance()->Translate(row.description));
+        if (!row.description.empty()) LocalizedText::Bind(Label_ContentsUnlock, row.description);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -41,12 +42,13 @@ void AchievementList::AchievementSlotDataUpdate() {
         UI::Show(Button_Reward, false);
         UI::Show(Button_Proceeding, false);
         UI::Show(Button_Max, true);
-        UI::SetText(Label_Count, UI::Tr("word_max"));
+        LocalizedText::Bind(Label_Count.Get(), "word_max");
         return;
     }
     UI::SetText(Label_Reward, std::to_string(row.gemReward));
     UI::SetText(Label_Reward_Black, std::to_string(row.gemReward));
-    UI::SetText(Label_Description, Format(UI::Tr("achievement_" + achievmentType), row.condition));
+    LocalizedText::Bind(Label_Description.Get(), "achievement_" + achievmentType,
+                        LocalizedText::Formatted(row.condition));
     UI::SetText(Label_Count, Format("{0}/{1}", row.value, row.condition));
     UI::SetGauge(Slide_Gauge, row.gauge);
     UI::Show(Button_Reward, row.claimable);
@@ -94,17 +96,21 @@ Template AchievementList::Template() {
         row->Label_Count = HubUi::Text(t, "Label_Count", "", Theme::kTextSmall, {-20, 48}, {380, 36},
                                        Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);
         Ref<AchievementList> self(row);
-        row->Button_Reward = UiFactory::CreateTextButton(t, "Button_Reward", UI::Tr("button_claim"), {150, 96},
-                                                         Palette::confirm, [self] {
-                                                             if (AchievementList* r = self.Get()) r->RewardClaim();
-                                                         });
+        row->Button_Reward = LocalizedText::Bind(
+            UiFactory::CreateTextButton(t, "Button_Reward", "", {150, 96}, Palette::confirm,
+                                        [self] {
+                                            if (AchievementList* r = self.Get()) r->RewardClaim();
+                                        }),
+            "button_claim");
         row->Button_Reward->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
         row->Label_Reward_Black->gameObject()->SetActive(false);
-        row->Button_Proceeding = UiFactory::CreateTextButton(t, "Button_Proceeding", UI::Tr("button_proceeding"),
-                                                             {150, 96}, Palette::panel);
+        row->Button_Proceeding = LocalizedText::Bind(
+            UiFactory::CreateTextButton(t, "Button_Proceeding", "", {150, 96}, Palette::panel),
+            "button_proceeding");
         row->Button_Proceeding->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
         row->Button_Proceeding->interactable = false;
-        row->Button_Max = UiFactory::CreateTextButton(t, "Button_Max", UI::Tr("word_max"), {150, 96}, Palette::gold);
+        row->Button_Max = LocalizedText::Bind(
+            UiFactory::CreateTextButton(t, "Button_Max", "", {150, 96}, Palette::gold), "word_max");
         row->Button_Max->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
         row->Button_Max->interactable = false;
         row->Button_Max->gameObject()->SetActive(false);

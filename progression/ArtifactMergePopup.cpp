@@ -5,6 +5,7 @@
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
@@ -220,9 +221,9 @@ Template ArtifactMergePopup::Template() {
             Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
             panel->rectTransform()->SetAnchoredPosition({0, 50});
             Transform* p = &panel->transform();
-            LocManager* loc = LocManager::Instance();
-            HubUi::Text(p, "Label_Title", loc->Translate("popup_merge_title"), Theme::kTextTitle, {0, -515},
-                        {400, 64}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -515}, {400, 64},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_merge_title");
             HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
 
             // Four material places, the arrow and the result place.
@@ -257,17 +258,19 @@ Template ArtifactMergePopup::Template() {
             RectTransform* chosen = UiFactory::CreateRect(p, "SelectedMaterial", {690, 1150});
             popup->SelectedMaterial = chosen->gameObject();
 
-            Button* autoButton =
-                UiFactory::CreateTextButton(p, "Button_Auto", loc->Translate("button_automaterial"),
-                                            {250, 96}, Palette::panelLight, [ref] {
+            Button* autoButton = LocalizedText::Bind(
+                UiFactory::CreateTextButton(p, "Button_Auto", "", {250, 96}, Palette::panelLight,
+                                            [ref] {
                                                 if (ArtifactMergePopup* m = ref.Get()) m->SetAutoMaterial();
-                                            });
+                                            }),
+                "button_automaterial");
             autoButton->GetComponent<RectTransform>()->SetAnchoredPosition({-150, -40});
-            Button* merge = UiFactory::CreateTextButton(p, "Button_Merge", loc->Translate("button_merge"),
-                                                        {250, 96}, Palette::confirm, [ref] {
-                                                            if (ArtifactMergePopup* m = ref.Get())
-                                                                m->MergeArtifact();
-                                                        });
+            Button* merge = LocalizedText::Bind(
+                UiFactory::CreateTextButton(p, "Button_Merge", "", {250, 96}, Palette::confirm,
+                                            [ref] {
+                                                if (ArtifactMergePopup* m = ref.Get()) m->MergeArtifact();
+                                            }),
+                "button_merge");
             merge->GetComponent<RectTransform>()->SetAnchoredPosition({150, -40});
 
             // The grade tabs, each with its red dot.

@@ -4,6 +4,7 @@
 #include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -51,8 +52,7 @@ void ArtifactPopup::ArtifactPopupDataUpdate() {
         size_t(artifactIndex) >= artifactTable->artifactTable.dataArray.size())
         return;
     const ArtifactTableData& row = artifactTable->artifactTable.dataArray[size_t(artifactIndex)];
-    LocManager* loc = LocManager::Instance();
-    if (Label_Name) Label_Name->SetText(loc->Translate("Artifact/" + row.name));
+    if (Label_Name) LocalizedText::Bind(Label_Name, "Artifact/" + row.name);
 
     if (GameObject* icon = IconSlot.Get()) {
         for (Transform* child : icon->transform().children()) Destroy(child->gameObject());
@@ -66,7 +66,8 @@ void ArtifactPopup::ArtifactPopupDataUpdate() {
                         const std::vector<float>& values) {
             GameObject* copy = Instantiate(t, &lines->transform());
             if (Label* l = copy ? copy->GetComponent<Label>() : nullptr)
-                l->SetText(Format(loc->Translate("Artifact/" + term), values.empty() ? 0.f : values[0]));
+                LocalizedText::Bind(l, "Artifact/" + term,
+                                    LocalizedText::Formatted(values.empty() ? 0.f : values[0]));
         };
         line(Label_ArtifactMainType, row.description, row.value);
         line(Label_ArtifactSubType, row.subdecription, row.subvalue);
@@ -166,8 +167,8 @@ Template ArtifactPopup::Template() {
 
             Ref<ArtifactPopup> ref(popup);
             auto button = [&](const char* name, const char* term, Color color, std::function<void()> fn) {
-                Button* b = UiFactory::CreateTextButton(p, name, LocManager::Instance()->Translate(term),
-                                                        {300, 100}, color, std::move(fn));
+                Button* b = LocalizedText::Bind(
+                    UiFactory::CreateTextButton(p, name, "", {300, 100}, color, std::move(fn)), term);
                 b->GetComponent<RectTransform>()->SetAnchoredPosition({0, 240});
                 if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true)) {
                     l->fontSize = Theme::kTextLarge;

@@ -2,6 +2,7 @@
 
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
@@ -62,7 +63,7 @@ void AwakeningAbilityPopup::Start() {
                                  : ResourceManager::Placeholder();
     }
     if (Label_Name)
-        Label_Name->SetText(ProgressionUi::T("Awakening/awakening_name_" + std::to_string(awakeningIndex)));
+        LocalizedText::Bind(Label_Name, "Awakening/awakening_name_" + std::to_string(awakeningIndex));
     AwakeningLevelListUpdate();
     AwakeningMaxEffectUpdate();
 }
@@ -79,15 +80,15 @@ void AwakeningAbilityPopup::AwakeningLevelListUpdate() {
     if (!row || !list || !user) return;
     for (Transform* child : list->transform().children()) Destroy(child->gameObject());
     int level = AwakeningRule::Level(*user, awakeningIndex);
-    const std::string effect =
-        ProgressionUi::T("Awakening/awakening_description_" + std::to_string(awakeningIndex));
+    const std::string effect = "Awakening/awakening_description_" + std::to_string(awakeningIndex);
     for (int k = 1; k <= row->maxcount && static_cast<size_t>(k) <= row->value.size(); ++k) {
         GameObject* obj = Instantiate(AwakeningListSlot, &list->transform());
         auto* slot = obj ? obj->GetComponent<::AwakeningListSlot>() : nullptr;
         if (!slot) continue;
-        if (slot->Label_Level) slot->Label_Level->SetText(Format(ProgressionUi::T("label_level"), k));
-        if (slot->Label_Effect)
-            slot->Label_Effect->SetText(Format(effect, row->value[static_cast<size_t>(k - 1)]));
+        if (slot->Label_Level)
+            LocalizedText::Bind(slot->Label_Level, "label_level", LocalizedText::Formatted(k));
+        LocalizedText::Bind(slot->Label_Effect, effect,
+                            LocalizedText::Formatted(row->value[static_cast<size_t>(k - 1)]));
         if (slot->LevelFrame_On) slot->LevelFrame_On->SetActive(k <= level);
     }
 }
@@ -97,8 +98,8 @@ void AwakeningAbilityPopup::AwakeningMaxEffectUpdate() {
     UserData* user = userData.Get();
     if (!row || !user) return;
     if (Label_MaxEffect)
-        Label_MaxEffect->SetText(Format(ProgressionUi::T("popup_awakeningability_maxeffectvalue"),
-                                        AwakeningRule::MaxBonusShown(*row)));
+        LocalizedText::Bind(Label_MaxEffect, "popup_awakeningability_maxeffectvalue",
+                            LocalizedText::Formatted(AwakeningRule::MaxBonusShown(*row)));
     if (MaxLevelFrame_On)
         MaxLevelFrame_On->SetActive(
             AwakeningRule::IsMaxed(*row, AwakeningRule::Level(*user, awakeningIndex)));

@@ -1,5 +1,6 @@
 #include "progression/AwakeningInfoPopup.h"
 
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,7 +19,8 @@ Template AwakeningInfoPopup::Template() {
         "AwakeningInfoPopup", [](GameObject& root) {
             root.AddComponent<AwakeningInfoPopup>();
             Image* card = ProgressionUi::Card(root, "popup_awakeninginfo_title", {600, 640});
-            HubUi::Text(&card->transform(), "Label_Info", ProgressionUi::T("popup_awakeninginfo_text"),
-                        Theme::kTextBody, {0, 40}, {520, 480}, Palette::text, FontWeight::Regular);
+            LocalizedText::Bind(HubUi::Text(&card->transform(), "Label_Info", "", Theme::kTextBody, {0, 40},
+                                            {520, 480}, Palette::text, FontWeight::Regular),
+                                "popup_awakeninginfo_text");
         }};
 }

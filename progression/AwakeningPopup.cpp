@@ -3,6 +3,7 @@
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -67,8 +68,8 @@ void AwakeningPopup::AwakeningInfoUpdate() {
     awakeningPrice = price ? *price : -1;
     if (Label_GoldPrice) Label_GoldPrice->SetText(price ? BigIntConverter::BigIntToString(*price) : "-");
     if (Label_RemainCount)
-        Label_RemainCount->SetText(
-            Format(ProgressionUi::T("popup_awakening_remaincount"), AwakeningRule::Points(*user)));
+        LocalizedText::Bind(Label_RemainCount, "popup_awakening_remaincount",
+                            LocalizedText::Formatted(AwakeningRule::Points(*user)));
 }
 
 void AwakeningPopup::AwakeningSlotInstantiate() {
@@ -92,17 +93,18 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
             icon->sprite = resources ? ResourceManager::At(resources->AwakeningIcon, index)
                                      : ResourceManager::Placeholder();
         if (slot->Label_Name)
-            slot->Label_Name->SetText(ProgressionUi::T("Awakening/awakening_name_" + std::to_string(i)));
+            LocalizedText::Bind(slot->Label_Name, "Awakening/awakening_name_" + std::to_string(i));
         int level = AwakeningRule::Level(*user, index);
         const auto& values = rows[i].value;
         if (level < 1 || static_cast<size_t>(level) > values.size()) {
             if (slot->Label_Value) slot->Label_Value->SetText(Format("+{0:p}", 0));
-            if (slot->Label_Level) slot->Label_Level->SetText(ProgressionUi::T("word_noown"));
+            if (slot->Label_Level) LocalizedText::Bind(slot->Label_Level, "word_noown");
             if (slot->NoGet) slot->NoGet->SetActive(true);
         } else {
             if (slot->Label_Value)
                 slot->Label_Value->SetText(Format("+{0:p}", values[static_cast<size_t>(level - 1)]));
-            if (slot->Label_Level) slot->Label_Level->SetText(Format(ProgressionUi::T("label_level"), level));
+            if (slot->Label_Level)
+                LocalizedText::Bind(slot->Label_Level, "label_level", LocalizedText::Formatted(level));
             if (slot->NoGet) slot->NoGet->SetActive(false);
         }
         if (Button* b = slot->Button_Slot.Get())

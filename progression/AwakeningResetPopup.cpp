@@ -3,6 +3,7 @@
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -50,11 +51,11 @@ void AwakeningResetPopup::Start() {
     if (!user) return;
     if (Label_Price) Label_Price->SetText(std::to_string(resetGemPrice));
     if (Label_Description_1)
-        Label_Description_1->SetText(
-            Format(ProgressionUi::T("popup_awakeningreset_description_1"), user->userLevel));
+        LocalizedText::Bind(Label_Description_1, "popup_awakeningreset_description_1",
+                            LocalizedText::Formatted(user->userLevel));
     if (Label_Description_2)
-        Label_Description_2->SetText(Format(ProgressionUi::T("popup_awakeningreset_description_2"),
-                                            refundRatio, ComputeResetRefund()));
+        LocalizedText::Bind(Label_Description_2, "popup_awakeningreset_description_2",
+                            LocalizedText::Formatted(refundRatio, ComputeResetRefund()));
 }
 
 void AwakeningResetPopup::OnDisable() {

@@ -4,6 +4,7 @@
 #include "core/ColorManager.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -131,12 +132,13 @@ Template BookArtifactPopup::Template() {
             const char* tabTerms[] = {"word_part_weapon", "word_part_armor", "word_part_assistant",
                                       "word_part_accessory"};
             for (int part = 0; part < 4; ++part) {
-                Button* tab = UiFactory::CreateTextButton(p, "Button_Tab",
-                                                          LocManager::Instance()->Translate(tabTerms[part]),
-                                                          {150, 88}, Palette::panelLight, [ref, part] {
-                                                              if (BookArtifactPopup* b = ref.Get())
-                                                                  b->ShowPartBook(part);
-                                                          });
+                Button* tab = LocalizedText::Bind(
+                    UiFactory::CreateTextButton(p, "Button_Tab", "", {150, 88}, Palette::panelLight,
+                                                [ref, part] {
+                                                    if (BookArtifactPopup* b = ref.Get())
+                                                        b->ShowPartBook(part);
+                                                }),
+                    tabTerms[part]);
                 tab->GetComponent<RectTransform>()->SetAnchoredPosition({-240.f + 160.f * part, -285});
                 if (Label* l = tab->gameObject()->GetComponentInChildren<Label>(true))
                     l->fontSize = Theme::kTextSmall;

@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
@@ -58,10 +59,11 @@ void BookEntryPopup::BookEntryDataUpdate() {
     for (const auto& line : lines) {
         std::optional<BookRule::Progress> p = BookRule::ProgressOf(*user, *tables, line.book);
         if (!p) continue;
-        if (line.level) line.level->SetText(Format(loc->Translate("label_level"), p->level));
-        if (line.count)
-            line.count->SetText(p->required ? Format("{0}/{1}", p->exp, *p->required)
-                                            : loc->Translate("word_max"));
+        if (line.level) LocalizedText::Bind(line.level, "label_level", LocalizedText::Formatted(p->level));
+        if (!p->required)
+            LocalizedText::Bind(line.count, "word_max");
+        else if (line.count)
+            line.count->SetText(Format("{0}/{1}", p->exp, *p->required));
     }
 }
 
@@ -100,9 +102,9 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
         ->onClick.AddListener(hide);
     Image* panel = UiFactory::CreatePanel(&root->transform(), "Panel", {640, 820});
     Transform* p = &panel->transform();
-    LocManager* loc = LocManager::Instance();
-    HubUi::Text(p, "Label_Title", loc->Translate("popup_bookentry_title"), Theme::kTextTitle, {0, -350},
-                {400, 64}, Palette::text, FontWeight::ExtraBold);
+    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -350}, {400, 64},
+                                    Palette::text, FontWeight::ExtraBold),
+                        "popup_bookentry_title");
     HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -356});
     Ref<BookEntryPopup> ref(entry);
     const struct {
@@ -134,8 +136,9 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
             UiFactory::CreateImage(t, "Icon", {120, 120}, Color::White(), ResourceManager::Load(b.icon));
         icon->rectTransform()->SetAnchoredPosition({-200, 0});
         icon->raycastTarget = false;
-        HubUi::Text(t, "Label_Name", loc->Translate(b.term), Theme::kTextLarge, {40, -40}, {360, 50},
-                    Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+        LocalizedText::Bind(HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {40, -40}, {360, 50},
+                                        Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft),
+                            b.term);
         entry->*b.level = HubUi::Text(t, "Label_Level", "", Theme::kTextBody, {-20, 30}, {240, 44},
                                       Palette::gold, FontWeight::Bold, Alignment::MiddleLeft);
         entry->*b.count = HubUi::Text(t, "Label_Count", "", Theme::kTextBody, {160, 30}, {180, 44},

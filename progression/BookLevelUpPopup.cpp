@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -17,8 +18,8 @@ using namespace engine;
 void BookLevelUpPopup::Fill(BookRule::Book book, int level, float effect) {
     if (Label_BookLevel) Label_BookLevel->SetText(std::to_string(level));
     if (Label_BookEffectValue)
-        Label_BookEffectValue->SetText(
-            Format(LocManager::Instance()->Translate("popup_book_bookeffectvalue"), effect));
+        LocalizedText::Bind(Label_BookEffectValue, "popup_book_bookeffectvalue",
+                            LocalizedText::Formatted(effect));
     if (Image_Aritfact) Image_Aritfact->SetActive(book == BookRule::Book::Artifact);
     if (Image_Skill) Image_Skill->SetActive(book == BookRule::Book::Skill);
     if (Image_Tip) Image_Tip->SetActive(book == BookRule::Book::Tip);
@@ -39,9 +40,9 @@ Template BookLevelUpPopup::Template() {
             Image* panel = popupCard.card;
             auto hide = popupCard.hide;
             Transform* p = &panel->transform();
-            LocManager* loc = LocManager::Instance();
-            HubUi::Text(p, "Label_Title", loc->Translate("popup_booklevelup_title"), Theme::kTextTitle,
-                        {0, -220}, {480, 64}, Palette::gold, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -220}, {480, 64},
+                                            Palette::gold, FontWeight::ExtraBold),
+                                "popup_booklevelup_title");
             auto picture = [p](const char* name, SpriteShape shape, Color color) {
                 Image* img = UiFactory::CreateImage(p, name, {150, 150}, color, MakeShapeSprite(name, shape));
                 img->rectTransform()->SetAnchoredPosition({0, -80});
@@ -59,8 +60,9 @@ Template BookLevelUpPopup::Template() {
                             Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
             popup->Label_BookEffectValue = HubUi::Text(p, "Label_BookEffectValue", "", Theme::kTextBody,
                                                        {0, 120}, {500, 50}, Palette::gold);
-            UiFactory::CreateTextButton(p, "Button_Confirm", loc->Translate("word_confirm"), {240, 96},
-                                        Palette::confirm, hide)
+            LocalizedText::Bind(
+                UiFactory::CreateTextButton(p, "Button_Confirm", "", {240, 96}, Palette::confirm, hide),
+                "word_confirm")
                 ->GetComponent<RectTransform>()
                 ->SetAnchoredPosition({0, 210});
             panel->transform().SetLocalScale({0.8f, 0.8f, 1});

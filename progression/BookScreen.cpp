@@ -4,6 +4,7 @@
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -40,14 +41,15 @@ void BookScreen::BookLevelInfoUpdate() {
     if (!user || !tables) return;
     std::optional<BookRule::Progress> p = BookRule::ProgressOf(*user, *tables, book());
     if (!p) return;
-    LocManager* loc = LocManager::Instance();
     if (Label_BookLevel) Label_BookLevel->SetText(std::to_string(p->level));
-    if (Label_BookExp)
-        Label_BookExp->SetText(p->required ? Format("{0}/{1}", p->exp, *p->required)
-                                           : loc->Translate("word_max"));
+    if (!p->required)
+        LocalizedText::Bind(Label_BookExp, "word_max");
+    else if (Label_BookExp)
+        Label_BookExp->SetText(Format("{0}/{1}", p->exp, *p->required));
     if (BookLevelExpSlider) BookLevelExpSlider->SetFillAmount(p->fill);
     if (Label_BookEffect)
-        Label_BookEffect->SetText(Format(loc->Translate("popup_book_bookeffectvalue"), p->effect));
+        LocalizedText::Bind(Label_BookEffect, "popup_book_bookeffectvalue",
+                            LocalizedText::Formatted(p->effect));
 }
 
 bool BookScreen::RegisterToBook(int index) {
@@ -86,9 +88,9 @@ Transform* BookScreen::BuildFrame(GameObject& root, BookScreen& screen, const st
     Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
     panel->rectTransform()->SetAnchoredPosition({0, 50});
     Transform* p = &panel->transform();
-    LocManager* loc = LocManager::Instance();
-    HubUi::Text(p, "Label_Title", loc->Translate(titleTerm), Theme::kTextTitle, {0, -515}, {440, 64},
-                Palette::text, FontWeight::ExtraBold);
+    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -515}, {440, 64},
+                                    Palette::text, FontWeight::ExtraBold),
+                        titleTerm);
     HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
 
     // The level block: a badge with the level, the gauge with the progress, the effect under it.

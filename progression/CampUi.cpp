@@ -6,6 +6,7 @@
 #include "common/HubUi.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -59,8 +60,10 @@ CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const s
     Image* panel = UiFactory::CreatePanel(&root->transform(), "Panel", panelSize);
     panel->rectTransform()->SetAnchoredPosition({0, panelY});
     out.panel = &panel->transform();
-    HubUi::Text(out.panel, "Label_Title", Tr(titleTerm), Theme::kTextTitle, {0, -panelSize.y / 2 + 50},
-                {panelSize.x - 200, 64}, Palette::text, FontWeight::ExtraBold);
+    LocalizedText::Bind(
+        HubUi::Text(out.panel, "Label_Title", "", Theme::kTextTitle, {0, -panelSize.y / 2 + 50},
+                    {panelSize.x - 200, 64}, Palette::text, FontWeight::ExtraBold),
+        titleTerm);
     Ref<GameObject> self(out.root);
     out.close = HubUi::CloseButton(out.panel, [self] {
         if (GameObject* g = self.Get()) g->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -61,11 +62,12 @@ void CharacterInfoPopup::CharacterStatsUpdate() {
         {"word_stats_itemgetrange", s->multiplier_ItemGetRange},
         {"word_stats_itembuff_stamina", s->multiplier_ItemBuff_Stamina},
         {"word_stats_itembuff_hp", s->add_ItemBuff_Hp}};
-    LocManager* loc = LocManager::Instance();
     for (const auto& [term, value] : lines) {
         GameObject* line = Instantiate(Label_CharacterInfo, &list->transform());
+        float shown = value;
         if (Label* l = line ? line->GetComponent<Label>() : nullptr)
-            l->SetText(Format(loc->Translate(term) + " +{0:p}", value));
+            LocalizedText::Bind(l, term,
+                                [shown](const std::string& text) { return Format(text + " +{0:p}", shown); });
     }
 }
 
@@ -78,9 +80,9 @@ Template CharacterInfoPopup::Template() {
             Image* panel = popupCard.card;
             auto hide = popupCard.hide;
             Transform* p = &panel->transform();
-            LocManager* loc = LocManager::Instance();
-            HubUi::Text(p, "Label_Title", loc->Translate("popup_character_stats"), Theme::kTextTitle,
-                        {0, -480}, {400, 64}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -480}, {400, 64},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_character_stats");
             HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -486});
             const std::pair<const char*, Ref<Label> CharacterInfoPopup::*> rows[] = {
                 {"word_stats_attackdamage", &CharacterInfoPopup::Label_AttackDamageValue},
@@ -93,8 +95,10 @@ Template CharacterInfoPopup::Template() {
                 {"word_stats_rotationspeedcount", &CharacterInfoPopup::Label_RotationSpeedCount}};
             float y = -400;
             for (const auto& [term, field] : rows) {
-                HubUi::Text(p, "Caption", loc->Translate(term), Theme::kTextBody, {-100, y}, {360, 50},
-                            Palette::textMuted, FontWeight::Regular, Alignment::MiddleLeft);
+                LocalizedText::Bind(
+                    HubUi::Text(p, "Caption", "", Theme::kTextBody, {-100, y}, {360, 50}, Palette::textMuted,
+                                FontWeight::Regular, Alignment::MiddleLeft),
+                    term);
                 popup->*field = HubUi::Text(p, "Value", "", Theme::kTextBody, {200, y}, {180, 50},
                                             Palette::text, FontWeight::Bold, Alignment::MiddleRight);
                 y += 56;

@@ -5,6 +5,7 @@
 #include "common/SkillSlot.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
@@ -145,10 +146,10 @@ void CharacterPopup::ArtifactInventoryRefresh() {
     for (int u : user->artifact_Use) useSum += u;
     if (NoArtifact) NoArtifact->SetActive(user->artifact_Inventory.empty() && useSum < -3);
     int size = DesignData::Instance() ? DesignData::Instance()->inventorySize : 200;
-    if (Label_HeaderArtifact)
-        Label_HeaderArtifact->SetText(
-            Format(LocManager::Instance()->Translate("popup_character_artifactinventory") + " ({0}/{1})",
-                   int(user->artifact_Inventory.size()), size));
+    int owned = static_cast<int>(user->artifact_Inventory.size());
+    LocalizedText::Bind(
+        Label_HeaderArtifact.Get(), "popup_character_artifactinventory",
+        [owned, size](const std::string& text) { return Format(text + " ({0}/{1})", owned, size); });
 }
 
 void CharacterPopup::SkillUseSlotRefresh() {
@@ -179,15 +180,14 @@ void CharacterPopup::SkillInventoryRefresh() {
                                                          c->ShowSkillPopup(skill);
                                                  });
     if (NoSkill) NoSkill->SetActive(rows == 0);
-    if (Label_HeaderSkill)
-        Label_HeaderSkill->SetText(SkillInventoryView::Header(rows, static_cast<int>(skillLevels.size())));
+    SkillInventoryView::BindHeader(Label_HeaderSkill.Get(), rows, static_cast<int>(skillLevels.size()));
 }
 
 void CharacterPopup::CharacterBaseInfoUpdate() {
     UserData* user = userData.Get();
     Temp_PlayerStats* stats = Temp_PlayerStats::Instance();
-    if (user && Label_Level)
-        Label_Level->SetText(Format(LocManager::Instance()->Translate("label_level"), user->characterLevel));
+    if (user)
+        LocalizedText::Bind(Label_Level.Get(), "label_level", LocalizedText::Formatted(user->characterLevel));
     if (stats && Label_Power)
         Label_Power->SetText(std::to_string(static_cast<long long>(stats->calAttackDamage)));
     if (stats && Label_Hp) Label_Hp->SetText(Format("{0}", stats->calHp));
@@ -308,8 +308,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     panel->rectTransform()->Stretch();
     screen->CharacterPopupObject = panel->gameObject();
     Transform* p = &panel->transform();
-    HubUi::Text(p, "Label_Title", loc->Translate("menu_character"), Theme::kTextTitle, {-160, -500},
-                {360, 64}, Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {-160, -500}, {360, 64}, Palette::text,
+                                    FontWeight::ExtraBold, Alignment::MiddleLeft),
+                        "menu_character");
     Button* close = HubUi::CloseButton(p, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({300, -500});
 
@@ -332,8 +333,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
                                               UiFactory::RoundedSprite({128, 128}, 18));
         place->rectTransform()->SetAnchoredPosition(at);
         place->raycastTarget = false;
-        HubUi::Text(s, "Caption_Part", loc->Translate(partTerms[i]), Theme::kTextCaption, {at.x, at.y + 80},
-                    {160, 30}, Palette::textMuted);
+        LocalizedText::Bind(HubUi::Text(s, "Caption_Part", "", Theme::kTextCaption, {at.x, at.y + 80},
+                                        {160, 30}, Palette::textMuted),
+                            partTerms[i]);
     }
     RectTransform* use = UiFactory::CreateRect(s, "ArtifactUseList", {680, 390});
     screen->ArtifactUseList = use->gameObject();
@@ -363,8 +365,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
          &CharacterPopup::ShowAwakeningResetPopup},
         {"Button_Merge", "button_merge", Palette::gem, &CharacterPopup::ShowArtifactMergePopup}};
     for (int i = 0; i < 4; ++i) {
-        Button* door = UiFactory::CreateTextButton(p, doors[i].name, loc->Translate(doors[i].term), {160, 88},
-                                                   doors[i].color, call(doors[i].open));
+        Button* door = LocalizedText::Bind(
+            UiFactory::CreateTextButton(p, doors[i].name, "", {160, 88}, doors[i].color, call(doors[i].open)),
+            doors[i].term);
         door->GetComponent<RectTransform>()->SetAnchoredPosition({-255.f + 170.f * float(i), -11});
     }
 
@@ -397,8 +400,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     gridLayout->fitHeight = true;
     screen->ArtifactInventoryList = grid->gameObject();
     screen->NoArtifact =
-        HubUi::Text(&artifacts->transform(), "NoArtifact", loc->Translate("popup_character_noartifact"),
-                    Theme::kTextBody, {0, -100}, {600, 60}, Palette::textMuted)
+        LocalizedText::Bind(HubUi::Text(&artifacts->transform(), "NoArtifact", "", Theme::kTextBody,
+                                        {0, -100}, {600, 60}, Palette::textMuted),
+                            "popup_character_noartifact")
             ->gameObject();
 
     // The skill tab: the two use places with the equipped skills, then the list of skills.
@@ -409,8 +413,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
                                             UiFactory::RoundedSprite({680, 150}));
     useBack->rectTransform()->SetAnchoredPosition({0, -165});
     useBack->raycastTarget = false;
-    HubUi::Text(&useBack->transform(), "Caption_Use", loc->Translate("popup_skill_useslots"),
-                Theme::kTextSmall, {-200, 0}, {240, 120}, Palette::textMuted, FontWeight::Bold);
+    LocalizedText::Bind(HubUi::Text(&useBack->transform(), "Caption_Use", "", Theme::kTextSmall, {-200, 0},
+                                    {240, 120}, Palette::textMuted, FontWeight::Bold),
+                        "popup_skill_useslots");
     for (int i = 0; i < 2; ++i) {
         Image* place = UiFactory::CreateImage(&useBack->transform(), "UsePlace", {128, 128}, Palette::panel,
                                               UiFactory::RoundedSprite({128, 128}));
@@ -428,8 +433,9 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     if (auto* rows = skillScroll->content->GetComponent<VerticalLayoutGroup>())
         rows->controlChildWidth = false;
     screen->SkillInventoryList = skillScroll->content->gameObject();
-    screen->NoSkill = HubUi::Text(k, "NoSkill", loc->Translate("popup_character_noskill"), Theme::kTextBody,
-                                  {0, 82}, {600, 60}, Palette::textMuted)
+    screen->NoSkill = LocalizedText::Bind(HubUi::Text(k, "NoSkill", "", Theme::kTextBody, {0, 82}, {600, 60},
+                                                      Palette::textMuted),
+                                          "popup_character_noskill")
                           ->gameObject();
     skills->gameObject()->SetActive(false);
 

@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/TimeConverter.h"
@@ -71,7 +72,7 @@ void InvestSlot::InvestSlotDataUpdate() {
         static_cast<size_t>(investIndex) >= tables->investTable.dataArray.size())
         return;
     const InvestTableData& row = tables->investTable.dataArray[static_cast<size_t>(investIndex)];
-    UI::SetText(Label_Name, UI::Tr("popup_invest_" + std::to_string(investIndex)));
+    LocalizedText::Bind(Label_Name.Get(), "popup_invest_" + std::to_string(investIndex));
     UI::Show(ClaimStatus, ready);
     UI::Show(CooltimeStatus, !ready);
     int once = InvestRule::Amount(*user, *tables, investIndex, false);
@@ -133,8 +134,10 @@ Template InvestSlot::Template() {
             slot->Image_AdsClaimResIcon->rectTransform()->SetAnchoredPosition({-86, -28});
             HubUi::Text(&slot->Button_AdsClaim->transform(), "Caption_Ad", "AD", Theme::kTextCaption,
                         {80, -30}, {60, 30}, Palette::text, FontWeight::ExtraBold);
-            slot->Button_AdsLoading = UiFactory::CreateTextButton(
-                &claim->transform(), "Button_AdsLoading", UI::Tr("word_loading"), {220, 96}, Palette::panel);
+            slot->Button_AdsLoading =
+                LocalizedText::Bind(UiFactory::CreateTextButton(&claim->transform(), "Button_AdsLoading", "",
+                                                                {220, 96}, Palette::panel),
+                                    "word_loading");
             slot->Button_AdsLoading->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
             slot->Button_AdsLoading->interactable = false;
             claim->gameObject()->SetActive(false);

@@ -1,6 +1,7 @@
 #include "progression/ProgressionHub.h"
 
 #include "common/HubUi.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Sprite.h"
@@ -32,22 +33,25 @@ Template HubAdsConfirmPopup() {
                 UiFactory::CreateBackdrop(t, "Backdrop");
                 Image* panel = UiFactory::CreatePanel(t, "Panel", {560, 560});
                 Transform* p = &panel->transform();
-                HubUi::Text(p, "Label_Title", UI::Tr("popup_ads_title"), Theme::kTextTitle, {0, -210},
-                            {520, 70}, Palette::text, FontWeight::ExtraBold);
+                LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -210}, {520, 70},
+                                                Palette::text, FontWeight::ExtraBold),
+                                    "popup_ads_title");
                 RectTransform* frame = UiFactory::CreateRect(p, "RewardFrame", {500, 170}, {0, -40});
                 auto* row = frame->gameObject()->AddComponent<HorizontalLayoutGroup>();
                 row->spacing = 16;
                 row->childAlignment = Alignment::MiddleCenter;
                 popup->RewardFrame = frame->gameObject();
-                popup->Button_AdsWatch = UiFactory::CreateTextButton(
-                    p, "Button_AdsWatch", UI::Tr("popup_ads_watch"), {380, 96}, Palette::gem);
+                popup->Button_AdsWatch = LocalizedText::Bind(
+                    UiFactory::CreateTextButton(p, "Button_AdsWatch", "", {380, 96}, Palette::gem),
+                    "popup_ads_watch");
                 popup->Button_AdsWatch->GetComponent<RectTransform>()->SetAnchoredPosition({0, 110});
                 Ref<GameObject> self(&root);
-                UiFactory::CreateTextButton(p, "Button_Close", UI::Tr("popup_ads_close"), {380, 88},
-                                            Palette::panelLight,
-                                            [self] {
-                                                if (GameObject* o = self.Get()) o->SetActive(false);
-                                            })
+                LocalizedText::Bind(
+                    UiFactory::CreateTextButton(p, "Button_Close", "", {380, 88}, Palette::panelLight,
+                                                [self] {
+                                                    if (GameObject* o = self.Get()) o->SetActive(false);
+                                                }),
+                    "popup_ads_close")
                     ->GetComponent<RectTransform>()
                     ->SetAnchoredPosition({0, 220});
             }};

@@ -3,6 +3,7 @@
 #include "common/HubUi.h"
 #include "core/BackButtonManager.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
@@ -39,8 +40,9 @@ Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 
         ->onClick.AddListener(Hider(root));
     Image* card = UiFactory::CreatePanel(top, "Panel", size);
     Transform* c = &card->transform();
-    HubUi::Text(c, "Label_Title", T(titleTerm), Theme::kTextLarge, {0, -size.y / 2 + 50}, {size.x - 200, 60},
-                Palette::text, FontWeight::ExtraBold);
+    LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -size.y / 2 + 50},
+                                    {size.x - 200, 60}, Palette::text, FontWeight::ExtraBold),
+                        titleTerm);
     Button* close = HubUi::CloseButton(c, Hider(root));
     close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
     card->transform().SetLocalScale({0.85f, 0.85f, 1});
@@ -50,7 +52,7 @@ Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 
 
 Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,
                                   Vec2 size, Vec2 position, Color color, bool darkText) {
-    Button* b = UiFactory::CreateTextButton(parent, name, T(term), size, color);
+    Button* b = LocalizedText::Bind(UiFactory::CreateTextButton(parent, name, "", size, color), term);
     b->GetComponent<RectTransform>()->SetAnchoredPosition(position);
     if (Label* l = b->gameObject()->GetComponentInChildren<Label>(true)) {
         l->weight = FontWeight::ExtraBold;

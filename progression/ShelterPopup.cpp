@@ -4,6 +4,7 @@
 #include "common/HubUi.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
@@ -273,12 +274,14 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     popup->CardList = cards->gameObject();
     popup->CardSlot = CardSlot::Template();
 
-    HubUi::Text(p, "Caption_Result", UI::Tr("popup_shelter_result"), Theme::kTextBody, {-150, 100}, {260, 50},
-                Palette::textMuted);
-    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150},
-                                          {260, 60}, Palette::gold, FontWeight::ExtraBold);
-    HubUi::Text(p, "Caption_Bet", UI::Tr("popup_shelter_bet"), Theme::kTextBody, {150, 100}, {260, 50},
-                Palette::textMuted);
+    LocalizedText::Bind(
+        HubUi::Text(p, "Caption_Result", "", Theme::kTextBody, {-150, 100}, {260, 50}, Palette::textMuted),
+        "popup_shelter_result");
+    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150}, {260, 60},
+                                          Palette::gold, FontWeight::ExtraBold);
+    LocalizedText::Bind(
+        HubUi::Text(p, "Caption_Bet", "", Theme::kTextBody, {150, 100}, {260, 50}, Palette::textMuted),
+        "popup_shelter_bet");
     HubUi::MakeIcon(p, "Icon_Bet", HubUi::Icon::Gold, 40, {80, 150});
     popup->Label_BetGold = HubUi::Text(p, "Label_BetGold", "", Theme::kTextTitle, {170, 150}, {160, 60},
                                        Palette::text, FontWeight::ExtraBold);
@@ -289,9 +292,10 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
                                                       call(&ShelterPopup::BetUp));
     popup->Button_BetUp->GetComponent<RectTransform>()->SetAnchoredPosition({260, 240});
 
-    popup->Button_AutoFlip =
-        UiFactory::CreateTextButton(p, "Button_AutoFlip", UI::Tr("popup_shelter_auto"), {200, 96},
-                                    Palette::panelLight, call(&ShelterPopup::ToggleAutoFlip));
+    popup->Button_AutoFlip = LocalizedText::Bind(
+        UiFactory::CreateTextButton(p, "Button_AutoFlip", "", {200, 96}, Palette::panelLight,
+                                    call(&ShelterPopup::ToggleAutoFlip)),
+        "popup_shelter_auto");
     popup->Button_AutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({-150, 240});
     Image* on = UiFactory::CreateImage(&popup->Button_AutoFlip->transform(), "Image_ToggleOn", {28, 28},
                                        Palette::confirm, MakeShapeSprite("Dot", SpriteShape::Circle));
@@ -299,16 +303,19 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     on->gameObject()->SetActive(false);
     popup->Image_ToggleOn = on->gameObject();
 
-    popup->Button_Flip = UiFactory::CreateTextButton(p, "Button_Flip", UI::Tr("popup_shelter_flip"),
-                                                     {420, 110}, Palette::gold, call(&ShelterPopup::DoFlip));
+    popup->Button_Flip =
+        LocalizedText::Bind(UiFactory::CreateTextButton(p, "Button_Flip", "", {420, 110}, Palette::gold,
+                                                        call(&ShelterPopup::DoFlip)),
+                            "popup_shelter_flip");
     popup->Button_Flip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
     if (Label* l = popup->Button_Flip->gameObject()->GetComponentInChildren<Label>(true)) {
         l->color = Palette::textDark;
         l->fontSize = Theme::kTextTitle;
     }
     popup->Button_CancelAutoFlip =
-        UiFactory::CreateTextButton(p, "Button_CancelAutoFlip", UI::Tr("popup_shelter_stopauto"), {420, 110},
-                                    Palette::danger, call(&ShelterPopup::CancelAutoFlip));
+        LocalizedText::Bind(UiFactory::CreateTextButton(p, "Button_CancelAutoFlip", "", {420, 110},
+                                                        Palette::danger, call(&ShelterPopup::CancelAutoFlip)),
+                            "popup_shelter_stopauto");
     popup->Button_CancelAutoFlip->GetComponent<RectTransform>()->SetAnchoredPosition({0, 380});
     popup->Button_CancelAutoFlip->gameObject()->SetActive(false);
 

@@ -2,6 +2,7 @@
 
 #include "common/SkillSlot.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
@@ -57,8 +58,7 @@ void SkillInventoryPopup::SkillInventoryRefresh() {
                                                          p->ShowSkillPopup(skill);
                                                  });
     if (GameObject* none = NoSkill.Get()) none->SetActive(rows == 0);
-    if (Label* header = Label_HeaderSkill.Get())
-        header->SetText(SkillInventoryView::Header(rows, static_cast<int>(user->skill_Level.size())));
+    SkillInventoryView::BindHeader(Label_HeaderSkill.Get(), rows, static_cast<int>(user->skill_Level.size()));
 }
 
 void SkillInventoryPopup::SkillUseSlotRefresh() {
@@ -89,8 +89,9 @@ Template SkillInventoryPopup::Template() {
             Image* card = ProgressionUi::Card(root, "menu_skill", {660, 1040});
             popup->Panel = card->gameObject();
             Transform* c = &card->transform();
-            HubUi::Text(c, "Caption_Use", ProgressionUi::T("popup_skill_useslots"), Theme::kTextSmall,
-                        {0, -380}, {560, 40}, Palette::textMuted, FontWeight::Bold);
+            LocalizedText::Bind(HubUi::Text(c, "Caption_Use", "", Theme::kTextSmall, {0, -380}, {560, 40},
+                                            Palette::textMuted, FontWeight::Bold),
+                                "popup_skill_useslots");
             Image* useBack = UiFactory::CreateImage(c, "SkillUseBack", {600, 160}, Palette::backgroundDeep,
                                                     UiFactory::RoundedSprite({600, 160}));
             useBack->rectTransform()->SetAnchoredPosition({0, -275});
@@ -114,8 +115,9 @@ Template SkillInventoryPopup::Template() {
             layout->spacing = 12;
             layout->childAlignment = Alignment::UpperCenter;
             popup->SkillInventoryList = list->gameObject();
-            Label* none = HubUi::Text(c, "NoSkill", ProgressionUi::T("popup_skill_noskill"), Theme::kTextBody,
-                                      {0, 150}, {560, 80}, Palette::textMuted, FontWeight::Bold);
+            Label* none = LocalizedText::Bind(HubUi::Text(c, "NoSkill", "", Theme::kTextBody, {0, 150},
+                                                          {560, 80}, Palette::textMuted, FontWeight::Bold),
+                                              "popup_skill_noskill");
             none->gameObject()->SetActive(false);
             popup->NoSkill = none->gameObject();
         }};

@@ -2,7 +2,9 @@
 
 #include "common/SkillSlot.h"
 #include "core/DesignTables.h"
+#include "core/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
 #include "engine/util/Format.h"
 #include "progression/ProgressionUi.h"
 #include "progression/SkillListSlot.h"
@@ -74,6 +76,8 @@ void SkillInventoryView::FillUseSlots(GameObject* holder, const Template& slot,
     }
 }
 
-std::string SkillInventoryView::Header(int rows, int skills) {
-    return Format(ProgressionUi::T("popup_character_skillinventory") + " ({0}/{1})", rows, skills);
+void SkillInventoryView::BindHeader(Label* header, int rows, int skills) {
+    LocalizedText::Bind(header, "popup_character_skillinventory", [rows, skills](const std::string& text) {
+        return Format(text + " ({0}/{1})", rows, skills);
+    });
 }

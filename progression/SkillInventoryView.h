@@ -12,6 +12,10 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
+namespace engine {
+class Label;
+}  // namespace engine
+
 class DesignTables;
 
 class SkillInventoryView {
@@ -28,6 +32,6 @@ public:
     // Replaces the slots under `holder` by one `slot` copy per equipped skill.
     static void FillUseSlots(engine::GameObject* holder, const engine::Template& slot,
                              const std::vector<int>& skillUse, const std::function<void(int skill)>& open);
-    // "Skills (listed/all)".
-    static std::string Header(int rows, int skills);
+    // Puts "Skills (listed/all)" on the header, in whichever language is chosen now or later.
+    static void BindHeader(engine::Label* header, int rows, int skills);
 };

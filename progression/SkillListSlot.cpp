@@ -2,6 +2,7 @@
 
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
@@ -41,7 +42,7 @@ void SkillListSlot::SkillListSlotDataUpdate() {
         else
             icon->color = ColorManager::SkillTypeColor(row.type);
     }
-    if (Label* name = Label_Name.Get()) name->SetText(ProgressionUi::T("Skill/" + row.name));
+    if (Label* name = Label_Name.Get()) LocalizedText::Bind(name, "Skill/" + row.name);
     int level = userData ? SkillRule::Level(*userData, skillIndex) : -1;
     ProgressionUi::StarRow(SkillGrade.Get(), level < 1 ? 0 : level, 6, StarYellowPrefab_Simple,
                            StarWhitePrefab);
@@ -79,16 +80,18 @@ Template SkillListSlot::Template() {
                                                      UiFactory::RoundedSprite({120, 44}, 22));
             usingTag->rectTransform()->SetAnchoredPosition({225, 0});
             usingTag->raycastTarget = false;
-            HubUi::Text(&usingTag->transform(), "Label", ProgressionUi::T("word_skillusing"),
-                        Theme::kTextCaption, {0, 0}, {120, 40});
+            LocalizedText::Bind(
+                HubUi::Text(&usingTag->transform(), "Label", "", Theme::kTextCaption, {0, 0}, {120, 40}),
+                "word_skillusing");
             usingTag->gameObject()->SetActive(false);
             slot->Using = usingTag->gameObject();
             Image* unlock = UiFactory::CreateImage(t, "Unlock", {120, 44}, Palette::gem,
                                                    UiFactory::RoundedSprite({120, 44}, 22));
             unlock->rectTransform()->SetAnchoredPosition({225, 0});
             unlock->raycastTarget = false;
-            HubUi::Text(&unlock->transform(), "Label", ProgressionUi::T("word_skillnew"), Theme::kTextCaption,
-                        {0, 0}, {120, 40});
+            LocalizedText::Bind(
+                HubUi::Text(&unlock->transform(), "Label", "", Theme::kTextCaption, {0, 0}, {120, 40}),
+                "word_skillnew");
             unlock->gameObject()->SetActive(false);
             slot->Unlock = unlock->gameObject();
             Image* noti = UiFactory::CreateImage(t, "Noti", {26, 26}, Palette::danger,

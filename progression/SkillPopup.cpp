@@ -3,6 +3,7 @@
 #include "common/SkillSlot.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/core/Engine.h"
@@ -52,7 +53,7 @@ void SkillPopup::SkillPopupDataUpdate() {
         return i >= 0 && static_cast<size_t>(i) < row.value0.size() ? row.value0[static_cast<size_t>(i)]
                                                                     : 0.f;
     };
-    if (Label_Name) Label_Name->SetText(ProgressionUi::T("Skill/" + row.name));
+    if (Label_Name) LocalizedText::Bind(Label_Name, "Skill/" + row.name);
     if (Label_GemPrice) Label_GemPrice->SetText(std::to_string(row.gemprice));
 
     if (GameObject* holder = IconSlot.Get()) {
@@ -71,26 +72,30 @@ void SkillPopup::SkillPopupDataUpdate() {
     auto show = [](const Ref<Button>& b) {
         if (b) b->gameObject()->SetActive(true);
     };
-    const std::string description = ProgressionUi::T("Skill/" + row.description);
+    // The description is the skill's text with its values (and the next level's text below it), redone
+    // in the new language on a switch.
+    const std::string upgrade = "Skill/" + row.upgradedescription;
     const bool equipped = SkillRule::IsEquipped(*user, skillIndex);
-    std::string text;
+    LocalizedText::Compose text;
     if (level <= 0) {
-        text = Format(description, value(0), "-");
+        text = LocalizedText::Formatted(value(0), std::string("-"));
         if (!isShowOnBook) show(level == 0 ? Button_Purchase : Button_Confirm);
     } else if (level < maxLevel) {
-        text = Format(description + "\n\n" + ProgressionUi::T("Skill/" + row.upgradedescription),
-                      value(level - 1), value(level));
+        const float now = value(level - 1), next = value(level);
+        text = [upgrade, now, next](const std::string& description) {
+            return Format(description + "\n\n" + ProgressionUi::T(upgrade), now, next);
+        };
         show(equipped ? Button_UnWear : Button_Using);
         show(Button_SkillLevelUp);
     } else {
-        text = Format(description, value(level - 1));
+        text = LocalizedText::Formatted(value(level - 1));
         show(equipped ? Button_UnWear : Button_Using);
     }
     if (isShowOnBook) {
-        text = Format(description, level >= 1 ? value(level - 1) : value(0));
+        text = LocalizedText::Formatted(level >= 1 ? value(level - 1) : value(0));
         ShowConfirmOnly();
     }
-    if (Label_Description) Label_Description->SetText(text);
+    LocalizedText::Bind(Label_Description, "Skill/" + row.description, text);
 }
 
 void SkillPopup::ShowConfirmOnly() {

@@ -5,6 +5,7 @@
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
@@ -234,9 +235,10 @@ Template SkillUpgradePopup::Template() {
                                        UiFactory::RoundedSprite({600, 370}));
             listBack->rectTransform()->SetAnchoredPosition({0, 180});
             listBack->raycastTarget = false;
-            Label* none = HubUi::Text(&listBack->transform(), "NoMaterial",
-                                      ProgressionUi::T("popup_skillupgrade_nomaterial"), Theme::kTextBody,
-                                      {0, 0}, {540, 120}, Palette::textMuted, FontWeight::Bold);
+            Label* none =
+                LocalizedText::Bind(HubUi::Text(&listBack->transform(), "NoMaterial", "", Theme::kTextBody,
+                                                {0, 0}, {540, 120}, Palette::textMuted, FontWeight::Bold),
+                                    "popup_skillupgrade_nomaterial");
             popup->NoMaterial = none->gameObject();
             // Candidates past what the box holds scroll.
             ScrollView* scroll =
@@ -267,8 +269,9 @@ Template SkillUpgradePopup::Template() {
                                                         {260, 100}, {145, 440}, Palette::gold, true);
             upgrade->onClick.AddListener(call(&SkillUpgradePopup::UpgradeSkill));
             popup->Button_Upgrade = upgrade;
-            Label* max = HubUi::Text(c, "Label_MaxLevel", ProgressionUi::T("word_max"), Theme::kTextTitle,
-                                     {0, 440}, {400, 80}, Palette::gold, FontWeight::ExtraBold);
+            Label* max = LocalizedText::Bind(HubUi::Text(c, "Label_MaxLevel", "", Theme::kTextTitle, {0, 440},
+                                                         {400, 80}, Palette::gold, FontWeight::ExtraBold),
+                                             "word_max");
             max->gameObject()->SetActive(false);
             popup->Label_MaxLevel = max;
         }};

@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
@@ -28,9 +29,8 @@ void TipListSlot::TipListSlotRefresh() {
     UserData* user = userData.Get();
     if (!user || !Label_Tip) return;
     bool seen = size_t(tipIndex) < user->tip_BookList.size() && user->tip_BookList[size_t(tipIndex)] != -1;
-    LocManager* loc = LocManager::Instance();
-    Label_Tip->SetText(seen ? Format(loc->Translate("Tip/tip_" + std::to_string(tipIndex)))
-                            : loc->Translate("word_unidentified"));
+    LocalizedText::Bind(Label_Tip, seen ? "Tip/tip_" + std::to_string(tipIndex) : "word_unidentified",
+                        seen ? LocalizedText::Formatted() : LocalizedText::Compose());
 }
 
 Template TipListSlot::Template() {

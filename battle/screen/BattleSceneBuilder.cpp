@@ -187,16 +187,17 @@ void BuildHud(GameScene& scene, Transform* canvas) {
         UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Color(0.09f, 0.12f, 0.2f, 0.7f),
                                MakeShapeSprite("disc", SpriteShape::Circle));
     Place(arrowBack, {0, -10});
-    // The arrow turns about the disc's centre: a wide head on a short shaft, both children of the
-    // turning rectangle.
+    // The arrow turns about the disc's centre: a head on a short shaft, both children of the turning
+    // rectangle. The head is taller than wide, so that its tip is its sharpest corner (about 50 degrees
+    // against 65 at the base) and the arrow reads as pointing that way.
     RectTransform* arrow = UiFactory::CreateRect(&nav->transform(), "NavigationImage", {80, 80});
     arrow->SetAnchoredPosition({0, -10});
-    Image* shaft = UiFactory::CreateImage(&arrow->transform(), "Shaft", {22, 40}, Palette::confirm,
-                                          UiFactory::RoundedSprite({22, 40}, 6));
-    Place(shaft, {0, 16});
-    Image* head = UiFactory::CreateImage(&arrow->transform(), "Head", {64, 46}, Palette::confirm,
+    Image* shaft = UiFactory::CreateImage(&arrow->transform(), "Shaft", {20, 36}, Palette::confirm,
+                                          UiFactory::RoundedSprite({20, 36}, 6));
+    Place(shaft, {0, 18});
+    Image* head = UiFactory::CreateImage(&arrow->transform(), "Head", {52, 56}, Palette::confirm,
                                          MakeShapeSprite("arrow", SpriteShape::Triangle));
-    Place(head, {0, -14});
+    Place(head, {0, -16});
     navigation->NavigationImage = arrow->gameObject();
     Label* dist = MakeLabel(&nav->transform(), "Label_GoalRemainDistance", "", Theme::kTextBody,
                             Palette::text, {200, 40}, FontWeight::Bold);

@@ -44,8 +44,12 @@ void Transform::SetSiblingIndex(int index) {
     parent_->ChildrenChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 Transform* Transform::Find(const std::string& path) const {
     size_t slash = path.find('/');
@@ -66,7 +70,7 @@ bool Transform::IsChildOf(const Transform* other) const {
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
     Vec3 scaled = Vec3::Scale(local, localScale_);
-    Vec2 rotated = math::Rotate(scaled.xy(), localEuler_.z);
+    Vec2 rotated = math::Rotate(scaled.xy(), FrameTurn(localEuler_.z));
     Vec3 inParent{rotated.x + localPosition_.x, rotated.y + localPosition_.y, scaled.z + localPosition_.z};
     return parent_ ? parent_->TransformPoint(inParent) : inParent;
 }
@@ -74,19 +78,24 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Vec3 inParent = parent_ ? parent_->InverseTransformPoint(world) : world;
     Vec3 d = inParent - localPosition_;
-    Vec2 unrotated = math::Rotate(d.xy(), -localEuler_.z);
+    Vec2 unrotated = math::Rotate(d.xy(), -FrameTurn(localEuler_.z));
     auto safeDiv = [](float a, float b) { return b != 0 ? a / b : 0.f; };
-    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y), safeDiv(d.z, localScale_.z)};
+    return {safeDiv(unrotated.x, localScale_.x), safeDiv(unrotated.y, localScale_.y),
+            safeDiv(d.z, localScale_.z)};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+}
 
 void Transform::SetPosition(Vec3 world) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(world) : world;
     Changed(TransformChange::Local);
 }
 
-float Transform::rotationZ() const { return localEuler_.z + (parent_ ? parent_->rotationZ() : 0.f); }
+float Transform::rotationZ() const {
+    return localEuler_.z + (parent_ ? parent_->rotationZ() : 0.f);
+}
 
 void Transform::SetRotationZ(float degrees) {
     localEuler_.z = degrees - (parent_ ? parent_->rotationZ() : 0.f);
@@ -98,12 +107,12 @@ Vec3 Transform::lossyScale() const {
 }
 
 Vec3 Transform::right() const {
-    float r = rotationZ() * kDeg2Rad;
+    float r = FrameTurn(rotationZ()) * kDeg2Rad;
     return {std::cos(r), std::sin(r), 0};
 }
 
 Vec3 Transform::up() const {
-    float r = rotationZ() * kDeg2Rad;
+    float r = FrameTurn(rotationZ()) * kDeg2Rad;
     return {-std::sin(r), std::cos(r), 0};
 }
 

@@ -2,6 +2,10 @@
 // angles in degrees; the battle turns about z) and scale. World values compose up the parent chain in the
 // x-y plane. A transform belongs to exactly one game object and lives as long as it does.
 //
+// A positive turn about z is counter-clockwise as seen on the screen, for the children's positions as for
+// the drawn shapes, in the world (y up) as on the canvas (y down, the frame of every rectangle of the UI,
+// which marks its transform as such): a child ahead of a turned parent stays ahead of its drawn shape.
+//
 // Every change of the local values or of the parent gives the transform a new stamp from one counter
 // that only grows; the largest stamp up the parent chain (WorldStamp) thus changes whenever the world
 // position, rotation or scale may have changed, which lets the physics skip colliders that did not move.
@@ -59,6 +63,14 @@ public:
     float rotationZ() const;
     void SetRotationZ(float degrees);
     Vec3 lossyScale() const;
+    // Whether this transform's own frame has y pointing down the screen (the canvas), where turning
+    // counter-clockwise as seen takes +x away from +y.
+    bool yDown() const { return yDown_; }
+    void SetYDown(bool down) {
+        if (down == yDown_) return;
+        yDown_ = down;
+        Changed(TransformChange::Local);
+    }
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
 
     Vec3 TransformPoint(Vec3 local) const;
@@ -100,6 +112,9 @@ private:
     Vec3 localPosition_{};
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
+    bool yDown_ = false;
+    // The turn of the local z angle as the plane's mathematics reads it in this transform's frame.
+    float FrameTurn(float degrees) const { return yDown_ ? -degrees : degrees; }
 };
 
 }  // namespace engine

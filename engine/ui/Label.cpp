@@ -213,18 +213,46 @@ Vec2 Label::TextSize() const {
     return total;
 }
 
+float Label::WidestWord() const {
+    float widest = 0;
+    for (const Token& t : Tokenize(GetRuns()))
+        if (t.run.text != "\n" && t.run.text[0] != ' ') widest = std::max(widest, t.width);
+    return widest;
+}
+
 float Label::ComputeFitScale(float width, float height) const {
     if (width <= 0) return 1;
+    // A wrapping label keeps its words whole while a smaller size can: a word wider than the line is cut
+    // between characters only below minShrink.
+    const float widest = wrap ? WidestWord() : 0;
+    size_t lineCount = 0;
     auto measure = [&](float f, float& w, float& h) {
         w = h = 0;
-        for (const Line& l : LayoutLines(width / f)) {
+        const std::vector<Line>& lines = LayoutLines(width / f);
+        lineCount = lines.size();
+        for (const Line& l : lines) {
             w = std::max(w, l.size.x);
             h += l.size.y * lineSpacing;
         }
     };
+    if (overflow == Overflow::Ellipsis)
+        return widest <= width + 0.5f ? 1 : std::clamp(width / widest, minShrink, 1.f);
+    if (overflow == Overflow::Overflow) {
+        // A text that wraps onto more lines than the rectangle's height holds draws smaller too, until its
+        // lines fit or it takes one line; a single line taller than the rectangle is left as it is.
+        float f = widest <= width + 0.5f ? 1 : std::clamp(width / widest, minShrink, 1.f);
+        if (!wrap || height <= 0) return f;
+        float w = 0, h = 0;
+        measure(f, w, h);
+        while (lineCount > 1 && h * f > height + 0.5f && f > minShrink) {
+            f = std::max(minShrink, f * 0.93f);
+            measure(f, w, h);
+        }
+        return f;
+    }
     float w = 0, h = 0;
     measure(1, w, h);
-    bool fits = w <= width + 0.5f && (height <= 0 || h <= height + 0.5f);
+    bool fits = w <= width + 0.5f && (height <= 0 || h <= height + 0.5f) && widest <= width + 0.5f;
     if (fits) return 1;
     if (!(wrap && width > 0)) {
         // Unwrapped lines keep their breaks: the scale follows from their size directly.
@@ -235,20 +263,24 @@ float Label::ComputeFitScale(float width, float height) const {
     while (f > minShrink) {
         f = std::max(minShrink, f * 0.93f);
         measure(f, w, h);
-        if (w * f <= width + 0.5f && (height <= 0 || h * f <= height + 0.5f)) break;
+        if (w * f <= width + 0.5f && (height <= 0 || h * f <= height + 0.5f) && widest * f <= width + 0.5f)
+            break;
     }
     return f;
 }
 
 float Label::FitScale() const {
     RectTransform* rt = rectTransform();
-    if (overflow != Overflow::Shrink || !rt) return 1;
+    if (!rt || (overflow != Overflow::Shrink && !wrap)) return 1;
     Rect local = rt->rect();
     CacheKey key{text, fontSize, local.w, lineSpacing, weight, color, wrap, richText};
-    if (key == fitKey_ && fitHeight_ == local.h) return fitScale_;
+    if (key == fitKey_ && fitHeight_ == local.h && fitOverflow_ == overflow && fitMinShrink_ == minShrink)
+        return fitScale_;
     fitScale_ = ComputeFitScale(local.w, local.h);
     fitKey_ = key;
     fitHeight_ = local.h;
+    fitOverflow_ = overflow;
+    fitMinShrink_ = minShrink;
     return fitScale_;
 }
 
@@ -258,7 +290,9 @@ std::vector<Label::Line> Label::ShownLines() const {
     float f = FitScale();
     std::vector<Line> lines = LayoutLines(width / f);
     if (overflow != Overflow::Ellipsis || !rt || width <= 0) return lines;
-    float height = rt->size().y;
+    // Lines are measured at the unscaled size: the rectangle holds 1 / f as much of them.
+    width /= f;
+    float height = rt->size().y / f;
     size_t keep = 0;
     float used = 0;
     while (keep < lines.size() && (keep == 0 || used + lines[keep].size.y * lineSpacing <= height + 0.5f)) {

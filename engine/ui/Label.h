@@ -7,6 +7,11 @@
 // Text that may not fit its rectangle picks an overflow mode: Shrink draws it smaller (down to
 // minShrink of its size) until every line fits the rectangle's width and height; Ellipsis keeps the
 // lines that fit the height and cuts the last one with "..." where it is wider than the rectangle.
+// Whatever the mode, a wrapping label whose longest word is wider than its rectangle draws smaller (down
+// to minShrink) so that the word stays whole: only a word that does not fit even then breaks between
+// characters. In the default mode a wrapping text that takes more lines than the rectangle's height holds
+// draws smaller too (down to minShrink), until its lines fit or it takes one line; a single line taller
+// than its rectangle is left as it is. A longer English text thus fits its box as a Korean one does.
 #pragma once
 
 #include <string>
@@ -49,8 +54,8 @@ public:
     const std::vector<Line>& LayoutLines(float width) const;
     // The size the lines take at the label's current width.
     Vec2 TextSize() const;
-    // The scale the text is drawn at (below 1 only when Shrink makes it fit) and the lines it draws:
-    // at that scale, and cut with "..." in Ellipsis mode.
+    // The scale the text is drawn at (below 1 when Shrink makes it fit, or to keep the longest word
+    // whole) and the lines it draws: at that scale, and cut with "..." in Ellipsis mode.
     float FitScale() const;
     std::vector<Line> ShownLines() const;
 
@@ -70,8 +75,10 @@ private:
     mutable bool cacheValid_ = false;
     // The shrink found for a rectangle, kept until the text, style or rectangle changes.
     mutable CacheKey fitKey_;
-    mutable float fitHeight_ = -1, fitScale_ = 1;
+    mutable float fitHeight_ = -1, fitScale_ = 1, fitMinShrink_ = -1;
+    mutable Overflow fitOverflow_ = Overflow::Overflow;
     float ComputeFitScale(float width, float height) const;
+    float WidestWord() const;
 };
 
 }  // namespace engine

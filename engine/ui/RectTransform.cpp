@@ -86,6 +86,8 @@ void RectTransform::Refresh() const {
 }
 
 void RectTransform::Awake() {
+    // The rectangle lives on the canvas, whose y points down: its turns read as the world's do.
+    transform().SetYDown(true);
     if (!transform().listener()) {
         transform().SetListener(this);
         listening_ = true;
@@ -93,8 +95,12 @@ void RectTransform::Awake() {
     MarkLayoutDirty();
 }
 
-void RectTransform::OnEnable() { MarkLayoutDirty(); }
-void RectTransform::OnDisable() { MarkLayoutDirty(); }
+void RectTransform::OnEnable() {
+    MarkLayoutDirty();
+}
+void RectTransform::OnDisable() {
+    MarkLayoutDirty();
+}
 
 void RectTransform::OnDestroy() {
     if (listening_ && transform().listener() == this) transform().SetListener(nullptr);

@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -26,13 +27,14 @@ Template ArtifactChestInfoPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_artifactchestinfo_title"),
-                        Theme::kTextLarge, {0, -160}, {440, 60}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -160}, {440, 60},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_artifactchestinfo_title");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -162});
-            Label* text = HubUi::Text(
-                c, "Label_Content", LocManager::Instance()->Translate("popup_artifactchestinfo_content"),
-                Theme::kTextBody, {0, 30}, {500, 240}, Palette::text, FontWeight::Regular);
+            Label* text = LocalizedText::Bind(HubUi::Text(c, "Label_Content", "", Theme::kTextBody, {0, 30},
+                                                          {500, 240}, Palette::text, FontWeight::Regular),
+                                              "popup_artifactchestinfo_content");
             text->wrap = true;
         }};
 }

@@ -2,6 +2,7 @@
 
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -18,10 +19,9 @@ void ArtifactChestSlot::Start() {
     const ShopTableData* row =
         design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
     if (!row) return;
-    LocManager* loc = LocManager::Instance();
-    if (Label_Name) Label_Name->SetText(loc->Translate(row->name));
-    if (Label_Description)
-        Label_Description->SetText(engine::Format(loc->Translate(row->description_0), row->productamount));
+    LocalizedText::Bind(Label_Name.Get(), row->name);
+    LocalizedText::Bind(Label_Description.Get(), row->description_0,
+                        LocalizedText::Formatted(row->productamount));
     if (Image_Icon) Image_Icon->sprite = ResourceManager::Load("ShopIcon/" + row->icon_image);
     if (Label_Price) Label_Price->SetText(ShopRule::PriceText(*row));
 }

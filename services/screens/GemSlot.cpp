@@ -2,6 +2,7 @@
 
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/ResourceManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -21,9 +22,8 @@ void GemSlot::Start() {
     const ShopTableData* row =
         design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
     if (!row) return;
-    LocManager* loc = LocManager::Instance();
-    if (Label_Name) Label_Name->SetText(engine::Format(loc->Translate(row->name), row->productamount));
-    if (Label_Description) Label_Description->SetText(loc->Translate(row->description_0));
+    if (Label_Name) LocalizedText::Bind(Label_Name, row->name, LocalizedText::Formatted(row->productamount));
+    if (Label_Description) LocalizedText::Bind(Label_Description, row->description_0);
     if (Image_Icon) Image_Icon->sprite = ResourceManager::Load("ShopIcon/" + row->icon_image);
     if (Label_Price && platform::Platform::HasCurrent())
         if (auto product = platform::Platform::Current().store().Product(row->aosid))

@@ -3,6 +3,7 @@
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Image.h"
@@ -22,9 +23,8 @@ void GoldSlot::Start() {
     const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
     if (!row || !user) return;
     const long long gold = ShopRule::GoldAmount(*user, *tables, *row);
-    if (Label_Name)
-        Label_Name->SetText(engine::Format(LocManager::Instance()->Translate(row->name),
-                                           BigIntConverter::BigIntToString(static_cast<double>(gold))));
+    LocalizedText::Bind(Label_Name.Get(), row->name,
+                        LocalizedText::Formatted(BigIntConverter::BigIntToString(static_cast<double>(gold))));
     if (Image_Icon) Image_Icon->sprite = ResourceManager::Load("ShopIcon/" + row->icon_image);
     if (Label_Price) Label_Price->SetText(ShopRule::PriceText(*row));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/core/Input.h"
 #include "engine/core/Time.h"
@@ -57,7 +58,7 @@ void NameInputField::Redraw() {
     const bool caret = focused && caretClock_ < 0.5f;
     const std::string composing = focused ? shownComposition_ : std::string();
     if (text.empty() && composing.empty() && !focused) {
-        label->SetText(hint);
+        LocalizedText::Bind(label, hintTerm);
         label->color = Palette::textMuted;
     } else {
         label->SetText(text + composing + (caret ? "|" : ""));

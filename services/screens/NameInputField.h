@@ -2,8 +2,8 @@
 // whatever the player types is added as it is typed (any script, through the keyboard or the input
 // method, whose composition shows at the end until it is committed) and Backspace takes the last
 // character away. The field holds at most kMaxTypedLength characters; what it holds is checked only when
-// the player confirms. It shows its text, or a faint hint while empty, as plain text; it lets go of the
-// text input when it is hidden or destroyed.
+// the player confirms. It shows its text, or a faint hint while empty (the text of a term, in the current
+// language), as plain text; it lets go of the text input when it is hidden or destroyed.
 #pragma once
 
 #include <string>
@@ -20,7 +20,7 @@ public:
     static constexpr size_t kMaxTypedLength = 32;
 
     std::string text;
-    std::string hint;
+    std::string hintTerm;
     bool focused = false;
     engine::Ref<engine::Label> Label_Text;
 

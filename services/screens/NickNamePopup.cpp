@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -96,17 +97,19 @@ Template NickNamePopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_nickname_title"),
-                        Theme::kTextLarge, {0, -180}, {460, 60}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -180}, {460, 60},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_nickname_title");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -182});
-            HubUi::Text(c, "Label_Rule", LocManager::Instance()->Translate("popup_nickname_rule"),
-                        Theme::kTextBody, {0, -100}, {520, 60}, Palette::textMuted, FontWeight::Regular);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Rule", "", Theme::kTextBody, {0, -100}, {520, 60},
+                                            Palette::textMuted, FontWeight::Regular),
+                                "popup_nickname_rule");
             Image* box = UiFactory::CreateImage(c, "NameInput", {480, 90}, Palette::backgroundDeep,
                                                 UiFactory::RoundedSprite({480, 90}, 16));
             box->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0});
             auto* input = box->gameObject()->AddComponent<NameInputField>();
-            input->hint = LocManager::Instance()->Translate("popup_nickname_hint");
+            input->hintTerm = "popup_nickname_hint";
             input->Label_Text = HubUi::Text(&box->transform(), "Label_Text", "", Theme::kTextTitle, {0, 0},
                                             {440, 80}, Palette::text, FontWeight::Bold);
             input->Label_Text->richText = false;
@@ -119,12 +122,12 @@ Template NickNamePopup::Template() {
             input->Redraw();
             popup->NameInput = input;
             Ref<NickNamePopup> popupRef(popup);
-            Button* confirm = UiFactory::CreateTextButton(c, "Button_Confirm",
-                                                          LocManager::Instance()->Translate("word_confirm"),
-                                                          {260, 90}, Palette::confirm, [popupRef] {
-                                                              if (NickNamePopup* p = popupRef.Get())
-                                                                  p->NamingConfirm();
-                                                          });
+            Button* confirm = LocalizedText::Bind(
+                UiFactory::CreateTextButton(c, "Button_Confirm", "", {260, 90}, Palette::confirm,
+                                            [popupRef] {
+                                                if (NickNamePopup* p = popupRef.Get()) p->NamingConfirm();
+                                            }),
+                "word_confirm");
             confirm->GetComponent<RectTransform>()->SetAnchoredPosition({0, 140});
             card->transform().SetLocalScale({0.85f, 0.85f, 1});
             Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);

@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
@@ -31,8 +32,9 @@ Template PurchaseConfirmPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_purchase_title"),
-                        Theme::kTextLarge, {0, -230}, {440, 60}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -230}, {440, 60},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_purchase_title");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({222, -232});
             popup->Image_Product = UiFactory::CreateImage(c, "Image_Product", {150, 150}, Color::White());

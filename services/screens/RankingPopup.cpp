@@ -5,6 +5,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -63,9 +64,10 @@ void Fill(::RankingListSlot& slot, const std::string& rank, const std::string& n
           const std::string& score) {
     if (slot.Label_Rank) slot.Label_Rank->SetText(rank.empty() ? "-" : rank);
     if (slot.Label_NickName) slot.Label_NickName->SetText(nickname);
-    if (slot.Label_MaxStage)
-        slot.Label_MaxStage->SetText(
-            score.empty() ? "-" : Format(LocManager::Instance()->Translate("popup_ranking_maxstage"), score));
+    if (score.empty() && slot.Label_MaxStage)
+        slot.Label_MaxStage->SetText("-");
+    else if (!score.empty())
+        LocalizedText::Bind(slot.Label_MaxStage, "popup_ranking_maxstage", LocalizedText::Formatted(score));
 }
 
 void ClearChildren(GameObject* parent) {
@@ -148,8 +150,9 @@ Template RankingPopup::Template() {
             Image* card = popupCard.card;
             auto hide = popupCard.hide;
             Transform* c = &card->transform();
-            HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("popup_ranking_title"),
-                        Theme::kTextLarge, {0, -480}, {460, 60}, Palette::text, FontWeight::ExtraBold);
+            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -480}, {460, 60},
+                                            Palette::text, FontWeight::ExtraBold),
+                                "popup_ranking_title");
             Button* close = HubUi::CloseButton(c, hide);
             close->GetComponent<RectTransform>()->SetAnchoredPosition({272, -482});
             ScrollView* list = UiFactory::CreateScrollView(c, "RankingList", {620, 800}, true, 8);

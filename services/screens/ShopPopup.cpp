@@ -4,6 +4,7 @@
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
@@ -485,8 +486,9 @@ namespace {
 
 Button* Tab(Transform* parent, const std::string& name, const std::string& term, float x,
             std::function<void()> click) {
-    Button* b = UiFactory::CreateTextButton(parent, name, LocManager::Instance()->Translate(term), {210, 80},
-                                            Palette::panelLight, std::move(click));
+    Button* b = LocalizedText::Bind(
+        UiFactory::CreateTextButton(parent, name, "", {210, 80}, Palette::panelLight, std::move(click)),
+        term);
     b->GetComponent<RectTransform>()->SetAnchoredPosition({x, -440});
     return b;
 }
@@ -499,8 +501,9 @@ GameObject* Panel(Transform* parent, const std::string& name,
     Transform* content = &view->content->transform();
     for (const auto& [term, container] : sections) {
         if (!term.empty())
-            HubUi::Text(content, "Heading", LocManager::Instance()->Translate(term), Theme::kTextTitle, {},
-                        {640, 56}, Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
+            LocalizedText::Bind(HubUi::Text(content, "Heading", "", Theme::kTextTitle, {}, {640, 56},
+                                            Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft),
+                                term);
         RectTransform* box = UiFactory::CreateRect(content, "Section", {kRowSize.x, 0});
         auto* layout = box->gameObject()->AddComponent<VerticalLayoutGroup>();
         layout->spacing = 10;
@@ -532,8 +535,9 @@ GameObject* ShopPopup::Create(Transform* parent) {
     Image* card = UiFactory::CreatePanel(top, "Panel", {700, 1150});
     card->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
     Transform* c = &card->transform();
-    HubUi::Text(c, "Label_Title", LocManager::Instance()->Translate("menu_shop"), Theme::kTextLarge,
-                {0, -540}, {400, 60}, Palette::text, FontWeight::ExtraBold);
+    LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -540}, {400, 60},
+                                    Palette::text, FontWeight::ExtraBold),
+                        "menu_shop");
     Button* close = HubUi::CloseButton(c, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({290, -535});
     Ref<ShopPopup> ref(shop);

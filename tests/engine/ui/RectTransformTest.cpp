@@ -133,4 +133,28 @@ TEST_F(RectTransformTest, ARectScaledToNothingHoldsNoPoint) {
     EXPECT_FALSE(r->ContainsCanvasPoint({360, 640}));
 }
 
+// A turn of a rectangle is counter-clockwise as seen, as the renderer turns its shape and as a turn reads in
+// the world: what sits above a rectangle turned by 90 degrees moves to its left, and its +x points up the
+// screen. Its point conversions, hit test and bounding box turn the same way.
+TEST_F(RectTransformTest, ATurnedRectangleTakesItsChildrenCounterClockwiseAsSeen) {
+    RectTransform* parent = UiFactory::CreateRect(root, "Parent", {100, 40});  // centre (360, 640)
+    RectTransform* child = UiFactory::CreateRect(&parent->transform(), "Child", {10, 10}, {0, -30});
+    parent->transform().SetLocalEulerAngles({0, 0, 90});
+    Vec2 c = child->LocalToCanvasPoint({0, 0});
+    EXPECT_NEAR(c.x, 330, 1e-3f);
+    EXPECT_NEAR(c.y, 640, 1e-3f);
+    Vec3 right = parent->transform().right();
+    EXPECT_NEAR(right.x, 0, 1e-5f);
+    EXPECT_NEAR(right.y, -1, 1e-5f);
+    Vec2 back = parent->CanvasToLocalPoint(c);
+    EXPECT_NEAR(back.x, 0, 1e-3f);
+    EXPECT_NEAR(back.y, -30, 1e-3f);
+    // The wide rectangle stands upright: 40 wide and 100 high.
+    Rect box = parent->GetWorldRect();
+    EXPECT_NEAR(box.w, 40, 1e-3f);
+    EXPECT_NEAR(box.h, 100, 1e-3f);
+    EXPECT_TRUE(parent->ContainsCanvasPoint({360, 640 - 45}));
+    EXPECT_FALSE(parent->ContainsCanvasPoint({360 + 45, 640}));
+}
+
 }  // namespace

@@ -224,7 +224,14 @@ TEST_F(WidgetTest, OverflowingLabelsShrinkOrElide) {
         Label* l = UiFactory::CreateLabel(root, "Mission", longText, 30, Theme::text, Alignment::MiddleLeft,
                                           {300, 40});
         l->wrap = wrap;
-        EXPECT_FLOAT_EQ(l->FitScale(), 1);  // the default lets the text overflow
+        // By default one line overflows; a wrapped text draws smaller until its lines fit the height.
+        if (wrap) {
+            EXPECT_LT(l->FitScale(), 1);
+            EXPECT_TRUE(shownHeight(*l) <= 40.5f || l->ShownLines().size() == 1 ||
+                        l->FitScale() == l->minShrink);
+        } else {
+            EXPECT_FLOAT_EQ(l->FitScale(), 1);
+        }
         l->overflow = Label::Overflow::Shrink;
         l->minShrink = 0.1f;
         float f = l->FitScale();
@@ -281,6 +288,62 @@ TEST_F(WidgetTest, OverflowingLabelsShrinkOrElide) {
         i += c < 0x80 ? 1 : (c >> 4) == 0xE ? 3 : (c >> 5) == 0x6 ? 2 : 4;
     }
     EXPECT_EQ(i, shown.size()) << shown;
+}
+
+// A word wider than a wrapping label's line ("In progress" on a narrow button) is drawn smaller, in every
+// overflow mode, so that it stays whole instead of breaking as "progre / ss"; only below minShrink does it
+// break between characters. A text that wraps onto more lines than the box holds ("Artifact Chest Bundle
+// of 10" in a one-line box) is drawn smaller until it fits, while a short text stays at its size even in
+// a box lower than its line.
+TEST_F(WidgetTest, AWrappingLabelKeepsALongWordWholeByDrawingSmaller) {
+    if (Renderer::MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
+    const float word = Renderer::MeasureText("progress", FontWeight::Bold, 36).x;
+    const float width = std::floor(word * 0.8f);
+    auto shownWords = [](const Label& l) {
+        std::vector<std::string> out;
+        for (const auto& line : l.ShownLines()) {
+            std::string text;
+            for (const auto& run : line.runs) text += run.text;
+            out.push_back(text);
+        }
+        return out;
+    };
+    for (auto mode : {Label::Overflow::Overflow, Label::Overflow::Shrink, Label::Overflow::Ellipsis}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        Label* l = UiFactory::CreateLabel(root, "Button", "In progress", 36, Theme::text,
+                                          Alignment::MiddleCenter, {width, 84});
+        l->weight = FontWeight::Bold;
+        l->overflow = mode;
+        float f = l->FitScale();
+        EXPECT_LT(f, 0.81f);
+        EXPECT_GE(f, l->minShrink);
+        for (const auto& line : l->ShownLines()) EXPECT_LE(line.size.x * f, width + 0.5f);
+        std::vector<std::string> lines = shownWords(*l);
+        EXPECT_TRUE(lines == std::vector<std::string>({"In progress"}) ||
+                    lines == std::vector<std::string>({"In", "progress"}))
+            << ::testing::PrintToString(lines);
+        // Past the smallest size allowed the word is cut after all (broken, or elided in Ellipsis mode)
+        // rather than leave the rectangle.
+        l->minShrink = 0.95f;
+        l->SetText("In progress ");
+        EXPECT_FLOAT_EQ(l->FitScale(), 0.95f);
+        for (const auto& line : l->ShownLines()) EXPECT_LE(line.size.x * 0.95f, width + 0.5f);
+        for (const std::string& line : shownWords(*l)) EXPECT_EQ(line.find("progress"), std::string::npos);
+    }
+
+    const float line = Renderer::MeasureText("Artifact Chest", FontWeight::Bold, 40).y;
+    Label* name = UiFactory::CreateLabel(root, "Name", "Artifact Chest Bundle of 10", 40, Theme::text,
+                                         Alignment::MiddleLeft, {280, std::floor(line * 1.2f)});
+    name->weight = FontWeight::Bold;
+    ASSERT_GT(name->LayoutLines(280).size(), 1u);
+    float f = name->FitScale();
+    EXPECT_LT(f, 1);
+    float height = 0;
+    for (const auto& l : name->ShownLines()) height += l.size.y * f;
+    EXPECT_TRUE(height <= line * 1.2f + 0.5f || name->ShownLines().size() == 1) << height;
+    name->SetText("Chest");
+    name->rectTransform()->SetSize({280, line * 0.5f});
+    EXPECT_FLOAT_EQ(name->FitScale(), 1);
 }
 
 }  // namespace

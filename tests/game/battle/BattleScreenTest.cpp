@@ -1,26 +1,31 @@
 // The battle screen: the pause and its time stop, the pause opened by the window's focus loss or
 // minimising, restart and the return to the hub, the ad claim after a defeat (paid once, never from a
-// stale completion), the ranking calls of a new highest stage with the clear popup's record line, and the
-// NEW mark of a first-seen tip.
+// stale completion), the ranking calls of a new highest stage with the clear popup's record line, the
+// NEW mark of a first-seen tip, and the goal arrow as drawn.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 #include "battle/screen/GameOverPopup.h"
 #include "battle/screen/GameStartPopup.h"
-#include "core/ApplicationManager.h"
 #include "battle/screen/StageClearPopup.h"
+#include "core/ApplicationManager.h"
+#include "core/LocManager.h"
 #include "engine/core/SdlEvents.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "services/AdsConfirmPopup.h"
-#include "services/AdsManager.h"
-#include "core/LocManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
 #include "engine/util/Format.h"
 #include "platform/BackendServer.h"
 #include "platform/Platform.h"
+#include "services/AdsConfirmPopup.h"
+#include "services/AdsManager.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
 using namespace engine;
@@ -316,4 +321,101 @@ TEST(BattleScreen, AFirstSeenTipCarriesAReadableNewMark) {
         const std::vector<int>& book = UserData::Instance()->tip_BookList;
         EXPECT_EQ(std::count(book.begin(), book.end(), -1), seen ? 0 : static_cast<long>(book.size()) - 1);
     }
+}
+
+namespace {
+
+// The canvas-unit centre of the pixels of one exact colour inside a rectangle of the frame, their
+// count, and how far they reach along and across a direction of the screen.
+struct Blob {
+    int count = 0;
+    Vec2 centre;
+    float length = 0, width = 0;
+};
+Blob PixelsOf(SDL_Surface* frame, const Rect& canvasArea, const Rect& viewport, SDL_Color colour,
+              Vec2 along) {
+    Blob b;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(frame, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return b;
+    float k = viewport.w / 720.f;
+    int x0 = std::max(0, static_cast<int>(viewport.x + canvasArea.x * k));
+    int y0 = std::max(0, static_cast<int>(viewport.y + canvasArea.y * k));
+    int x1 = std::min(rgba->w, static_cast<int>(viewport.x + (canvasArea.x + canvasArea.w) * k) + 1);
+    int y1 = std::min(rgba->h, static_cast<int>(viewport.y + (canvasArea.y + canvasArea.h) * k) + 1);
+    std::vector<Vec2> points;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const Uint8* p = static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch + x * 4;
+            if (p[0] == colour.r && p[1] == colour.g && p[2] == colour.b)
+                points.push_back({(x + 0.5f - viewport.x) / k, (y + 0.5f - viewport.y) / k});
+        }
+    SDL_FreeSurface(rgba);
+    b.count = static_cast<int>(points.size());
+    if (points.empty()) return b;
+    for (Vec2 p : points) b.centre = b.centre + p;
+    b.centre = b.centre * (1.f / static_cast<float>(points.size()));
+    Vec2 across{-along.y, along.x};
+    float lo = 1e9f, hi = -1e9f, left = 1e9f, right = -1e9f;
+    for (Vec2 p : points) {
+        float t = Vec2::Dot(p - b.centre, along), s = Vec2::Dot(p - b.centre, across);
+        lo = std::min(lo, t), hi = std::max(hi, t), left = std::min(left, s), right = std::max(right, s);
+    }
+    b.length = hi - lo, b.width = right - left;
+    return b;
+}
+
+}  // namespace
+
+// The goal arrow as drawn: with the goal in each of eight directions around the player, the head's pixels
+// lie ahead of the shaft's along the goal's direction on the screen, and the head is longer than it is
+// wide there (its tip is its sharpest corner), so the arrow reads as pointing at the goal.
+TEST(BattleScreen, TheGoalArrowIsDrawnPointingAtTheGoal) {
+    BattleRun run;
+    run.Open(1);
+    Renderer& r = run.game.engine().Module<Renderer>();
+    RendererOptions options;
+    options.headless = true;
+    ASSERT_TRUE(r.Open(options));
+    run.RunTo(4.5);
+    ASSERT_EQ(run.gm()->curGameState(), GameState::Play);
+    run.Shield();
+    // The arrow comes up a few seconds into play.
+    ASSERT_TRUE(run.game.StepUntil([&] { return BattleRun::Shown(run.scene()->GoalNavigation); }, 15));
+    GameObject* nav = run.scene()->GoalNavigation.Get();
+    GameObject* goal = run.gm()->_Goal.Get();
+    ASSERT_NE(goal, nullptr);
+    Transform* head = nav->transform().Find("NavigationImage/Head");
+    Transform* shaft = nav->transform().Find("NavigationImage/Shaft");
+    Transform* back = nav->transform().Find("ArrowBack");
+    ASSERT_TRUE(head && shaft && back);
+    // The two pieces in colours of their own, to tell them apart in the frame.
+    const SDL_Color headColour{255, 0, 0, 255}, shaftColour{0, 0, 255, 255};
+    head->gameObject()->GetComponent<Image>()->color = Color(1, 0, 0, 1);
+    shaft->gameObject()->GetComponent<Image>()->color = Color(0, 0, 1, 1);
+    Rect area = RectOf(back->gameObject())->GetWorldRect();
+
+    for (int k = 0; k < 8; ++k) {
+        float a = static_cast<float>(k) * 45 * kDeg2Rad;
+        Vec3 player = run.player()->transform().position();
+        goal->transform().SetPosition(player + Vec3(10 * std::cos(a), 10 * std::sin(a), 0));
+        run.game.Frames(90);  // the arrow turns towards its target over a few frames
+        r.Render();
+        run.game.engine().Module<UiRenderer>().Render();
+        SDL_Surface* frame = r.CopyOutput();
+        ASSERT_NE(frame, nullptr);
+        Vec2 ahead{std::cos(a), -std::sin(a)};  // the goal's direction on the screen (y down)
+        Blob h = PixelsOf(frame, area, r.CanvasViewport(), headColour, ahead);
+        Blob s = PixelsOf(frame, area, r.CanvasViewport(), shaftColour, ahead);
+        r.EndFrame();
+        SDL_FreeSurface(frame);
+        ASSERT_GT(h.count, 500) << "direction " << k * 45;
+        ASSERT_GT(s.count, 200) << "direction " << k * 45;
+        Vec2 d = h.centre - s.centre;
+        float dist = std::sqrt(Vec2::Dot(d, d));
+        EXPECT_GT(dist, 15) << "direction " << k * 45;
+        EXPECT_GT(Vec2::Dot(d, ahead), 0.97f * dist)
+            << "direction " << k * 45 << ": head at (" << d.x << ", " << d.y << ") from the shaft";
+        EXPECT_GT(h.length, 0.9f * h.width) << "direction " << k * 45;
+    }
+    r.Close();
 }

@@ -9,7 +9,10 @@
 
 #include "core/LocManager.h"
 #include "core/LocalizationStore.h"
+#include "core/LocalizedText.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Label.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
 
@@ -74,6 +77,55 @@ TEST_F(LocFixture, UnknownLanguageKeepsTheCurrentOne) {
     loc->SetLanguageChange("fr");
     EXPECT_EQ(LocManager::Store().language(), "ko");
     EXPECT_EQ(loc->Translate("word_on"), "켜기");
+}
+
+// A label keeps the term it was set from: a switch of language shows that term's text, even where two
+// terms read alike in Korean; a text with values is redone with the same values; a hidden label is up to
+// date as soon as it shows; a text the screen put on the label itself is left to the screen.
+TEST_F(LocFixture, ALabelFollowsTheTermItWasSetFrom) {
+    std::string error;
+    ASSERT_TRUE(
+        LocManager::Store().LoadText("term\tko\ten\n"
+                                     "menu_awakening\t각성\tAwakening\n"
+                                     "word_awaken\t각성\tAwaken\n"
+                                     "word_count\t{0}개 중 {1}개\t{1} of {0}\n",
+                                     "test", &error))
+        << error;
+    ASSERT_TRUE(LocManager::Store().SetLanguage("ko"));
+    auto label = [](const char* name, GameObject* parent = nullptr) {
+        GameObject* go = GameObject::Create(name, parent ? &parent->transform() : nullptr);
+        return go->AddComponent<Label>();
+    };
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->SetActive(false);
+    Label* menu = LocalizedText::Bind(label("Menu"), "menu_awakening");
+    Label* word = LocalizedText::Bind(label("Word"), "word_awaken");
+    Label* count = LocalizedText::Bind(label("Count"), "word_count", LocalizedText::Formatted(5, 2));
+    Label* later = LocalizedText::Bind(label("Later", hidden), "menu_awakening");
+    Label* own = LocalizedText::Bind(label("Own"), "menu_awakening");
+    EXPECT_EQ(menu->text, "각성");
+    EXPECT_EQ(word->text, "각성");
+    EXPECT_EQ(count->text, "5개 중 2개");
+    own->SetText("Mina");
+
+    LocManager::Instance()->SetLanguageChange("en");
+    e.Step(1.f / 60);
+    struct Case {
+        Label* label;
+        const char* shown;
+    } cases[] = {{menu, "Awakening"}, {word, "Awaken"}, {count, "2 of 5"}, {own, "Mina"}};
+    for (const Case& c : cases) EXPECT_EQ(c.label->text, c.shown) << c.label->gameObject()->name;
+    hidden->SetActive(true);
+    EXPECT_EQ(later->text, "Awakening");
+
+    // Set again from another term, the label follows that one.
+    LocalizedText::Bind(menu, "word_awaken");
+    LocManager::Instance()->SetLanguageChange("ko");
+    e.Step(1.f / 60);
+    EXPECT_EQ(menu->text, "각성");
+    LocManager::Instance()->SetLanguageChange("en");
+    e.Step(1.f / 60);
+    EXPECT_EQ(menu->text, "Awaken");
 }
 
 TEST(LocalizationStoreTest, ReadsEscapesAndRejectsBadFilesWithTheirLine) {
