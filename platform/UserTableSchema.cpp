@@ -17,7 +17,9 @@ constexpr size_t kTimeTextBytes = 22;
 // points of up to four bytes).
 constexpr size_t kMaxNicknameBytes = 16 * 16;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "-?[0-9]+" whose value is a 32-bit integer.
 bool IsListInteger(const std::string& s, size_t from, size_t to) {
@@ -112,9 +114,10 @@ const UserTableSchema::Column* UserTableSchema::Find(const std::string& name) {
 
 // One row per account: "owner" is unique, and the row is named by its own "inDate".
 std::string UserTableSchema::CreateSql() {
-    std::string sql = "CREATE TABLE IF NOT EXISTS \"User\" (\n"
-                      "  inDate TEXT PRIMARY KEY NOT NULL,\n"
-                      "  owner INTEGER NOT NULL UNIQUE REFERENCES accounts(gamer_id)";
+    std::string sql =
+        "CREATE TABLE IF NOT EXISTS \"User\" (\n"
+        "  inDate TEXT PRIMARY KEY NOT NULL,\n"
+        "  owner INTEGER NOT NULL UNIQUE REFERENCES accounts(gamer_id)";
     for (const Column& c : Columns()) {
         sql += ",\n  \"";
         sql += c.name;
@@ -133,16 +136,42 @@ bool UserTableSchema::IsTimeText(const std::string& s) {
         char c = s[i];
         bool ok;
         switch (i) {
-            case 2: case 5: ok = c == '/'; break;
-            case 10: case 13: ok = c == ' '; break;
-            case 11: ok = c == 'A' || c == 'P'; break;
-            case 12: ok = c == 'M'; break;
-            case 16: case 19: ok = c == ':'; break;
-            default: ok = IsDigit(c);
+            case 2:
+            case 5:
+                ok = c == '/';
+                break;
+            case 10:
+            case 13:
+                ok = c == ' ';
+                break;
+            case 11:
+                ok = c == 'A' || c == 'P';
+                break;
+            case 12:
+                ok = c == 'M';
+                break;
+            case 16:
+            case 19:
+                ok = c == ':';
+                break;
+            default:
+                ok = IsDigit(c);
         }
         if (!ok) return false;
     }
-    return true;
+    auto number = [&](size_t at, size_t count) {
+        int v = 0;
+        for (size_t i = at; i < at + count; ++i) v = v * 10 + (s[i] - '0');
+        return v;
+    };
+    const int month = number(0, 2), day = number(3, 2), year = number(6, 4);
+    const int hour = number(14, 2), minute = number(17, 2), second = number(20, 2);
+    if (year < kFirstTimeYear || year > kLastTimeYear || month < 1 || month > 12 || hour < 1 || hour > 12 ||
+        minute > 59 || second > 59)
+        return false;
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day >= 1 && day <= (month == 2 && leap ? 29 : days[month - 1]);
 }
 
 bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& value, std::string& why) {
@@ -152,7 +181,8 @@ bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& va
         if (auto* i = std::get_if<int64_t>(&value))
             inRange = *i >= kIntMin && *i <= kIntMax;
         else if (auto* d = std::get_if<double>(&value))
-            inRange = std::isfinite(*d) && *d == std::floor(*d) && *d >= double(kIntMin) && *d <= double(kIntMax);
+            inRange =
+                std::isfinite(*d) && *d == std::floor(*d) && *d >= double(kIntMin) && *d <= double(kIntMax);
         else
             inRange = false;
         if (!inRange) why = column + " takes a whole number from -2147483648 to 2147483647";
@@ -170,12 +200,13 @@ bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& va
         case Form::IntList: {
             if (s.empty()) return true;
             if (s.size() > c.maxEntries * kMaxPieceBytes) {
-                why = column + " is longer than " + std::to_string(c.maxEntries * kMaxPieceBytes) + " characters";
+                why = column + " is longer than " + std::to_string(c.maxEntries * kMaxPieceBytes) +
+                      " characters";
                 return false;
             }
             if (!EachPiece(s, count, [&](size_t from, size_t to) { return IsListInteger(s, from, to); })) {
-                why = column + " takes whole numbers (32-bit) joined by \",\"; entry " + std::to_string(count) +
-                      " is not one";
+                why = column + " takes whole numbers (32-bit) joined by \",\"; entry " +
+                      std::to_string(count) + " is not one";
                 return false;
             }
             break;
@@ -207,7 +238,8 @@ bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& va
             return true;
     }
     if (count > c.maxEntries) {
-        why = column + " holds " + std::to_string(count) + " entries, more than " + std::to_string(c.maxEntries);
+        why = column + " holds " + std::to_string(count) + " entries, more than " +
+              std::to_string(c.maxEntries);
         return false;
     }
     return true;

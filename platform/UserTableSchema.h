@@ -42,8 +42,12 @@ public:
     // and fits its size; otherwise `why` names the column and tells what it takes. The nickname column is
     // only checked for size here: the server compares it with the account's nickname.
     static bool CheckValue(const Column& column, const BackendParams::Value& value, std::string& why);
-    // Whether a text is a stored time, "MM/dd/yyyy tt hh:mm:ss" (digits, separators and "AM" or "PM" in
-    // their places).
+    // The years a stored time may name: the whole years a clock of 64-bit nanoseconds holds. The game's
+    // writer and reader of the time text keep to the same range.
+    static constexpr int kFirstTimeYear = 1678;
+    static constexpr int kLastTimeYear = 2261;
+    // Whether a text is a stored time the game reads back, "MM/dd/yyyy tt hh:mm:ss": a real date in the
+    // years above, "AM" or "PM", the hour 01 to 12, minutes and seconds 00 to 59.
     static bool IsTimeText(const std::string& text);
 };
 

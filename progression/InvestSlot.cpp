@@ -21,7 +21,9 @@
 using namespace engine;
 using UI = CampUi;
 
-void InvestSlot::Awake() { InvestTablesInitialize(); }
+void InvestSlot::Awake() {
+    InvestTablesInitialize();
+}
 
 void InvestSlot::Start() {
     InvestTimeUpdate();
@@ -39,20 +41,21 @@ void InvestSlot::InvestTimeUpdate() {
     UserData* user = userData.Get();
     if (!user || !tables) return;
     InvestRule::Timer t = InvestRule::Time(*user, *tables, investIndex, MainScene::clock());
-    // A stamp that does not read back counts as ready; it is reported once, not every second.
+    // A stamp that does not read back is never ready at once: the wait starts from now, and the new stamp
+    // is saved.
     if (t.unreadable) {
-        const std::string& stamp = user->investLastTime[static_cast<size_t>(investIndex)];
-        if (stamp != loggedUnreadable_) {
+        const std::string stamp = user->investLastTime[static_cast<size_t>(investIndex)];
+        if (InvestRule::RestampUnreadable(*user, investIndex, MainScene::clock())) {
             Log::Warning("investment " + std::to_string(investIndex) + ": unreadable claim time \"" + stamp +
-                         "\", counted as ready");
-            loggedUnreadable_ = stamp;
+                         "\"; the wait starts over from now");
+            user->UpdateServerData({"investLastTime"});
         }
     }
     investRequiredSeconds = t.requiredSeconds;
     investElapsedSeconds = t.elapsedSeconds;
     ready = t.ready;
-    UI::SetText(Label_RequiredTime,
-                TimeConverter::SecondToTime(static_cast<float>(investRequiredSeconds - investElapsedSeconds)));
+    UI::SetText(Label_RequiredTime, TimeConverter::SecondToTime(
+                                        static_cast<float>(investRequiredSeconds - investElapsedSeconds)));
     UI::SetGauge(Slider_Gauge, investRequiredSeconds > 0
                                    ? static_cast<float>(investElapsedSeconds / investRequiredSeconds)
                                    : 1.f);
@@ -89,52 +92,56 @@ void InvestSlot::InvestSlotDataUpdate() {
 }
 
 Template InvestSlot::Template() {
-    return engine::Template{"InvestSlot", [](GameObject& root) {
-        auto* rect = root.AddComponent<RectTransform>();
-        rect->sizeDelta = {620, 176};
-        auto* slot = root.AddComponent<InvestSlot>();
-        Transform* t = &root.transform();
-        Image* back = UiFactory::CreateImage(t, "Back", {620, 176}, Palette::panelLight,
-                                             UiFactory::RoundedSprite({620, 176}));
-        back->raycastTarget = false;
-        slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {-120, -52}, {360, 56},
-                                       Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
-        slot->Image_ClaimResIcon =
-            UiFactory::CreateImage(t, "Image_ClaimResIcon", {64, 64}, Palette::gold,
-                                   MakeShapeSprite("ResIcon", SpriteShape::Circle));
-        slot->Image_ClaimResIcon->rectTransform()->SetAnchoredPosition({-262, 30});
+    return engine::Template{
+        "InvestSlot", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {620, 176};
+            auto* slot = root.AddComponent<InvestSlot>();
+            Transform* t = &root.transform();
+            Image* back = UiFactory::CreateImage(t, "Back", {620, 176}, Palette::panelLight,
+                                                 UiFactory::RoundedSprite({620, 176}));
+            back->raycastTarget = false;
+            slot->Label_Name = HubUi::Text(t, "Label_Name", "", Theme::kTextLarge, {-120, -52}, {360, 56},
+                                           Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
+            slot->Image_ClaimResIcon =
+                UiFactory::CreateImage(t, "Image_ClaimResIcon", {64, 64}, Palette::gold,
+                                       MakeShapeSprite("ResIcon", SpriteShape::Circle));
+            slot->Image_ClaimResIcon->rectTransform()->SetAnchoredPosition({-262, 30});
 
-        // Waiting: the countdown over its gauge.
-        RectTransform* wait = UiFactory::CreateRect(t, "CooltimeStatus", {600, 110}, {60, 30});
-        slot->CooltimeStatus = wait->gameObject();
-        Slider* gauge = UiFactory::CreateSlider(&wait->transform(), "Slider_Gauge", {380, 30}, Palette::confirm,
-                                                Palette::gaugeBack);
-        gauge->GetComponent<RectTransform>()->SetAnchoredPosition({0, 26});
-        slot->Slider_Gauge = gauge;
-        slot->Label_RequiredTime = HubUi::Text(&wait->transform(), "Label_RequiredTime", "", Theme::kTextBody,
-                                               {0, -12}, {380, 44}, Palette::textMuted, FontWeight::Bold);
+            // Waiting: the countdown over its gauge.
+            RectTransform* wait = UiFactory::CreateRect(t, "CooltimeStatus", {600, 110}, {60, 30});
+            slot->CooltimeStatus = wait->gameObject();
+            Slider* gauge = UiFactory::CreateSlider(&wait->transform(), "Slider_Gauge", {380, 30},
+                                                    Palette::confirm, Palette::gaugeBack);
+            gauge->GetComponent<RectTransform>()->SetAnchoredPosition({0, 26});
+            slot->Slider_Gauge = gauge;
+            slot->Label_RequiredTime =
+                HubUi::Text(&wait->transform(), "Label_RequiredTime", "", Theme::kTextBody, {0, -12},
+                            {380, 44}, Palette::textMuted, FontWeight::Bold);
 
-        // Ready: a plain claim and a doubled one behind an ad.
-        RectTransform* claim = UiFactory::CreateRect(t, "ClaimStatus", {600, 110}, {60, 30});
-        slot->ClaimStatus = claim->gameObject();
-        slot->Button_NormalClaim =
-            UiFactory::CreateTextButton(&claim->transform(), "Button_NormalClaim", "", {220, 96}, Palette::confirm);
-        slot->Button_NormalClaim->GetComponent<RectTransform>()->SetAnchoredPosition({-90, 10});
-        slot->Label_ClaimAmount = slot->Button_NormalClaim->gameObject()->GetComponentInChildren<Label>(true);
-        slot->Button_AdsClaim =
-            UiFactory::CreateTextButton(&claim->transform(), "Button_AdsClaim", "", {220, 96}, Palette::gem);
-        slot->Button_AdsClaim->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
-        slot->Label_AdsClaimAmount = slot->Button_AdsClaim->gameObject()->GetComponentInChildren<Label>(true);
-        slot->Image_AdsClaimResIcon =
-            UiFactory::CreateImage(&slot->Button_AdsClaim->transform(), "Image_AdsClaimResIcon", {30, 30},
-                                   Palette::gold, MakeShapeSprite("ResIcon", SpriteShape::Circle));
-        slot->Image_AdsClaimResIcon->rectTransform()->SetAnchoredPosition({-86, -28});
-        HubUi::Text(&slot->Button_AdsClaim->transform(), "Caption_Ad", "AD", Theme::kTextCaption, {80, -30},
-                    {60, 30}, Palette::text, FontWeight::ExtraBold);
-        slot->Button_AdsLoading = UiFactory::CreateTextButton(&claim->transform(), "Button_AdsLoading",
-                                                              UI::Tr("word_loading"), {220, 96}, Palette::panel);
-        slot->Button_AdsLoading->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
-        slot->Button_AdsLoading->interactable = false;
-        claim->gameObject()->SetActive(false);
-    }};
+            // Ready: a plain claim and a doubled one behind an ad.
+            RectTransform* claim = UiFactory::CreateRect(t, "ClaimStatus", {600, 110}, {60, 30});
+            slot->ClaimStatus = claim->gameObject();
+            slot->Button_NormalClaim = UiFactory::CreateTextButton(&claim->transform(), "Button_NormalClaim",
+                                                                   "", {220, 96}, Palette::confirm);
+            slot->Button_NormalClaim->GetComponent<RectTransform>()->SetAnchoredPosition({-90, 10});
+            slot->Label_ClaimAmount =
+                slot->Button_NormalClaim->gameObject()->GetComponentInChildren<Label>(true);
+            slot->Button_AdsClaim = UiFactory::CreateTextButton(&claim->transform(), "Button_AdsClaim", "",
+                                                                {220, 96}, Palette::gem);
+            slot->Button_AdsClaim->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
+            slot->Label_AdsClaimAmount =
+                slot->Button_AdsClaim->gameObject()->GetComponentInChildren<Label>(true);
+            slot->Image_AdsClaimResIcon =
+                UiFactory::CreateImage(&slot->Button_AdsClaim->transform(), "Image_AdsClaimResIcon", {30, 30},
+                                       Palette::gold, MakeShapeSprite("ResIcon", SpriteShape::Circle));
+            slot->Image_AdsClaimResIcon->rectTransform()->SetAnchoredPosition({-86, -28});
+            HubUi::Text(&slot->Button_AdsClaim->transform(), "Caption_Ad", "AD", Theme::kTextCaption,
+                        {80, -30}, {60, 30}, Palette::text, FontWeight::ExtraBold);
+            slot->Button_AdsLoading = UiFactory::CreateTextButton(
+                &claim->transform(), "Button_AdsLoading", UI::Tr("word_loading"), {220, 96}, Palette::panel);
+            slot->Button_AdsLoading->GetComponent<RectTransform>()->SetAnchoredPosition({150, 10});
+            slot->Button_AdsLoading->interactable = false;
+            claim->gameObject()->SetActive(false);
+        }};
 }

@@ -13,7 +13,9 @@
 #include "engine/ui/Label.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
+#include "platform/AdNetwork.h"
 #include "platform/Platform.h"
+#include "platform/RewardedAd.h"
 #include "progression/AchievementList.h"
 #include "progression/AchievementPopup.h"
 #include "progression/CardSlot.h"
@@ -24,16 +26,18 @@
 #include "rules/ShelterRule.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
-#include "platform/AdNetwork.h"
-#include "platform/RewardedAd.h"
 #include "tests/game/GameHarness.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() { return FindObjectOfType<MainScene>(); }
-UserData* User() { return UserData::Instance(); }
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+UserData* User() {
+    return UserData::Instance();
+}
 
 nlohmann::json OwnRow() {
     platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
@@ -95,7 +99,9 @@ TEST(InvestScreen, TheCampfireOpensItAndAClaimIsInTheSavedRow) {
     EXPECT_TRUE(gold->ClaimStatus->activeSelf());
     EXPECT_FALSE(gold->CooltimeStatus->activeSelf());
     double before = user->gold;
-    int investGold = DesignData::Instance()->userLevelTable->dataArray[static_cast<size_t>(user->userLevel - 1)].investgold;
+    int investGold = DesignData::Instance()
+                         ->userLevelTable->dataArray[static_cast<size_t>(user->userLevel - 1)]
+                         .investgold;
     EXPECT_EQ(gold->Label_ClaimAmount->text, "x" + std::to_string(investGold));
     gold->Button_NormalClaim->Click();
     EXPECT_DOUBLE_EQ(user->gold, before + investGold);
@@ -125,15 +131,21 @@ TEST(InvestScreen, TheCampfireOpensItAndAClaimIsInTheSavedRow) {
     EXPECT_FALSE(hub->SimpleTop->activeSelf());
 }
 
-TEST(InvestScreen, AnUnreadableClaimTimeCountsAsReady) {
+// A claim time that does not read (a damaged row, a clock beyond the years the game reads) never makes
+// the row claimable at once: the row waits its full time from now, and that stamp is saved.
+TEST(InvestScreen, AnUnreadableClaimTimeWaitsFromNow) {
     HubRun run;
-    User()->investLastTime[0] = "not a time";
+    User()->investLastTime[0] = "06/15/2300 PM 02:00:00";
     Hub()->ShowInvestPopup();
     run.game.StepUntil([] { return false; }, 1.2);
     InvestSlot* slot = run.Slot(0);
-    EXPECT_TRUE(slot->ClaimStatus->activeSelf());
-    slot->Button_NormalClaim->Click();
+    EXPECT_FALSE(slot->ClaimStatus->activeSelf());
+    EXPECT_TRUE(slot->CooltimeStatus->activeSelf());
     EXPECT_EQ(User()->investLastTime[0], StoredTimeText::Format(FixedClock::now));
+    run.game.Frames(5);
+    EXPECT_NE(OwnRow()["InvestLastTime"].dump().find(StoredTimeText::Format(FixedClock::now)),
+              std::string::npos)
+        << OwnRow()["InvestLastTime"].dump();
 }
 
 TEST(InvestScreen, TheAdPathPaysDoubleOnceForTheAdOfThisPressAndCountsTheAd) {
@@ -177,7 +189,6 @@ TEST(InvestScreen, TheAdPathPaysDoubleOnceForTheAdOfThisPressAndCountsTheAd) {
     nlohmann::json row = OwnRow();
     EXPECT_EQ(row["Gem"]["N"], std::to_string(gems + 2 * reward));
     EXPECT_EQ(row["TotalAdsCount"]["N"], std::to_string(ads + 1));
-
 }
 
 TEST(InvestScreen, FullActionPointsAreRefusedBeforeAnyAdIsOffered) {
