@@ -9,9 +9,9 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/ReplayScript.h"
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
+#include "app/ReplayScript.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEvents.h"
@@ -20,6 +20,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Paths.h"
 #include "engine/util/Random.h"
+#include "platform/PlatformSignIn.h"
 
 using namespace engine;
 
@@ -54,6 +55,7 @@ int Run(const AppOptions& opt) {
         return 1;
     }
     Log::OpenFile(dataDir + "/" GAME_SHORT_NAME ".log");
+    platform::PlatformSignIn::GuardAccount();
     DeviceStore::Open(dataDir + "/device.json");
     if (opt.seed) Random::Seed(*opt.seed);
 
@@ -109,7 +111,7 @@ int Run(const AppOptions& opt) {
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
-        double clock = 0;     // seconds of the run, for the replay
+        double clock = 0;      // seconds of the run, for the replay
         Uint64 nextFrame = 0;  // when the next windowed frame is due
         for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
             if (!SdlEvents::PollAll(engine)) break;
@@ -130,7 +132,8 @@ int Run(const AppOptions& opt) {
             if (!opt.headless && fps > 0) {
                 const Uint64 period = freq / static_cast<Uint64>(fps);
                 Uint64 current = SDL_GetPerformanceCounter();
-                nextFrame = (nextFrame == 0 || current > nextFrame + period) ? current + period : nextFrame + period;
+                nextFrame =
+                    (nextFrame == 0 || current > nextFrame + period) ? current + period : nextFrame + period;
                 while ((current = SDL_GetPerformanceCounter()) < nextFrame) {
                     Uint64 left = nextFrame - current;
                     if (left * 1000 > freq * 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));

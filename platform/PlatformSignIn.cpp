@@ -19,11 +19,18 @@ std::optional<std::string> AccountEntry(const char* key) {
     return v;
 }
 
-bool HasAccount() { return AccountEntry(kSubjectKey) && AccountEntry(kSecretKey); }
+bool HasAccount() {
+    return AccountEntry(kSubjectKey) && AccountEntry(kSecretKey);
+}
 }  // namespace
+
+void PlatformSignIn::GuardAccount() {
+    engine::DeviceStore::Guard({kSubjectKey, kSecretKey});
+}
 
 void PlatformSignIn::Initialize() {
     initialized_ = true;
+    GuardAccount();
     const bool unusable = !HasAccount() && (engine::DeviceStore::HasEntry(kSubjectKey) ||
                                             engine::DeviceStore::HasEntry(kSecretKey));
     if (unusable)
@@ -48,7 +55,8 @@ void PlatformSignIn::Authenticate(std::function<void(bool)> done) {
             }
             engine::DeviceStore::SetInt(kSignedInKey, 1);
         }
-        if (debugLog_) engine::Log::Info(refuse ? "platform sign-in: refused" : "platform sign-in: signed in");
+        if (debugLog_)
+            engine::Log::Info(refuse ? "platform sign-in: refused" : "platform sign-in: signed in");
         if (done) done(!refuse);
     });
 }
