@@ -23,15 +23,22 @@ double SteadySeconds() {
 }  // namespace
 
 BackendClient::BackendClient(BackendOptions options)
-    : options_(std::move(options)), server_(std::make_unique<BackendServer>()) {}
+    : options_(std::move(options)), server_(std::make_unique<BackendServer>()) {
+    server_->SetLimits(options_.rowLimits);
+}
 
-BackendClient::~BackendClient() { Shutdown(); }
+BackendClient::~BackendClient() {
+    Shutdown();
+}
 
-double BackendClient::Now() const { return options_.clock ? options_.clock() : SteadySeconds(); }
+double BackendClient::Now() const {
+    return options_.clock ? options_.clock() : SteadySeconds();
+}
 
 BackendResult BackendClient::Initialize(bool asyncPolling) {
     if (!asyncPolling)
-        return BackendResult::Error(400, BackendError::kBadParameter, "answers are only delivered by polling");
+        return BackendResult::Error(400, BackendError::kBadParameter,
+                                    "answers are only delivered by polling");
     if (server_->IsOpen()) return BackendResult::Ok();
     std::string error;
     if (!server_->Open(options_.databasePath, options_.busyTimeoutMs, error)) {
@@ -58,7 +65,9 @@ BackendResult BackendClient::Initialize(bool asyncPolling) {
     return BackendResult::Ok();
 }
 
-bool BackendClient::IsInitialized() const { return server_->IsOpen(); }
+bool BackendClient::IsInitialized() const {
+    return server_->IsOpen();
+}
 
 BackendResult BackendClient::NotReady() const {
     return BackendResult::Error(503, BackendError::kNotInitialized, "the backend is not initialised");
@@ -93,9 +102,10 @@ void BackendClient::Shutdown() {
         for (const QueuedCall& c : queue_)
             if (c.outboxId) ++kept;
         if (kept > 0)
-            engine::Log::Error("backend: " + std::to_string(kept) +
-                               " saves could not be written before the game closed; they are kept on this device"
-                               " and sent at the next start");
+            engine::Log::Error(
+                "backend: " + std::to_string(kept) +
+                " saves could not be written before the game closed; they are kept on this device"
+                " and sent at the next start");
         if (queue_.size() > kept)
             engine::Log::Error("backend: " + std::to_string(queue_.size() - kept) +
                                " queued calls could not be run before shutdown");
@@ -163,7 +173,9 @@ void BackendClient::ScheduleResends() {
     std::vector<QueuedCall> calls;
     for (BackendOutbox::Entry& e : entries) {
         QueuedCall c;
-        c.run = [this, table = e.table, inDate = e.inDate, params = e.params] { return Update(table, inDate, params); };
+        c.run = [this, table = e.table, inDate = e.inDate, params = e.params] {
+            return Update(table, inDate, params);
+        };
         c.callback = [this, note = e.note](const BackendResult& r) {
             if (resendHandler_) resendHandler_(note, r);
         };
@@ -175,13 +187,15 @@ void BackendClient::ScheduleResends() {
         // The sign-in is the head being run: the sends go right after it, once it has left the queue.
         for (QueuedCall& c : calls) resends_.push_back(std::move(c));
     } else {
-        queue_.insert(queue_.begin(), std::make_move_iterator(calls.begin()), std::make_move_iterator(calls.end()));
+        queue_.insert(queue_.begin(), std::make_move_iterator(calls.begin()),
+                      std::make_move_iterator(calls.end()));
     }
 }
 
 void BackendClient::InsertResends() {
     if (resends_.empty()) return;
-    queue_.insert(queue_.begin(), std::make_move_iterator(resends_.begin()), std::make_move_iterator(resends_.end()));
+    queue_.insert(queue_.begin(), std::make_move_iterator(resends_.begin()),
+                  std::make_move_iterator(resends_.end()));
     resends_.clear();
 }
 
@@ -213,7 +227,8 @@ BackendResult BackendClient::SignIn(const std::string& idToken, const std::strin
     return r;
 }
 
-BackendResult BackendClient::AuthorizeFederation(const std::string& idToken, const std::string& federationType,
+BackendResult BackendClient::AuthorizeFederation(const std::string& idToken,
+                                                 const std::string& federationType,
                                                  const std::string& signUpNote) {
     if (!IsInitialized()) return NotReady();
     return SignIn(idToken, federationType, signUpNote);
@@ -221,12 +236,17 @@ BackendResult BackendClient::AuthorizeFederation(const std::string& idToken, con
 
 void BackendClient::AuthorizeFederationQueued(const std::string& idToken, const std::string& federationType,
                                               const std::string& signUpNote, BackendCallback callback) {
-    Enqueue([this, idToken, federationType, signUpNote] { return SignIn(idToken, federationType, signUpNote); },
-            std::move(callback));
+    Enqueue(
+        [this, idToken, federationType, signUpNote] { return SignIn(idToken, federationType, signUpNote); },
+        std::move(callback));
 }
 
-bool BackendClient::HasGuestInfo() const { return engine::DeviceStore::HasKey(kGuestInfoKey); }
-void BackendClient::DeleteGuestInfo() { engine::DeviceStore::DeleteKey(kGuestInfoKey); }
+bool BackendClient::HasGuestInfo() const {
+    return engine::DeviceStore::HasKey(kGuestInfoKey);
+}
+void BackendClient::DeleteGuestInfo() {
+    engine::DeviceStore::DeleteKey(kGuestInfoKey);
+}
 
 void BackendClient::GetLatestVersionAsync(BackendCallback callback) {
     Hold(std::move(callback), IsInitialized() ? server_->LatestVersion() : NotReady());
@@ -244,7 +264,8 @@ BackendResult BackendClient::Insert(const std::string& table, const BackendParam
     return server_->InsertRow(gamerId_, table, params);
 }
 
-void BackendClient::InsertQueued(const std::string& table, const BackendParams& params, BackendCallback callback) {
+void BackendClient::InsertQueued(const std::string& table, const BackendParams& params,
+                                 BackendCallback callback) {
     Enqueue([this, table, params] { return Insert(table, params); }, std::move(callback));
 }
 
@@ -259,14 +280,16 @@ void BackendClient::GetMyDataQueued(const std::string& table, const BackendParam
     Enqueue([this, table, where, limit] { return GetMyData(table, where, limit); }, std::move(callback));
 }
 
-BackendResult BackendClient::Update(const std::string& table, const std::string& inDate, const BackendParams& params) {
+BackendResult BackendClient::Update(const std::string& table, const std::string& inDate,
+                                    const BackendParams& params) {
     if (!IsInitialized()) return NotReady();
     if (!IsSignedIn()) return NotSignedIn();
     return server_->UpdateRow(gamerId_, table, inDate, params);
 }
 
-void BackendClient::UpdateQueued(const std::string& table, const std::string& inDate, const BackendParams& params,
-                                 BackendCallback callback, const std::string& note) {
+void BackendClient::UpdateQueued(const std::string& table, const std::string& inDate,
+                                 const BackendParams& params, BackendCallback callback,
+                                 const std::string& note) {
     int64_t kept = IsSignedIn() && !shutDown_ ? outbox_.Add(gamerId_, table, inDate, params, note) : 0;
     Enqueue([this, table, inDate, params] { return Update(table, inDate, params); }, std::move(callback));
     queue_.back().outboxId = kept;

@@ -35,6 +35,7 @@
 #include "platform/BackendOutbox.h"
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
+#include "platform/UserTableSchema.h"
 
 namespace platform {
 
@@ -57,6 +58,8 @@ struct BackendOptions {
     std::function<double()> clock;
     // How long SQLite waits on a lock held by another connection before answering "busy".
     int busyTimeoutMs = 50;
+    // The ends of the game's tables that the "User" row's level columns are held to.
+    UserTableSchema::Limits rowLimits;
 };
 
 class BackendClient {
@@ -72,6 +75,7 @@ public:
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
     const std::string& databasePath() const { return options_.databasePath; }
+    const UserTableSchema::Limits& rowLimits() const { return options_.rowLimits; }
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the
     // database. Callbacks of the drained calls do not run; row updates that could not be written stay in
     // the outbox for the next start, and what is dropped is logged as an error.
@@ -99,7 +103,8 @@ public:
     BackendResult Insert(const std::string& table, const BackendParams& params);
     // Reads the signed-in account's own rows (at most `limit`) whose columns equal the values in `where`
     // (an empty set matches every own row), in the row form.
-    void GetMyDataQueued(const std::string& table, const BackendParams& where, int limit, BackendCallback callback);
+    void GetMyDataQueued(const std::string& table, const BackendParams& where, int limit,
+                         BackendCallback callback);
     BackendResult GetMyData(const std::string& table, const BackendParams& where, int limit);
     // Updates the row named by its "inDate" with the given columns, in one transaction. 204 when written;
     // 403 when the row belongs to another account; 404 when there is no such row. The queued form keeps
@@ -115,10 +120,11 @@ public:
 
     // Ranking scored by a column of the owner's row. The score update writes the scoring column of the row
     // named by `inDate` (own rows only) and enters the account in the ranking.
-    void UpdateRankingQueued(const std::string& rankingId, const std::string& table, const std::string& inDate,
-                             const BackendParams& params, BackendCallback callback);
-    // {"rows":[{"rank":{"N"},"nickname":{"S"},"score":{"N"},"gamerInDate":{"S"}}],"totalCount":N}; best first,
-    // equal scores in the order they were reached.
+    void UpdateRankingQueued(const std::string& rankingId, const std::string& table,
+                             const std::string& inDate, const BackendParams& params,
+                             BackendCallback callback);
+    // {"rows":[{"rank":{"N"},"nickname":{"S"},"score":{"N"},"gamerInDate":{"S"}}],"totalCount":N}; best
+    // first, equal scores in the order they were reached.
     BackendResult GetRankList(const std::string& rankingId, int limit);
     // The same form with the signed-in account's entry as row 0; 404 while it has no score.
     BackendResult GetMyRank(const std::string& rankingId);

@@ -127,7 +127,9 @@ std::string NumberText(double d) {
     return buf;
 }
 
-json Tagged(const char* tag, std::string text) { return json{{tag, std::move(text)}}; }
+json Tagged(const char* tag, std::string text) {
+    return json{{tag, std::move(text)}};
+}
 
 // One "User" row in the row form: every column under its tag, and the row key under "inDate".
 json RowJson(const SqliteDb::Statement& st) {
@@ -150,7 +152,9 @@ json RowJson(const SqliteDb::Statement& st) {
     return row;
 }
 
-std::string QuotedColumn(const Column& c) { return std::string("\"") + c.name + "\""; }
+std::string QuotedColumn(const Column& c) {
+    return std::string("\"") + c.name + "\"";
+}
 
 BackendResult UnknownTable(const std::string& table) {
     return BackendResult::Error(404, BackendError::kNotFound, "no such table: " + table);
@@ -160,8 +164,8 @@ bool IsTokenPart(const std::string& s, size_t minLen, size_t maxLen, bool hexOnl
     if (s.size() < minLen || s.size() > maxLen) return false;
     for (char ch : s) {
         bool ok = hexOnly ? ((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'f'))
-                          : ((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') ||
-                             ch == '-' || ch == '_');
+                          : ((ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') ||
+                             (ch >= 'A' && ch <= 'Z') || ch == '-' || ch == '_');
         if (!ok) return false;
     }
     return true;
@@ -199,8 +203,12 @@ bool BackendServer::Open(const std::string& path, int busyTimeoutMs, std::string
     return true;
 }
 
-void BackendServer::Close() { db_->Close(); }
-bool BackendServer::IsOpen() const { return db_->IsOpen(); }
+void BackendServer::Close() {
+    db_->Close();
+}
+bool BackendServer::IsOpen() const {
+    return db_->IsOpen();
+}
 
 std::string BackendServer::UtcTimestamp() {
     auto now = std::chrono::system_clock::now();
@@ -219,16 +227,19 @@ BackendResult BackendServer::StorageError(int code, const std::string& what) con
     // A full disk may clear (the call is kept and tried again); a damaged file does not.
     switch (db_->ProblemOf(code)) {
         case StorageProblem::Kind::Full:
-            return BackendResult::Error(503, BackendError::kStorageFull,
-                                        StorageProblem::Describe(StorageProblem::Kind::Full, db_->path(), message));
+            return BackendResult::Error(
+                503, BackendError::kStorageFull,
+                StorageProblem::Describe(StorageProblem::Kind::Full, db_->path(), message));
         case StorageProblem::Kind::Damaged:
-            return BackendResult::Error(500, BackendError::kStorageDamaged,
-                                        StorageProblem::Describe(StorageProblem::Kind::Damaged, db_->path(), message));
+            return BackendResult::Error(
+                500, BackendError::kStorageDamaged,
+                StorageProblem::Describe(StorageProblem::Kind::Damaged, db_->path(), message));
         default:
             break;
     }
     if (SqliteDb::IsTransient(code)) return BackendResult::Error(503, BackendError::kUnavailable, message);
-    if ((code & 0xff) == SQLITE_CONSTRAINT) return BackendResult::Error(409, BackendError::kDuplicated, message);
+    if ((code & 0xff) == SQLITE_CONSTRAINT)
+        return BackendResult::Error(409, BackendError::kDuplicated, message);
     return BackendResult::Error(500, "internal", message);
 }
 
@@ -259,12 +270,14 @@ BackendResult BackendServer::EnsureRanking(const std::string& rankingId, const s
     if (!c || !c->IsNumber()) return BadParameter("a ranking needs a number column, not: " + column);
     if (rankingId.empty()) return BadParameter("empty ranking id");
     return InTransaction([&] {
-        auto st = db_->Prepare("INSERT OR IGNORE INTO rankings (ranking_id, table_name, column_name) VALUES (?, ?, ?)");
+        auto st = db_->Prepare(
+            "INSERT OR IGNORE INTO rankings (ranking_id, table_name, column_name) VALUES (?, ?, ?)");
         st.Bind(1, rankingId);
         st.Bind(2, table);
         st.Bind(3, std::string(c->name));
         int rc = st.Step();
-        return rc == SQLITE_DONE ? BackendResult::NoContent() : StorageError(rc, "cannot register the ranking");
+        return rc == SQLITE_DONE ? BackendResult::NoContent()
+                                 : StorageError(rc, "cannot register the ranking");
     });
 }
 
@@ -281,7 +294,8 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
     int64_t id = 0;
     bool created = false;
     BackendResult result = InTransaction([&] {
-        auto find = db_->Prepare("SELECT gamer_id, token_hash FROM accounts WHERE federation_type = ? AND subject = ?");
+        auto find = db_->Prepare(
+            "SELECT gamer_id, token_hash FROM accounts WHERE federation_type = ? AND subject = ?");
         find.Bind(1, federationType);
         find.Bind(2, subject);
         int rc = find.Step();
@@ -293,7 +307,8 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
         }
         if (rc != SQLITE_DONE) return StorageError(rc, "cannot read the accounts");
         auto add = db_->Prepare(
-            "INSERT INTO accounts (federation_type, subject, token_hash, sign_up_note, created) VALUES (?, ?, ?, ?, ?)");
+            "INSERT INTO accounts (federation_type, subject, token_hash, sign_up_note, created) VALUES (?, "
+            "?, ?, ?, ?)");
         add.Bind(1, federationType);
         add.Bind(2, subject);
         add.Bind(3, Sha256::Hex(secret));
@@ -307,10 +322,12 @@ BackendResult BackendServer::SignIn(const std::string& idToken, const std::strin
     });
     if (!result.IsSuccess()) return result;
     gamerId = id;
-    return BackendResult::Ok(json{{"gamerId", std::to_string(id)}, {"federation", federationType}}, created ? 201 : 200);
+    return BackendResult::Ok(json{{"gamerId", std::to_string(id)}, {"federation", federationType}},
+                             created ? 201 : 200);
 }
 
-BackendResult BackendServer::InsertRow(int64_t gamerId, const std::string& table, const BackendParams& params) {
+BackendResult BackendServer::InsertRow(int64_t gamerId, const std::string& table,
+                                       const BackendParams& params) {
     if (table != UserTableSchema::kTableName) return UnknownTable(table);
     std::vector<Bound> values;
     BackendResult error;
@@ -342,8 +359,8 @@ BackendResult BackendServer::InsertRow(int64_t gamerId, const std::string& table
     });
 }
 
-BackendResult BackendServer::ReadOwnRows(int64_t gamerId, const std::string& table, const BackendParams& where,
-                                         int limit) {
+BackendResult BackendServer::ReadOwnRows(int64_t gamerId, const std::string& table,
+                                         const BackendParams& where, int limit) {
     if (!db_->IsOpen()) return BackendResult::Error(503, BackendError::kNotInitialized, "server not open");
     if (table != UserTableSchema::kTableName) return UnknownTable(table);
     if (limit < 1 || limit > 100) return BadParameter("the row limit must be 1 to 100");
@@ -365,7 +382,8 @@ BackendResult BackendServer::ReadOwnRows(int64_t gamerId, const std::string& tab
     return BackendResult::Ok(json{{"rows", rows}});
 }
 
-BackendResult BackendServer::CheckOwnRow(int64_t gamerId, const std::string& table, const std::string& inDate) {
+BackendResult BackendServer::CheckOwnRow(int64_t gamerId, const std::string& table,
+                                         const std::string& inDate) {
     if (table != UserTableSchema::kTableName) return UnknownTable(table);
     auto st = db_->Prepare("SELECT owner FROM \"User\" WHERE inDate = ?");
     st.Bind(1, inDate);
@@ -381,31 +399,36 @@ BackendResult BackendServer::CheckOwnRow(int64_t gamerId, const std::string& tab
 // have its column's form and fit its size (UserTableSchema), and the nickname column takes only the
 // account's own nickname (the empty text while it has none), which it then holds in the account's
 // spelling. A nickname changes only through CreateNickname. `checked` receives the values to write.
-BackendResult BackendServer::CheckRowValues(int64_t gamerId, const BackendParams& params, BackendParams& checked) {
+BackendResult BackendServer::CheckRowValues(int64_t gamerId, const BackendParams& params,
+                                            BackendParams& checked) {
     checked = params;
     for (const auto& e : params.entries()) {
         const Column* c = UserTableSchema::Find(e.column);
         if (!c) continue;  // the type check names unknown columns
         std::string why;
-        if (!UserTableSchema::CheckValue(*c, e.value, why)) return BadParameter(why);
+        if (!UserTableSchema::CheckValue(*c, e.value, why, limits_)) return BadParameter(why);
         if (c->form != UserTableSchema::Form::Nickname) continue;
         auto st = db_->Prepare("SELECT COALESCE(nickname, '') FROM accounts WHERE gamer_id = ?");
         st.Bind(1, gamerId);
         int rc = st.Step();
-        if (rc == SQLITE_DONE) return BackendResult::Error(401, BackendError::kUnauthorized, "no such member");
+        if (rc == SQLITE_DONE)
+            return BackendResult::Error(401, BackendError::kUnauthorized, "no such member");
         if (rc != SQLITE_ROW) return StorageError(rc, "cannot read the account");
         std::string own = st.ColumnText(0);
         const std::string& given = std::get<std::string>(e.value);
-        std::optional<std::string> name = given.empty() ? std::optional<std::string>("") : NicknameRules::Normalize(given, why);
+        std::optional<std::string> name =
+            given.empty() ? std::optional<std::string>("") : NicknameRules::Normalize(given, why);
         if (!name || *name != own)
-            return BadParameter(std::string("column ") + c->name +
-                                " holds the account's nickname; a nickname changes only through the nickname call");
+            return BadParameter(
+                std::string("column ") + c->name +
+                " holds the account's nickname; a nickname changes only through the nickname call");
         checked.Add(c->name, own);
     }
     return BackendResult::NoContent();
 }
 
-BackendResult BackendServer::WriteColumns(int64_t gamerId, const std::string& inDate, const BackendParams& params) {
+BackendResult BackendServer::WriteColumns(int64_t gamerId, const std::string& inDate,
+                                          const BackendParams& params) {
     std::vector<Bound> values;
     BackendResult error;
     if (!CheckParams(params, values, error)) return error;
@@ -413,7 +436,8 @@ BackendResult BackendServer::WriteColumns(int64_t gamerId, const std::string& in
     // The owner is part of the WHERE: a row of another account is simply not matched, and only then
     // does a second look tell a missing row from a foreign one. The statement is kept per column list.
     std::string sql = "UPDATE \"User\" SET ";
-    for (size_t i = 0; i < values.size(); ++i) sql += (i ? ", " : "") + QuotedColumn(*values[i].column) + " = ?";
+    for (size_t i = 0; i < values.size(); ++i)
+        sql += (i ? ", " : "") + QuotedColumn(*values[i].column) + " = ?";
     sql += " WHERE inDate = ? AND owner = ?";
     auto st = db_->Cached(sql);
     if (!st->ok()) return StorageError(st->prepareCode(), "cannot update the row");
@@ -448,10 +472,11 @@ BackendResult BackendServer::Notices(int count) {
     json rows = json::array();
     int rc;
     while ((rc = st.Step()) == SQLITE_ROW)
-        rows.push_back(json{{"title", Tagged("S", st.ColumnText(1))},
-                            {"postingDate", Tagged("S", st.ColumnText(2))},
-                            {"content", Tagged("S", st.ColumnText(3))},
-                            {"inDate", Tagged("S", st.ColumnText(2) + "-" + std::to_string(st.ColumnInt(0)))}});
+        rows.push_back(
+            json{{"title", Tagged("S", st.ColumnText(1))},
+                 {"postingDate", Tagged("S", st.ColumnText(2))},
+                 {"content", Tagged("S", st.ColumnText(3))},
+                 {"inDate", Tagged("S", st.ColumnText(2) + "-" + std::to_string(st.ColumnInt(0)))}});
     if (rc != SQLITE_DONE) return StorageError(rc, "cannot read the notices");
     return BackendResult::Ok(json{{"rows", rows}});
 }
@@ -460,13 +485,15 @@ BackendResult BackendServer::LatestVersion() {
     if (!db_->IsOpen()) return BackendResult::Error(503, BackendError::kNotInitialized, "server not open");
     auto st = db_->Prepare("SELECT version FROM app_version WHERE id = 1");
     int rc = st.Step();
-    if (rc == SQLITE_DONE) return BackendResult::Error(404, BackendError::kNotFound, "no version was published");
+    if (rc == SQLITE_DONE)
+        return BackendResult::Error(404, BackendError::kNotFound, "no version was published");
     if (rc != SQLITE_ROW) return StorageError(rc, "cannot read the version");
     return BackendResult::Ok(json{{"version", st.ColumnText(0)}});
 }
 
-BackendResult BackendServer::UpdateRanking(int64_t gamerId, const std::string& rankingId, const std::string& table,
-                                           const std::string& inDate, const BackendParams& params) {
+BackendResult BackendServer::UpdateRanking(int64_t gamerId, const std::string& rankingId,
+                                           const std::string& table, const std::string& inDate,
+                                           const BackendParams& params) {
     if (table != UserTableSchema::kTableName) return UnknownTable(table);
     return InTransaction([&] {
         auto ranking = db_->Prepare("SELECT table_name, column_name FROM rankings WHERE ranking_id = ?");
@@ -477,7 +504,8 @@ BackendResult BackendServer::UpdateRanking(int64_t gamerId, const std::string& r
         if (ranking.ColumnText(0) != table) return BadParameter("the ranking does not score table " + table);
         const Column* scored = UserTableSchema::Find(ranking.ColumnText(1));
         if (!scored) return BadParameter("the ranking scores an unknown column");
-        if (!params.Has(scored->name)) return BadParameter(std::string("the score needs column ") + scored->name);
+        if (!params.Has(scored->name))
+            return BadParameter(std::string("the score needs column ") + scored->name);
 
         BackendParams checked;
         BackendResult refused = CheckRowValues(gamerId, params, checked);
@@ -494,7 +522,8 @@ BackendResult BackendServer::UpdateRanking(int64_t gamerId, const std::string& r
         auto upsert = db_->Prepare(
             "INSERT INTO ranking_scores (ranking_id, owner, score, reached) VALUES (?1, ?2, ?3, "
             "(SELECT COALESCE(MAX(reached), 0) + 1 FROM ranking_scores)) "
-            "ON CONFLICT (ranking_id, owner) DO UPDATE SET score = excluded.score, reached = excluded.reached "
+            "ON CONFLICT (ranking_id, owner) DO UPDATE SET score = excluded.score, reached = "
+            "excluded.reached "
             "WHERE score <> excluded.score");
         upsert.Bind(1, rankingId);
         upsert.Bind(2, gamerId);
@@ -514,7 +543,8 @@ json RankRow(const SqliteDb::Statement& st) {
 }
 
 const char* kRankedSql =
-    "SELECT ROW_NUMBER() OVER (ORDER BY s.score DESC, s.reached ASC) AS rank, COALESCE(a.nickname, '') AS nickname,"
+    "SELECT ROW_NUMBER() OVER (ORDER BY s.score DESC, s.reached ASC) AS rank, COALESCE(a.nickname, '') AS "
+    "nickname,"
     " s.score AS score, COALESCE(u.inDate, '') AS inDate, s.owner AS owner"
     " FROM ranking_scores s JOIN accounts a ON a.gamer_id = s.owner LEFT JOIN \"User\" u ON u.owner = s.owner"
     " WHERE s.ranking_id = ?";
@@ -524,8 +554,9 @@ const char* kRankedSql =
 BackendResult BackendServer::RankList(const std::string& rankingId, int limit) {
     if (!db_->IsOpen()) return BackendResult::Error(503, BackendError::kNotInitialized, "server not open");
     if (limit < 1 || limit > 100) return BadParameter("the ranking limit must be 1 to 100");
-    auto known = db_->Prepare("SELECT (SELECT COUNT(*) FROM rankings WHERE ranking_id = ?1),"
-                              " (SELECT COUNT(*) FROM ranking_scores WHERE ranking_id = ?1)");
+    auto known = db_->Prepare(
+        "SELECT (SELECT COUNT(*) FROM rankings WHERE ranking_id = ?1),"
+        " (SELECT COUNT(*) FROM ranking_scores WHERE ranking_id = ?1)");
     known.Bind(1, rankingId);
     int rc = known.Step();
     if (rc != SQLITE_ROW) return StorageError(rc, "cannot read the ranking");
@@ -547,11 +578,13 @@ BackendResult BackendServer::MyRank(int64_t gamerId, const std::string& rankingI
     int rc = total.Step();
     if (rc != SQLITE_ROW) return StorageError(rc, "cannot read the ranking");
     int64_t count = total.ColumnInt(0);
-    auto st = db_->Prepare("SELECT rank, nickname, score, inDate FROM (" + std::string(kRankedSql) + ") WHERE owner = ?");
+    auto st = db_->Prepare("SELECT rank, nickname, score, inDate FROM (" + std::string(kRankedSql) +
+                           ") WHERE owner = ?");
     st.Bind(1, rankingId);
     st.Bind(2, gamerId);
     rc = st.Step();
-    if (rc == SQLITE_DONE) return BackendResult::Error(404, BackendError::kNotFound, "no score in this ranking");
+    if (rc == SQLITE_DONE)
+        return BackendResult::Error(404, BackendError::kNotFound, "no score in this ranking");
     if (rc != SQLITE_ROW) return StorageError(rc, "cannot read the ranking");
     return BackendResult::Ok(json{{"rows", json::array({RankRow(st)})}, {"totalCount", count}});
 }
@@ -565,7 +598,8 @@ BackendResult BackendServer::CheckNickname(const std::string& nickname) {
     auto st = db_->Prepare("SELECT 1 FROM accounts WHERE nickname = ?");
     st.Bind(1, *name);
     int rc = st.Step();
-    if (rc == SQLITE_ROW) return BackendResult::Error(409, BackendError::kDuplicated, "the nickname is taken");
+    if (rc == SQLITE_ROW)
+        return BackendResult::Error(409, BackendError::kDuplicated, "the nickname is taken");
     if (rc != SQLITE_DONE) return StorageError(rc, "cannot check the nickname");
     return BackendResult::NoContent();
 }
@@ -583,7 +617,8 @@ BackendResult BackendServer::CreateNickname(int64_t gamerId, const std::string& 
         if ((rc & 0xff) == SQLITE_CONSTRAINT)
             return BackendResult::Error(409, BackendError::kDuplicated, "the nickname is taken");
         if (rc != SQLITE_DONE) return StorageError(rc, "cannot set the nickname");
-        if (db_->Changes() != 1) return BackendResult::Error(401, BackendError::kUnauthorized, "no such member");
+        if (db_->Changes() != 1)
+            return BackendResult::Error(401, BackendError::kUnauthorized, "no such member");
         return BackendResult::NoContent();
     });
 }
@@ -619,7 +654,8 @@ bool BackendServer::IsValidVersion(const std::string& version) {
 }
 
 BackendResult BackendServer::SetLatestVersion(const std::string& version) {
-    if (!IsValidVersion(version)) return BadParameter("a version is two to four dot-separated numbers: " + version);
+    if (!IsValidVersion(version))
+        return BadParameter("a version is two to four dot-separated numbers: " + version);
     return InTransaction([&] {
         auto st = db_->Prepare(
             "INSERT INTO app_version (id, version, updated) VALUES (1, ?1, ?2) "

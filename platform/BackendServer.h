@@ -17,6 +17,7 @@
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
 #include "platform/StorageProblem.h"
+#include "platform/UserTableSchema.h"
 
 namespace platform {
 
@@ -34,14 +35,16 @@ public:
     bool IsOpen() const;
 
     // Registers a ranking scored by a column of a table (a server setting; a second call changes nothing).
-    BackendResult EnsureRanking(const std::string& rankingId, const std::string& table, const std::string& column);
+    BackendResult EnsureRanking(const std::string& rankingId, const std::string& table,
+                                const std::string& column);
 
     // Federation sign-in. On success `gamerId` is set; 201 when the member was made by this call.
     BackendResult SignIn(const std::string& idToken, const std::string& federationType,
                          const std::string& signUpNote, int64_t& gamerId);
 
     BackendResult InsertRow(int64_t gamerId, const std::string& table, const BackendParams& params);
-    BackendResult ReadOwnRows(int64_t gamerId, const std::string& table, const BackendParams& where, int limit);
+    BackendResult ReadOwnRows(int64_t gamerId, const std::string& table, const BackendParams& where,
+                              int limit);
     BackendResult UpdateRow(int64_t gamerId, const std::string& table, const std::string& inDate,
                             const BackendParams& params);
 
@@ -64,6 +67,10 @@ public:
     // locked, full, I/O error) makes that write fail as if the storage had answered so.
     void SetWriteFaultInjector(std::function<int()> injector) { faultInjector_ = std::move(injector); }
 
+    // The ends of the game's tables that the row's level columns are held to (a server setting).
+    void SetLimits(const UserTableSchema::Limits& limits) { limits_ = limits; }
+    const UserTableSchema::Limits& limits() const { return limits_; }
+
     static bool IsValidVersion(const std::string& version);
     // UTC time "YYYY-MM-DDTHH:MM:SS.mmmZ".
     static std::string UtcTimestamp();
@@ -81,6 +88,7 @@ private:
     std::unique_ptr<SqliteDb> db_;
     std::function<int()> faultInjector_;
     StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
+    UserTableSchema::Limits limits_;
 };
 
 }  // namespace platform

@@ -25,14 +25,18 @@ BackendResult DeviceProblem(const std::string& path) {
         detail = StorageProblem::Describe(kind, path, detail);
     }
     switch (kind) {
-        case StorageProblem::Kind::Damaged: return BackendResult::Error(500, BackendError::kStorageDamaged, detail);
-        case StorageProblem::Kind::Full: return BackendResult::Error(503, BackendError::kStorageFull, detail);
-        default: return BackendResult::Error(503, BackendError::kUnavailable, detail);
+        case StorageProblem::Kind::Damaged:
+            return BackendResult::Error(500, BackendError::kStorageDamaged, detail);
+        case StorageProblem::Kind::Full:
+            return BackendResult::Error(503, BackendError::kStorageFull, detail);
+        default:
+            return BackendResult::Error(503, BackendError::kUnavailable, detail);
     }
 }
 }  // namespace
 
-bool Platform::Open(const std::string& dataDir, const Settings& settings, std::string& error) {
+bool Platform::Open(const std::string& dataDir, const Settings& settings, std::string& error,
+                    const UserTableSchema::Limits& rowLimits) {
     Close();
     if (!MakeDirectories(dataDir)) {
         error = "cannot create the data folder " + dataDir;
@@ -45,6 +49,7 @@ bool Platform::Open(const std::string& dataDir, const Settings& settings, std::s
     options.databasePath = dataDir + "/backend.sqlite3";
     options.outboxPath = devicePath;
     options.rankingId = settings.rankingId;
+    options.rowLimits = rowLimits;
     backend_ = std::make_unique<BackendClient>(std::move(options));
     ads_ = std::make_unique<AdNetwork>(settings.adUnitId);
     deviceProblem_ = BackendResult::Ok();
@@ -74,8 +79,12 @@ Platform& Platform::Current() {
     return *current;
 }
 
-bool Platform::HasCurrent() { return current != nullptr; }
-void Platform::SetCurrent(Platform* platform) { current = platform; }
+bool Platform::HasCurrent() {
+    return current != nullptr;
+}
+void Platform::SetCurrent(Platform* platform) {
+    current = platform;
+}
 
 void Platform::Tick(float unscaledDt) {
     signIn_.Tick();

@@ -24,7 +24,9 @@ public:
     // `error` set when the folder cannot be made. A device database that cannot be used (damaged, the
     // disk full) does not stop the start: `deviceStorageProblem` tells it, so that the start-up screen
     // can say so. The device store itself is opened by the app.
-    bool Open(const std::string& dataDir, const Settings& settings, std::string& error);
+    // `rowLimits`: the ends of the game's tables, which the server holds the player's row to.
+    bool Open(const std::string& dataDir, const Settings& settings, std::string& error,
+              const UserTableSchema::Limits& rowLimits = UserTableSchema::Limits{});
     // Drains the backend's send queue and closes everything.
     void Close();
     ~Platform();

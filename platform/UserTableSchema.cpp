@@ -1,5 +1,7 @@
 #include "platform/UserTableSchema.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -174,21 +176,53 @@ bool UserTableSchema::IsTimeText(const std::string& s) {
     return day >= 1 && day <= (month == 2 && leap ? 29 : days[month - 1]);
 }
 
-bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& value, std::string& why) {
+namespace {
+
+// The range of a number column: [min, max].
+std::pair<int64_t, int64_t> RangeOf(const std::string& name, const UserTableSchema::Limits& l) {
+    if (name == "UserLevel") return {1, l.maxUserLevel};
+    if (name == "CharacterLevel") return {1, l.maxCharacterLevel};
+    if (name == "MaxStage") return {1, l.maxStage};
+    if (name == "QuestStep") return {0, l.maxQuestStep};
+    if (name == "ArtifactBookLevel") return {1, l.maxArtifactBookLevel};
+    if (name == "SkillBookLevel") return {1, l.maxSkillBookLevel};
+    if (name == "TipBookLevel") return {1, l.maxTipBookLevel};
+    return {0, kIntMax};
+}
+
+}  // namespace
+
+bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& value, std::string& why,
+                                 const Limits& limits) {
     std::string column = std::string("column ") + c.name;
     if (c.kind == Kind::Integer) {
+        auto [lo, hi] = RangeOf(c.name, limits);
+        hi = std::min<int64_t>(hi, kIntMax);
         bool inRange;
         if (auto* i = std::get_if<int64_t>(&value))
-            inRange = *i >= kIntMin && *i <= kIntMax;
+            inRange = *i >= lo && *i <= hi;
         else if (auto* d = std::get_if<double>(&value))
-            inRange =
-                std::isfinite(*d) && *d == std::floor(*d) && *d >= double(kIntMin) && *d <= double(kIntMax);
+            inRange = std::isfinite(*d) && *d == std::floor(*d) && *d >= double(lo) && *d <= double(hi);
         else
             inRange = false;
-        if (!inRange) why = column + " takes a whole number from -2147483648 to 2147483647";
+        if (!inRange)
+            why = column + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
         return inRange;
     }
-    if (c.kind == Kind::Real) return true;
+    if (c.kind == Kind::Real) {
+        double d = 0;
+        if (auto* i = std::get_if<int64_t>(&value))
+            d = double(*i);
+        else if (auto* v = std::get_if<double>(&value))
+            d = *v;
+        else {
+            why = column + " takes a number (\"N\")";
+            return false;
+        }
+        if (std::isfinite(d) && d >= 0 && d <= kMaxGold) return true;
+        why = column + " takes a finite number from 0 to 9000000000000000";
+        return false;
+    }
     const std::string* text = std::get_if<std::string>(&value);
     if (!text) {
         why = column + " takes a text (\"S\")";
@@ -243,6 +277,26 @@ bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& va
         return false;
     }
     return true;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool UserTableSchema::CheckStoredText(const Column& c, const std::string& text, std::string& why,
+                                      const Limits& limits) {
+    if (c.kind == Kind::Text) return CheckValue(c, text, why, limits);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    int64_t whole = 0;
+    auto [wholeEnd, wholeError] = std::from_chars(begin, end, whole);
+    if (wholeError == std::errc() && wholeEnd == end) return CheckValue(c, whole, why, limits);
+    double number = 0;
+    auto [numberEnd, numberError] = std::from_chars(begin, end, number);
+    if (numberError == std::errc() && numberEnd == end && !text.empty())
+        return CheckValue(c, number, why, limits);
+    why = std::string("column ") + c.name + " holds \"" + text.substr(0, 40) + "\", which is not a number";
+    return false;
 }
 
 }  // namespace platform

@@ -112,13 +112,20 @@ TEST(StartupFailure, AFullDiskDuringTheStartIsNamedUntilItClears) {
     ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 5));
 }
 
-// A row the game cannot read back (written around the server's checks) names its column and is not
-// read again and again.
+// A row the game cannot read back, or holding a value the game can never produce (written around the
+// server's checks, or before it held values to the game's ranges), names its column and is not read again
+// and again.
 TEST(StartupFailure, ARowTheGameCannotReadNamesItsColumn) {
     struct Case {
         const char* column;
         const char* value;
-    } cases[] = {{"Gem", "3000000000"}, {"MissionClear", "'1,x,3'"}};
+    } cases[] = {{"Gem", "3000000000"},
+                 {"MissionClear", "'1,x,3'"},
+                 {"Gem", "-5"},
+                 {"UserLevel", "0"},
+                 {"UserLevel", "1000000"},
+                 {"Gold", "1e308"},
+                 {"ActionPointLastTime", "'06/15/2300 PM 02:00:00'"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         GameHarness game;

@@ -51,9 +51,8 @@ TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
 
     // The queued form answers through its callback, only in the poll.
     std::vector<int> codes;
-    client->AuthorizeFederationQueued(TokenFor("bob"), "platform", "note", [&](const BackendResult& r) {
-        codes.push_back(r.statusCode());
-    });
+    client->AuthorizeFederationQueued(TokenFor("bob"), "platform", "note",
+                                      [&](const BackendResult& r) { codes.push_back(r.statusCode()); });
     EXPECT_TRUE(codes.empty());
     client->Poll();
     EXPECT_EQ(codes, std::vector<int>{201});
@@ -61,8 +60,8 @@ TEST_F(BackendTest, FederationAnswersNewThenExistingMemberAndRefusesBadTokens) {
     // A token with the right subject but another secret is refused; malformed tokens are bad parameters.
     std::string forged = "alice." + std::string(32, 'a');
     EXPECT_EQ(client->AuthorizeFederation(forged, "platform", "").statusCode(), 401);
-    for (const std::string& bad : {std::string(""), std::string("alice"), std::string("a'b." + std::string(32, '0')),
-                                   std::string("alice.XYZ")})
+    for (const std::string& bad : {std::string(""), std::string("alice"),
+                                   std::string("a'b." + std::string(32, '0')), std::string("alice.XYZ")})
         EXPECT_EQ(client->AuthorizeFederation(bad, "platform", "").statusCode(), 400) << bad;
 
     client->DeleteGuestInfo();
@@ -88,8 +87,10 @@ TEST_F(BackendTest, StoredTokenDigestsFromEarlierVersionsStillSignIn) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
     for (const Member& m : members) {
-        std::string sql = std::string("INSERT INTO accounts (federation_type, subject, token_hash, created) VALUES "
-                                      "('platform', '") + m.subject + "', '" + m.storedDigest + "', 'then')";
+        std::string sql = std::string(
+                              "INSERT INTO accounts (federation_type, subject, token_hash, created) VALUES "
+                              "('platform', '") +
+                          m.subject + "', '" + m.storedDigest + "', 'then')";
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << m.subject;
     }
     sqlite3_close(db);
@@ -99,7 +100,9 @@ TEST_F(BackendTest, StoredTokenDigestsFromEarlierVersionsStillSignIn) {
     otherSecret.back() = 'e';
     EXPECT_EQ(client->AuthorizeFederation("old." + otherSecret, "platform", "").statusCode(), 401);
     for (const char* damaged : {"short", "nothex", "empty"})
-        EXPECT_EQ(client->AuthorizeFederation(std::string(damaged) + "." + secret, "platform", "").statusCode(), 401)
+        EXPECT_EQ(
+            client->AuthorizeFederation(std::string(damaged) + "." + secret, "platform", "").statusCode(),
+            401)
             << damaged;
 }
 
@@ -138,8 +141,12 @@ TEST_F(BackendTest, RowsComeInTheRowFormWithServerDefaults) {
 TEST_F(BackendTest, UpdatesKeepNumbersAndTextsExactly) {
     std::string inDate = SignInWithRow(*client, "alice");
     BackendParams p;
-    p.Add("SaveCount", 3).Add("Gold", 12345678901.0).Add("Gem", 50).Add("ArtifactInventory", "5,7,7")
-        .Add("InvestLastTime", ",,,").Add("ActionPointLastTime", "05/01/2024 PM 01:02:03");
+    p.Add("SaveCount", 3)
+        .Add("Gold", 12345678901.0)
+        .Add("Gem", 50)
+        .Add("ArtifactInventory", "5,7,7")
+        .Add("InvestLastTime", ",,,")
+        .Add("ActionPointLastTime", "05/01/2024 PM 01:02:03");
     int answers = 0;
     client->UpdateQueued("User", inDate, p, [&](const BackendResult& r) {
         EXPECT_EQ(r.statusCode(), 204) << r.ToString();
@@ -173,8 +180,10 @@ struct ValueCase {
 
 void PrintTo(const ValueCase& c, std::ostream* os) {
     *os << c.column << " = ";
-    if (auto* i = std::get_if<int64_t>(&c.value)) *os << *i;
-    else if (auto* d = std::get_if<double>(&c.value)) *os << *d;
+    if (auto* i = std::get_if<int64_t>(&c.value))
+        *os << *i;
+    else if (auto* d = std::get_if<double>(&c.value))
+        *os << *d;
     else {
         const std::string& s = std::get<std::string>(c.value);
         *os << '"' << (s.size() > 40 ? s.substr(0, 40) + "..." : s) << "\" (" << s.size() << " bytes)";
@@ -187,19 +196,53 @@ std::string Repeated(const std::string& piece, int count) {
     return out;
 }
 
-// Each value goes alone into a save: one the game can read back is written, any other is refused with 400
-// naming its column and leaves the row as it was.
+// Each value goes alone into a save: one the game can produce and read back is written, any other is
+// refused with 400 naming its column and leaves the row as it was. Currencies and counters never go below
+// 0, levels stay inside their tables (the ends are the server's setting, here the shipped tables'), Gold
+// is finite and within what counts in whole units, and times are ones the game's reader takes.
 TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
+    UserTableSchema::Limits limits;
+    limits.maxUserLevel = 50;
+    limits.maxCharacterLevel = 1500;
+    limits.maxStage = 301;
+    limits.maxQuestStep = 1494;
+    limits.maxArtifactBookLevel = limits.maxSkillBookLevel = limits.maxTipBookLevel = 20;
+    client->server().SetLimits(limits);
     std::string inDate = SignInWithRow(*client, "alice");
     const ValueCase cases[] = {
         {"Gem", int64_t(2147483647), true},
-        {"Gem", int64_t(-2147483648LL), true},
+        {"Gem", int64_t(0), true},
+        {"Gem", int64_t(-1), false},
+        {"Gem", int64_t(-2147483648LL), false},
+        {"TotalGemSpent", -5.0, false},
+        {"ActionPoint", int64_t(-1), false},
         {"Gem", 2147483647.0, true},
+        {"UserLevel", int64_t(1), true},
+        {"UserLevel", int64_t(50), true},
+        {"UserLevel", int64_t(0), false},
+        {"UserLevel", int64_t(51), false},
+        {"UserLevel", int64_t(1000000), false},
+        {"CharacterLevel", int64_t(1500), true},
+        {"CharacterLevel", int64_t(1501), false},
+        {"MaxStage", int64_t(301), true},
+        {"MaxStage", int64_t(0), false},
+        {"MaxStage", int64_t(302), false},
+        {"QuestStep", int64_t(0), true},
+        {"QuestStep", int64_t(1495), false},
+        {"TipBookLevel", int64_t(20), true},
+        {"SkillBookLevel", int64_t(0), false},
+        {"ArtifactBookLevel", int64_t(21), false},
         {"Gem", int64_t(3000000000LL), false},
         {"Gem", int64_t(-2147483649LL), false},
         {"Gem", 9e15, false},
         {"SaveCount", 2147483648.0, false},
-        {"Gold", 1e300, true},
+        {"Gold", 0.0, true},
+        {"Gold", 9e15, true},
+        {"Gold", 1234.5, true},
+        {"Gold", -1.0, false},
+        {"Gold", 9.1e15, false},
+        {"Gold", 1e300, false},
+        {"Gold", 1e308, false},
         {"SkillUse", std::string("-1,0,1"), true},
         {"SkillUse", std::string(""), true},
         {"SkillUse", std::string("2147483647,-2147483648"), true},
@@ -220,9 +263,15 @@ TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
         {"ActionPointLastTime", std::string("05/01/2024 PM 01:02:03"), true},
         {"ActionPointLastTime", std::string("05/01/2024 01:02:03 PM"), false},
         {"ActionPointLastTime", std::string("yesterday"), false},
+        {"ActionPointLastTime", std::string("06/15/2250 PM 02:00:00"), true},
+        {"ActionPointLastTime", std::string("06/15/0163 PM 02:00:00"), false},
+        {"ActionPointLastTime", std::string("06/15/2300 PM 02:00:00"), false},
+        {"ActionPointLastTime", std::string("02/30/2024 PM 02:00:00"), false},
+        {"ActionPointLastTime", std::string("06/15/2024 PM 13:00:00"), false},
         {"InvestLastTime", std::string(",,,"), true},
         {"InvestLastTime", std::string(",05/01/2024 AM 11:00:00,,"), true},
         {"InvestLastTime", std::string("x,,,"), false},
+        {"InvestLastTime", std::string(",,06/15/2300 PM 02:00:00,"), false},
         {"InvestLastTime", Repeated("", 101), false},
     };
     for (const ValueCase& c : cases) {
@@ -236,12 +285,16 @@ TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
             continue;
         }
         EXPECT_EQ(r.statusCode(), 400);
-        EXPECT_NE(r.GetMessage().find(std::string("column ") + c.column), std::string::npos) << r.GetMessage();
+        EXPECT_NE(r.GetMessage().find(std::string("column ") + c.column), std::string::npos)
+            << r.GetMessage();
         EXPECT_EQ(OwnRow(), before);
-        // The same value is refused by the insert of a new row and by a ranking score.
+        // The same value is refused by the insert of a new row and by a ranking score (whose own
+        // MaxStage would stand in for a refused one).
         EXPECT_EQ(client->server().InsertRow(client->gamerId() + 1000, "User", p).statusCode(), 400);
+        if (std::string(c.column) == "MaxStage") continue;
         EXPECT_EQ(client->server()
-                      .UpdateRanking(client->gamerId(), kRankingId, "User", inDate, BackendParams(p).Add("MaxStage", 2))
+                      .UpdateRanking(client->gamerId(), kRankingId, "User", inDate,
+                                     BackendParams(p).Add("MaxStage", 2))
                       .statusCode(),
                   400);
     }
@@ -251,8 +304,9 @@ TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
     std::string inDate = SignInWithRow(*client, "alice");
     std::vector<std::string> order;
     for (int i = 1; i <= 5; ++i)
-        client->UpdateQueued("User", inDate, BackendParams().Add("Gem", i),
-                             [&order, i](const BackendResult&) { order.push_back("update" + std::to_string(i)); });
+        client->UpdateQueued(
+            "User", inDate, BackendParams().Add("Gem", i),
+            [&order, i](const BackendResult&) { order.push_back("update" + std::to_string(i)); });
     client->GetNoticesQueued(5, [&](const BackendResult&) { order.push_back("notices"); });
     client->GetLatestVersionAsync([&](const BackendResult& r) {
         order.push_back("version");
@@ -268,8 +322,8 @@ TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
         client->GetMyDataQueued("User", {}, 1, [&](const BackendResult&) { order.push_back("second read"); });
     });
     client->Poll();
-    EXPECT_EQ(order, (std::vector<std::string>{"version", "update1", "update2", "update3", "update4", "update5",
-                                               "notices", "read"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"version", "update1", "update2", "update3", "update4",
+                                               "update5", "notices", "read"}));
     EXPECT_EQ(client->QueuedCount(), 1u);
     client->Poll();
     EXPECT_EQ(order.back(), "second read");
@@ -278,7 +332,8 @@ TEST_F(BackendTest, QueuedAnswersArriveOnlyInThePollInQueueOrder) {
 TEST_F(BackendTest, BlockingCallsNeitherRunNorWaitForTheQueue) {
     std::string inDate = SignInWithRow(*client, "alice");
     bool answered = false;
-    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 99), [&](const BackendResult&) { answered = true; });
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 99),
+                         [&](const BackendResult&) { answered = true; });
     client->UpdateRankingQueued(kRankingId, "User", inDate, BackendParams().Add("MaxStage", 7), {});
 
     EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
@@ -300,7 +355,8 @@ TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     engine::Log::SetQuiet(true);  // some 400 retry warnings
     std::mt19937 rng(1234);
     // Passing faults, and faults of a file that stays broken until it is mended (read-only, a damaged page).
-    const int codes[] = {SQLITE_BUSY, SQLITE_LOCKED, SQLITE_FULL, SQLITE_IOERR, SQLITE_READONLY, SQLITE_CORRUPT};
+    const int codes[] = {SQLITE_BUSY,  SQLITE_LOCKED,   SQLITE_FULL,
+                         SQLITE_IOERR, SQLITE_READONLY, SQLITE_CORRUPT};
     int injected = 0;
     client->server().SetWriteFaultInjector([&] {
         if (std::uniform_int_distribution<int>(0, 99)(rng) >= 30) return 0;
@@ -312,7 +368,9 @@ TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     std::vector<int> answered;
     for (int i = 1; i <= kUpdates; ++i) {
         BackendParams p;
-        p.Add("SaveCount", i).Add("Gold", i * 1.5).Add("SkillUse", std::to_string(i) + "," + std::to_string(i));
+        p.Add("SaveCount", i)
+            .Add("Gold", i * 1.5)
+            .Add("SkillUse", std::to_string(i) + "," + std::to_string(i));
         client->UpdateQueued("User", inDate, p, [&answered, i](const BackendResult& r) {
             EXPECT_EQ(r.statusCode(), 204) << r.ToString();
             answered.push_back(i);
@@ -337,9 +395,8 @@ TEST_F(BackendTest, AFailingHeadHoldsBackLaterCallsUntilItsRetry) {
     int failuresLeft = 2;
     client->server().SetWriteFaultInjector([&] { return failuresLeft-- > 0 ? SQLITE_BUSY : 0; });
     std::vector<std::string> order;
-    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), [&](const BackendResult& r) {
-        order.push_back("first " + r.GetStatusCode());
-    });
+    client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1),
+                         [&](const BackendResult& r) { order.push_back("first " + r.GetStatusCode()); });
     client->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
         order.push_back("read " + r.GetJson()["rows"][0]["Gem"]["N"].get<std::string>());
     });
@@ -365,8 +422,8 @@ TEST_F(BackendTest, RefusedCallsAreAnsweredAsFailuresAndNotRetried) {
 
 TEST_F(BackendTest, UnknownAndInjectionShapedColumnNamesAreRefused) {
     std::string inDate = SignInWithRow(*client, "alice");
-    for (const char* column :
-         {"gold", "GOLD", "owner", "inDate", "Gold\" = 0 --", "Gold = 1; DROP TABLE \"User\"; --", "", "Gem,Gold"}) {
+    for (const char* column : {"gold", "GOLD", "owner", "inDate", "Gold\" = 0 --",
+                               "Gold = 1; DROP TABLE \"User\"; --", "", "Gem,Gold"}) {
         EXPECT_EQ(client->Update("User", inDate, BackendParams().Add(column, 5)).statusCode(), 400) << column;
         EXPECT_EQ(client->GetMyData("User", BackendParams().Add(column, 5), 1).statusCode(), 400) << column;
         EXPECT_EQ(client->Insert("User", BackendParams().Add(column, 5)).statusCode(), 400) << column;
@@ -380,14 +437,19 @@ TEST_F(BackendTest, UnknownAndInjectionShapedColumnNamesAreRefused) {
     EXPECT_EQ(client->Update("User", inDate, BackendParams().Add("SkillUse", sqlText)).statusCode(), 400);
     ASSERT_TRUE(client->Update("User", inDate, BackendParams().Add("SkillUse", "3,5")).IsSuccess());
     EXPECT_EQ(OwnRow()["SkillUse"]["S"], "3,5");
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "3,5"), 1).GetJson()["rows"].size(), 1u);
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(), 0u);
-    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "' OR '1'='1"), 1).GetJson()["rows"].size(), 0u);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", "3,5"), 1).GetJson()["rows"].size(),
+              1u);
+    EXPECT_EQ(client->GetMyData("User", BackendParams().Add("SkillUse", sqlText), 1).GetJson()["rows"].size(),
+              0u);
+    EXPECT_EQ(
+        client->GetMyData("User", BackendParams().Add("SkillUse", "' OR '1'='1"), 1).GetJson()["rows"].size(),
+        0u);
 }
 
 TEST_F(BackendTest, AnotherAccountsRowIsNeitherReadNorWritten) {
     std::string aliceRow = SignInWithRow(*client, "alice");
-    ASSERT_TRUE(client->Update("User", aliceRow, BackendParams().Add("Gem", 10).Add("MaxStage", 4)).IsSuccess());
+    ASSERT_TRUE(
+        client->Update("User", aliceRow, BackendParams().Add("Gem", 10).Add("MaxStage", 4)).IsSuccess());
 
     std::string bobRow = SignInWithRow(*client, "bob");
     ASSERT_NE(aliceRow, bobRow);
@@ -415,15 +477,18 @@ TEST_F(BackendTest, TheSchemaHoldsOneRowPerAccount) {
     SignInWithRow(*client, "alice");
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(dir.File("backend.sqlite3").c_str(), &db), SQLITE_OK);
-    int rc = sqlite3_exec(db, "INSERT INTO \"User\" (inDate, owner) SELECT 'second', owner FROM \"User\" LIMIT 1",
-                          nullptr, nullptr, nullptr);
+    int rc =
+        sqlite3_exec(db, "INSERT INTO \"User\" (inDate, owner) SELECT 'second', owner FROM \"User\" LIMIT 1",
+                     nullptr, nullptr, nullptr);
     EXPECT_EQ(rc & 0xff, SQLITE_CONSTRAINT);
     sqlite3_close(db);
 }
 
 TEST_F(BackendTest, NoticesAreTheLatestFiveNewestFirst) {
     for (int i = 1; i <= 7; ++i)
-        ASSERT_TRUE(client->server().PostNotice("title " + std::to_string(i), "body " + std::to_string(i)).IsSuccess());
+        ASSERT_TRUE(client->server()
+                        .PostNotice("title " + std::to_string(i), "body " + std::to_string(i))
+                        .IsSuccess());
     json notices;
     client->GetNoticesQueued(5, [&](const BackendResult& r) { notices = r.GetJson(); });
     client->Poll();
@@ -500,31 +565,31 @@ TEST_F(BackendTest, NicknamesAreUniqueAndCheckedWhenCreated) {
         {"", 400},
         {std::string(16, 'a'), 204},
         {std::string(17, 'a'), 400},
-        {"\xEC\x95\x88\xEB\x85\x95", 204},                 // two Korean syllables
-        {std::string(16 * 3 / 3, 'x'), 409},               // taken below
+        {"\xEC\x95\x88\xEB\x85\x95", 204},    // two Korean syllables
+        {std::string(16 * 3 / 3, 'x'), 409},  // taken below
         {"tab\there", 400},
         {"new\nline", 400},
         {std::string("nul\0byte", 8), 400},
         {"del\x7f", 400},
-        {"\xC2\x85next", 400},                             // C1 control
-        {"\xFF\xFE", 400},                                 // not UTF-8
-        {"\xC0\xAF", 400},                                 // overlong
-        {"\xED\xA0\x80", 400},                             // an encoded surrogate
+        {"\xC2\x85next", 400},  // C1 control
+        {"\xFF\xFE", 400},      // not UTF-8
+        {"\xC0\xAF", 400},      // overlong
+        {"\xED\xA0\x80", 400},  // an encoded surrogate
         {"Robert'); --", 204},
         {"x\" OR \"1\"=\"1", 204},
         // Names that show nothing, or look like another name.
         {" ", 400},
         {std::string(16, ' '), 400},
-        {"\xE3\x80\x80", 400},                             // an ideographic space alone
+        {"\xE3\x80\x80", 400},  // an ideographic space alone
         {" Hero", 400},
         {"Hero ", 400},
-        {"\xE3\x80\x80Hero", 400},                         // a leading ideographic space
-        {"He ro", 204},                                     // a space inside is a character like any other
-        {"\xE2\x80\x8B", 400},                             // U+200B zero-width space
+        {"\xE3\x80\x80Hero", 400},  // a leading ideographic space
+        {"He ro", 204},             // a space inside is a character like any other
+        {"\xE2\x80\x8B", 400},      // U+200B zero-width space
         {"He\xE2\x80\x8Bro", 400},
-        {"\xE2\x80\xAEoreH", 400},                         // U+202E right-to-left override
-        {"\xEF\xBB\xBFHero", 400},                         // U+FEFF byte-order mark
-        {"Hero\xE2\x81\xA0", 400},                         // U+2060 word joiner
+        {"\xE2\x80\xAEoreH", 400},  // U+202E right-to-left override
+        {"\xEF\xBB\xBFHero", 400},  // U+FEFF byte-order mark
+        {"Hero\xE2\x81\xA0", 400},  // U+2060 word joiner
     };
     ASSERT_TRUE(client->server().CreateNickname(client->gamerId(), std::string(16, 'x')).IsSuccess());
     for (const Case& c : cases) {
@@ -564,7 +629,8 @@ TEST_F(BackendTest, NicknamesAreComparedAndKeptInNormalFormC) {
     // The ranking shows the kept (composed) form.
     client->AuthorizeFederation(TokenFor("alice"), "platform", "");
     ASSERT_TRUE(client->server()
-                    .UpdateRanking(client->gamerId(), kRankingId, "User", aliceRow, BackendParams().Add("MaxStage", 3))
+                    .UpdateRanking(client->gamerId(), kRankingId, "User", aliceRow,
+                                   BackendParams().Add("MaxStage", 3))
                     .IsSuccess());
     EXPECT_EQ(client->GetRankList(kRankingId, 10).GetJson()["rows"][0]["nickname"]["S"], composed);
 }
@@ -572,7 +638,9 @@ TEST_F(BackendTest, NicknamesAreComparedAndKeptInNormalFormC) {
 // The row's NickName carries the account's nickname and changes only through the nickname call.
 TEST_F(BackendTest, TheRowsNicknameTakesOnlyTheAccountsNickname) {
     std::string row = SignInWithRow(*client, "alice");
-    auto nick = [&](const std::string& v) { return client->Update("User", row, BackendParams().Add("NickName", v)); };
+    auto nick = [&](const std::string& v) {
+        return client->Update("User", row, BackendParams().Add("NickName", v));
+    };
     EXPECT_EQ(nick("").statusCode(), 204);  // a new row saves its empty nickname
     BackendResult refused = nick("Hero");
     EXPECT_EQ(refused.statusCode(), 400);
@@ -587,7 +655,9 @@ TEST_F(BackendTest, TheRowsNicknameTakesOnlyTheAccountsNickname) {
     EXPECT_EQ(nick("Cafe\xCC\x81").statusCode(), 204);
     EXPECT_EQ(OwnRow()["NickName"]["S"], "Caf\xC3\xA9");
     // A refused nickname refuses the whole save: nothing else of it is written.
-    EXPECT_EQ(client->Update("User", row, BackendParams().Add("Gem", 7).Add("NickName", "Other")).statusCode(), 400);
+    EXPECT_EQ(
+        client->Update("User", row, BackendParams().Add("Gem", 7).Add("NickName", "Other")).statusCode(),
+        400);
     EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
 }
 
@@ -730,10 +800,10 @@ TEST_F(OutboxTest, AQueuedSignInSendsTheKeptSavesFirst) {
     }
     auto next = Run();
     std::vector<std::string> order;
-    next->SetResendHandler([&](const std::string&, const BackendResult& r) { order.push_back("kept " + r.GetStatusCode()); });
-    next->AuthorizeFederationQueued(TokenFor("alice"), "platform", "", [&](const BackendResult&) {
-        order.push_back("signed in");
-    });
+    next->SetResendHandler(
+        [&](const std::string&, const BackendResult& r) { order.push_back("kept " + r.GetStatusCode()); });
+    next->AuthorizeFederationQueued(TokenFor("alice"), "platform", "",
+                                    [&](const BackendResult&) { order.push_back("signed in"); });
     next->GetMyDataQueued("User", {}, 1, [&](const BackendResult& r) {
         order.push_back("read " + r.GetJson()["rows"][0]["Gold"]["N"].get<std::string>());
     });
@@ -775,7 +845,10 @@ TEST_F(OutboxTest, RefusedSavesLeaveTheOutboxAndOtherAccountsWait) {
 
 TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
     BackendParams p;
-    p.Add("Gold", 0.1).Add("Big", 1e308).Add("Tiny", 5e-324).Add("Inf", std::numeric_limits<double>::infinity());
+    p.Add("Gold", 0.1)
+        .Add("Big", 1e308)
+        .Add("Tiny", 5e-324)
+        .Add("Inf", std::numeric_limits<double>::infinity());
     p.Add("Neg", -std::numeric_limits<double>::infinity()).Add("Min", std::numeric_limits<int64_t>::min());
     p.Add("Text", "a \"quoted\",\n\xEC\x95\x88").Add("Bytes", std::string("\xff\x00\x80", 3)).Add("", "");
     BackendParams back;
@@ -785,7 +858,8 @@ TEST(BackendOutboxCodec, EveryValueReadsBackExactly) {
         EXPECT_EQ(back.entries()[i].column, p.entries()[i].column);
         EXPECT_EQ(back.entries()[i].value, p.entries()[i].value) << p.entries()[i].column;
     }
-    for (const char* bad : {"", "{}", "[1]", "[{\"c\": \"Gem\"}]", "[{\"c\": \"Gem\", \"d\": \"1x\"}]", "[{\"cx\": \"f\", \"i\": 1}]"})
+    for (const char* bad : {"", "{}", "[1]", "[{\"c\": \"Gem\"}]", "[{\"c\": \"Gem\", \"d\": \"1x\"}]",
+                            "[{\"cx\": \"f\", \"i\": 1}]"})
         EXPECT_FALSE(BackendOutbox::Decode(bad, back)) << bad;
 }
 
