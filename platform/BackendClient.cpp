@@ -48,6 +48,8 @@ BackendResult BackendClient::Initialize(bool asyncPolling) {
                 return BackendResult::Error(500, BackendError::kStorageDamaged, error);
             case StorageProblem::Kind::Full:
                 return BackendResult::Error(503, BackendError::kStorageFull, error);
+            case StorageProblem::Kind::ReadOnly:
+                return BackendResult::Error(503, BackendError::kStorageReadOnly, error);
             default:
                 return BackendResult::Error(503, BackendError::kUnavailable, error);
         }

@@ -230,6 +230,10 @@ BackendResult BackendServer::StorageError(int code, const std::string& what) con
             return BackendResult::Error(
                 503, BackendError::kStorageFull,
                 StorageProblem::Describe(StorageProblem::Kind::Full, db_->path(), message));
+        case StorageProblem::Kind::ReadOnly:
+            return BackendResult::Error(
+                503, BackendError::kStorageReadOnly,
+                StorageProblem::Describe(StorageProblem::Kind::ReadOnly, db_->path(), message));
         case StorageProblem::Kind::Damaged:
             return BackendResult::Error(
                 500, BackendError::kStorageDamaged,

@@ -17,6 +17,15 @@ using namespace engine;
 namespace {
 const char* kFederationType = "platform";
 constexpr float kMaxRetryDelay = 30.f;
+
+// The loading screen's line for a storage answer of the server: a damaged file, a full disk, a file that
+// cannot be written; "" for any other answer.
+std::string StorageTerm(const std::string& code) {
+    if (code == platform::BackendError::kStorageDamaged) return "warning_storagedamaged";
+    if (code == platform::BackendError::kStorageFull) return "warning_storagefull";
+    if (code == platform::BackendError::kStorageReadOnly) return "warning_storagereadonly";
+    return "";
+}
 }  // namespace
 
 void BackEndManager::Awake() {
@@ -84,11 +93,10 @@ void BackEndManager::ShowQueueStall() {
     platform::BackendClient& backend = platform::Platform::Current().backend();
     const std::optional<platform::BackendResult>& stall = backend.headFailure();
     const std::string code = stall ? stall->GetErrorCode() : "";
-    if (code == platform::BackendError::kStorageDamaged || code == platform::BackendError::kStorageFull) {
+    if (!StorageTerm(code).empty()) {
         if (!stalled_) Log::Error("the start-up waits for the server's storage: " + stall->GetMessage());
         stalled_ = true;
-        failureTerm =
-            code == platform::BackendError::kStorageFull ? "warning_storagefull" : "warning_storagedamaged";
+        failureTerm = StorageTerm(code);
         failureDetail = backend.databasePath();
     } else if (stalled_) {
         stalled_ = false;
@@ -194,9 +202,19 @@ void BackEndManager::FederationLogin(const std::optional<std::string>& token) {
 }
 
 void BackEndManager::OnFederationLogin(const platform::BackendResult& result) {
+    // The server's file is damaged or cannot be written (its accounts table, say): trying again will not
+    // mend it, and "Sign-in failed" would not tell the player which file or what is wrong.
+    if (result.IsLasting() &&
+        StopOnStorageProblem(result, platform::Platform::Current().backend().databasePath()))
+        return;
     if (!result.IsSuccess()) {
         Fail("scene_loading_loginfail", result.GetStatusCode() + result.GetErrorCode() + result.GetMessage(),
              &BackEndManager::RetrySignIn);
+        // A full disk may clear: the sign-in is tried again, and meanwhile the line names the file.
+        if (result.GetErrorCode() == platform::BackendError::kStorageFull) {
+            failureTerm = "warning_storagefull";
+            failureDetail = platform::Platform::Current().backend().databasePath();
+        }
         return;
     }
     nextRetryDelay_ = retryDelay;
@@ -226,13 +244,9 @@ void BackEndManager::Stop(const std::string& term, const std::string& detail, co
 }
 
 bool BackEndManager::StopOnStorageProblem(const platform::BackendResult& result, const std::string& path) {
-    const std::string& code = result.GetErrorCode();
-    if (code == platform::BackendError::kStorageDamaged)
-        Stop("warning_storagedamaged", path, result.GetMessage());
-    else if (code == platform::BackendError::kStorageFull)
-        Stop("warning_storagefull", path, result.GetMessage());
-    else
-        return false;
+    const std::string term = StorageTerm(result.GetErrorCode());
+    if (term.empty()) return false;
+    Stop(term, path, result.GetMessage());
     return true;
 }
 

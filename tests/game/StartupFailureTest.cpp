@@ -112,6 +112,38 @@ TEST(StartupFailure, AFullDiskDuringTheStartIsNamedUntilItClears) {
     ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 5));
 }
 
+// The server's file cannot be signed into for good: its accounts table is damaged, or the file cannot be
+// written. The line names the file and the problem, for a new player (whose sign-in waits in the queue)
+// and for a returning one (whose sign-in answers at once), instead of "Sign-in failed".
+TEST(StartupFailure, AServerFileThatCannotBeSignedIntoIsNamed) {
+    struct Case {
+        int code;
+        const char* term;
+    } cases[] = {{SQLITE_CORRUPT, "warning_storagedamaged"}, {SQLITE_READONLY, "warning_storagereadonly"}};
+    for (const Case& c : cases) {
+        for (bool returning : {false, true}) {
+            SCOPED_TRACE(std::string(c.term) + (returning ? " returning" : " new"));
+            GameHarness game(false);
+            if (returning) {
+                game.Start();
+                ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
+                game.Stop();
+            }
+            game.Start([&] {
+                platform::BackendClient& backend = platform::Platform::Current().backend();
+                ASSERT_TRUE(backend.Initialize(true).IsSuccess());
+                backend.server().SetWriteFaultInjector([&] { return c.code; });
+            });
+            std::string expected = Line(c.term, platform::Platform::Current().backend().databasePath());
+            ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 5)) << LoadingText();
+            game.Frames(60 * 3);
+            EXPECT_EQ(LoadingText(), expected);
+            EXPECT_FALSE(Server()->isLoginSuccess);
+            platform::Platform::Current().backend().server().SetWriteFaultInjector({});  // a quick close
+        }
+    }
+}
+
 // A row the game cannot read back, or holding a value the game can never produce (written around the
 // server's checks, or before it held values to the game's ranges), names its column and is not read again
 // and again.
