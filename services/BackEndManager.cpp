@@ -56,6 +56,18 @@ void BackEndManager::Start() {
     p.signIn().Activate();
 
     isAccountLost = p.signIn().accountLost();
+    switch (p.deviceNotice().kind) {
+        case platform::Platform::DeviceNotice::Kind::Replaced:
+            deviceNoticeTerm = "warning_devicereplaced";
+            deviceNoticeDetail = p.deviceNotice().aside;
+            break;
+        case platform::Platform::DeviceNotice::Kind::ReadOnly:
+            deviceNoticeTerm = "warning_devicereadonly";
+            deviceNoticeDetail = p.deviceDatabasePath();
+            break;
+        default:
+            break;
+    }
     // Saves kept on the device from an earlier run are sent right after the sign-in; their answers come here.
     p.backend().SetResendHandler(&UserData::OnSaveAnswered);
 
