@@ -94,7 +94,8 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 return fail("a pointer goes 'down', 'up', 'move' or 'wheel'");
             double x = 0, y = 0;
             if (e.kind == Kind::Wheel) {
-                if (!ReadNumber(in, x) || std::fabs(x) > 1000) return fail("expected the wheel's notches (at most 1000)");
+                if (!ReadNumber(in, x) || std::fabs(x) > 1000)
+                    return fail("expected the wheel's notches (at most 1000)");
                 e.position = {static_cast<float>(x), 0};
                 std::string extra;
                 if (in >> extra) return fail("unexpected '" + extra + "' at the end");
@@ -116,8 +117,11 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 e.windowEvent = SDL_WINDOWEVENT_MINIMIZED;
             else if (action == "restored")
                 e.windowEvent = SDL_WINDOWEVENT_RESTORED;
+            else if (action == "close")
+                e.windowEvent = kCloseEvent;
             else
-                return fail("a window event is 'focus-lost', 'focus-gained', 'minimized' or 'restored'");
+                return fail(
+                    "a window event is 'focus-lost', 'focus-gained', 'minimized', 'restored' or 'close'");
         } else {
             return fail("expected 'key', 'pointer' or 'window'");
         }
@@ -152,7 +156,7 @@ size_t ReplayScript::FeedUntil(double time) {
                 break;
             case Kind::Window: {
                 SDL_Event ev{};
-                ev.type = SDL_WINDOWEVENT;
+                ev.type = e.windowEvent == kCloseEvent ? Uint32(SDL_QUIT) : Uint32(SDL_WINDOWEVENT);
                 ev.window.event = static_cast<Uint8>(e.windowEvent);
                 SDL_PushEvent(&ev);
                 break;

@@ -12,6 +12,7 @@
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
 #include "app/ReplayScript.h"
+#include "common/UnsavedQuitPrompt.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEvents.h"
@@ -20,6 +21,7 @@
 #include "engine/util/Log.h"
 #include "engine/util/Paths.h"
 #include "engine/util/Random.h"
+#include "platform/Device.h"
 #include "platform/PlatformSignIn.h"
 
 using namespace engine;
@@ -113,8 +115,12 @@ int Run(const AppOptions& opt) {
         Uint64 last = SDL_GetPerformanceCounter();
         double clock = 0;      // seconds of the run, for the replay
         Uint64 nextFrame = 0;  // when the next windowed frame is due
+        // A close while progress is saved nowhere asks first (the game keeps trying to save meanwhile).
+        platform::Device::SetQuitHandler([] {
+            if (!UnsavedQuitPrompt::AskBeforeQuit()) Application::Quit();
+        });
         for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-            if (!SdlEvents::PollAll(engine)) break;
+            if (!SdlEvents::PollAll(engine) && !UnsavedQuitPrompt::AskBeforeQuit()) break;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = opt.headless ? 1.f / 60 : static_cast<float>(static_cast<double>(now - last) / freq);
             last = now;
@@ -140,6 +146,7 @@ int Run(const AppOptions& opt) {
                 }
             }
         }
+        platform::Device::SetQuitHandler({});
         if (!opt.screenshot.empty() && !renderer.SaveScreenshot(opt.screenshot)) code = 1;
         renderer.Close();
     }

@@ -148,8 +148,16 @@ public:
     size_t OutboxCount() const { return outbox_.Count(); }
 
     // The failed answer of the call that waits at the head of the queue for its next try (a storage
-    // failure: the disk full, the file damaged or locked); none while the queue moves.
+    // failure: the disk full, the file damaged or locked); none while the queue moves. A lasting one
+    // (BackendResult::IsLasting: damaged, read-only) is tried again too, more slowly, and its saves stay in
+    // the outbox for the next start.
     const std::optional<BackendResult>& headFailure() const { return headFailure_; }
+    // Whether progress is saved nowhere: a row update waits in the queue behind a failing head, and the
+    // outbox could not keep it either (the same full disk). It is held in memory and tried again; a quit
+    // now would lose it.
+    bool SavesAtRisk() const;
+    // The outbox of this client (tests' fault injection).
+    BackendOutbox& outbox() { return outbox_; }
 
     // Calls waiting in the send queue (including one waiting for its retry), and answers held for Poll.
     size_t QueuedCount() const { return queue_.size(); }
@@ -165,6 +173,7 @@ private:
         double notBefore = 0;
         int64_t outboxId = 0;  // the update's outbox entry, 0 for other calls
         int64_t outboxGamer = 0;
+        bool update = false;  // a row update (a save)
     };
     struct HeldAnswer {
         BackendCallback callback;

@@ -59,9 +59,11 @@ bool BackendOutbox::Open(const std::string& path) {
         engine::Log::Error("outbox: " + error);
         return false;
     }
-    if (db_->Exec("CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, gamer_id INTEGER NOT NULL,"
-                  " table_name TEXT NOT NULL, in_date TEXT NOT NULL, params TEXT NOT NULL, note TEXT NOT NULL,"
-                  " queued TEXT NOT NULL)") != SQLITE_OK) {
+    if (db_->Exec(
+            "CREATE TABLE IF NOT EXISTS outbox (id INTEGER PRIMARY KEY AUTOINCREMENT, gamer_id INTEGER NOT "
+            "NULL,"
+            " table_name TEXT NOT NULL, in_date TEXT NOT NULL, params TEXT NOT NULL, note TEXT NOT NULL,"
+            " queued TEXT NOT NULL)") != SQLITE_OK) {
         engine::Log::Error("outbox: cannot make the outbox table: " + db_->ErrorMessage());
         db_->Close();
         return false;
@@ -69,8 +71,12 @@ bool BackendOutbox::Open(const std::string& path) {
     return true;
 }
 
-void BackendOutbox::Close() { db_->Close(); }
-bool BackendOutbox::IsOpen() const { return db_->IsOpen(); }
+void BackendOutbox::Close() {
+    db_->Close();
+}
+bool BackendOutbox::IsOpen() const {
+    return db_->IsOpen();
+}
 
 int64_t BackendOutbox::Add(int64_t gamerId, const std::string& table, const std::string& inDate,
                            const BackendParams& params, const std::string& note) {
@@ -83,7 +89,8 @@ int64_t BackendOutbox::Add(int64_t gamerId, const std::string& table, const std:
     st.Bind(4, Encode(params));
     st.Bind(5, note);
     st.Bind(6, BackendServer::UtcTimestamp());
-    if (int rc = st.Step(); rc != SQLITE_DONE) {
+    int injected = faultInjector_ ? faultInjector_() : 0;
+    if (int rc = injected ? injected : st.Step(); rc != SQLITE_DONE) {
         engine::Log::Error("outbox: cannot keep a save on this device (" + SqliteDb::CodeText(rc) +
                            "); it is only in memory until it is sent");
         return 0;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,8 +40,8 @@ public:
     bool IsOpen() const;
 
     // Keeps an update; its id, or 0 when it could not be written (logged).
-    int64_t Add(int64_t gamerId, const std::string& table, const std::string& inDate, const BackendParams& params,
-                const std::string& note);
+    int64_t Add(int64_t gamerId, const std::string& table, const std::string& inDate,
+                const BackendParams& params, const std::string& note);
     // Forgets the entry `id` and every earlier entry of the same account.
     void Done(int64_t gamerId, int64_t id);
     // The account's entries, oldest first. Entries that do not decode are logged and dropped.
@@ -52,8 +53,13 @@ public:
     static std::string Encode(const BackendParams& params);
     static bool Decode(const std::string& text, BackendParams& out);
 
+    // Tests: a non-zero SQLite result code makes the next writes of saves fail as if the storage had
+    // answered so (a full disk).
+    void SetWriteFaultInjector(std::function<int()> injector) { faultInjector_ = std::move(injector); }
+
 private:
     std::unique_ptr<SqliteDb> db_;
+    std::function<int()> faultInjector_;
 };
 
 }  // namespace platform

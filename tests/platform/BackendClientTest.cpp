@@ -390,6 +390,61 @@ TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     EXPECT_EQ(row["SkillUse"]["S"], "1000,1000");
 }
 
+// A storage failure at the head is told apart: a damaged or read-only file stays so until it is mended
+// (lasting), a busy file or a full disk passes by itself or once space is freed.
+TEST_F(BackendTest, AFailingHeadTellsALastingFaultFromAPassingOne) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    const struct {
+        int code;
+        bool lasting;
+    } cases[] = {{SQLITE_CORRUPT, true}, {SQLITE_NOTADB, true}, {SQLITE_READONLY, true},
+                 {SQLITE_FULL, false},   {SQLITE_BUSY, false},  {SQLITE_LOCKED, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sqlite3_errstr(c.code));
+        client->server().SetWriteFaultInjector([&] { return c.code; });
+        client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), {});
+        client->Poll();
+        ASSERT_TRUE(client->headFailure().has_value());
+        EXPECT_EQ(client->headFailure()->IsLasting(), c.lasting) << client->headFailure()->ToString();
+        client->server().SetWriteFaultInjector({});
+        Drain();
+        EXPECT_FALSE(client->headFailure().has_value());
+    }
+}
+
+// Progress is at risk only while a save is kept nowhere: the server's disk is full and the device's outbox
+// (on the same disk) could not keep it either. It stays in memory, is tried again, and lands in order once
+// space is freed.
+TEST_F(BackendTest, ASaveKeptNowhereIsAtRiskUntilItIsWritten) {
+    BackendOptions options = OptionsFor(dir.File("other.sqlite3"), &now);
+    options.outboxPath = dir.File("device.sqlite3");
+    BackendClient c(options);
+    ASSERT_TRUE(c.Initialize(true).IsSuccess());
+    std::string inDate = SignInWithRow(c, "bob");
+    bool full = true;
+    c.server().SetWriteFaultInjector([&] { return full ? SQLITE_FULL : 0; });
+    c.UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), {});
+    c.Poll();
+    ASSERT_TRUE(c.headFailure().has_value());
+    EXPECT_FALSE(c.SavesAtRisk()) << "kept on the device";
+    EXPECT_EQ(c.OutboxCount(), 1u);
+
+    c.outbox().SetWriteFaultInjector([&] { return full ? SQLITE_FULL : 0; });
+    c.UpdateQueued("User", inDate, BackendParams().Add("Gem", 2), {});
+    c.Poll();
+    EXPECT_TRUE(c.SavesAtRisk());
+    EXPECT_EQ(c.OutboxCount(), 1u);
+
+    full = false;
+    for (int i = 0; i < 1000 && c.QueuedCount() > 0; ++i) {
+        now += 0.5;
+        c.Poll();
+    }
+    EXPECT_FALSE(c.SavesAtRisk());
+    EXPECT_EQ(c.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "2");
+    EXPECT_EQ(c.OutboxCount(), 0u);
+}
+
 TEST_F(BackendTest, AFailingHeadHoldsBackLaterCallsUntilItsRetry) {
     std::string inDate = SignInWithRow(*client, "alice");
     int failuresLeft = 2;
