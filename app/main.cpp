@@ -23,6 +23,7 @@
 #include "engine/util/Random.h"
 #include "platform/Device.h"
 #include "platform/PlatformSignIn.h"
+#include "platform/SqliteDb.h"
 
 using namespace engine;
 
@@ -56,6 +57,9 @@ int Run(const AppOptions& opt) {
         std::fprintf(stderr, "Cannot use the data folder %s\n", dataDir.empty() ? "(none)" : dataDir.c_str());
         return 1;
     }
+    // The folder holds the platform account's secret and the saves: its owner's only, also when an older
+    // build left it open.
+    platform::CloseFolderToOthers(dataDir);
     Log::OpenFile(dataDir + "/" GAME_SHORT_NAME ".log");
     platform::PlatformSignIn::GuardAccount();
     DeviceStore::Open(dataDir + "/device.json");

@@ -95,6 +95,7 @@ bool Platform::Open(const std::string& dataDir, const Settings& settings, std::s
         error = "cannot create the data folder " + dataDir;
         return false;
     }
+    CloseFolderToOthers(dataDir);
     dataDir_ = dataDir;
     settings_ = settings;
     const std::string devicePath = dataDir + "/device.sqlite3";

@@ -291,6 +291,9 @@ TEST(Platform, TheDataFolderAndItsFilesAreTheOwnersOnly) {
     TempDir dir;
     const std::string data = dir.File("data");
     std::string error;
+    // A folder an older build left open to others is closed to them too.
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
     {
         Settings settings;
         Platform p;
