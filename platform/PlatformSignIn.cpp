@@ -36,7 +36,11 @@ void PlatformSignIn::Initialize() {
     if (unusable)
         engine::Log::Warning("platform sign-in: the account kept in " + engine::DeviceStore::path() +
                              " cannot be used (" + kSubjectKey + " / " + kSecretKey + ")");
-    accountLost_ = unusable || engine::DeviceStore::recovery() == engine::DeviceStore::Recovery::Lost;
+    // A store that had to come back from its previous copy without an account cannot tell whether the
+    // damaged file held one: the player decides, as when nothing could be restored.
+    const engine::DeviceStore::Recovery recovery = engine::DeviceStore::recovery();
+    accountLost_ = unusable || recovery == engine::DeviceStore::Recovery::Lost ||
+                   (recovery == engine::DeviceStore::Recovery::Restored && !HasAccount());
     if (debugLog_) engine::Log::Info("platform sign-in: initialised");
 }
 

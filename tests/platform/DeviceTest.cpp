@@ -249,6 +249,14 @@ TEST(PlatformSignIn, AStoreThatCouldNotBeRestoredReportsTheAccountLost) {
     auto lost = start();
     EXPECT_TRUE(lost->accountLost());
     EXPECT_FALSE(lost->IsAuthenticated());
+
+    // The copy reads but holds no account (it was kept before the account was made): whether the damaged
+    // file held one cannot be known, so the player is asked too.
+    std::ofstream(store, std::ios::trunc) << "";
+    std::ofstream(engine::DeviceStore::BackupPath(store), std::ios::trunc) << R"({"EnterStage": 2})";
+    auto unknown = start();
+    EXPECT_EQ(engine::DeviceStore::recovery(), engine::DeviceStore::Recovery::Restored);
+    EXPECT_TRUE(unknown->accountLost());
     engine::DeviceStore::Close();
 }
 
