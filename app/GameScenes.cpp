@@ -2,32 +2,33 @@
 
 #include "battle/screen/BattleSceneBuilder.h"
 #include "common/SaveRefusedNotice.h"
+#include "common/UnsavedQuitPrompt.h"
 #include "common/UserLevelUpPopup.h"
-#include "core/LocManager.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
 #include "core/DataManager.h"
 #include "core/DesignData.h"
+#include "core/LocManager.h"
 #include "core/Palette.h"
-#include "startup/LoadingScene.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/core/Engine.h"
-#include "hub/HubHooks.h"
-#include "hub/HubSceneBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
-#include "platform/PlatformModule.h"
-#include "progression/ProgressionScreens.h"
+#include "hub/HubHooks.h"
+#include "hub/HubSceneBuilder.h"
 #include "platform/Platform.h"
+#include "platform/PlatformModule.h"
 #include "platform/PlatformOverlay.h"
-#include "progression/SkillAwakeningMenus.h"
 #include "progression/ProgressionHub.h"
+#include "progression/ProgressionScreens.h"
+#include "progression/SkillAwakeningMenus.h"
 #include "services/BackEndManager.h"
 #include "services/screens/ServiceScreens.h"
+#include "startup/LoadingScene.h"
 
 using namespace engine;
 
@@ -51,6 +52,7 @@ void EnsurePersistentRoot() {
     };
     if (platform::Platform::HasCurrent()) platform::PlatformOverlay::Create();
     SaveRefusedNotice::Create();
+    UnsavedQuitPrompt::Create();
 }
 
 }  // namespace

@@ -151,8 +151,11 @@ bool ReplayScript::Parse(const std::string& text, const std::string& source, std
                 e.windowEvent = SDL_WINDOWEVENT_MINIMIZED;
             else if (action == "restored")
                 e.windowEvent = SDL_WINDOWEVENT_RESTORED;
+            else if (action == "close")
+                e.windowEvent = kCloseEvent;
             else
-                return fail("a window event is 'focus-lost', 'focus-gained', 'minimized' or 'restored'");
+                return fail(
+                    "a window event is 'focus-lost', 'focus-gained', 'minimized', 'restored' or 'close'");
         } else {
             return fail("expected 'key', 'pointer', 'window' or 'text'");
         }
@@ -187,7 +190,7 @@ size_t ReplayScript::FeedUntil(double time) {
                 break;
             case Kind::Window: {
                 SDL_Event ev{};
-                ev.type = SDL_WINDOWEVENT;
+                ev.type = e.windowEvent == kCloseEvent ? Uint32(SDL_QUIT) : Uint32(SDL_WINDOWEVENT);
                 ev.window.event = static_cast<Uint8>(e.windowEvent);
                 SDL_PushEvent(&ev);
                 break;

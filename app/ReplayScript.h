@@ -22,13 +22,15 @@
 
 class ReplayScript {
 public:
+    // The window's close (what its close button sends), as a window event of the replay.
+    static constexpr int kCloseEvent = -1;
     enum class Kind { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Window, Wheel, Text };
     struct Event {
         double time = 0;
         Kind kind = Kind::KeyDown;
         std::string key;  // the key's name, or the typed text of a Text event
         engine::Vec2 position{};
-        int windowEvent = 0;  // the SDL window event id of a Window event
+        int windowEvent = 0;  // the SDL window event id of a Window event, or kCloseEvent
         int line = 0;
     };
 

@@ -9,9 +9,10 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/ReplayScript.h"
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
+#include "app/ReplayScript.h"
+#include "common/UnsavedQuitPrompt.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SdlEvents.h"
@@ -20,6 +21,9 @@
 #include "engine/util/Log.h"
 #include "engine/util/Paths.h"
 #include "engine/util/Random.h"
+#include "platform/Device.h"
+#include "platform/PlatformSignIn.h"
+#include "platform/SqliteDb.h"
 
 using namespace engine;
 
@@ -53,7 +57,11 @@ int Run(const AppOptions& opt) {
         std::fprintf(stderr, "Cannot use the data folder %s\n", dataDir.empty() ? "(none)" : dataDir.c_str());
         return 1;
     }
+    // The folder holds the platform account's secret and the saves: its owner's only, also when an older
+    // build left it open.
+    platform::CloseFolderToOthers(dataDir);
     Log::OpenFile(dataDir + "/" GAME_SHORT_NAME ".log");
+    platform::PlatformSignIn::GuardAccount();
     DeviceStore::Open(dataDir + "/device.json");
     if (opt.seed) Random::Seed(*opt.seed);
 
@@ -109,10 +117,14 @@ int Run(const AppOptions& opt) {
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 last = SDL_GetPerformanceCounter();
-        double clock = 0;     // seconds of the run, for the replay
+        double clock = 0;      // seconds of the run, for the replay
         Uint64 nextFrame = 0;  // when the next windowed frame is due
+        // A close while progress is saved nowhere asks first (the game keeps trying to save meanwhile).
+        platform::Device::SetQuitHandler([] {
+            if (!UnsavedQuitPrompt::AskBeforeQuit()) Application::Quit();
+        });
         for (int frame = 0; opt.frames < 0 || frame < opt.frames; ++frame) {
-            if (!SdlEvents::PollAll(engine)) break;
+            if (!SdlEvents::PollAll(engine) && !UnsavedQuitPrompt::AskBeforeQuit()) break;
             Uint64 now = SDL_GetPerformanceCounter();
             float dt = opt.headless ? 1.f / 60 : static_cast<float>(static_cast<double>(now - last) / freq);
             last = now;
@@ -130,13 +142,15 @@ int Run(const AppOptions& opt) {
             if (!opt.headless && fps > 0) {
                 const Uint64 period = freq / static_cast<Uint64>(fps);
                 Uint64 current = SDL_GetPerformanceCounter();
-                nextFrame = (nextFrame == 0 || current > nextFrame + period) ? current + period : nextFrame + period;
+                nextFrame =
+                    (nextFrame == 0 || current > nextFrame + period) ? current + period : nextFrame + period;
                 while ((current = SDL_GetPerformanceCounter()) < nextFrame) {
                     Uint64 left = nextFrame - current;
                     if (left * 1000 > freq * 2) SDL_Delay(static_cast<Uint32>(left * 1000 / freq - 1));
                 }
             }
         }
+        platform::Device::SetQuitHandler({});
         if (!opt.screenshot.empty() && !renderer.SaveScreenshot(opt.screenshot)) code = 1;
         renderer.Close();
     }

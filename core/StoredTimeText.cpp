@@ -24,7 +24,21 @@ int DaysInMonth(int year, int month) {
 
 }  // namespace
 
-std::string StoredTimeText::Format(const std::tm& t) {
+std::string StoredTimeText::Format(const std::tm& when) {
+    std::tm t = when;
+    if (t.tm_year + 1900 < kFirstYear) {
+        t = std::tm{};
+        t.tm_year = kFirstYear - 1900;
+        t.tm_mday = 1;
+    } else if (t.tm_year + 1900 > kLastYear) {
+        t = std::tm{};
+        t.tm_year = kLastYear - 1900;
+        t.tm_mon = 11;
+        t.tm_mday = 31;
+        t.tm_hour = 23;
+        t.tm_min = 59;
+        t.tm_sec = 59;
+    }
     int hour12 = t.tm_hour % 12 == 0 ? 12 : t.tm_hour % 12;
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d %s %02d:%02d:%02d", t.tm_mon + 1, t.tm_mday,
@@ -39,7 +53,9 @@ std::string StoredTimeText::Format(Clock::time_point when) {
     return Format(local);
 }
 
-std::string StoredTimeText::Now() { return Format(Clock::now()); }
+std::string StoredTimeText::Now() {
+    return Format(Clock::now());
+}
 
 std::optional<std::tm> StoredTimeText::Parse(const std::string& s) {
     // "MM/dd/yyyy tt hh:mm:ss" is exactly 22 characters.
@@ -47,13 +63,13 @@ std::optional<std::tm> StoredTimeText::Parse(const std::string& s) {
         s[19] != ':')
         return std::nullopt;
     int month, day, year, hour, minute, second;
-    if (!Digits(s, 0, 2, month) || !Digits(s, 3, 2, day) || !Digits(s, 6, 4, year) || !Digits(s, 14, 2, hour) ||
-        !Digits(s, 17, 2, minute) || !Digits(s, 20, 2, second))
+    if (!Digits(s, 0, 2, month) || !Digits(s, 3, 2, day) || !Digits(s, 6, 4, year) ||
+        !Digits(s, 14, 2, hour) || !Digits(s, 17, 2, minute) || !Digits(s, 20, 2, second))
         return std::nullopt;
     std::string designator = s.substr(11, 2);
     if (designator != "AM" && designator != "PM") return std::nullopt;
-    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour < 1 || hour > 12 ||
-        minute > 59 || second > 59)
+    if (year < kFirstYear || year > kLastYear || month < 1 || month > 12 || day < 1 ||
+        day > DaysInMonth(year, month) || hour < 1 || hour > 12 || minute > 59 || second > 59)
         return std::nullopt;
     std::tm t{};
     t.tm_year = year - 1900;

@@ -23,7 +23,9 @@ double SteadySeconds() {
 }  // namespace
 
 BackendClient::BackendClient(BackendOptions options)
-    : options_(std::move(options)), server_(std::make_unique<BackendServer>()) {}
+    : options_(std::move(options)), server_(std::make_unique<BackendServer>()) {
+    server_->SetLimits(options_.rowLimits);
+}
 
 BackendClient::~BackendClient() {
     Shutdown();
@@ -46,6 +48,8 @@ BackendResult BackendClient::Initialize(bool asyncPolling) {
                 return BackendResult::Error(500, BackendError::kStorageDamaged, error);
             case StorageProblem::Kind::Full:
                 return BackendResult::Error(503, BackendError::kStorageFull, error);
+            case StorageProblem::Kind::ReadOnly:
+                return BackendResult::Error(503, BackendError::kStorageReadOnly, error);
             default:
                 return BackendResult::Error(503, BackendError::kUnavailable, error);
         }
@@ -117,6 +121,13 @@ void BackendClient::Shutdown() {
     outbox_.Close();
 }
 
+bool BackendClient::SavesAtRisk() const {
+    if (!headFailure_) return false;
+    for (const QueuedCall& c : queue_)
+        if (c.update && c.outboxId == 0) return true;
+    return false;
+}
+
 void BackendClient::Enqueue(std::function<BackendResult()> run, BackendCallback callback) {
     queue_.push_back({std::move(run), std::move(callback), 0, 0});
 }
@@ -147,8 +158,9 @@ bool BackendClient::RunHead(double now) {
         ++head.attempts;
         head.notBefore = now + RetryPause(head.attempts);
         headFailure_ = r;
-        engine::Log::Warning("backend: queued call failed (" + r.GetMessage() + "), attempt " +
-                             std::to_string(head.attempts) + ", retrying");
+        engine::Log::Warning(
+            "backend: queued call failed (" + r.GetMessage() + "), attempt " + std::to_string(head.attempts) +
+            (r.IsLasting() ? ", retrying (lasting: the file stays so until it is mended)" : ", retrying"));
         return false;
     }
     headFailure_.reset();
@@ -298,6 +310,7 @@ void BackendClient::UpdateQueued(const std::string& table, const std::string& in
     Enqueue([this, table, inDate, params] { return Update(table, inDate, params); }, std::move(callback));
     queue_.back().outboxId = kept;
     queue_.back().outboxGamer = gamerId_;
+    queue_.back().update = true;
 }
 
 BackendResult BackendClient::GetNotices(int count) {

@@ -35,6 +35,7 @@
 #include "platform/BackendOutbox.h"
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
+#include "platform/UserTableSchema.h"
 
 namespace platform {
 
@@ -57,6 +58,8 @@ struct BackendOptions {
     std::function<double()> clock;
     // How long SQLite waits on a lock held by another connection before answering "busy".
     int busyTimeoutMs = 50;
+    // The ends of the game's tables that the "User" row's level columns are held to.
+    UserTableSchema::Limits rowLimits;
 };
 
 class BackendClient {
@@ -72,6 +75,7 @@ public:
     BackendResult Initialize(bool asyncPolling);
     bool IsInitialized() const;
     const std::string& databasePath() const { return options_.databasePath; }
+    const UserTableSchema::Limits& rowLimits() const { return options_.rowLimits; }
     // Drains the send queue (trying failed calls again until the drain time is spent), then closes the
     // database. Callbacks of the drained calls do not run; row updates that could not be written stay in
     // the outbox for the next start, and what is dropped is logged as an error.
@@ -147,8 +151,16 @@ public:
     size_t OutboxCount() const { return outbox_.Count(); }
 
     // The failed answer of the call that waits at the head of the queue for its next try (a storage
-    // failure: the disk full, the file damaged or locked); none while the queue moves.
+    // failure: the disk full, the file damaged or locked); none while the queue moves. A lasting one
+    // (BackendResult::IsLasting: damaged, read-only) is tried again too, more slowly, and its saves stay in
+    // the outbox for the next start.
     const std::optional<BackendResult>& headFailure() const { return headFailure_; }
+    // Whether progress is saved nowhere: a row update waits in the queue behind a failing head, and the
+    // outbox could not keep it either (the same full disk). It is held in memory and tried again; a quit
+    // now would lose it.
+    bool SavesAtRisk() const;
+    // The outbox of this client (tests' fault injection).
+    BackendOutbox& outbox() { return outbox_; }
 
     // Calls waiting in the send queue (including one waiting for its retry), and answers held for Poll.
     size_t QueuedCount() const { return queue_.size(); }
@@ -164,6 +176,7 @@ private:
         double notBefore = 0;
         int64_t outboxId = 0;  // the update's outbox entry, 0 for other calls
         int64_t outboxGamer = 0;
+        bool update = false;  // a row update (a save)
     };
     struct HeldAnswer {
         BackendCallback callback;

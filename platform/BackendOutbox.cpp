@@ -122,7 +122,8 @@ int64_t BackendOutbox::AddAlone(int64_t gamerId, const std::string& table, const
     st->Bind(4, Encode(params));
     st->Bind(5, note);
     st->Bind(6, BackendServer::UtcTimestamp());
-    const int rc = st->Step();
+    const int injected = faultInjector_ ? faultInjector_() : 0;
+    const int rc = injected ? injected : st->Step();
     st->Reset();
     if (rc != SQLITE_DONE) {
         engine::Log::Error("outbox: cannot keep a save on this device (" + SqliteDb::CodeText(rc) +

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,6 +58,10 @@ public:
     static std::string Encode(const BackendParams& params);
     static bool Decode(const std::string& text, BackendParams& out);
 
+    // Tests: a non-zero SQLite result code makes the next writes of saves fail as if the storage had
+    // answered so (a full disk).
+    void SetWriteFaultInjector(std::function<int()> injector) { faultInjector_ = std::move(injector); }
+
 private:
     int64_t AddAlone(int64_t gamerId, const std::string& table, const std::string& inDate,
                      const BackendParams& params, const std::string& note);
@@ -66,6 +71,7 @@ private:
     std::unique_ptr<SqliteDb> db_;
     // The answered entries not yet removed: every entry of `forgetGamer_` up to `forgetUpTo_` (0: none).
     mutable int64_t forgetGamer_ = 0, forgetUpTo_ = 0;
+    std::function<int()> faultInjector_;
 };
 
 }  // namespace platform

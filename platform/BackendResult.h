@@ -5,9 +5,8 @@
 #pragma once
 
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 namespace platform {
 
@@ -27,6 +26,9 @@ public:
     // Any storage failure (5xx): busy or full as above, or a read-only or damaged file that can be mended.
     // Such a call may go through later; a refusal (4xx) never will.
     bool IsRetryable() const { return statusCode_ >= 500; }
+    // A storage failure that stays until someone mends the file (damaged, read-only), unlike a busy or
+    // locked file or a full disk, which pass by themselves or once space is freed.
+    bool IsLasting() const;
 
     int statusCode() const { return statusCode_; }
     // The status code as text ("200", "201", ...), as the game compares it.
@@ -48,15 +50,17 @@ using BackendCallback = std::function<void(const BackendResult&)>;
 
 // Error codes of refused calls.
 namespace BackendError {
-inline constexpr const char* kBadParameter = "bad_parameter";    // 400: unknown column, wrong type, bad name
-inline constexpr const char* kUnauthorized = "unauthorized";     // 401: not signed in, token refused
-inline constexpr const char* kForbidden = "forbidden";           // 403: another account's row
-inline constexpr const char* kNotFound = "not_found";            // 404: no such table, row, ranking or version
-inline constexpr const char* kDuplicated = "duplicated";         // 409: nickname taken, row already made
-inline constexpr const char* kUnavailable = "unavailable";       // 503: busy, locked, disk full, I/O error
-inline constexpr const char* kNotInitialized = "not_initialized";// 503 before Initialize succeeded
-inline constexpr const char* kStorageFull = "storage_full";      // 503: the disk holding the database is full
-inline constexpr const char* kStorageDamaged = "storage_damaged";// 500: the database file is damaged
+inline constexpr const char* kBadParameter = "bad_parameter";  // 400: unknown column, wrong type, bad name
+inline constexpr const char* kUnauthorized = "unauthorized";   // 401: not signed in, token refused
+inline constexpr const char* kForbidden = "forbidden";         // 403: another account's row
+inline constexpr const char* kNotFound = "not_found";          // 404: no such table, row, ranking or version
+inline constexpr const char* kDuplicated = "duplicated";       // 409: nickname taken, row already made
+inline constexpr const char* kUnavailable = "unavailable";     // 503: busy, locked, disk full, I/O error
+inline constexpr const char* kNotInitialized = "not_initialized";  // 503 before Initialize succeeded
+inline constexpr const char* kStorageFull = "storage_full";  // 503: the disk holding the database is full
+inline constexpr const char* kStorageDamaged = "storage_damaged";  // 500: the database file is damaged
+inline constexpr const char* kStorageReadOnly =
+    "storage_readonly";  // 503: the database file cannot be written
 }  // namespace BackendError
 
 }  // namespace platform

@@ -235,6 +235,10 @@ BackendResult BackendServer::StorageError(int code, const std::string& what) con
             return BackendResult::Error(
                 503, BackendError::kStorageFull,
                 StorageProblem::Describe(StorageProblem::Kind::Full, db_->path(), message));
+        case StorageProblem::Kind::ReadOnly:
+            return BackendResult::Error(
+                503, BackendError::kStorageReadOnly,
+                StorageProblem::Describe(StorageProblem::Kind::ReadOnly, db_->path(), message));
         case StorageProblem::Kind::Damaged:
             return BackendResult::Error(
                 500, BackendError::kStorageDamaged,
@@ -411,7 +415,7 @@ BackendResult BackendServer::CheckRowValues(int64_t gamerId, const BackendParams
         const Column* c = UserTableSchema::Find(e.column);
         if (!c) continue;  // the type check names unknown columns
         std::string why;
-        if (!UserTableSchema::CheckValue(*c, e.value, why)) return BadParameter(why);
+        if (!UserTableSchema::CheckValue(*c, e.value, why, limits_)) return BadParameter(why);
         if (c->form != UserTableSchema::Form::Nickname) continue;
         auto st = db_->Prepare("SELECT COALESCE(nickname, '') FROM accounts WHERE gamer_id = ?");
         st.Bind(1, gamerId);

@@ -17,6 +17,7 @@
 #include "platform/BackendParams.h"
 #include "platform/BackendResult.h"
 #include "platform/StorageProblem.h"
+#include "platform/UserTableSchema.h"
 
 namespace platform {
 
@@ -71,6 +72,10 @@ public:
     // locked, full, I/O error) makes that write fail as if the storage had answered so.
     void SetWriteFaultInjector(std::function<int()> injector) { faultInjector_ = std::move(injector); }
 
+    // The ends of the game's tables that the row's level columns are held to (a server setting).
+    void SetLimits(const UserTableSchema::Limits& limits) { limits_ = limits; }
+    const UserTableSchema::Limits& limits() const { return limits_; }
+
     static bool IsValidVersion(const std::string& version);
     // UTC time "YYYY-MM-DDTHH:MM:SS.mmmZ".
     static std::string UtcTimestamp();
@@ -88,6 +93,7 @@ private:
     std::unique_ptr<SqliteDb> db_;
     std::function<int()> faultInjector_;
     StorageProblem::Kind openProblem_ = StorageProblem::Kind::None;
+    UserTableSchema::Limits limits_;
 };
 
 }  // namespace platform

@@ -19,17 +19,28 @@ std::optional<std::string> AccountEntry(const char* key) {
     return v;
 }
 
-bool HasAccount() { return AccountEntry(kSubjectKey) && AccountEntry(kSecretKey); }
+bool HasAccount() {
+    return AccountEntry(kSubjectKey) && AccountEntry(kSecretKey);
+}
 }  // namespace
+
+void PlatformSignIn::GuardAccount() {
+    engine::DeviceStore::Guard({kSubjectKey, kSecretKey});
+}
 
 void PlatformSignIn::Initialize() {
     initialized_ = true;
+    GuardAccount();
     const bool unusable = !HasAccount() && (engine::DeviceStore::HasEntry(kSubjectKey) ||
                                             engine::DeviceStore::HasEntry(kSecretKey));
     if (unusable)
         engine::Log::Warning("platform sign-in: the account kept in " + engine::DeviceStore::path() +
                              " cannot be used (" + kSubjectKey + " / " + kSecretKey + ")");
-    accountLost_ = unusable || engine::DeviceStore::recovery() == engine::DeviceStore::Recovery::Lost;
+    // A store that had to come back from its previous copy without an account cannot tell whether the
+    // damaged file held one: the player decides, as when nothing could be restored.
+    const engine::DeviceStore::Recovery recovery = engine::DeviceStore::recovery();
+    accountLost_ = unusable || recovery == engine::DeviceStore::Recovery::Lost ||
+                   (recovery == engine::DeviceStore::Recovery::Restored && !HasAccount());
     if (debugLog_) engine::Log::Info("platform sign-in: initialised");
 }
 
@@ -48,7 +59,8 @@ void PlatformSignIn::Authenticate(std::function<void(bool)> done) {
             }
             engine::DeviceStore::SetInt(kSignedInKey, 1);
         }
-        if (debugLog_) engine::Log::Info(refuse ? "platform sign-in: refused" : "platform sign-in: signed in");
+        if (debugLog_)
+            engine::Log::Info(refuse ? "platform sign-in: refused" : "platform sign-in: signed in");
         if (done) done(!refuse);
     });
 }

@@ -8,7 +8,8 @@
 // missing: the store's warning names the file and the key. When the device had an account that can no
 // longer be used (the store was damaged beyond its previous copy, or an account entry is unusable),
 // `accountLost` says so from Initialize on, so that the start-up screen tells the player before a new
-// account is made in its place.
+// account is made in its place. A store that has lost the account while its previous copy holds it is
+// restored from the copy first (GuardAccount), so a new account only ever comes from the player's choice.
 #pragma once
 
 #include <functional>
@@ -54,6 +55,10 @@ public:
     void SetRefuseSignIn(bool refuse) { refuse_ = refuse; }
     // Forgets the local account (sign-out and a new account on the next Authenticate).
     static void ForgetAccount();
+    // Holds the device store to the account's keys (DeviceStore::Guard): a store that has lost them while
+    // its previous copy holds them comes back from the copy. The app calls it before opening the store;
+    // Initialize calls it too.
+    static void GuardAccount();
 
 private:
     PlatformSignInConfig config_;

@@ -6,7 +6,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <utility>
+
+#include "engine/util/Log.h"
 
 namespace platform {
 
@@ -22,7 +25,9 @@ SqliteDb::Statement::Statement(sqlite3* db, const std::string& sql) {
     }
 }
 
-SqliteDb::Statement::~Statement() { sqlite3_finalize(stmt_); }
+SqliteDb::Statement::~Statement() {
+    sqlite3_finalize(stmt_);
+}
 
 SqliteDb::Statement::Statement(Statement&& o) noexcept
     : stmt_(std::exchange(o.stmt_, nullptr)), prepareCode_(o.prepareCode_) {}
@@ -36,35 +41,63 @@ SqliteDb::Statement& SqliteDb::Statement::operator=(Statement&& o) noexcept {
     return *this;
 }
 
-void SqliteDb::Statement::Bind(int index, int64_t value) { sqlite3_bind_int64(stmt_, index, value); }
-void SqliteDb::Statement::Bind(int index, double value) { sqlite3_bind_double(stmt_, index, value); }
+void SqliteDb::Statement::Bind(int index, int64_t value) {
+    sqlite3_bind_int64(stmt_, index, value);
+}
+void SqliteDb::Statement::Bind(int index, double value) {
+    sqlite3_bind_double(stmt_, index, value);
+}
 void SqliteDb::Statement::Bind(int index, const std::string& value) {
     sqlite3_bind_text(stmt_, index, value.data(), int(value.size()), SQLITE_TRANSIENT);
 }
-void SqliteDb::Statement::BindNull(int index) { sqlite3_bind_null(stmt_, index); }
+void SqliteDb::Statement::BindNull(int index) {
+    sqlite3_bind_null(stmt_, index);
+}
 
-int SqliteDb::Statement::Step() { return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE; }
+int SqliteDb::Statement::Step() {
+    return stmt_ ? sqlite3_step(stmt_) : SQLITE_MISUSE;
+}
 void SqliteDb::Statement::Reset() {
     if (!stmt_) return;
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
 }
 
-int SqliteDb::Statement::ColumnCount() const { return sqlite3_column_count(stmt_); }
+int SqliteDb::Statement::ColumnCount() const {
+    return sqlite3_column_count(stmt_);
+}
 std::string SqliteDb::Statement::ColumnName(int i) const {
     const char* n = sqlite3_column_name(stmt_, i);
     return n ? n : "";
 }
-int SqliteDb::Statement::ColumnType(int i) const { return sqlite3_column_type(stmt_, i); }
-int64_t SqliteDb::Statement::ColumnInt(int i) const { return sqlite3_column_int64(stmt_, i); }
-double SqliteDb::Statement::ColumnDouble(int i) const { return sqlite3_column_double(stmt_, i); }
+int SqliteDb::Statement::ColumnType(int i) const {
+    return sqlite3_column_type(stmt_, i);
+}
+int64_t SqliteDb::Statement::ColumnInt(int i) const {
+    return sqlite3_column_int64(stmt_, i);
+}
+double SqliteDb::Statement::ColumnDouble(int i) const {
+    return sqlite3_column_double(stmt_, i);
+}
 std::string SqliteDb::Statement::ColumnText(int i) const {
     const unsigned char* t = sqlite3_column_text(stmt_, i);
     int n = sqlite3_column_bytes(stmt_, i);
     return t ? std::string(reinterpret_cast<const char*>(t), size_t(n)) : std::string();
 }
 
-SqliteDb::~SqliteDb() { Close(); }
+SqliteDb::~SqliteDb() {
+    Close();
+}
+
+bool CloseFolderToOthers(const std::string& path) {
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) || (st.st_mode & 077) == 0) return true;
+    if (chmod(path.c_str(), 0700) != 0) {
+        engine::Log::Warning("cannot make the folder " + path + " its owner's only: " + std::strerror(errno));
+        return false;
+    }
+    return true;
+}
 
 bool MakeDirectories(const std::string& path) {
     if (path.empty()) return true;
@@ -92,8 +125,8 @@ bool SqliteDb::Open(const std::string& path, std::string& error, int busyTimeout
     // is readable by the owner only.
     if (!path.empty() && path[0] != ':')
         if (int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600); fd >= 0) ::close(fd);
-    int rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(path.c_str(), &db_,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         openProblem_ = StorageProblem::Of(rc, db_ ? sqlite3_system_errno(db_) : 0);
         error = "cannot open " + path + ": " + (db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc));
@@ -155,22 +188,38 @@ int SqliteDb::RunCached(const std::string& sql) {
     return rc == SQLITE_DONE || rc == SQLITE_ROW ? SQLITE_OK : rc;
 }
 
-int SqliteDb::Begin() { return RunCached("BEGIN IMMEDIATE"); }
-int SqliteDb::Commit() { return RunCached("COMMIT"); }
-int SqliteDb::Rollback() { return RunCached("ROLLBACK"); }
+int SqliteDb::Begin() {
+    return RunCached("BEGIN IMMEDIATE");
+}
+int SqliteDb::Commit() {
+    return RunCached("COMMIT");
+}
+int SqliteDb::Rollback() {
+    return RunCached("ROLLBACK");
+}
 
 int SqliteDb::Exec(const std::string& sql) {
     if (!db_) return SQLITE_MISUSE;
     return sqlite3_exec(db_, sql.c_str(), nullptr, nullptr, nullptr);
 }
 
-int SqliteDb::SystemErrno() const { return db_ ? sqlite3_system_errno(db_) : 0; }
+int SqliteDb::SystemErrno() const {
+    return db_ ? sqlite3_system_errno(db_) : 0;
+}
 
-StorageProblem::Kind SqliteDb::ProblemOf(int code) const { return StorageProblem::Of(code, SystemErrno()); }
+StorageProblem::Kind SqliteDb::ProblemOf(int code) const {
+    return StorageProblem::Of(code, SystemErrno());
+}
 
-std::string SqliteDb::ErrorMessage() const { return db_ ? sqlite3_errmsg(db_) : "database not open"; }
-int64_t SqliteDb::LastInsertRowId() const { return sqlite3_last_insert_rowid(db_); }
-int SqliteDb::Changes() const { return sqlite3_changes(db_); }
+std::string SqliteDb::ErrorMessage() const {
+    return db_ ? sqlite3_errmsg(db_) : "database not open";
+}
+int64_t SqliteDb::LastInsertRowId() const {
+    return sqlite3_last_insert_rowid(db_);
+}
+int SqliteDb::Changes() const {
+    return sqlite3_changes(db_);
+}
 
 bool SqliteDb::IsTransient(int code) {
     switch (code & 0xff) {
@@ -187,6 +236,8 @@ bool SqliteDb::IsTransient(int code) {
     }
 }
 
-std::string SqliteDb::CodeText(int code) { return sqlite3_errstr(code); }
+std::string SqliteDb::CodeText(int code) {
+    return sqlite3_errstr(code);
+}
 
 }  // namespace platform

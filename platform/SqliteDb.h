@@ -105,5 +105,9 @@ private:
 
 // Makes a folder and its parents; true when it exists afterwards.
 bool MakeDirectories(const std::string& path);
+// Makes an existing folder its owner's only (0700), as MakeDirectories makes new ones: a data folder left
+// open to others by an older build holds the platform account's secret and the saves. False when its
+// mode could not be changed (logged).
+bool CloseFolderToOthers(const std::string& path);
 
 }  // namespace platform

@@ -17,6 +17,8 @@ StorageProblem::Kind StorageProblem::Of(int sqliteCode, int systemErrno) {
             return Kind::Damaged;
         case SQLITE_FULL:
             return Kind::Full;
+        case SQLITE_READONLY:
+            return Kind::ReadOnly;
         case SQLITE_IOERR:
         case SQLITE_CANTOPEN:
             return systemErrno == ENOSPC || systemErrno == EDQUOT ? Kind::Full : Kind::Other;
@@ -31,6 +33,8 @@ std::string StorageProblem::Describe(Kind kind, const std::string& path, const s
             return "the file " + path + " is damaged (" + detail + ")";
         case Kind::Full:
             return "the disk holding " + path + " is full (" + detail + ")";
+        case Kind::ReadOnly:
+            return "the file " + path + " cannot be written (" + detail + ")";
         default:
             return "cannot use " + path + ": " + detail;
     }

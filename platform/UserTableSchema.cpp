@@ -1,5 +1,7 @@
 #include "platform/UserTableSchema.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,7 +19,9 @@ constexpr size_t kTimeTextBytes = 22;
 // points of up to four bytes).
 constexpr size_t kMaxNicknameBytes = 16 * 16;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // "-?[0-9]+" whose value is a 32-bit integer.
 bool IsListInteger(const std::string& s, size_t from, size_t to) {
@@ -112,9 +116,10 @@ const UserTableSchema::Column* UserTableSchema::Find(const std::string& name) {
 
 // One row per account: "owner" is unique, and the row is named by its own "inDate".
 std::string UserTableSchema::CreateSql() {
-    std::string sql = "CREATE TABLE IF NOT EXISTS \"User\" (\n"
-                      "  inDate TEXT PRIMARY KEY NOT NULL,\n"
-                      "  owner INTEGER NOT NULL UNIQUE REFERENCES accounts(gamer_id)";
+    std::string sql =
+        "CREATE TABLE IF NOT EXISTS \"User\" (\n"
+        "  inDate TEXT PRIMARY KEY NOT NULL,\n"
+        "  owner INTEGER NOT NULL UNIQUE REFERENCES accounts(gamer_id)";
     for (const Column& c : Columns()) {
         sql += ",\n  \"";
         sql += c.name;
@@ -133,32 +138,91 @@ bool UserTableSchema::IsTimeText(const std::string& s) {
         char c = s[i];
         bool ok;
         switch (i) {
-            case 2: case 5: ok = c == '/'; break;
-            case 10: case 13: ok = c == ' '; break;
-            case 11: ok = c == 'A' || c == 'P'; break;
-            case 12: ok = c == 'M'; break;
-            case 16: case 19: ok = c == ':'; break;
-            default: ok = IsDigit(c);
+            case 2:
+            case 5:
+                ok = c == '/';
+                break;
+            case 10:
+            case 13:
+                ok = c == ' ';
+                break;
+            case 11:
+                ok = c == 'A' || c == 'P';
+                break;
+            case 12:
+                ok = c == 'M';
+                break;
+            case 16:
+            case 19:
+                ok = c == ':';
+                break;
+            default:
+                ok = IsDigit(c);
         }
         if (!ok) return false;
     }
-    return true;
+    auto number = [&](size_t at, size_t count) {
+        int v = 0;
+        for (size_t i = at; i < at + count; ++i) v = v * 10 + (s[i] - '0');
+        return v;
+    };
+    const int month = number(0, 2), day = number(3, 2), year = number(6, 4);
+    const int hour = number(14, 2), minute = number(17, 2), second = number(20, 2);
+    if (year < kFirstTimeYear || year > kLastTimeYear || month < 1 || month > 12 || hour < 1 || hour > 12 ||
+        minute > 59 || second > 59)
+        return false;
+    static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    return day >= 1 && day <= (month == 2 && leap ? 29 : days[month - 1]);
 }
 
-bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& value, std::string& why) {
+namespace {
+
+// The range of a number column: [min, max].
+std::pair<int64_t, int64_t> RangeOf(const std::string& name, const UserTableSchema::Limits& l) {
+    if (name == "UserLevel") return {1, l.maxUserLevel};
+    if (name == "CharacterLevel") return {1, l.maxCharacterLevel};
+    if (name == "MaxStage") return {1, l.maxStage};
+    if (name == "QuestStep") return {0, l.maxQuestStep};
+    if (name == "ArtifactBookLevel") return {1, l.maxArtifactBookLevel};
+    if (name == "SkillBookLevel") return {1, l.maxSkillBookLevel};
+    if (name == "TipBookLevel") return {1, l.maxTipBookLevel};
+    return {0, kIntMax};
+}
+
+}  // namespace
+
+bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& value, std::string& why,
+                                 const Limits& limits) {
     std::string column = std::string("column ") + c.name;
     if (c.kind == Kind::Integer) {
+        auto [lo, hi] = RangeOf(c.name, limits);
+        hi = std::min<int64_t>(hi, kIntMax);
         bool inRange;
         if (auto* i = std::get_if<int64_t>(&value))
-            inRange = *i >= kIntMin && *i <= kIntMax;
+            inRange = *i >= lo && *i <= hi;
         else if (auto* d = std::get_if<double>(&value))
-            inRange = std::isfinite(*d) && *d == std::floor(*d) && *d >= double(kIntMin) && *d <= double(kIntMax);
+            inRange = std::isfinite(*d) && *d == std::floor(*d) && *d >= double(lo) && *d <= double(hi);
         else
             inRange = false;
-        if (!inRange) why = column + " takes a whole number from -2147483648 to 2147483647";
+        if (!inRange)
+            why = column + " takes a whole number from " + std::to_string(lo) + " to " + std::to_string(hi);
         return inRange;
     }
-    if (c.kind == Kind::Real) return true;
+    if (c.kind == Kind::Real) {
+        double d = 0;
+        if (auto* i = std::get_if<int64_t>(&value))
+            d = double(*i);
+        else if (auto* v = std::get_if<double>(&value))
+            d = *v;
+        else {
+            why = column + " takes a number (\"N\")";
+            return false;
+        }
+        if (std::isfinite(d) && d >= 0 && d <= kMaxGold) return true;
+        why = column + " takes a finite number from 0 to 9000000000000000";
+        return false;
+    }
     const std::string* text = std::get_if<std::string>(&value);
     if (!text) {
         why = column + " takes a text (\"S\")";
@@ -170,12 +234,13 @@ bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& va
         case Form::IntList: {
             if (s.empty()) return true;
             if (s.size() > c.maxEntries * kMaxPieceBytes) {
-                why = column + " is longer than " + std::to_string(c.maxEntries * kMaxPieceBytes) + " characters";
+                why = column + " is longer than " + std::to_string(c.maxEntries * kMaxPieceBytes) +
+                      " characters";
                 return false;
             }
             if (!EachPiece(s, count, [&](size_t from, size_t to) { return IsListInteger(s, from, to); })) {
-                why = column + " takes whole numbers (32-bit) joined by \",\"; entry " + std::to_string(count) +
-                      " is not one";
+                why = column + " takes whole numbers (32-bit) joined by \",\"; entry " +
+                      std::to_string(count) + " is not one";
                 return false;
             }
             break;
@@ -207,10 +272,31 @@ bool UserTableSchema::CheckValue(const Column& c, const BackendParams::Value& va
             return true;
     }
     if (count > c.maxEntries) {
-        why = column + " holds " + std::to_string(count) + " entries, more than " + std::to_string(c.maxEntries);
+        why = column + " holds " + std::to_string(count) + " entries, more than " +
+              std::to_string(c.maxEntries);
         return false;
     }
     return true;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+bool UserTableSchema::CheckStoredText(const Column& c, const std::string& text, std::string& why,
+                                      const Limits& limits) {
+    if (c.kind == Kind::Text) return CheckValue(c, text, why, limits);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    int64_t whole = 0;
+    auto [wholeEnd, wholeError] = std::from_chars(begin, end, whole);
+    if (wholeError == std::errc() && wholeEnd == end) return CheckValue(c, whole, why, limits);
+    double number = 0;
+    auto [numberEnd, numberError] = std::from_chars(begin, end, number);
+    if (numberError == std::errc() && numberEnd == end && !text.empty())
+        return CheckValue(c, number, why, limits);
+    why = std::string("column ") + c.name + " holds \"" + text.substr(0, 40) + "\", which is not a number";
+    return false;
 }
 
 }  // namespace platform

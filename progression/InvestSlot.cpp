@@ -43,13 +43,14 @@ void InvestSlot::InvestTimeUpdate() {
     UserData* user = userData.Get();
     if (!user || !tables) return;
     InvestRule::Timer t = InvestRule::Time(*user, *tables, investIndex, MainScene::clock());
-    // A stamp that does not read back counts as ready; it is reported once, not every second.
+    // A stamp that does not read back is never ready at once: the wait starts from now, and the new stamp
+    // is saved.
     if (t.unreadable) {
-        const std::string& stamp = user->investLastTime[static_cast<size_t>(investIndex)];
-        if (stamp != loggedUnreadable_) {
+        const std::string stamp = user->investLastTime[static_cast<size_t>(investIndex)];
+        if (InvestRule::RestampUnreadable(*user, investIndex, MainScene::clock())) {
             Log::Warning("investment " + std::to_string(investIndex) + ": unreadable claim time \"" + stamp +
-                         "\", counted as ready");
-            loggedUnreadable_ = stamp;
+                         "\"; the wait starts over from now");
+            user->UpdateServerData({"investLastTime"});
         }
     }
     investRequiredSeconds = t.requiredSeconds;

@@ -44,5 +44,4 @@ public:
     static engine::Template Template();
 
 private:
-    std::string loggedUnreadable_;
 };

@@ -38,11 +38,20 @@ InvestRule::Timer InvestRule::Time(const UserData& record, const DesignTables& t
     } else if (std::optional<double> since = StoredTimeText::SecondsSince(stamp, now)) {
         out.elapsedSeconds = *since;
     } else {
+        // Never ready on a stamp that cannot be read: the wait starts over from now (RestampUnreadable).
         out.unreadable = true;
-        out.elapsedSeconds = out.requiredSeconds + 1;
+        out.elapsedSeconds = 0;
     }
     out.ready = out.elapsedSeconds >= out.requiredSeconds;
     return out;
+}
+
+bool InvestRule::RestampUnreadable(UserData& record, int row, Clock::time_point now) {
+    if (row < 0 || static_cast<size_t>(row) >= record.investLastTime.size()) return false;
+    std::string& stamp = record.investLastTime[static_cast<size_t>(row)];
+    if (stamp.empty() || StoredTimeText::SecondsSince(stamp, now)) return false;
+    stamp = StoredTimeText::Format(now);
+    return true;
 }
 
 int InvestRule::Amount(const UserData& record, const DesignTables& tables, int row, bool doubled) {
@@ -53,8 +62,8 @@ int InvestRule::Amount(const UserData& record, const DesignTables& tables, int r
     return m * r->rewardamount;
 }
 
-std::string InvestRule::Refusal(const UserData& record, const DesignTables& tables, const DesignLimits& limits,
-                                int row, Clock::time_point now) {
+std::string InvestRule::Refusal(const UserData& record, const DesignTables& tables,
+                                const DesignLimits& limits, int row, Clock::time_point now) {
     const InvestTableData* r = Row(tables, row);
     if (!r || !Time(record, tables, row, now).ready) return "warning_notready";
     if (r->rewardtype == "ActionPoint" && record.actionPoint >= limits.maxActionPoint)
@@ -65,8 +74,9 @@ std::string InvestRule::Refusal(const UserData& record, const DesignTables& tabl
     return {};
 }
 
-InvestRule::Claim InvestRule::ClaimReward(UserData& record, const DesignTables& tables, const DesignLimits& limits,
-                                          int row, bool doubled, engine::Rng& rng, Clock::time_point now) {
+InvestRule::Claim InvestRule::ClaimReward(UserData& record, const DesignTables& tables,
+                                          const DesignLimits& limits, int row, bool doubled, engine::Rng& rng,
+                                          Clock::time_point now) {
     Claim out;
     out.refusal = Refusal(record, tables, limits, row, now);
     if (!out.ok()) return out;
@@ -115,7 +125,8 @@ InvestRule::Claim InvestRule::ClaimReward(UserData& record, const DesignTables& 
     if (record.investLastTime.size() <= static_cast<size_t>(row))
         record.investLastTime.resize(static_cast<size_t>(row) + 1);
     record.investLastTime[static_cast<size_t>(row)] = StoredTimeText::Format(now);
-    for (const char* f : {"totalInvestCount", "investLastTime", "totalAdsCount"}) out.changedFields.push_back(f);
+    for (const char* f : {"totalInvestCount", "investLastTime", "totalAdsCount"})
+        out.changedFields.push_back(f);
     return out;
 }
 

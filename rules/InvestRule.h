@@ -27,7 +27,7 @@ public:
         int requiredSeconds = 0;
         double elapsedSeconds = 0;  // since the last claim; negative for a stamp after now
         bool ready = false;
-        bool unreadable = false;    // the stored time did not parse and counts as ready
+        bool unreadable = false;  // the stored time did not parse: not ready, waiting from now
     };
 
     struct Claim {
@@ -42,6 +42,9 @@ public:
 
     // The row's waiting state at `now`; a row outside the table is never ready.
     static Timer Time(const UserData& record, const DesignTables& tables, int row, Clock::time_point now);
+    // A claim time that cannot be read is replaced by now, so the row waits its full time from now on and
+    // the stamp saved is one the game reads back. True when the stamp was replaced (save "investLastTime").
+    static bool RestampUnreadable(UserData& record, int row, Clock::time_point now);
     // What the row pays, once or doubled (gold follows the current user level).
     static int Amount(const UserData& record, const DesignTables& tables, int row, bool doubled);
     // The warning term that would refuse a claim of the row now ("warning_exceedactionpoint",
@@ -50,8 +53,8 @@ public:
                                int row, Clock::time_point now);
     // Grants the row's reward and stamps `now`; refused claims change nothing. An unknown reward type
     // grants nothing and stamps nothing.
-    static Claim ClaimReward(UserData& record, const DesignTables& tables, const DesignLimits& limits, int row,
-                             bool doubled, engine::Rng& rng, Clock::time_point now);
+    static Claim ClaimReward(UserData& record, const DesignTables& tables, const DesignLimits& limits,
+                             int row, bool doubled, engine::Rng& rng, Clock::time_point now);
     // One artifact of grade 4 or lower by weight, or -1 when none weighs anything.
     static int RollInvestArtifact(const DesignTables& tables, engine::Rng& rng);
 };

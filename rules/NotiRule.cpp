@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "core/DesignTables.h"
 #include "core/UserData.h"
@@ -117,7 +118,7 @@ bool NotiRule::HasSkillUpgradeMaterials(const std::vector<int>& skillLevels,
         for (int p = 0; p < ArtifactOwnershipRule::kPartCount; ++p)
             for (int a : inventory)
                 if (ArtifactOwnershipRule::Part(tables, a) == p &&
-                    ArtifactOwnershipRule::Grade(tables, a) == level + 1) {
+                    int64_t(ArtifactOwnershipRule::Grade(tables, a)) == int64_t(level) + 1) {
                     ++parts;
                     break;
                 }
@@ -126,8 +127,10 @@ bool NotiRule::HasSkillUpgradeMaterials(const std::vector<int>& skillLevels,
     return false;
 }
 
+// Summed in 64 bits: the levels come from the server's row as they stand, and ten of them near the top of
+// the 32-bit range must not wrap into a free point.
 bool NotiRule::HasAwakeningPoint(const UserRecord& record) {
-    int spent = 0;
+    int64_t spent = 0;
     for (int l : record.awakening_Level) spent += l;
-    return record.userLevel > 5 && record.userLevel - spent > 0;
+    return record.userLevel > 5 && int64_t(record.userLevel) - spent > 0;
 }

@@ -11,7 +11,7 @@ seconds="${1:-20}"
 shift || true
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(fuzz_design_tables fuzz_user_row fuzz_device_store fuzz_replay
-                                     fuzz_command_line fuzz_time_text)
+                                     fuzz_command_line fuzz_time_text fuzz_outbox_codec)
 
 bash scripts/deps.sh fuzz
 cmake --preset fuzz >/dev/null

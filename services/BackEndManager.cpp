@@ -10,12 +10,22 @@
 #include "engine/util/Log.h"
 #include "platform/Device.h"
 #include "platform/Platform.h"
+#include "platform/UserTableSchema.h"
 
 using namespace engine;
 
 namespace {
 const char* kFederationType = "platform";
 constexpr float kMaxRetryDelay = 30.f;
+
+// The loading screen's line for a storage answer of the server: a damaged file, a full disk, a file that
+// cannot be written; "" for any other answer.
+std::string StorageTerm(const std::string& code) {
+    if (code == platform::BackendError::kStorageDamaged) return "warning_storagedamaged";
+    if (code == platform::BackendError::kStorageFull) return "warning_storagefull";
+    if (code == platform::BackendError::kStorageReadOnly) return "warning_storagereadonly";
+    return "";
+}
 }  // namespace
 
 void BackEndManager::Awake() {
@@ -46,11 +56,23 @@ void BackEndManager::Start() {
     p.signIn().Activate();
 
     isAccountLost = p.signIn().accountLost();
+    switch (p.deviceNotice().kind) {
+        case platform::Platform::DeviceNotice::Kind::Replaced:
+            deviceNoticeTerm = "warning_devicereplaced";
+            deviceNoticeDetail = p.deviceNotice().aside;
+            break;
+        case platform::Platform::DeviceNotice::Kind::ReadOnly:
+            deviceNoticeTerm = "warning_devicereadonly";
+            deviceNoticeDetail = p.deviceDatabasePath();
+            break;
+        default:
+            break;
+    }
     // Saves kept on the device from an earlier run are sent right after the sign-in; their answers come here.
     p.backend().SetResendHandler(&UserData::OnSaveAnswered);
 
-    platform::BackendResult init = p.backend().IsInitialized() ? platform::BackendResult::Ok()
-                                                               : p.backend().Initialize(true);
+    platform::BackendResult init =
+        p.backend().IsInitialized() ? platform::BackendResult::Ok() : p.backend().Initialize(true);
     const platform::BackendResult& device = p.deviceStorageProblem();
     if (!device.IsSuccess()) {
         // Without the device database the saves' outbox and the purchase ledger are gone: go no further.
@@ -83,10 +105,10 @@ void BackEndManager::ShowQueueStall() {
     platform::BackendClient& backend = platform::Platform::Current().backend();
     const std::optional<platform::BackendResult>& stall = backend.headFailure();
     const std::string code = stall ? stall->GetErrorCode() : "";
-    if (code == platform::BackendError::kStorageDamaged || code == platform::BackendError::kStorageFull) {
+    if (!StorageTerm(code).empty()) {
         if (!stalled_) Log::Error("the start-up waits for the server's storage: " + stall->GetMessage());
         stalled_ = true;
-        failureTerm = code == platform::BackendError::kStorageFull ? "warning_storagefull" : "warning_storagedamaged";
+        failureTerm = StorageTerm(code);
         failureDetail = backend.databasePath();
     } else if (stalled_) {
         stalled_ = false;
@@ -105,7 +127,8 @@ std::optional<std::vector<int>> BackEndManager::ParseVersion(const std::string& 
         std::string piece = text.substr(pos, dot == std::string::npos ? std::string::npos : dot - pos);
         int value = 0;
         auto [end, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
-        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value < 0) return std::nullopt;
+        if (piece.empty() || ec != std::errc() || end != piece.data() + piece.size() || value < 0)
+            return std::nullopt;
         parts.push_back(value);
         if (dot == std::string::npos) break;
         pos = dot + 1;
@@ -126,13 +149,15 @@ void BackEndManager::UpdateCheck() {
     std::string installedText = platform::Device::AppVersion();
     std::optional<std::vector<int>> installed = ParseVersion(installedText);
     Log::Info("clientVersion: " + installedText);
-    platform::Platform::Current().backend().GetLatestVersionAsync([this, installed](const platform::BackendResult& r) {
+    platform::Platform::Current().backend().GetLatestVersionAsync([this, installed](
+                                                                      const platform::BackendResult& r) {
         if (!r.IsSuccess()) {
             Log::Error("버전 정보를 조회하는데 실패하였습니다.\n" + r.ToString());
             return;
         }
         const nlohmann::json& body = r.GetJson();
-        std::string serverText = body.contains("version") && body["version"].is_string() ? body["version"].get<std::string>() : "";
+        std::string serverText =
+            body.contains("version") && body["version"].is_string() ? body["version"].get<std::string>() : "";
         std::optional<std::vector<int>> server = ParseVersion(serverText);
         if (!server) return;
         if (!installed) {
@@ -154,7 +179,8 @@ void BackEndManager::PlatformLogin() {
     if (isAccountLost && !newAccountAccepted_ && !signIn.IsAuthenticated()) {
         // A new account would take the lost one's place for good: the player decides first.
         signInHeld_ = true;
-        Log::Warning("the platform account kept on this device could not be restored; waiting for the player");
+        Log::Warning(
+            "the platform account kept on this device could not be restored; waiting for the player");
         return;
     }
     if (signIn.IsAuthenticated()) {
@@ -188,9 +214,19 @@ void BackEndManager::FederationLogin(const std::optional<std::string>& token) {
 }
 
 void BackEndManager::OnFederationLogin(const platform::BackendResult& result) {
+    // The server's file is damaged or cannot be written (its accounts table, say): trying again will not
+    // mend it, and "Sign-in failed" would not tell the player which file or what is wrong.
+    if (result.IsLasting() &&
+        StopOnStorageProblem(result, platform::Platform::Current().backend().databasePath()))
+        return;
     if (!result.IsSuccess()) {
         Fail("scene_loading_loginfail", result.GetStatusCode() + result.GetErrorCode() + result.GetMessage(),
              &BackEndManager::RetrySignIn);
+        // A full disk may clear: the sign-in is tried again, and meanwhile the line names the file.
+        if (result.GetErrorCode() == platform::BackendError::kStorageFull) {
+            failureTerm = "warning_storagefull";
+            failureDetail = platform::Platform::Current().backend().databasePath();
+        }
         return;
     }
     nextRetryDelay_ = retryDelay;
@@ -201,7 +237,9 @@ void BackEndManager::OnFederationLogin(const platform::BackendResult& result) {
     LoadAnnouncement();
 }
 
-void BackEndManager::RetrySignIn() { PlatformLogin(); }
+void BackEndManager::RetrySignIn() {
+    PlatformLogin();
+}
 
 void BackEndManager::ContinueWithNewAccount() {
     newAccountAccepted_ = true;
@@ -218,24 +256,22 @@ void BackEndManager::Stop(const std::string& term, const std::string& detail, co
 }
 
 bool BackEndManager::StopOnStorageProblem(const platform::BackendResult& result, const std::string& path) {
-    const std::string& code = result.GetErrorCode();
-    if (code == platform::BackendError::kStorageDamaged)
-        Stop("warning_storagedamaged", path, result.GetMessage());
-    else if (code == platform::BackendError::kStorageFull)
-        Stop("warning_storagefull", path, result.GetMessage());
-    else
-        return false;
+    const std::string term = StorageTerm(result.GetErrorCode());
+    if (term.empty()) return false;
+    Stop(term, path, result.GetMessage());
     return true;
 }
 
-void BackEndManager::Fail(const std::string& term, const std::string& logLine, void (BackEndManager::*retry)()) {
+void BackEndManager::Fail(const std::string& term, const std::string& logLine,
+                          void (BackEndManager::*retry)()) {
     Log::Error(logLine);
     failureTerm = term;
     failureDetail.clear();
     if (!retry) return;
     float delay = nextRetryDelay_;
     nextRetryDelay_ = std::min(kMaxRetryDelay, nextRetryDelay_ * 2);
-    Invoke("Retry", [this, retry] { (this->*retry)(); }, delay);
+    Invoke(
+        "Retry", [this, retry] { (this->*retry)(); }, delay);
 }
 
 // ---- the player's row --------------------------------------------------------------------------------
@@ -282,6 +318,24 @@ void BackEndManager::ImportUserData(const platform::BackendResult& result) {
         Stop("warning_rowunreadable", column, "the player's row does not read: " + error);
         return;
     }
+    // A value the game could never have written (a level outside its table, a count below 0, a time its
+    // reader refuses) is named on screen the same way: the server refuses such values, so it was put there
+    // around it.
+    for (const platform::UserTableSchema::Column& c : platform::UserTableSchema::Columns()) {
+        const nlohmann::json& row = (*rows)[0];
+        const char* tag = c.IsNumber() ? "N" : "S";
+        if (!row.contains(c.name) || !row[c.name].is_object() || !row[c.name].contains(tag) ||
+            !row[c.name][tag].is_string())
+            continue;
+        std::string why;
+        if (!platform::UserTableSchema::CheckStoredText(
+                c, row[c.name][tag].get<std::string>(), why,
+                platform::Platform::Current().backend().rowLimits())) {
+            Stop("warning_rowunreadable", c.name,
+                 "the player's row holds a value the game cannot use: " + why);
+            return;
+        }
+    }
     userRawData = raw;
     inDate = rowInDate;
     Log::Info("/ ********** Data Import From Server Complete ***************** /");
@@ -303,12 +357,13 @@ bool BackEndManager::ApplyRawDataToUserData(std::string& badColumn) {
     UserData* user = UserData::Instance();
     DesignData* design = DesignData::Instance();
     if (!user || !design || !design->tables()) {
-        Fail("scene_loading_dataloadfail", "the player's row could not be applied", &BackEndManager::LoadUserData);
+        Fail("scene_loading_dataloadfail", "the player's row could not be applied",
+             &BackEndManager::LoadUserData);
         return false;
     }
     std::string error;
-    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(), error,
-                           &badColumn)) {
+    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(),
+                           error, &badColumn)) {
         Stop("warning_rowunreadable", badColumn, "the player's row could not be copied: " + error);
         return false;
     }
@@ -326,9 +381,8 @@ void BackEndManager::InitiateServerData() {
 void BackEndManager::LoadAnnouncement() {
     if (announcementAsked_) return;  // one notice list per run
     announcementAsked_ = true;
-    platform::Platform::Current().backend().GetNoticesQueued(5, [this](const platform::BackendResult& r) {
-        OnAnnouncementLoaded(r);
-    });
+    platform::Platform::Current().backend().GetNoticesQueued(
+        5, [this](const platform::BackendResult& r) { OnAnnouncementLoaded(r); });
 }
 
 void BackEndManager::OnAnnouncementLoaded(const platform::BackendResult& result) {

@@ -1,10 +1,11 @@
 // The game's client of the backend service that keeps the player's progress. At launch it sets up the
 // platform sign-in, initialises the backend, asks for the latest app version (a newer one raises
-// `isUpdateRequired`, which the loading scene shows as its go-to-store popup), signs the player in by federation with the platform's id token,
-// makes sure the player's "User" row exists, reads it into `UserData` and raises `isLoginSuccess`, which the
-// loading scene waits for. It also loads the latest five notices and polls the backend once per frame, so
-// that every server answer is handled on the main thread. It lives for the whole run: the hub and the
-// battle read its `inDate`, `nickName` and `rankingId` long after the loading scene is gone.
+// `isUpdateRequired`, which the loading scene shows as its go-to-store popup), signs the player in by
+// federation with the platform's id token, makes sure the player's "User" row exists, reads it into
+// `UserData` and raises `isLoginSuccess`, which the loading scene waits for. It also loads the latest five
+// notices and polls the backend once per frame, so that every server answer is handled on the main thread. It
+// lives for the whole run: the hub and the battle read its `inDate`, `nickName` and `rankingId` long after
+// the loading scene is gone.
 //
 // A sign-in or load that fails is not left hanging: the failure is logged, `failureTerm` names the line
 // the loading screen shows, and the failed step is tried again after a growing pause (1 s, 2 s, 4 s ... up
@@ -42,6 +43,10 @@ public:
     std::string failureTerm;
     // What the failure line names ({0} of its text): the damaged or full file, the unreadable column.
     std::string failureDetail;
+    // What the start got past with device.sqlite3 and the player is told once on the loading screen (a
+    // term and the file it names): the file was damaged and replaced, or it cannot be written.
+    std::string deviceNoticeTerm;
+    std::string deviceNoticeDetail;
     // The device's platform account could not be restored: no new account is made before the player says so.
     bool isAccountLost = false;
     // Pause before the next try of a failed sign-in or load.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/LocManager.h"
+#include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Time.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
@@ -30,7 +30,8 @@ void LoadingScene::Awake() {
 
 void LoadingScene::Start() {
     if (Label* version = Label_Version.Get())
-        version->SetText(Format(LocManager::Instance()->Translate("scene_loading_version"), platform::Device::AppVersion()));
+        version->SetText(Format(LocManager::Instance()->Translate("scene_loading_version"),
+                                platform::Device::AppVersion()));
     StartRoutine(LoadingRoutine());
     if (Animator* a = playerAnimator.Get()) a->SetTrigger("loading");
     if (Slider* bar = Slider_LoadingBar.Get()) bar->SetValue(0);
@@ -52,6 +53,8 @@ Routine LoadingScene::LoadingRoutine() {
     isDataLoaded = true;
     ShowLoading("scene_loading_dataloadsuccess");
     co_await WaitSeconds(stepDelay);
+    // The notice about the device's database is read before the hub takes the screen.
+    while (DeviceNoticePopup.Get() && DeviceNoticePopup->activeSelf()) co_await WaitSeconds(0.1);
     // A newer app version does not hold the loading back: its popup stays over this screen until the hub
     // loads.
     SceneManager::LoadScene(1);
@@ -95,9 +98,22 @@ void LoadingScene::ShowAccountLost() {
     if (server->isAccountLost && !popup->activeSelf()) popup->SetActive(true);
 }
 
+// Once per start: what went with a damaged device database, or that it cannot be written.
+void LoadingScene::ShowDeviceNotice() {
+    BackEndManager* server = backEndManager.Get();
+    GameObject* popup = DeviceNoticePopup.Get();
+    if (!server || !popup || deviceNoticeShown_ || server->deviceNoticeTerm.empty()) return;
+    deviceNoticeShown_ = true;
+    if (Label* l = Label_DeviceNotice.Get())
+        l->SetText(
+            Format(LocManager::Instance()->Translate(server->deviceNoticeTerm), server->deviceNoticeDetail));
+    popup->SetActive(true);
+}
+
 void LoadingScene::Update() {
     ShowServerState();
     ShowAccountLost();
+    ShowDeviceNotice();
     Slider* bar = Slider_LoadingBar.Get();
     if (!bar) return;
     BackEndManager* server = backEndManager.Get();
@@ -109,7 +125,9 @@ void LoadingScene::Update() {
     bar->SetValue(bar->value() + (target - bar->value()) * t);
 }
 
-void LoadingScene::OpenStoreLink() { platform::Device::OpenUrl(storeUrl); }
+void LoadingScene::OpenStoreLink() {
+    platform::Device::OpenUrl(storeUrl);
+}
 
 LoadingScene* LoadingScene::BuildScene() {
     Canvas* canvas = UiFactory::CreateCanvas("Canvas");
@@ -148,8 +166,8 @@ LoadingScene* LoadingScene::BuildScene() {
     popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
     UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
     Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {600, 420});
-    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextLarge, Palette::text,
-                                            Alignment::MiddleCenter, {540, 200});
+    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextLarge,
+                                            Palette::text, Alignment::MiddleCenter, {540, 200});
     message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});
     Button* goStore = UiFactory::CreateTextButton(&panel->transform(), "Button_GoStore", "", {320, 96});
     goStore->GetComponent<RectTransform>()->SetAnchoredPosition({0, 120});
@@ -158,7 +176,8 @@ LoadingScene* LoadingScene::BuildScene() {
     // Developer tools, shown only on the developer's device.
     platform::LogViewer* reporter = platform::LogViewer::Create(top, "Reporter", {680, 360});
     reporter->GetComponent<RectTransform>()->SetAnchoredPosition({0, -300});
-    Button* guestDelete = UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Palette::danger);
+    Button* guestDelete =
+        UiFactory::CreateTextButton(top, "GuestDelete", "Guest Delete", {240, 88}, Palette::danger);
     guestDelete->GetComponent<RectTransform>()->SetAnchoredPosition({220, -560});
     guestDelete->gameObject()->SetActive(false);
 
@@ -175,12 +194,14 @@ LoadingScene* LoadingScene::BuildScene() {
     scene->GuestDelete = guestDelete->gameObject();
     LocManager* loc = LocManager::Instance();
     message->SetText(loc->Translate("popup_update_message"));
-    if (Label* l = goStore->gameObject()->GetComponentInChildren<Label>(true)) l->SetText(loc->Translate("popup_update_button"));
+    if (Label* l = goStore->gameObject()->GetComponentInChildren<Label>(true))
+        l->SetText(loc->Translate("popup_update_button"));
     Ref<LoadingScene> self(scene);
     goStore->onClick.AddListener([self] {
         if (LoadingScene* s = self.Get()) s->OpenStoreLink();
     });
     BuildAccountLostPopup(top, scene);
+    BuildDeviceNoticePopup(top, scene);
     Ref<BackEndManager> server(scene->backEndManager);
     guestDelete->onClick.AddListener([server] {
         if (BackEndManager* s = server.Get()) s->DeleteGuestAccount_T();
@@ -194,8 +215,9 @@ void LoadingScene::BuildAccountLostPopup(Transform* top, LoadingScene* scene) {
     UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
     Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {620, 520});
     LocManager* loc = LocManager::Instance();
-    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", loc->Translate("warning_accountlost"),
-                                            Theme::kTextBody, Palette::text, Alignment::MiddleCenter, {560, 300});
+    Label* message =
+        UiFactory::CreateLabel(&panel->transform(), "Label_Message", loc->Translate("warning_accountlost"),
+                               Theme::kTextBody, Palette::text, Alignment::MiddleCenter, {560, 300});
     message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -80});
     Button* button = UiFactory::CreateTextButton(&panel->transform(), "Button_NewAccount",
                                                  loc->Translate("scene_loading_newaccount"), {400, 96});
@@ -210,5 +232,26 @@ void LoadingScene::BuildAccountLostPopup(Transform* top, LoadingScene* scene) {
         s->accountLostAnswered_ = true;
         if (GameObject* p = s->AccountLostPopup.Get()) p->SetActive(false);
         if (BackEndManager* server = s->backEndManager.Get()) server->ContinueWithNewAccount();
+    });
+}
+
+void LoadingScene::BuildDeviceNoticePopup(Transform* top, LoadingScene* scene) {
+    GameObject* popup = GameObject::Create("DeviceNoticePopup", top);
+    popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
+    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
+    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {640, 620});
+    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextBody,
+                                            Palette::text, Alignment::MiddleCenter, {580, 420});
+    message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -90});
+    Button* ok = UiFactory::CreateTextButton(&panel->transform(), "Button_DeviceNoticeOk",
+                                             LocManager::Instance()->Translate("word_confirm"), {320, 96});
+    ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 210});
+    popup->SetActive(false);
+    scene->DeviceNoticePopup = popup;
+    scene->Label_DeviceNotice = message;
+    scene->Button_DeviceNoticeOk = ok;
+    Ref<GameObject> self(popup);
+    ok->onClick.AddListener([self] {
+        if (GameObject* p = self.Get()) p->SetActive(false);
     });
 }

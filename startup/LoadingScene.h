@@ -43,6 +43,11 @@ public:
     // The lost-account popup and its button, which lets the sign-in make a new account.
     engine::Ref<engine::GameObject> AccountLostPopup;
     engine::Ref<engine::Button> Button_NewAccount;
+    // The notice of what the start got past with the device's database (replaced when damaged, or not
+    // writable); the hub loads once the player has read it.
+    engine::Ref<engine::GameObject> DeviceNoticePopup;
+    engine::Ref<engine::Label> Label_DeviceNotice;
+    engine::Ref<engine::Button> Button_DeviceNoticeOk;
 
     void Awake() override;
     void Start() override;
@@ -59,8 +64,11 @@ private:
     void ShowWaitingLine();
     void ShowAccountLost();
     static void BuildAccountLostPopup(engine::Transform* top, LoadingScene* scene);
+    static void BuildDeviceNoticePopup(engine::Transform* top, LoadingScene* scene);
+    void ShowDeviceNotice();
 
     bool storePopupShown_ = false;
     bool developerToolsShown_ = false;
     bool accountLostAnswered_ = false;
+    bool deviceNoticeShown_ = false;
 };

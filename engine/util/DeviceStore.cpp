@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <variant>
+#include <vector>
 
 #include "engine/util/Log.h"
 
@@ -37,6 +38,12 @@ struct StoreState {
     DeviceStore::Recovery recovery = DeviceStore::Recovery::None;
     std::string damagedCopy;
     std::set<std::string> warnedKeys;  // keys already warned about for a read under another type
+    // Keys whose texts a usable store holds (the platform account); kept across Open and Close.
+    std::vector<std::string> guarded;
+    bool guardChecked = false;  // this file was checked against its previous copy for the guarded keys
+    // The file lacks the guarded keys that its previous copy holds and could not be restored from it: the
+    // copy is then never overwritten.
+    bool keepBackup = false;
 };
 
 StoreState& state() {
@@ -44,7 +51,9 @@ StoreState& state() {
     return s;
 }
 
-std::string Where(const StoreState& s) { return s.path.empty() ? std::string("(in memory)") : s.path; }
+std::string Where(const StoreState& s) {
+    return s.path.empty() ? std::string("(in memory)") : s.path;
+}
 
 void WarnKey(const StoreState& s, const std::string& key, const std::string& what) {
     Log::Warning("device store: " + Where(s) + ": key \"" + key + "\" " + what);
@@ -158,7 +167,7 @@ void Save(StoreState& s) {
     if (s.path.empty()) return;
     const std::string text = ToText(s);
     std::string error;
-    if (!s.fileText.empty() && s.fileText != text &&
+    if (!s.fileText.empty() && s.fileText != text && !s.keepBackup &&
         !WriteAtomically(DeviceStore::BackupPath(s.path), s.fileText, error) && !s.writeFailed)
         Log::Warning("device store: cannot keep the previous copy of " + s.path + ": " + error);
     if (WriteAtomically(s.path, text, error)) {
@@ -228,8 +237,47 @@ std::optional<Value> ReadEntry(const json& v, std::string& why) {
     return std::nullopt;
 }
 
+// The store's own entries are two levels deep at most ({"key": {"float": v}}); a file nested deeper than
+// this is damaged. Copying, writing or freeing a value recurses once per level, so a file nested hundreds
+// of thousands deep would end the game at every start if it were read.
+constexpr int kMaxDepth = 64;
+
+// Whether the text's arrays and objects nest deeper than kMaxDepth (brackets inside texts do not count).
+bool NestsTooDeep(const std::string& text) {
+    int depth = 0;
+    bool inText = false, escaped = false;
+    for (char c : text) {
+        if (inText) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inText = false;
+        } else if (c == '"') {
+            inText = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxDepth) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// Whether every guarded key holds a non-empty text.
+bool HoldsGuarded(const StoreState& s, const std::map<std::string, Value>& values) {
+    for (const std::string& key : s.guarded) {
+        auto it = values.find(key);
+        const std::string* text = it == values.end() ? nullptr : std::get_if<std::string>(&it->second);
+        if (!text || text->empty()) return false;
+    }
+    return true;
+}
+
 // Reads a file's text into values; false when it is not a JSON object.
 bool ParseInto(StoreState& s, const std::string& text) {
+    if (NestsTooDeep(text)) return false;
     json j = json::parse(text, nullptr, /*allow_exceptions=*/false);
     if (j.is_discarded() || !j.is_object()) return false;
     s.values.clear();
@@ -246,35 +294,76 @@ bool ParseInto(StoreState& s, const std::string& text) {
     return true;
 }
 
-void SetAside(StoreState& s, const std::string& file, const std::string& what) {
+bool SetAside(StoreState& s, const std::string& file, const std::string& what) {
     const std::string aside = CorruptName(file);
     std::error_code ec;
     fs::rename(file, aside, ec);
     if (ec) {
-        Log::Warning("device store: " + file + " " + what + " and could not be set aside (" + ec.message() + ")");
-        return;
+        Log::Warning("device store: " + file + " " + what + " and could not be set aside (" + ec.message() +
+                     ")");
+        return false;
     }
     Log::Warning("device store: " + file + " " + what + "; set aside as " + aside);
     if (file == s.path) s.damagedCopy = aside;
+    return true;
 }
 
-// Reads the file, or its previous copy when the file is damaged, unreadable or gone.
-void Load(StoreState& s) {
+std::string GuardedNames(const StoreState& s) {
+    std::string names;
+    for (const std::string& key : s.guarded) names += (names.empty() ? "" : ", ") + key;
+    return names;
+}
+
+// A file that reads but has lost the guarded keys (emptied to "{}", the keys removed or of another type)
+// while its previous copy holds them is restored from that copy, as a damaged file is. When it cannot be
+// set aside, the copy is at least never overwritten by it.
+void CheckGuard(StoreState& s) {
+    if (s.guarded.empty() || s.guardChecked || s.path.empty()) return;
+    s.guardChecked = true;
+    if (HoldsGuarded(s, s.values)) return;
+    const std::string backup = DeviceStore::BackupPath(s.path);
     std::string text, error;
-    const ReadResult main = ReadFile(s.path, text, error);
+    if (ReadFile(backup, text, error) != ReadResult::Read) return;
+    StoreState copy;
+    copy.path = backup;
+    copy.guarded = s.guarded;
+    if (!ParseInto(copy, text) || !HoldsGuarded(copy, copy.values)) return;
+    if (!SetAside(s, s.path, "has lost " + GuardedNames(s) + ", which its previous copy holds")) {
+        s.keepBackup = true;
+        return;
+    }
+    s.values = std::move(copy.values);
+    s.foreign = std::move(copy.foreign);
+    s.fileText.clear();
+    s.warnedKeys.clear();
+    s.recovery = DeviceStore::Recovery::Restored;
+    Log::Warning("device store: " + s.path + " restored from its previous copy " + backup);
+    Save(s);
+}
+
+// Reads the file, or its previous copy when the file is damaged, unreadable or gone. `setAside`: the file
+// was already set aside (a folder in its place).
+void Load(StoreState& s, bool setAside) {
+    std::string text, error;
+    const ReadResult main = setAside ? ReadResult::Missing : ReadFile(s.path, text, error);
     if (main == ReadResult::Read && ParseInto(s, text)) {
         s.fileText = text;
+        CheckGuard(s);
         return;
     }
     if (main == ReadResult::Read)
-        SetAside(s, s.path, text.empty() ? "is empty" : "is damaged");
+        SetAside(s, s.path,
+                 text.empty()         ? "is empty"
+                 : NestsTooDeep(text) ? "is damaged (nested too deep)"
+                                      : "is damaged");
     else if (main == ReadResult::Unreadable)
         SetAside(s, s.path, "cannot be read (" + error + ")");
 
     const std::string backup = DeviceStore::BackupPath(s.path);
     std::string backupText, backupError;
     const ReadResult prev = ReadFile(backup, backupText, backupError);
-    if (prev == ReadResult::Missing && main == ReadResult::Missing) return;  // a new device
+    if (prev == ReadResult::Missing && main == ReadResult::Missing && !setAside) return;  // a new device
+    s.guardChecked = true;
     if (prev == ReadResult::Read && ParseInto(s, backupText)) {
         s.recovery = DeviceStore::Recovery::Restored;
         Log::Warning("device store: " + s.path + " restored from its previous copy " + backup);
@@ -296,9 +385,12 @@ std::optional<T> Find(const std::string& key) {
     if (it == s.values.end()) return std::nullopt;
     if (auto* v = std::get_if<T>(&it->second)) return *v;
     if (s.warnedKeys.insert(key).second) {
-        const char* wanted = std::is_same_v<T, int> ? "a whole number" : std::is_same_v<T, float> ? "a float" : "a text";
-        WarnKey(s, key, std::string("holds ") + TypeName(it->second) + " where " + wanted +
-                            " is expected; it reads as missing");
+        const char* wanted = std::is_same_v<T, int>     ? "a whole number"
+                             : std::is_same_v<T, float> ? "a float"
+                                                        : "a text";
+        WarnKey(s, key,
+                std::string("holds ") + TypeName(it->second) + " where " + wanted +
+                    " is expected; it reads as missing");
     }
     return std::nullopt;
 }
@@ -340,11 +432,15 @@ void Reset(StoreState& s) {
     s.recovery = DeviceStore::Recovery::None;
     s.damagedCopy.clear();
     s.warnedKeys.clear();
+    s.guardChecked = false;
+    s.keepBackup = false;
 }
 
 }  // namespace
 
-std::string DeviceStore::BackupPath(const std::string& path) { return path + ".bak"; }
+std::string DeviceStore::BackupPath(const std::string& path) {
+    return path + ".bak";
+}
 
 bool DeviceStore::Open(const std::string& path) {
     StoreState& s = state();
@@ -359,24 +455,38 @@ bool DeviceStore::Open(const std::string& path) {
                    "\" does not exist; values are kept in memory only and will not be saved");
         return false;
     }
-    if (fs::is_directory(file, ec)) {
-        Log::Error("device store: " + path + " is a folder; values are kept in memory only");
-        return false;
-    }
     if (::access(folder.c_str(), W_OK) != 0) {
         Log::Error("device store: the folder " + folder.string() +
                    " is not writable; values are kept in memory only and will not be saved");
         return false;
     }
     s.path = path;
+    // A folder where the file belongs is set aside like a damaged file, so the previous copy is used.
+    bool setAside = false;
+    if (fs::is_directory(file, ec)) {
+        if (!SetAside(s, path, "is a folder")) {
+            Log::Error("device store: " + path + " is a folder; values are kept in memory only");
+            s.path.clear();
+            return false;
+        }
+        setAside = true;
+    }
     // The store holds the platform account's secret: a file left readable by others by an older build is
     // closed to them now.
     for (const std::string& f : {path, BackupPath(path)}) {
         struct stat st {};
-        if (::stat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) ::chmod(f.c_str(), 0600);
+        if (::stat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0)
+            ::chmod(f.c_str(), 0600);
     }
-    Load(s);
+    Load(s, setAside);
     return true;
+}
+
+void DeviceStore::Guard(const std::vector<std::string>& keys) {
+    StoreState& s = state();
+    std::lock_guard lock(s.mutex);
+    s.guarded = keys;
+    CheckGuard(s);
 }
 
 void DeviceStore::Close() {
@@ -385,7 +495,9 @@ void DeviceStore::Close() {
     Reset(s);
 }
 
-void DeviceStore::ResetInMemory() { Close(); }
+void DeviceStore::ResetInMemory() {
+    Close();
+}
 
 bool DeviceStore::IsOpen() {
     std::lock_guard lock(state().mutex);
@@ -434,16 +546,26 @@ void DeviceStore::DeleteAll() {
     Save(s);
 }
 
-int DeviceStore::GetInt(const std::string& key, int defaultValue) { return Find<int>(key).value_or(defaultValue); }
+int DeviceStore::GetInt(const std::string& key, int defaultValue) {
+    return Find<int>(key).value_or(defaultValue);
+}
 float DeviceStore::GetFloat(const std::string& key, float defaultValue) {
     return Find<float>(key).value_or(defaultValue);
 }
 std::string DeviceStore::GetString(const std::string& key, const std::string& defaultValue) {
     return Find<std::string>(key).value_or(defaultValue);
 }
-std::optional<std::string> DeviceStore::FindString(const std::string& key) { return Find<std::string>(key); }
-bool DeviceStore::SetInt(const std::string& key, int value) { return Set(key, value); }
-bool DeviceStore::SetFloat(const std::string& key, float value) { return Set(key, value); }
-bool DeviceStore::SetString(const std::string& key, const std::string& value) { return Set(key, value); }
+std::optional<std::string> DeviceStore::FindString(const std::string& key) {
+    return Find<std::string>(key);
+}
+bool DeviceStore::SetInt(const std::string& key, int value) {
+    return Set(key, value);
+}
+bool DeviceStore::SetFloat(const std::string& key, float value) {
+    return Set(key, value);
+}
+bool DeviceStore::SetString(const std::string& key, const std::string& value) {
+    return Set(key, value);
+}
 
 }  // namespace engine

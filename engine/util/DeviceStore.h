@@ -4,7 +4,10 @@
 // platform account outlives a damaged file: when the file is empty, does not parse or cannot be read, it
 // is set aside under a ".corrupt-<time>" name and the store is restored from the previous copy; only when
 // that is unusable too does it start empty, and `recovery()` then says so, for the start-up screen to tell
-// the player. Files are made readable by their owner only (0600).
+// the player. A folder where the file belongs, and a file nested deeper than the store ever writes, count
+// as damaged. Keys the store must keep (Guard: the platform account) are held to the same rule: a file
+// that reads but has lost them, while its previous copy holds them, is restored from that copy, and such a
+// file never overwrites the copy. Files are made readable by their owner only (0600).
 //
 // Values the store cannot hold are refused rather than changed: an entry of the file in another form (a
 // list, a number beyond 32 bits, a float beyond the float range) reads as missing, with a warning naming
@@ -16,6 +19,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +43,10 @@ public:
     // What the last Open found, and the name the damaged file was set aside under ("" when none).
     static Recovery recovery();
     static std::string damagedCopy();
+    // Keys whose non-empty texts a usable store holds; kept across Open and Close. Given before Open, the
+    // open checks them; given after, the open file is checked now (restored from its previous copy when
+    // it lacks them and the copy holds them all).
+    static void Guard(const std::vector<std::string>& keys);
     // The previous copy kept beside a store file.
     static std::string BackupPath(const std::string& path);
 

@@ -1,6 +1,10 @@
 #include "engine/util/Random.h"
 
+#include <sys/random.h>
+
+#include <cerrno>
 #include <cmath>
+#include <random>
 
 namespace engine {
 namespace {
@@ -109,8 +113,28 @@ int Rng::WeightedIndexWith(const std::vector<int>& weights, int r) {
 }
 
 namespace Random {
+uint64_t SystemSeed() {
+    uint64_t seed = 0;
+    auto* p = reinterpret_cast<unsigned char*>(&seed);
+    size_t got = 0;
+    while (got < sizeof seed) {
+        ssize_t n = ::getrandom(p + got, sizeof seed - got, 0);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<size_t>(n);
+    }
+    if (got < sizeof seed) {
+        // No getrandom (an old kernel): the library's own source of the system's randomness.
+        std::random_device device;
+        seed = (uint64_t(device()) << 32) ^ device();
+    }
+    return seed;
+}
+
+// Each start draws differently, so what a chest or a merge gives cannot be foreseen from an earlier run;
+// --seed (Random::Seed) replaces it for replays and tests.
 Rng& Global() {
-    static Rng rng;
+    static Rng rng(SystemSeed());
     return rng;
 }
 }  // namespace Random

@@ -2,7 +2,7 @@
 // [a, b] include both; a chance is a float draw below it; points inside the unit ball are uniform.
 // Weighted draws take r in [0, sum) and walk the weights in order, taking the first above r and
 // otherwise subtracting it. Rules take an Rng& so that tests can seed their own; Random:: uses the
-// global one.
+// global one, which starts from the system's secure random source unless Random::Seed is called.
 #pragma once
 
 #include <cstdint>
@@ -36,6 +36,8 @@ private:
 };
 
 namespace Random {
+// 64 bits from the system's secure random source.
+uint64_t SystemSeed();
 Rng& Global();
 inline void Seed(uint64_t s) {
     Global().Seed(s);

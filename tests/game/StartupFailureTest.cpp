@@ -73,18 +73,81 @@ TEST(StartupFailure, ADamagedServerFileIsNamedOnTheLoadingScreen) {
     EXPECT_EQ(game.engine().activeScene(), 0);
 }
 
-// The device database (outbox, analytics, purchase ledger) used to stop the game before any screen.
-TEST(StartupFailure, ADamagedDeviceDatabaseReachesTheLoadingScreenAndIsNamed) {
+// The device database (outbox, analytics, purchase ledger) holds no progress: a damaged one (not a
+// database at all, or a page that does not read) is set aside and a new one started; the loading screen
+// says once what went with it, and the hub loads once the player has read it.
+TEST(StartupFailure, ADamagedDeviceDatabaseIsSetAsideAndTheStartGoesOn) {
+    for (bool wholeFile : {true, false}) {
+        SCOPED_TRACE(wholeFile ? "random bytes" : "a damaged page");
+        GameHarness game(false);
+        std::filesystem::path file = std::filesystem::path(game.dir()) / "device.sqlite3";
+        if (wholeFile) {
+            WriteGarbage(file);
+        } else {
+            game.Start();
+            ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
+            game.Stop();
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+            sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+            sqlite3_close(db);
+            const auto size = std::filesystem::file_size(file);
+            ASSERT_GT(size, 8192u);
+            // The header page stays whole (the file opens); every page after it loses its head.
+            std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+            for (std::uintmax_t page = 4096; page + 64 <= size; page += 4096) {
+                f.seekp(std::streamoff(page));
+                f << "damage!!damage!!damage!!damage!!";
+            }
+        }
+        std::string before;
+        {
+            std::ifstream in(file, std::ios::binary);
+            before.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        game.Start();
+        EXPECT_TRUE(platform::Platform::Current().deviceStorageProblem().IsSuccess());
+        const std::string aside = platform::Platform::Current().deviceNotice().aside;
+        ASSERT_NE(aside.find(file.string() + ".corrupt-"), std::string::npos) << aside;
+        {
+            std::ifstream in(aside, std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), before) << "kept as it was";
+        }
+        ASSERT_TRUE(game.StepUntil([] { return Server()->isLoginSuccess; }, 10));
+        game.Frames(60 * 3);
+        LoadingScene* scene = Scene();
+        ASSERT_NE(scene, nullptr);
+        ASSERT_TRUE(scene->DeviceNoticePopup->activeSelf());
+        EXPECT_EQ(scene->Label_DeviceNotice->text, Line("warning_devicereplaced", aside));
+        EXPECT_EQ(game.engine().activeScene(), 0) << "the hub waits until the notice is read";
+        scene->Button_DeviceNoticeOk->Click();
+        ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 2));
+        // The new file keeps this run's saves.
+        UserData::Instance()->gold += 5;
+        UserData::Instance()->UpdateServerData({"gold"});
+        EXPECT_EQ(platform::Platform::Current().backend().OutboxCount(), 1u);
+        game.Frames(3);
+        EXPECT_EQ(platform::Platform::Current().backend().OutboxCount(), 0u);
+        game.Stop();
+    }
+}
+
+// A device database that cannot be written: the start goes on without the outbox, and says so once.
+TEST(StartupFailure, AReadOnlyDeviceDatabaseIsToldOnce) {
     GameHarness game(false);
-    std::filesystem::path file = std::filesystem::path(game.dir()) / "device.sqlite3";
-    WriteGarbage(file);
     game.Start();
-    EXPECT_EQ(platform::Platform::Current().deviceStorageProblem().statusCode(), 500);
-    std::string expected = Line("warning_storagedamaged", file.string());
-    ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 2)) << LoadingText();
-    game.Frames(60 * 3);
-    EXPECT_FALSE(Server()->isLoginSuccess) << "no sign-in without the saves' outbox";
-    EXPECT_EQ(game.engine().activeScene(), 0);
+    ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
+    game.Stop();
+    platform::Platform::SetDeviceWriteFault([] { return SQLITE_READONLY; });
+    game.Start();
+    platform::Platform::SetDeviceWriteFault({});
+    ASSERT_TRUE(game.StepUntil([] { return Scene() && Scene()->DeviceNoticePopup->activeSelf(); }, 5));
+    EXPECT_EQ(Scene()->Label_DeviceNotice->text,
+              Line("warning_devicereadonly", platform::Platform::Current().deviceDatabasePath()));
+    ASSERT_TRUE(game.StepUntil([] { return Server()->isLoginSuccess; }, 10));
+    Scene()->Button_DeviceNoticeOk->Click();
+    ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 3));
+    game.Stop();
 }
 
 // The disk fills while the start-up writes the new player's row: the call waits at the head of the queue
@@ -113,13 +176,52 @@ TEST(StartupFailure, AFullDiskDuringTheStartIsNamedUntilItClears) {
     ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 5));
 }
 
-// A row the game cannot read back (written around the server's checks) names its column and is not
-// read again and again.
+// The server's file cannot be signed into for good: its accounts table is damaged, or the file cannot be
+// written. The line names the file and the problem, for a new player (whose sign-in waits in the queue)
+// and for a returning one (whose sign-in answers at once), instead of "Sign-in failed".
+TEST(StartupFailure, AServerFileThatCannotBeSignedIntoIsNamed) {
+    struct Case {
+        int code;
+        const char* term;
+    } cases[] = {{SQLITE_CORRUPT, "warning_storagedamaged"}, {SQLITE_READONLY, "warning_storagereadonly"}};
+    for (const Case& c : cases) {
+        for (bool returning : {false, true}) {
+            SCOPED_TRACE(std::string(c.term) + (returning ? " returning" : " new"));
+            GameHarness game(false);
+            if (returning) {
+                game.Start();
+                ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 1; }, 10));
+                game.Stop();
+            }
+            game.Start([&] {
+                platform::BackendClient& backend = platform::Platform::Current().backend();
+                ASSERT_TRUE(backend.Initialize(true).IsSuccess());
+                backend.server().SetWriteFaultInjector([&] { return c.code; });
+            });
+            std::string expected = Line(c.term, platform::Platform::Current().backend().databasePath());
+            ASSERT_TRUE(game.StepUntil([&] { return LoadingText() == expected; }, 5)) << LoadingText();
+            game.Frames(60 * 3);
+            EXPECT_EQ(LoadingText(), expected);
+            EXPECT_FALSE(Server()->isLoginSuccess);
+            platform::Platform::Current().backend().server().SetWriteFaultInjector({});  // a quick close
+        }
+    }
+}
+
+// A row the game cannot read back, or holding a value the game can never produce (written around the
+// server's checks, or before it held values to the game's ranges), names its column and is not read again
+// and again.
 TEST(StartupFailure, ARowTheGameCannotReadNamesItsColumn) {
     struct Case {
         const char* column;
         const char* value;
-    } cases[] = {{"Gem", "3000000000"}, {"MissionClear", "'1,x,3'"}};
+    } cases[] = {{"Gem", "3000000000"},
+                 {"MissionClear", "'1,x,3'"},
+                 {"Gem", "-5"},
+                 {"UserLevel", "0"},
+                 {"UserLevel", "1000000"},
+                 {"Gold", "1e308"},
+                 {"ActionPointLastTime", "'06/15/2300 PM 02:00:00'"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.column);
         GameHarness game;

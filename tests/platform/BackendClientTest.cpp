@@ -197,19 +197,53 @@ std::string Repeated(const std::string& piece, int count) {
     return out;
 }
 
-// Each value goes alone into a save: one the game can read back is written, any other is refused with 400
-// naming its column and leaves the row as it was.
+// Each value goes alone into a save: one the game can produce and read back is written, any other is
+// refused with 400 naming its column and leaves the row as it was. Currencies and counters never go below
+// 0, levels stay inside their tables (the ends are the server's setting, here the shipped tables'), Gold
+// is finite and within what counts in whole units, and times are ones the game's reader takes.
 TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
+    UserTableSchema::Limits limits;
+    limits.maxUserLevel = 50;
+    limits.maxCharacterLevel = 1500;
+    limits.maxStage = 301;
+    limits.maxQuestStep = 1494;
+    limits.maxArtifactBookLevel = limits.maxSkillBookLevel = limits.maxTipBookLevel = 20;
+    client->server().SetLimits(limits);
     std::string inDate = SignInWithRow(*client, "alice");
     const ValueCase cases[] = {
         {"Gem", int64_t(2147483647), true},
-        {"Gem", int64_t(-2147483648LL), true},
+        {"Gem", int64_t(0), true},
+        {"Gem", int64_t(-1), false},
+        {"Gem", int64_t(-2147483648LL), false},
+        {"TotalGemSpent", -5.0, false},
+        {"ActionPoint", int64_t(-1), false},
         {"Gem", 2147483647.0, true},
+        {"UserLevel", int64_t(1), true},
+        {"UserLevel", int64_t(50), true},
+        {"UserLevel", int64_t(0), false},
+        {"UserLevel", int64_t(51), false},
+        {"UserLevel", int64_t(1000000), false},
+        {"CharacterLevel", int64_t(1500), true},
+        {"CharacterLevel", int64_t(1501), false},
+        {"MaxStage", int64_t(301), true},
+        {"MaxStage", int64_t(0), false},
+        {"MaxStage", int64_t(302), false},
+        {"QuestStep", int64_t(0), true},
+        {"QuestStep", int64_t(1495), false},
+        {"TipBookLevel", int64_t(20), true},
+        {"SkillBookLevel", int64_t(0), false},
+        {"ArtifactBookLevel", int64_t(21), false},
         {"Gem", int64_t(3000000000LL), false},
         {"Gem", int64_t(-2147483649LL), false},
         {"Gem", 9e15, false},
         {"SaveCount", 2147483648.0, false},
-        {"Gold", 1e300, true},
+        {"Gold", 0.0, true},
+        {"Gold", 9e15, true},
+        {"Gold", 1234.5, true},
+        {"Gold", -1.0, false},
+        {"Gold", 9.1e15, false},
+        {"Gold", 1e300, false},
+        {"Gold", 1e308, false},
         {"SkillUse", std::string("-1,0,1"), true},
         {"SkillUse", std::string(""), true},
         {"SkillUse", std::string("2147483647,-2147483648"), true},
@@ -230,9 +264,15 @@ TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
         {"ActionPointLastTime", std::string("05/01/2024 PM 01:02:03"), true},
         {"ActionPointLastTime", std::string("05/01/2024 01:02:03 PM"), false},
         {"ActionPointLastTime", std::string("yesterday"), false},
+        {"ActionPointLastTime", std::string("06/15/2250 PM 02:00:00"), true},
+        {"ActionPointLastTime", std::string("06/15/0163 PM 02:00:00"), false},
+        {"ActionPointLastTime", std::string("06/15/2300 PM 02:00:00"), false},
+        {"ActionPointLastTime", std::string("02/30/2024 PM 02:00:00"), false},
+        {"ActionPointLastTime", std::string("06/15/2024 PM 13:00:00"), false},
         {"InvestLastTime", std::string(",,,"), true},
         {"InvestLastTime", std::string(",05/01/2024 AM 11:00:00,,"), true},
         {"InvestLastTime", std::string("x,,,"), false},
+        {"InvestLastTime", std::string(",,06/15/2300 PM 02:00:00,"), false},
         {"InvestLastTime", Repeated("", 101), false},
     };
     for (const ValueCase& c : cases) {
@@ -249,8 +289,10 @@ TEST_F(BackendTest, ValuesTheGameCannotReadBackAreRefusedNamingTheColumn) {
         EXPECT_NE(r.GetMessage().find(std::string("column ") + c.column), std::string::npos)
             << r.GetMessage();
         EXPECT_EQ(OwnRow(), before);
-        // The same value is refused by the insert of a new row and by a ranking score.
+        // The same value is refused by the insert of a new row and by a ranking score (whose own
+        // MaxStage would stand in for a refused one).
         EXPECT_EQ(client->server().InsertRow(client->gamerId() + 1000, "User", p).statusCode(), 400);
+        if (std::string(c.column) == "MaxStage") continue;
         EXPECT_EQ(client->server()
                       .UpdateRanking(client->gamerId(), kRankingId, "User", inDate,
                                      BackendParams(p).Add("MaxStage", 2))
@@ -347,6 +389,61 @@ TEST_F(BackendTest, ThousandUpdatesWithInjectedFailuresLoseNothing) {
     EXPECT_EQ(row["SaveCount"]["N"], std::to_string(kUpdates));
     EXPECT_EQ(row["Gold"]["N"], "1500");
     EXPECT_EQ(row["SkillUse"]["S"], "1000,1000");
+}
+
+// A storage failure at the head is told apart: a damaged or read-only file stays so until it is mended
+// (lasting), a busy file or a full disk passes by itself or once space is freed.
+TEST_F(BackendTest, AFailingHeadTellsALastingFaultFromAPassingOne) {
+    std::string inDate = SignInWithRow(*client, "alice");
+    const struct {
+        int code;
+        bool lasting;
+    } cases[] = {{SQLITE_CORRUPT, true}, {SQLITE_NOTADB, true}, {SQLITE_READONLY, true},
+                 {SQLITE_FULL, false},   {SQLITE_BUSY, false},  {SQLITE_LOCKED, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(sqlite3_errstr(c.code));
+        client->server().SetWriteFaultInjector([&] { return c.code; });
+        client->UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), {});
+        client->Poll();
+        ASSERT_TRUE(client->headFailure().has_value());
+        EXPECT_EQ(client->headFailure()->IsLasting(), c.lasting) << client->headFailure()->ToString();
+        client->server().SetWriteFaultInjector({});
+        Drain();
+        EXPECT_FALSE(client->headFailure().has_value());
+    }
+}
+
+// Progress is at risk only while a save is kept nowhere: the server's disk is full and the device's outbox
+// (on the same disk) could not keep it either. It stays in memory, is tried again, and lands in order once
+// space is freed.
+TEST_F(BackendTest, ASaveKeptNowhereIsAtRiskUntilItIsWritten) {
+    BackendOptions options = OptionsFor(dir.File("other.sqlite3"), &now);
+    options.outboxPath = dir.File("device.sqlite3");
+    BackendClient c(options);
+    ASSERT_TRUE(c.Initialize(true).IsSuccess());
+    std::string inDate = SignInWithRow(c, "bob");
+    bool full = true;
+    c.server().SetWriteFaultInjector([&] { return full ? SQLITE_FULL : 0; });
+    c.UpdateQueued("User", inDate, BackendParams().Add("Gem", 1), {});
+    c.Poll();
+    ASSERT_TRUE(c.headFailure().has_value());
+    EXPECT_FALSE(c.SavesAtRisk()) << "kept on the device";
+    EXPECT_EQ(c.OutboxCount(), 1u);
+
+    c.outbox().SetWriteFaultInjector([&] { return full ? SQLITE_FULL : 0; });
+    c.UpdateQueued("User", inDate, BackendParams().Add("Gem", 2), {});
+    c.Poll();
+    EXPECT_TRUE(c.SavesAtRisk());
+    EXPECT_EQ(c.OutboxCount(), 1u);
+
+    full = false;
+    for (int i = 0; i < 1000 && c.QueuedCount() > 0; ++i) {
+        now += 0.5;
+        c.Poll();
+    }
+    EXPECT_FALSE(c.SavesAtRisk());
+    EXPECT_EQ(c.GetMyData("User", {}, 1).GetJson()["rows"][0]["Gem"]["N"], "2");
+    EXPECT_EQ(c.OutboxCount(), 0u);
 }
 
 TEST_F(BackendTest, AFailingHeadHoldsBackLaterCallsUntilItsRetry) {
@@ -653,6 +750,11 @@ TEST_F(BackendTest, TheRowsNicknameTakesOnlyTheAccountsNickname) {
     KeepOldNickname(dir.File("backend.sqlite3"), client->gamerId(), "Caf\xC3\xA9");
     EXPECT_EQ(nick("Cafe\xCC\x81").statusCode(), 204);
     EXPECT_EQ(OwnRow()["NickName"]["S"], "Caf\xC3\xA9");
+    // A refused nickname refuses the whole save: nothing else of it is written.
+    EXPECT_EQ(
+        client->Update("User", row, BackendParams().Add("Gem", 7).Add("NickName", "Other")).statusCode(),
+        400);
+    EXPECT_EQ(OwnRow()["Gem"]["N"], "0");
 }
 
 // Names shaped like SQL are refused by the character rule before any statement sees them; a name the

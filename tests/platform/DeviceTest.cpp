@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -54,9 +55,9 @@ TEST(Device, OpensOnlyHttpPagesAndHandsTheAddressOverLiterally) {
     EXPECT_EQ(ReadWhenThere(dir.File("opened.txt")), url);
     EXPECT_FALSE(Exists(dir.File("pwned")));
 
-    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com", "-https://x.example",
-                                "https://", "https:///path", "https://a b.example", "http://a\nb.example", "",
-                                "xdg-open", "mailto:a@example.com"})
+    for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "ftp://example.com",
+                                "-https://x.example", "https://", "https:///path", "https://a b.example",
+                                "http://a\nb.example", "", "xdg-open", "mailto:a@example.com"})
         EXPECT_FALSE(Device::OpenUrl(refused)) << refused;
     EXPECT_TRUE(Device::IsOpenableUrl("HTTP://EXAMPLE.COM/Terms"));
 
@@ -90,12 +91,10 @@ TEST(Settings, TheShippedFileLoads) {
 }
 
 TEST(Settings, EachBadValueIsNamedInTheError) {
-    const nlohmann::json good = {{"adUnitId", "7305182946150273~4820193756"},
-                                 {"rankingId", "746806c2-803e-4463-b2db-de0807f81528"},
-                                 {"storeUrl", "https://store.example.com/app"},
-                                 {"termsUrl", "https://example.com/terms"},
-                                 {"privacyUrl", "http://example.com/privacy"},
-                                 {"devDeviceId", "6436bdaa6aacb5c2e778c7d9115b84b7"}};
+    const nlohmann::json good = {
+        {"adUnitId", "7305182946150273~4820193756"},   {"rankingId", "746806c2-803e-4463-b2db-de0807f81528"},
+        {"storeUrl", "https://store.example.com/app"}, {"termsUrl", "https://example.com/terms"},
+        {"privacyUrl", "http://example.com/privacy"},  {"devDeviceId", "6436bdaa6aacb5c2e778c7d9115b84b7"}};
     std::string error;
     ASSERT_TRUE(Settings::FromJson(good, "settings.json", error)) << error;
     nlohmann::json noDeveloper = good;
@@ -197,7 +196,8 @@ TEST(PlatformSignIn, TheLocalAccountIsMadeOnceAndItsTokenSignsInToTheBackend) {
 TEST(PlatformSignIn, AnAccountEntryOfAnotherTypeCountsAsMissing) {
     TempDir dir;
     const std::string store = dir.File("device.json");
-    std::ofstream(store) << R"({"PlatformAccountSubject": "p0123", "PlatformAccountSecret": 123, "PlatformSignedIn": 1})";
+    std::ofstream(store)
+        << R"({"PlatformAccountSubject": "p0123", "PlatformAccountSecret": 123, "PlatformSignedIn": 1})";
     ASSERT_TRUE(engine::DeviceStore::Open(store));
     engine::Log::ClearLines();
     PlatformSignIn signIn;
@@ -249,7 +249,48 @@ TEST(PlatformSignIn, AStoreThatCouldNotBeRestoredReportsTheAccountLost) {
     auto lost = start();
     EXPECT_TRUE(lost->accountLost());
     EXPECT_FALSE(lost->IsAuthenticated());
+
+    // The copy reads but holds no account (it was kept before the account was made): whether the damaged
+    // file held one cannot be known, so the player is asked too.
+    std::ofstream(store, std::ios::trunc) << "";
+    std::ofstream(engine::DeviceStore::BackupPath(store), std::ios::trunc) << R"({"EnterStage": 2})";
+    auto unknown = start();
+    EXPECT_EQ(engine::DeviceStore::recovery(), engine::DeviceStore::Recovery::Restored);
+    EXPECT_TRUE(unknown->accountLost());
     engine::DeviceStore::Close();
+}
+
+// A store that reads but has lost the account ("{}", a secret of another type, a folder in its place)
+// while its previous copy holds it: the sign-in comes back with the same account, and no new one is made.
+TEST(PlatformSignIn, AStoreThatLostTheAccountSignsInWithTheOneItsCopyHolds) {
+    for (const char* spoil :
+         {"{}", R"({"PlatformAccountSubject": "p1", "PlatformAccountSecret": 7})", "folder"}) {
+        TempDir dir;
+        const std::string store = dir.File("device.json");
+        ASSERT_TRUE(engine::DeviceStore::Open(store));
+        PlatformSignIn first;
+        first.Configure({true, false, true, true});
+        first.Initialize();
+        first.Authenticate({});
+        first.Tick();
+        const std::string token = first.GetIdToken().value();
+        engine::DeviceStore::SetInt("EnterStage", 2);  // the previous copy holds the account
+        engine::DeviceStore::Close();
+
+        std::filesystem::remove(store);
+        if (std::string(spoil) == "folder")
+            std::filesystem::create_directories(store);
+        else
+            std::ofstream(store) << spoil;
+        ASSERT_TRUE(engine::DeviceStore::Open(store));
+        PlatformSignIn next;
+        next.Configure({true, false, true, true});
+        next.Initialize();
+        EXPECT_FALSE(next.accountLost()) << spoil;
+        EXPECT_TRUE(next.IsAuthenticated()) << spoil;
+        EXPECT_EQ(next.GetIdToken(), token) << spoil;
+        engine::DeviceStore::Close();
+    }
 }
 
 // The data folder holds the platform account's secret and the player's saves: the folder is its owner's
@@ -258,6 +299,9 @@ TEST(Platform, TheDataFolderAndItsFilesAreTheOwnersOnly) {
     TempDir dir;
     const std::string data = dir.File("data");
     std::string error;
+    // A folder an older build left open to others is closed to them too.
+    ASSERT_EQ(::mkdir(data.c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(data.c_str(), 0755), 0);
     {
         Settings settings;
         Platform p;
@@ -270,7 +314,8 @@ TEST(Platform, TheDataFolderAndItsFilesAreTheOwnersOnly) {
             return st.st_mode & 0777;
         };
         EXPECT_EQ(mode(data), 0700u);
-        for (const char* f : {"backend.sqlite3", "backend.sqlite3-wal", "device.sqlite3", "device.sqlite3-wal"})
+        for (const char* f :
+             {"backend.sqlite3", "backend.sqlite3-wal", "device.sqlite3", "device.sqlite3-wal"})
             EXPECT_EQ(mode(data + "/" + f), 0600u) << f;
     }
     const std::string log = dir.File("game.log");

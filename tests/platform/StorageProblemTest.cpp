@@ -33,6 +33,8 @@ TEST(StorageProblem, KindsComeFromTheResultCodeAndTheSystemError) {
         {SQLITE_IOERR, EIO, Kind::Other},
         {SQLITE_BUSY, 0, Kind::Other},
         {SQLITE_CANTOPEN, EACCES, Kind::Other},
+        {SQLITE_READONLY, 0, Kind::ReadOnly},  // stays until the file is made writable
+        {SQLITE_READONLY_DBMOVED, 0, Kind::ReadOnly},
     };
     for (const Case& c : cases)
         EXPECT_EQ(StorageProblem::Of(c.code, c.systemErrno), c.kind)

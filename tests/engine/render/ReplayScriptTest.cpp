@@ -184,6 +184,11 @@ TEST(ReplayScript, WindowEventsReachTheComponentsThroughTheEventPoll) {
         engine.Step(1.f / 60);
         EXPECT_EQ(ears->heard, (std::vector<std::string>{"focus 0", "focus 1", "pause 1", "pause 0"}));
         EXPECT_FALSE(Input::GetKey("Left")) << "the focus loss let go of the key";
+
+        // The window's close reaches the poll as the close button's request.
+        ASSERT_TRUE(r.Parse("0.1 window close\n", "close.txt", error)) << error;
+        EXPECT_EQ(r.FeedUntil(1), 1u);
+        EXPECT_FALSE(SdlEvents::PollAll(engine));
     }
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <vector>
 
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
@@ -186,14 +187,27 @@ namespace {
 // The damage a store file meets: a crash or a full disk while it was written, or a hand edit gone wrong.
 struct Damage {
     const char* name;
-    const char* text;  // nullptr: the file is gone
+    const char* text;     // nullptr: the file is gone
+    bool folder = false;  // a folder stands where the file belongs
 };
-void PrintTo(const Damage& d, std::ostream* os) { *os << d.name; }
 
-class DeviceStoreDamage : public DeviceStoreTest, public ::testing::WithParamInterface<Damage> {
+// A value nested 200,000 deep (a 400 kB file): reading it whole would recurse once per level.
+const char* DeepText() {
+    static const std::string text =
+        "{\"EnterStage\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
+    return text.c_str();
+}
+void PrintTo(const Damage& d, std::ostream* os) {
+    *os << d.name;
+}
+
+class DeviceStoreAccount : public DeviceStoreTest {
 protected:
-    void Spoil(const std::string& path, const char* text) {
-        if (text)
+    void Spoil(const std::string& path, const char* text, bool folder = false) {
+        if (folder) {
+            fs::remove(path);
+            fs::create_directories(fs::path(path) / "inside");
+        } else if (text)
             std::ofstream(path, std::ios::trunc | std::ios::binary) << text;
         else
             fs::remove(path);
@@ -208,12 +222,13 @@ protected:
         DeviceStore::Close();
     }
 };
+class DeviceStoreDamage : public DeviceStoreAccount, public ::testing::WithParamInterface<Damage> {};
 
 }  // namespace
 
 TEST_P(DeviceStoreDamage, TheAccountIsRestoredFromThePreviousCopy) {
     MakeAccount();
-    Spoil(file, GetParam().text);
+    Spoil(file, GetParam().text, GetParam().folder);
     Log::ClearLines();
     ASSERT_TRUE(DeviceStore::Open(file));
     EXPECT_EQ(DeviceStore::recovery(), DeviceStore::Recovery::Restored);
@@ -223,7 +238,9 @@ TEST_P(DeviceStoreDamage, TheAccountIsRestoredFromThePreviousCopy) {
     EXPECT_TRUE(Log::Contains("restored"));
     // The restored store is written back at once; the damaged file is kept aside for a look.
     EXPECT_EQ(nlohmann::json::parse(Read(file))["PlatformAccountSecret"], "00112233445566778899aabbccddeeff");
-    if (GetParam().text) {
+    if (GetParam().folder) {
+        EXPECT_TRUE(fs::is_directory(DeviceStore::damagedCopy()));
+    } else if (GetParam().text) {
         ASSERT_FALSE(DeviceStore::damagedCopy().empty());
         EXPECT_EQ(Read(DeviceStore::damagedCopy()), GetParam().text);
     }
@@ -235,7 +252,7 @@ TEST_P(DeviceStoreDamage, TheAccountIsRestoredFromThePreviousCopy) {
 
 TEST_P(DeviceStoreDamage, WithoutAUsablePreviousCopyTheLossIsReported) {
     MakeAccount();
-    Spoil(file, GetParam().text);
+    Spoil(file, GetParam().text, GetParam().folder);
     std::ofstream(DeviceStore::BackupPath(file), std::ios::trunc) << "{\"PlatformAccountSecret\": \"0011";
     ASSERT_TRUE(DeviceStore::Open(file));
     EXPECT_EQ(DeviceStore::recovery(), DeviceStore::Recovery::Lost);
@@ -245,14 +262,87 @@ TEST_P(DeviceStoreDamage, WithoutAUsablePreviousCopyTheLossIsReported) {
     int aside = 0;
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().find(".corrupt-") != std::string::npos) ++aside;
-    EXPECT_EQ(aside, GetParam().text ? 2 : 1);
+    EXPECT_EQ(aside, GetParam().text || GetParam().folder ? 2 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DeviceStoreDamage,
-                         ::testing::Values(Damage{"Empty", ""}, Damage{"CutShort", "{\n  \"EnterStage\": 12,\n  \"Plat"},
+                         ::testing::Values(Damage{"Empty", ""},
+                                           Damage{"CutShort", "{\n  \"EnterStage\": 12,\n  \"Plat"},
                                            Damage{"Garbage", "\x01\x02\xff garbage"},
-                                           Damage{"NotAnObject", "[1, 2]"}, Damage{"Gone", nullptr}),
+                                           Damage{"NotAnObject", "[1, 2]"}, Damage{"Gone", nullptr},
+                                           Damage{"NestedTooDeep", DeepText()},
+                                           Damage{"Folder", nullptr, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A file that still reads but has lost the account: the store is held to its guarded keys as to its form.
+struct Loss {
+    const char* name;
+    const char* text;
+    bool guardBeforeOpen;
+};
+void PrintTo(const Loss& l, std::ostream* os) {
+    *os << l.name;
+}
+class DeviceStoreLoss : public DeviceStoreAccount {
+protected:
+    const std::vector<std::string> keys = {"PlatformAccountSubject", "PlatformAccountSecret"};
+    void TearDown() override {
+        DeviceStore::Guard({});
+        DeviceStoreAccount::TearDown();
+    }
+};
+class DeviceStoreLossCase : public DeviceStoreLoss, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(DeviceStoreLossCase, TheAccountComesBackFromThePreviousCopyWhichIsNeverOverwritten) {
+    MakeAccount();
+    Spoil(file, GetParam().text);
+    if (GetParam().guardBeforeOpen) DeviceStore::Guard(keys);
+    ASSERT_TRUE(DeviceStore::Open(file));
+    if (!GetParam().guardBeforeOpen) DeviceStore::Guard(keys);
+    EXPECT_EQ(DeviceStore::recovery(), DeviceStore::Recovery::Restored);
+    EXPECT_EQ(DeviceStore::GetString("PlatformAccountSubject"), "p0123456789abcdef01234567");
+    EXPECT_EQ(DeviceStore::GetString("PlatformAccountSecret"), "00112233445566778899aabbccddeeff");
+    EXPECT_EQ(Read(DeviceStore::damagedCopy()), GetParam().text);
+    // Later writes keep the account in the file and in its copy.
+    DeviceStore::SetInt("EnterStage", 3);
+    DeviceStore::SetInt("EnterStage", 4);
+    for (const std::string& f : {file, DeviceStore::BackupPath(file)})
+        EXPECT_EQ(nlohmann::json::parse(Read(f))["PlatformAccountSecret"], "00112233445566778899aabbccddeeff")
+            << f;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, DeviceStoreLossCase,
+    ::testing::Values(
+        Loss{"EmptyObject", "{}", true},
+        Loss{"KeysRemoved", R"({"EnterStage": 12, "PlatformSignedIn": 1})", true},
+        Loss{"SecretOfAnotherType",
+             R"({"PlatformAccountSubject": "p0123456789abcdef01234567", "PlatformAccountSecret": 123})",
+             true},
+        Loss{"EmptySecret", R"({"PlatformAccountSubject": "x", "PlatformAccountSecret": ""})", true},
+        Loss{"GuardedAfterOpen", "{}", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Without an account in the copy either (a device that never signed in), the file is kept as it is; and
+// a file holding the account is never replaced by its copy.
+TEST_F(DeviceStoreLoss, NothingIsRestoredWhenTheCopyHasNoAccountOrTheFileHasOne) {
+    DeviceStore::Guard(keys);
+    ASSERT_TRUE(DeviceStore::Open(file));
+    DeviceStore::SetInt("EnterStage", 1);
+    DeviceStore::SetInt("EnterStage", 2);
+    DeviceStore::Close();
+    ASSERT_TRUE(DeviceStore::Open(file));
+    EXPECT_EQ(DeviceStore::recovery(), DeviceStore::Recovery::None);
+    EXPECT_EQ(DeviceStore::GetInt("EnterStage"), 2);
+    DeviceStore::Close();
+
+    MakeAccount();
+    std::ofstream(DeviceStore::BackupPath(file), std::ios::trunc)
+        << R"({"PlatformAccountSubject": "pOther", "PlatformAccountSecret": "ffeeddccbbaa99887766554433221100"})";
+    ASSERT_TRUE(DeviceStore::Open(file));
+    EXPECT_EQ(DeviceStore::recovery(), DeviceStore::Recovery::None);
+    EXPECT_EQ(DeviceStore::GetString("PlatformAccountSubject"), "p0123456789abcdef01234567");
+}
 
 TEST_F(DeviceStoreTest, EachWriteKeepsThePreviousFileAsItsCopy) {
     ASSERT_TRUE(DeviceStore::Open(file));
@@ -288,10 +378,10 @@ TEST_F(DeviceStoreTest, ValuesBeyondTheirRangeAreRefusedAndKeptInTheFile) {
         const char* json;
     } cases[] = {
         {"Unsigned32", "4294967295"},
-        {"AllOnes", "18446744073709551615"},        // would wrap to -1
-        {"WrapsToMin", "18446744071562067968"},     // would wrap to INT32_MIN
+        {"AllOnes", "18446744073709551615"},     // would wrap to -1
+        {"WrapsToMin", "18446744071562067968"},  // would wrap to INT32_MIN
         {"Negative64", "-3000000000"},
-        {"FloatOverflow", "{\"float\": 1e39}"},     // would become infinity, then a deleted key
+        {"FloatOverflow", "{\"float\": 1e39}"},  // would become infinity, then a deleted key
         {"FloatDoubleMax", "{\"float\": 1.7976931348623157e308}"},
     };
     std::string text = "{\"EnterStage\": 3";

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <set>
 
 #include "engine/util/Random.h"
@@ -100,4 +101,17 @@ TEST(Random, GlobalGeneratorIsSeedable) {
     Random::Seed(11);
     EXPECT_EQ(Random::Range(0, 1000000), a);
     EXPECT_EQ(Random::Value(), b);
+}
+
+// Without a seed the global generator starts from the system's random source: a fresh process (the
+// threadsafe style re-runs the test binary for the child) must not draw the fixed seed's stream.
+TEST(RandomDeathTest, TheGlobalGeneratorStartsUnforeseeable) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            Rng fixed;
+            std::exit(Random::Global().NextU64() == fixed.NextU64() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_NE(Random::SystemSeed(), Random::SystemSeed());
 }

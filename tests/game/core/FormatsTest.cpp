@@ -6,16 +6,17 @@
 #include "core/ColorManager.h"
 #include "core/StoredTimeText.h"
 #include "core/TimeConverter.h"
+#include "platform/UserTableSchema.h"
 
 TEST(BigIntConverter, SuffixesAndOneDecimal) {
     struct Case {
         double value;
         const char* text;
     };
-    for (const Case& c : {Case{9999, "9999"}, Case{1234, "1234"}, Case{12.5, "12.5"}, Case{-123456, "-123456"},
-                          Case{10000, "10.0K"}, Case{12345, "12.3K"}, Case{12250, "12.3K"}, Case{9999950, "10000.0K"},
-                          Case{10000000, "10.0M"}, Case{123456789, "123.5M"}, Case{10000000000.0, "10.0B"},
-                          Case{1.5e12, "1500.0B"}})
+    for (const Case& c : {Case{9999, "9999"}, Case{1234, "1234"}, Case{12.5, "12.5"},
+                          Case{-123456, "-123456"}, Case{10000, "10.0K"}, Case{12345, "12.3K"},
+                          Case{12250, "12.3K"}, Case{9999950, "10000.0K"}, Case{10000000, "10.0M"},
+                          Case{123456789, "123.5M"}, Case{10000000000.0, "10.0B"}, Case{1.5e12, "1500.0B"}})
         EXPECT_EQ(BigIntConverter::BigIntToString(c.value), c.text) << c.value;
 }
 
@@ -64,32 +65,56 @@ TEST(StoredTimeText, WritesFixedDesignatorsAndReadsBack) {
 }
 
 TEST(StoredTimeText, TextsThatDoNotParseGiveNoValue) {
-    for (const char* bad : {"", "01/02/2024 오후 11:04:05", "13/02/2024 PM 11:04:05", "02/30/2024 AM 10:00:00",
-                            "01/02/2024 PM 13:04:05", "01/02/2024 PM 00:04:05", "1/2/2024 PM 11:04:05",
-                            "01/02/2024 pm 11:04:05", "01/02/2024 PM 11:04:60"})
+    for (const char* bad : {"", "01/02/2024 오후 11:04:05", "13/02/2024 PM 11:04:05",
+                            "02/30/2024 AM 10:00:00", "01/02/2024 PM 13:04:05", "01/02/2024 PM 00:04:05",
+                            "1/2/2024 PM 11:04:05", "01/02/2024 pm 11:04:05", "01/02/2024 PM 11:04:60"})
         EXPECT_FALSE(StoredTimeText::Parse(bad).has_value()) << bad;
     EXPECT_TRUE(StoredTimeText::Parse("02/29/2024 AM 10:00:00").has_value());
 }
 
-// The clock counts nanoseconds in 64 bits (about 1678 to 2261): stamps outside 1900 to 2199 are refused
-// rather than turned into a point in time that overflows.
+// The clock counts nanoseconds in 64 bits (September 1677 to April 2262): stamps outside the whole years
+// 1678 to 2261 are refused rather than turned into a point in time that overflows.
 TEST(StoredTimeText, YearsOutsideTheClocksRangeAreRefused) {
     for (const char* far : {"12/31/0163 PM 11:59:59", "01/01/0000 AM 12:00:00", "09/21/1677 AM 01:00:00",
-                            "12/31/1899 PM 11:59:59", "01/01/2200 AM 12:00:00", "04/12/2262 AM 01:00:00",
-                            "12/31/9999 PM 11:59:59"}) {
+                            "12/31/1677 PM 11:59:59", "01/01/2262 AM 12:00:00", "04/12/2262 AM 01:00:00",
+                            "06/15/2300 PM 02:00:00", "12/31/9999 PM 11:59:59"}) {
         EXPECT_FALSE(StoredTimeText::Parse(far).has_value()) << far;
         EXPECT_FALSE(StoredTimeText::ToTimePoint(far).has_value()) << far;
         EXPECT_FALSE(StoredTimeText::SecondsSince(far).has_value()) << far;
     }
     auto now = StoredTimeText::Clock::now();
-    for (const char* edge : {"01/01/1900 AM 12:00:00", "12/31/2199 PM 11:59:59"}) {
+    for (const char* edge : {"01/01/1678 AM 12:00:00", "12/31/2261 PM 11:59:59", "06/15/2250 PM 02:00:00"}) {
         std::optional<double> since = StoredTimeText::SecondsSince(edge, now);
         ASSERT_TRUE(since.has_value()) << edge;
-        EXPECT_LT(std::fabs(*since), 300.0 * 365.25 * 86400) << edge;
+        EXPECT_LT(std::fabs(*since), 600.0 * 365.25 * 86400) << edge;
     }
     // Whatever the current time, the difference does not overflow.
     std::optional<double> fromFirst =
-        StoredTimeText::SecondsSince("01/01/1900 AM 12:00:00", StoredTimeText::Clock::time_point::max());
+        StoredTimeText::SecondsSince("01/01/1678 AM 12:00:00", StoredTimeText::Clock::time_point::max());
     ASSERT_TRUE(fromFirst.has_value());
     EXPECT_GT(*fromFirst, 0);
+}
+
+// The writer only makes texts the reader (and the server, which refuses what the game cannot read) takes
+// back: a clock at any time the device can hold is written inside the range, at its nearest end when
+// beyond it, and the server's check of a stored time says yes exactly when the reader does.
+TEST(StoredTimeText, WriterReaderAndServerAgreeOnOneRange) {
+    using Clock = StoredTimeText::Clock;
+    for (Clock::time_point when : {Clock::time_point::min(), Clock::time_point::max(), Clock::time_point{},
+                                   *StoredTimeText::ToTimePoint("06/15/2250 PM 02:00:00"), Clock::now()}) {
+        const std::string text = StoredTimeText::Format(when);
+        EXPECT_TRUE(StoredTimeText::Parse(text).has_value()) << text;
+        EXPECT_TRUE(platform::UserTableSchema::IsTimeText(text)) << text;
+    }
+    EXPECT_EQ(StoredTimeText::Format(Clock::time_point::max()), "12/31/2261 PM 11:59:59");
+    EXPECT_EQ(StoredTimeText::Format(Clock::time_point::min()), "01/01/1678 AM 12:00:00");
+    for (const char* text : {"06/15/2026 PM 02:00:00", "02/29/2024 AM 10:00:00", "02/29/2100 AM 10:00:00",
+                             "02/29/2000 AM 10:00:00", "04/31/2026 AM 10:00:00", "00/10/2026 AM 10:00:00",
+                             "06/15/2026 PM 00:00:00", "06/15/2026 PM 13:00:00", "06/15/2026 PM 12:60:00",
+                             "06/15/2026 PM 12:00:60", "06/15/0163 PM 02:00:00", "06/15/2300 PM 02:00:00",
+                             "01/01/1678 AM 12:00:00", "12/31/2261 PM 11:59:59", "06/15/2026 XM 02:00:00",
+                             "6/15/2026 PM 02:00:00"}) {
+        EXPECT_EQ(platform::UserTableSchema::IsTimeText(text), StoredTimeText::Parse(text).has_value())
+            << text;
+    }
 }

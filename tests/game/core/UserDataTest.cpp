@@ -109,7 +109,8 @@ TEST(UserData, NumbersParseTheSameInAnyLocaleAndBadOnesStopTheCopy) {
 
     // A list piece that is no number leaves the record as it was.
     UserDataTable bad;
-    ASSERT_TRUE(bad.ReadServerRow(Row({{"Gem", {{"N", "9"}}}, {"ArtifactUse", {{"S", "1,,2"}}}}), inDate, error));
+    ASSERT_TRUE(
+        bad.ReadServerRow(Row({{"Gem", {{"N", "9"}}}, {"ArtifactUse", {{"S", "1,,2"}}}}), inDate, error));
     UserData u2;
     u2.gem = 3;
     EXPECT_FALSE(u2.CopyFromRaw(bad, Sizes(), "", error));
@@ -118,7 +119,8 @@ TEST(UserData, NumbersParseTheSameInAnyLocaleAndBadOnesStopTheCopy) {
 }
 
 TEST(RecordListCodec, EncodingsRoundTrip) {
-    for (const std::vector<int>& v : {std::vector<int>{}, {-1, 0, 1}, {5, 7, 7}, {2147483647, -2147483647 - 1}})
+    for (const std::vector<int>& v :
+         {std::vector<int>{}, {-1, 0, 1}, {5, 7, 7}, {2147483647, -2147483647 - 1}})
         EXPECT_EQ(*RecordListCodec::SplitInts(RecordListCodec::JoinInts(v)), v);
     EXPECT_EQ(RecordListCodec::JoinInts({-1, 0, 1}), "-1,0,1");
     EXPECT_EQ(RecordListCodec::JoinTexts(std::vector<std::string>(4)), ",,,");
@@ -195,7 +197,8 @@ TEST_F(UserDataSave, ColumnsReachTheServerInTheirForms) {
     EXPECT_EQ(raw.NickName, "Fox");
     EXPECT_EQ(raw.TutorialStatus, "0,-1,-1,-1,-1,-1,-1,-1,-1,-1");
     EXPECT_TRUE(engine::Log::Contains("/ ********** Server Data Update Complete ***************** /"));
-    EXPECT_TRUE(engine::Log::Contains(" gold artifact_Inventory skill_Use investLastTime nickName tutorialStatus"));
+    EXPECT_TRUE(
+        engine::Log::Contains(" gold artifact_Inventory skill_Use investLastTime nickName tutorialStatus"));
 }
 
 // The widest values the server takes in each column form are values the game reads back.
@@ -203,9 +206,13 @@ TEST_F(UserDataSave, TheWidestValuesTheServerTakesLoadIntoTheRecord) {
     std::string inventory;
     for (int i = 0; i < 10000; ++i) inventory += (i ? ",-2147483648" : "2147483647");
     platform::BackendParams p;
-    p.Add("Gem", 2147483647).Add("UserExp", int64_t(-2147483648LL)).Add("Gold", 1e300)
-        .Add("ArtifactInventory", inventory).Add("SkillUse", "-1,0,1")
-        .Add("ActionPointLastTime", "12/31/2199 PM 11:59:59").Add("InvestLastTime", ",05/01/2024 AM 11:00:00,,");
+    p.Add("Gem", 2147483647)
+        .Add("UserExp", 0)
+        .Add("Gold", 9e15)
+        .Add("ArtifactInventory", inventory)
+        .Add("SkillUse", "-1,0,1")
+        .Add("ActionPointLastTime", "12/31/2261 PM 11:59:59")
+        .Add("InvestLastTime", ",05/01/2024 AM 11:00:00,,");
     ASSERT_TRUE(backend->Update("User", inDate, p).IsSuccess());
     UserDataTable raw;
     std::string id, error;
@@ -213,8 +220,8 @@ TEST_F(UserDataSave, TheWidestValuesTheServerTakesLoadIntoTheRecord) {
     UserData loaded;
     ASSERT_TRUE(loaded.CopyFromRaw(raw, Sizes(), "01/02/2024 PM 03:04:05", error)) << error;
     EXPECT_EQ(loaded.gem, 2147483647);
-    EXPECT_EQ(loaded.userExp, -2147483647 - 1);
-    EXPECT_EQ(loaded.gold, 1e300);
+    EXPECT_EQ(loaded.userExp, 0);
+    EXPECT_EQ(loaded.gold, 9e15);
     EXPECT_EQ(loaded.artifact_Inventory.size(), 10000u);
     EXPECT_EQ(loaded.skill_Use, (std::vector<int>{-1, 0, 1}));
     EXPECT_EQ(loaded.investLastTime[1], "05/01/2024 AM 11:00:00");
@@ -236,7 +243,8 @@ TEST_F(UserDataSave, CounterSavesSendTheirReportsWithTheNewValues) {
     user.totalArtifactGetCount = 14;
     Save({"gem", "artifact_Inventory", "totalGachaCount", "totalArtifactGetCount", "totalGemSpent"});
     EXPECT_EQ(analytics.Events("ReportTotalGachaCount").at(0).parameters.at("TotalGachaCount"), 10);
-    EXPECT_EQ(analytics.Events("ReportTotalArtifactGetCount").at(0).parameters.at("TotalArtifactGetCount"), 14);
+    EXPECT_EQ(analytics.Events("ReportTotalArtifactGetCount").at(0).parameters.at("TotalArtifactGetCount"),
+              14);
     EXPECT_EQ(analytics.Events().size(), 4u);
 }
 
@@ -262,11 +270,16 @@ TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
         ++n;
         if (f.savedByName) names.push_back(f.name);
         switch (f.kind) {
-            case UserDataField::Kind::Int: user.*f.intField = 100 + n; break;
-            case UserDataField::Kind::Double: user.*f.doubleField = 1e10 + n; break;
+            case UserDataField::Kind::Int:
+                user.*f.intField = 100 + n;
+                break;
+            case UserDataField::Kind::Double:
+                user.*f.doubleField = 1e10 + n;
+                break;
             // Time texts must have the stored time form; the server refuses anything else.
             case UserDataField::Kind::Text:
-                // The row's nickname is the account's own (none here): it changes only through the nickname call.
+                // The row's nickname is the account's own (none here): it changes only through the nickname
+                // call.
                 if (std::string_view(f.name) == "actionPointLastTime")
                     user.*f.textField = "01/02/2026 PM 03:04:" + std::to_string(10 + n);
                 else if (std::string_view(f.name) == "nickName")
@@ -274,7 +287,9 @@ TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
                 else
                     user.*f.textField = "text " + std::to_string(n);
                 break;
-            case UserDataField::Kind::IntList: user.*f.listField = std::vector<int>(12, n); break;
+            case UserDataField::Kind::IntList:
+                user.*f.listField = std::vector<int>(12, n);
+                break;
             case UserDataField::Kind::TextList:
                 user.*f.textListField = {"01/02/2026 AM 11:00:00", "", "12/31/2199 PM 11:59:59", ""};
                 break;
@@ -290,11 +305,21 @@ TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
     for (const UserDataField& f : UserDataFields::All()) {
         SCOPED_TRACE(f.name);
         switch (f.kind) {
-            case UserDataField::Kind::Int: EXPECT_EQ(back.*f.intField, user.*f.intField); break;
-            case UserDataField::Kind::Double: EXPECT_DOUBLE_EQ(back.*f.doubleField, user.*f.doubleField); break;
-            case UserDataField::Kind::Text: EXPECT_EQ(back.*f.textField, user.*f.textField); break;
-            case UserDataField::Kind::IntList: EXPECT_EQ(back.*f.listField, user.*f.listField); break;
-            case UserDataField::Kind::TextList: EXPECT_EQ(back.*f.textListField, user.*f.textListField); break;
+            case UserDataField::Kind::Int:
+                EXPECT_EQ(back.*f.intField, user.*f.intField);
+                break;
+            case UserDataField::Kind::Double:
+                EXPECT_DOUBLE_EQ(back.*f.doubleField, user.*f.doubleField);
+                break;
+            case UserDataField::Kind::Text:
+                EXPECT_EQ(back.*f.textField, user.*f.textField);
+                break;
+            case UserDataField::Kind::IntList:
+                EXPECT_EQ(back.*f.listField, user.*f.listField);
+                break;
+            case UserDataField::Kind::TextList:
+                EXPECT_EQ(back.*f.textListField, user.*f.textListField);
+                break;
         }
     }
     EXPECT_EQ(analytics.Events().size(), 8u) << "the eight counters report once each";

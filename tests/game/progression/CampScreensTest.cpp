@@ -163,15 +163,21 @@ TEST(InvestScreen, TheCampfireOpensItAndAClaimIsInTheSavedRow) {
     EXPECT_FALSE(hub->SimpleTop->activeSelf());
 }
 
-TEST(InvestScreen, AnUnreadableClaimTimeCountsAsReady) {
+// A claim time that does not read (a damaged row, a clock beyond the years the game reads) never makes
+// the row claimable at once: the row waits its full time from now, and that stamp is saved.
+TEST(InvestScreen, AnUnreadableClaimTimeWaitsFromNow) {
     HubRun run;
-    User()->investLastTime[0] = "not a time";
+    User()->investLastTime[0] = "06/15/2300 PM 02:00:00";
     Hub()->ShowInvestPopup();
     run.game.StepUntil([] { return false; }, 1.2);
     InvestSlot* slot = run.Slot(0);
-    EXPECT_TRUE(slot->ClaimStatus->activeSelf());
-    slot->Button_NormalClaim->Click();
+    EXPECT_FALSE(slot->ClaimStatus->activeSelf());
+    EXPECT_TRUE(slot->CooltimeStatus->activeSelf());
     EXPECT_EQ(User()->investLastTime[0], StoredTimeText::Format(FixedClock::now));
+    run.game.Frames(5);
+    EXPECT_NE(OwnRow()["InvestLastTime"].dump().find(StoredTimeText::Format(FixedClock::now)),
+              std::string::npos)
+        << OwnRow()["InvestLastTime"].dump();
 }
 
 TEST(InvestScreen, TheAdPathPaysDoubleOnceForTheAdOfThisPressAndCountsTheAd) {

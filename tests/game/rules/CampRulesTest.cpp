@@ -20,9 +20,12 @@ namespace {
 
 using Clock = std::chrono::system_clock;
 
-Clock::time_point Now() { return *StoredTimeText::ToTimePoint("06/15/2026 PM 02:00:00"); }
+Clock::time_point Now() {
+    return *StoredTimeText::ToTimePoint("06/15/2026 PM 02:00:00");
+}
 std::string Ago(double s) {
-    return StoredTimeText::Format(Now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)));
+    return StoredTimeText::Format(
+        Now() - std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s)));
 }
 
 // Four investments (gold 60 min, action points 120, artifacts 240, gems 480), two user levels, artifacts
@@ -36,8 +39,8 @@ DesignTables Tables() {
         r.rewardamount = amount;
         return r;
     };
-    t.investTable.dataArray = {invest(60, "Gold", 0), invest(120, "ActionPoint", 5), invest(240, "Artifact", 2),
-                               invest(480, "Gem", 30)};
+    t.investTable.dataArray = {invest(60, "Gold", 0), invest(120, "ActionPoint", 5),
+                               invest(240, "Artifact", 2), invest(480, "Gem", 30)};
     for (int level : {1, 2}) {
         UserLevelTableData u;
         u.index = level;
@@ -67,7 +70,7 @@ DesignTables Tables() {
     };
     t.achievementTable.dataArray = {step("TotalKillCount", 100, 10), step("CharacterLevel", 10, 5),
                                     step("TotalKillCount", 300, 20), step("GetSkillGrade", 2, 7),
-                                    step("Unknown", 1, 999),        step("GetSkillGrade", 4, 9),
+                                    step("Unknown", 1, 999),         step("GetSkillGrade", 4, 9),
                                     step("TotalKillCount", 600, 30), step("GetArtifactGrade", 4, 11)};
     return t;
 }
@@ -93,7 +96,9 @@ struct TimerCase {
     bool ready;
     bool unreadable;
 };
-void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const TimerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InvestTimer : public ::testing::TestWithParam<TimerCase> {};
 
@@ -113,14 +118,17 @@ TEST_P(InvestTimer, ReadinessFollowsTheTimeSinceTheLastClaim) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, InvestTimer,
-    ::testing::Values(TimerCase{"NeverClaimed", "", true, false}, TimerCase{"JustClaimed", Ago(0), false, false},
+    ::testing::Values(TimerCase{"NeverClaimed", "", true, false},
+                      TimerCase{"JustClaimed", Ago(0), false, false},
                       TimerCase{"OneSecondShort", Ago(3599), false, false},
                       TimerCase{"ExactlyTheWait", Ago(3600), true, false},
                       TimerCase{"LongAgo", Ago(86400 * 400), true, false},
                       // A clock set back: the row waits until the stamp has passed by the whole wait.
                       TimerCase{"StampInTheFuture", Ago(-600), false, false},
-                      TimerCase{"Unreadable", "garbage", true, true},
-                      TimerCase{"ImpossibleDate", "13/45/2026 PM 02:00:00", true, true}),
+                      // A stamp that does not read never makes the row ready at once.
+                      TimerCase{"Unreadable", "garbage", false, true},
+                      TimerCase{"ImpossibleDate", "13/45/2026 PM 02:00:00", false, true},
+                      TimerCase{"YearTheClockCannotHold", "01/01/2300 AM 12:00:00", false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(InvestRule, AFakeClockMovesTheRowFromWaitingToReadyAndTheClaimStampsIt) {
@@ -145,6 +153,36 @@ TEST(InvestRule, AFakeClockMovesTheRowFromWaitingToReadyAndTheClaimStampsIt) {
     EXPECT_TRUE(InvestRule::Time(u, t, 0, now + std::chrono::minutes(60)).ready);
 }
 
+// A device clock set far ahead (or a stamp damaged on the server) is no way to claim again and again: the
+// claim's stamp reads back whatever the clock says, and a stamp that does not read restarts the wait.
+TEST(InvestRule, NoClockOrStampMakesTheRowReadyRightAfterAClaim) {
+    DesignTables t = Tables();
+    engine::Rng rng(1);
+    for (const char* clock : {"06/15/2250 PM 02:00:00", "12/31/2261 PM 11:59:00", "01/01/1678 AM 12:00:00"}) {
+        UserData u;
+        Fresh(u);
+        Clock::time_point now = *StoredTimeText::ToTimePoint(clock);
+        ASSERT_TRUE(InvestRule::ClaimReward(u, t, DesignLimits{}, 0, false, rng, now).ok()) << clock;
+        EXPECT_TRUE(StoredTimeText::Parse(u.investLastTime[0]).has_value()) << u.investLastTime[0];
+        EXPECT_FALSE(InvestRule::Time(u, t, 0, now + std::chrono::seconds(15)).ready) << clock;
+        EXPECT_EQ(InvestRule::ClaimReward(u, t, DesignLimits{}, 0, false, rng, now + std::chrono::seconds(15))
+                      .refusal,
+                  "warning_notready");
+    }
+
+    UserData u;
+    Fresh(u);
+    u.investLastTime[0] = "06/15/2300 PM 02:00:00";
+    EXPECT_FALSE(InvestRule::Time(u, t, 0, Now()).ready);
+    ASSERT_TRUE(InvestRule::RestampUnreadable(u, 0, Now()));
+    EXPECT_EQ(u.investLastTime[0], StoredTimeText::Format(Now()));
+    EXPECT_FALSE(InvestRule::RestampUnreadable(u, 0, Now())) << "a readable stamp stays";
+    EXPECT_FALSE(InvestRule::Time(u, t, 0, Now() + std::chrono::minutes(59)).ready);
+    EXPECT_TRUE(InvestRule::Time(u, t, 0, Now() + std::chrono::minutes(60)).ready);
+    u.investLastTime[1] = "";
+    EXPECT_FALSE(InvestRule::RestampUnreadable(u, 1, Now())) << "never claimed stays ready";
+}
+
 struct RewardCase {
     const char* name;
     int row;
@@ -156,7 +194,9 @@ struct RewardCase {
     int amount;
     std::vector<std::string> fields;
 };
-void PrintTo(const RewardCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RewardCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InvestReward : public ::testing::TestWithParam<RewardCase> {};
 
@@ -278,14 +318,16 @@ TEST(ShelterRule, SymbolDrawsWalkTheWeightsInTableOrder) {
     DesignTables t = Tables();
     std::vector<int> totals;
     // Weights 30, 35, 35: r below 30 is gold, 30 ... 64 symbol 1, 65 ... 99 symbol 2.
-    EXPECT_EQ(ShelterRule::RollSymbols(t.symbolTable, Script({0, 29, 30}, &totals)), (ShelterRule::Symbols{0, 0, 1}));
+    EXPECT_EQ(ShelterRule::RollSymbols(t.symbolTable, Script({0, 29, 30}, &totals)),
+              (ShelterRule::Symbols{0, 0, 1}));
     EXPECT_EQ(ShelterRule::RollSymbols(t.symbolTable, Script({64, 65, 99})), (ShelterRule::Symbols{1, 2, 2}));
     EXPECT_EQ(totals, (std::vector<int>{100, 100, 100}));
     // A table of one gold row always deals three gold cards.
     SymbolTable gold;
     gold.dataArray = {t.symbolTable.dataArray[0]};
     engine::Rng rng(5);
-    for (int i = 0; i < 20; ++i) EXPECT_EQ(ShelterRule::RollSymbols(gold, rng), (ShelterRule::Symbols{0, 0, 0}));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(ShelterRule::RollSymbols(gold, rng), (ShelterRule::Symbols{0, 0, 0}));
     // Weights that sum to 0 draw nothing (the table check refuses such a table).
     for (auto& s : gold.dataArray) s.weight = 0;
     EXPECT_EQ(ShelterRule::RollSymbols(gold, rng), (ShelterRule::Symbols{-1, -1, -1}));
@@ -297,7 +339,9 @@ struct PayoutCase {
     int win;
     const char* emotion;
 };
-void PrintTo(const PayoutCase& c, std::ostream* os) { *os << c.emotion << " on " << c.bet; }
+void PrintTo(const PayoutCase& c, std::ostream* os) {
+    *os << c.emotion << " on " << c.bet;
+}
 
 class ShelterPayout : public ::testing::TestWithParam<PayoutCase> {};
 
@@ -314,7 +358,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShelterPayout,
                                            PayoutCase{{1, 0, 2}, 100, 80, "shelter_gold1"},
                                            PayoutCase{{2, 2, 0}, 1, 0, "shelter_gold1"},
                                            PayoutCase{{1, 2, 1}, 500, 0, "shelter_trash"}),
-                         [](const auto& info) { return std::to_string(info.index) + "_" + info.param.emotion; });
+                         [](const auto& info) {
+                             return std::to_string(info.index) + "_" + info.param.emotion;
+                         });
 
 TEST(ShelterRule, AFlipPaysTheBetFirstAndIsRefusedWithoutEnoughGold) {
     DesignTables t = Tables();
@@ -351,7 +397,9 @@ struct RowCase {
     float gauge;
     bool claimable;
 };
-void PrintTo(const RowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class AchievementRow : public ::testing::TestWithParam<RowCase> {};
 
@@ -381,11 +429,21 @@ INSTANTIATE_TEST_SUITE_P(
         RowCase{"WithinTheBand", 1, 0, [](UserData& u) { u.totalKillCount = 200; }, "200/300", 0.5f, false},
         RowCase{"BandStartIsEmpty", 1, 0, [](UserData& u) { u.totalKillCount = 90; }, "90/300", 0.f, false},
         RowCase{"ConditionMet", 1, 0, [](UserData& u) { u.totalKillCount = 300; }, "300/300", 1.f, true},
-        RowCase{"SkillGradeIsAbsolute", 8, 0, [](UserData& u) { u.skill_Level = {3, 1, -1}; }, "3/4", 0.75f, false},
+        RowCase{"SkillGradeIsAbsolute", 8, 0,
+                [](UserData& u) {
+                    u.skill_Level = {3, 1, -1};
+                },
+                "3/4", 0.75f, false},
         RowCase{"ArtifactGradeOfEverObtained", 7, -1,
-                [](UserData& u) { u.artifact_BookList = {0, 1, -1, -1}; }, "4/4", 1.f, true},
+                [](UserData& u) {
+                    u.artifact_BookList = {0, 1, -1, -1};
+                },
+                "4/4", 1.f, true},
         RowCase{"ArtifactNeverObtainedCountsNot", 7, -1,
-                [](UserData& u) { u.artifact_BookList = {0, -1, -1, -1}; }, "1/4", 0.25f, false},
+                [](UserData& u) {
+                    u.artifact_BookList = {0, -1, -1, -1};
+                },
+                "1/4", 0.25f, false},
         RowCase{"LastStepClaimed", 1, 2, [](UserData& u) { u.totalKillCount = 9999; }, "", 0, false},
         RowCase{"EmptyLadderIsFinished", 5, -1, [](UserData& u) { u.totalAdsCount = 9999; }, "", 0, false}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -281,3 +281,20 @@ TEST(NotiRule, TheInvestAndAchievementDotsFollowTheirClaims) {
 }
 
 }  // namespace
+
+// Levels come from the server's row as they stand: sums and comparisons near the top of the 32-bit range
+// must neither wrap into a free awakening point nor overflow (the sanitizer build traps on that).
+TEST(NotiRule, LevelsNearTheTopOfTheRangeDoNotWrap) {
+    const DesignTables tables = Fixture();
+    UserData record;
+    Base(record);
+    record.userLevel = 10;
+    record.awakening_Level = {2147483647, 2147483647, 2};  // wraps to 0 in 32 bits
+    EXPECT_FALSE(NotiRule::HasAwakeningPoint(record));
+    record.awakening_Level = {2147483647, -2147483647 - 1, 2};  // sums to 1 whatever the order
+    EXPECT_TRUE(NotiRule::HasAwakeningPoint(record));
+
+    const std::vector<int> inventory = {A(6, 0), A(6, 1), A(6, 2), A(6, 3)};
+    EXPECT_FALSE(NotiRule::HasSkillUpgradeMaterials({2147483647}, inventory, tables));
+    EXPECT_TRUE(NotiRule::HasSkillUpgradeMaterials({2147483647, 5}, inventory, tables));
+}
