@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -20,12 +21,11 @@
 #include "engine/util/Random.h"
 #include "hub/MainScene.h"
 #include "hub/Temp_PlayerStats.h"
-#include "rules/ActionPointRule.h"
 #include "rules/ArtifactOwnershipRule.h"
-#include "rules/StageSelectionRule.h"
 #include "services/BackEndManager.h"
 #include "tools/autopilot/BattlePilot.h"
-#include "tools/autopilot/HubSpender.h"
+#include "tools/autopilot/ScreenHands.h"
+#include "tools/autopilot/ScreenSpender.h"
 
 using namespace engine;
 
@@ -53,7 +53,9 @@ public:
     }
 };
 
-bool InHub(Engine& e) { return e.activeScene() == 1 && MainScene::Instance() && UserData::Instance(); }
+bool InHub(Engine& e) {
+    return e.activeScene() == 1 && MainScene::Instance() && UserData::Instance();
+}
 
 // The feature tutorials guide a first-time player through the screens the autopilot uses directly.
 void FinishTutorials(UserData& user) {
@@ -82,6 +84,54 @@ std::string EquippedSkills(const UserData& user) {
     return out.empty() ? "-" : out;
 }
 
+// Starts the stage as a player does: the hub's adventure button, then the stage popup's start button, with
+// the chosen stage the hub shows.
+bool StartStage(ScreenHands& hands, int stage, std::string& error) {
+    std::string shown = hands.TextOf("Label_Stage");
+    if (std::atoi(shown.c_str()) != stage) {
+        error = "the hub shows stage " + shown + " where stage " + std::to_string(stage) + " is next";
+        return false;
+    }
+    std::string why;
+    if (!hands.Press(hands.Find("MapButton"), why)) {
+        error = "hub: MapButton: " + why + "\n" + hands.Describe(nullptr, 60);
+        return false;
+    }
+    GameObject* popup = nullptr;
+    hands.StepUntil([&] { return (popup = hands.Find("StageDetailPopup(Clone)")) != nullptr; }, 2);
+    if (!popup) {
+        error = "hub: MapButton: the stage popup did not open\n" + hands.Describe(nullptr, 60);
+        return false;
+    }
+    hands.Frames(10);
+    if (!hands.Press(hands.Find("Button_Start", popup), why)) {
+        error = "stage popup: Button_Start: " + why + "\n" + hands.Describe(popup, 60);
+        return false;
+    }
+    return true;
+}
+
+// Back to the hub through the result popup's lobby (or next) button.
+bool PressLobby(ScreenSpender& spender, std::string& error) {
+    ScreenHands& hands = spender.hands();
+    spender.DismissNotices();
+    GameObject* lobby = nullptr;
+    hands.StepUntil(
+        [&] {
+            for (GameObject* b : hands.FindAll("Button_GoLobby"))
+                if (ScreenHands::Usable(b)) lobby = b;
+            return lobby != nullptr;
+        },
+        10);
+    std::string why;
+    if (!lobby || !hands.Press(lobby, why)) {
+        error = "result popup: Button_GoLobby: " + (lobby ? why : std::string("not shown")) + "\n" +
+                hands.Describe(nullptr, 60);
+        return false;
+    }
+    return true;
+}
+
 // One line of a traced try: time, hit points, distance to the boss (or goal), the boss's hit points, what
 // the shots aim at and how many monsters are on the field.
 void Trace(GameManager& gm) {
@@ -91,9 +141,10 @@ void Trace(GameManager& gm) {
     GameObject* aim = p->targetEnemy.Get();
     Vec3 at = boss ? boss->transform().position() : (gm._Goal ? gm._Goal->transform().position() : Vec3{});
     Boss* b = boss ? boss->GetComponent<Boss>() : nullptr;
-    std::printf("   t %5.1f  hp %4.1f  to %s %5.1f  boss hp %6.0f  aim %-7s  monsters %d  fog %5.1f\n", gm.playTime,
-                p->hp, boss ? "boss" : "goal", Vec3::Distance(gm.PlayerPosition(), at), b ? b->Hp() : 0.f,
-                !aim ? "none" : (aim == boss ? "boss" : "monster"), gm.remainMonsterCount, gm.fogRadius);
+    std::printf("   t %5.1f  hp %4.1f  to %s %5.1f  boss hp %6.0f  aim %-7s  monsters %d  fog %5.1f\n",
+                gm.playTime, p->hp, boss ? "boss" : "goal", Vec3::Distance(gm.PlayerPosition(), at),
+                b ? b->Hp() : 0.f, !aim ? "none" : (aim == boss ? "boss" : "monster"), gm.remainMonsterCount,
+                gm.fogRadius);
 }
 
 }  // namespace
@@ -111,7 +162,9 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
         RegisterGameScenes(e);
         e.LoadSceneNow(0);
         Driver drive{e};
-        HubSpender spender;
+        ScreenSpender spender(e);
+        ScreenHands& hands = spender.hands();
+        spender.SetWait([](int seconds) { waitClock += std::chrono::seconds(seconds); });
         BattlePilot pilot;
 
         if (!drive.StepUntil([&] { return InHub(e); }, 30)) {
@@ -140,7 +193,11 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                     ok = false;
                     break;
                 }
-                if (stage <= options.spendUntil) spender.Spend(*hub, *user);
+                if (stage <= options.spendUntil && !spender.Spend(stage, error)) {
+                    error = "before stage " + std::to_string(stage) + ", " + error;
+                    ok = false;
+                    break;
+                }
 
                 Try t;
                 t.stage = stage;
@@ -153,26 +210,16 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                 t.skills = EquippedSkills(*user);
                 t.goldLeft = user->gold;
 
-                // Out of action points: wait for the refill as the hub counts it.
-                while (user->actionPoint <= 0) {
+                // Out of action points (as the hub shows them): wait for the refill.
+                while (!(std::atoi(hands.TextOf("Label_ActionPoint").c_str()) > 0)) {
                     waitClock += std::chrono::seconds(static_cast<int>(design.actionPointRefillTimeSec) + 1);
                     ++actionPointWaits_;
                     drive.Frames(2);
                 }
-                std::string refusal = StageSelectionRule::StartRefusal(*user, design.inventorySize);
-                if (!refusal.empty()) {
-                    error = "the stage popup refuses the start: " + refusal;
+                if (!StartStage(hands, stage, error)) {
                     ok = false;
                     break;
                 }
-                hub->EnterStage(stage);
-                if (!ActionPointRule::Spend(*user)) {
-                    error = "no action point to spend";
-                    ok = false;
-                    break;
-                }
-                user->UpdateServerData({"actionPoint"});
-                hub->StageStart();
                 if (!drive.StepUntil([&] { return e.activeScene() == 2 && GameManager::Instance(); }, 10)) {
                     error = "the hub's jump never opened the battle";
                     ok = false;
@@ -218,8 +265,10 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                     break;
                 }
                 drive.Frames(30);
-                FinishTutorials(*UserData::Instance());
-                if (GameScene* screen = GameScene::Instance()) screen->GoLobby();
+                if (!PressLobby(spender, error)) {
+                    ok = false;
+                    break;
+                }
                 if (!drive.StepUntil([&] { return InHub(e); }, 10)) {
                     error = "the result popup never led back to the hub";
                     ok = false;
@@ -236,6 +285,7 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                 }
             }
         }
+        uses_ = spender.uses();
         Input::ReleaseAll();
         MainScene::clock = realClock;
     }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ public:
         std::string dataDir;
         int spendUntil = 300;  // the hub spends before stages up to this one only (0: never), to show what
                                // the upgrades of the stages before a boss are worth
-        int traceStage = 0; // a stage whose tries print a line per second of play
+        int traceStage = 0;    // a stage whose tries print a line per second of play
     };
 
     // One try of a stage as it ended, with the hub's figures it was played with.
@@ -46,7 +47,10 @@ public:
              void (*onTry)(const Try&) = nullptr);
 
     int actionPointWaits() const { return actionPointWaits_; }
+    // The hub's screens and actions the run used, with their counts.
+    const std::map<std::string, int>& uses() const { return uses_; }
 
 private:
     int actionPointWaits_ = 0;
+    std::map<std::string, int> uses_;
 };
