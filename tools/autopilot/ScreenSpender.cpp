@@ -446,6 +446,7 @@ bool ScreenSpender::UpgradeSkill(GameObject* popup, bool& upgraded) {
     hands_.StepUntil([&] { return (screen = hands_.Find("SkillUpgradePopup(Clone)")) != nullptr; }, 2);
     if (!screen) return true;  // the popup says why it cannot upgrade (a message)
     hands_.Frames(10);
+    Used("skills: upgrade screen");
     GameObject* autoFill = hands_.Find("Button_Auto", screen);
     if (autoFill && !Press(autoFill, "skill upgrade", "Button_Auto")) return false;
     hands_.Frames(5);
@@ -1051,8 +1052,9 @@ bool ScreenSpender::LevelUp() {
 bool ScreenSpender::Spend(int stage, std::string& error) {
     error_.clear();
     CloseLeftOpen();
-    bool ok = ClaimQuests() && Achievements() && Invest(stage) && Books() && CharacterScreen(true) &&
-              SkillScreen() && Awakening(stage == 26);
+    // As the old habits had it: equip, raise skills with the spare artifacts, then merge what is left.
+    bool ok = ClaimQuests() && Achievements() && Invest(stage) && Books() && CharacterScreen(false) &&
+              SkillScreen() && CharacterScreen(true) && Awakening(stage == 26);
     // The shop once for gold and once for a chest, the shelter once by hand and once automatic.
     if (ok && !boughtGold_) ok = Shop(false);
     if (ok && !boughtChest_ && boughtGold_) ok = Shop(true);
