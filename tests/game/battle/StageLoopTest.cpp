@@ -143,3 +143,24 @@ TEST(StageLoop, FogClosesToZeroAndStops) {
     EXPECT_GE(s.x, 0.f);
     EXPECT_GE(s.y, 0.f);
 }
+
+// The screen fog stays shut through the start popup and the drop; it opens to 0.3 at the landing, in ten
+// physics steps.
+TEST(StageLoop, TheScreenFogOpensOnlyAtTheLanding) {
+    BattleRun run;
+    run.Open(1);
+    GameManager* gm = run.gm();
+    ASSERT_NE(gm, nullptr);
+    run.game.Frames(1);
+    ASSERT_TRUE(gm->fogMaterial);
+    float widest = 0;
+    while (gm->curGameState() == GameState::Start && run.Elapsed() < 5) {
+        widest = std::max(widest, gm->fogMaterial->GetFloat(Material::kFogRadius));
+        run.game.Frames(1);
+    }
+    EXPECT_EQ(widest, 0.f) << "opened before the landing";
+    ASSERT_EQ(gm->curGameState(), GameState::Play);
+    EXPECT_GT(run.Elapsed(), 3.9);
+    run.RunTo(run.Elapsed() + 0.4);
+    EXPECT_FLOAT_EQ(gm->fogMaterial->GetFloat(Material::kFogRadius), 0.3f);
+}
