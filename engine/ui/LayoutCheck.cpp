@@ -137,11 +137,30 @@ private:
             Vec2 centre = seen->Center();
             EventSystem::Hit hit = events_->Raycast(centre);
             if (hit.press == s) continue;
+            if (Backdrop(*seen) && ReachedSomewhere(*s, *seen)) continue;
             std::string by = hit.object ? "covered by " + FullPath(hit.object) : "nothing takes a press";
             char at[64];
             std::snprintf(at, sizeof at, " at its centre (%.0f, %.0f)", centre.x, centre.y);
             Add(LayoutProblem::Kind::ButtonCovered, state, box, by + at);
         }
+    }
+
+    // A button over the whole canvas (a popup's backdrop that closes it) lies under the popup's panel by
+    // design: it is reached where the panel leaves it free.
+    bool Backdrop(const Rect& r) const {
+        return r.w >= opt_.canvasSize.x - opt_.tolerance && r.h >= opt_.canvasSize.y - opt_.tolerance;
+    }
+    // Tried on a grid whose outer lines run just inside the edges, where a panel leaves a margin.
+    bool ReachedSomewhere(const Selectable& s, const Rect& r) const {
+        constexpr int kSteps = 8;
+        constexpr float kInset = 4;
+        auto at = [&](float from, float size, int i) {
+            return i == 0 ? from + kInset : i == kSteps ? from + size - kInset : from + size * i / kSteps;
+        };
+        for (int i = 0; i <= kSteps; ++i)
+            for (int j = 0; j <= kSteps; ++j)
+                if (events_->Raycast({at(r.x, r.w, i), at(r.y, r.h, j)}).press == &s) return true;
+        return false;
     }
 
     void CheckInsideCanvas(const Rect& seen, const Rect& box, const Above& state, const char* what) {

@@ -3,7 +3,8 @@
 // nothing, not clipped away by a mask) and reports:
 //   - a label whose text does not fit its rectangle, as drawn (after its Shrink or Ellipsis mode);
 //   - a usable button or toggle that is not the one a press at its centre reaches (something covers it,
-//     or nothing takes the press there);
+//     or nothing takes the press there); a button over the whole canvas (a backdrop that closes its
+//     popup) only needs to be reached somewhere;
 //   - a graphic drawn outside the canvas (a label by its text, anything else by its rectangle);
 //   - a label holding Hangul while only English may be shown, or a text the caller's own check refuses
 //     (the game's raw term keys: the engine knows no terms). Labels holding player-given text (a

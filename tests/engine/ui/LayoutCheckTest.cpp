@@ -106,6 +106,21 @@ TEST_F(LayoutCheckTest, AButtonMustBeTheOneAPressAtItsCentreReaches) {
     EXPECT_TRUE(Check().empty()) << DescribeProblems(Check());
 }
 
+TEST_F(LayoutCheckTest, ABackdropThatClosesItsPopupIsReachedAroundThePanel) {
+    Image* backdrop = UiFactory::CreateBackdrop(root, "Backdrop");
+    backdrop->gameObject()->AddComponent<Button>();
+    Image* panel = UiFactory::CreatePanel(root, "Panel", {600, 900});
+    Step();
+    EXPECT_TRUE(Check().empty()) << DescribeProblems(Check());
+
+    // A panel over all of it leaves the backdrop nowhere to be pressed.
+    panel->rectTransform()->SetSize({720, 1280});
+    Step();
+    std::vector<LayoutProblem> problems = Check();
+    ASSERT_EQ(problems.size(), 1u) << DescribeProblems(problems);
+    EXPECT_EQ(problems[0].path, "Canvas/Backdrop");
+}
+
 TEST_F(LayoutCheckTest, NothingIsDrawnOutsideTheCanvasUnlessAMaskClipsIt) {
     Image* badge = UiFactory::CreateImage(root, "Badge", {100, 100}, Color::White());
     badge->rectTransform()->SetAnchoredPosition({330, 0});  // its right half beyond the right edge
