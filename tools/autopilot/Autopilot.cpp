@@ -86,7 +86,8 @@ std::string EquippedSkills(const UserData& user) {
 
 // Starts the stage as a player does: the hub's adventure button, then the stage popup's start button, with
 // the chosen stage the hub shows.
-bool StartStage(ScreenHands& hands, int stage, std::string& error) {
+bool StartStage(ScreenSpender& spender, int stage, std::string& error) {
+    ScreenHands& hands = spender.hands();
     std::string shown = hands.TextOf("Label_Stage");
     if (std::atoi(shown.c_str()) != stage) {
         error = "the hub shows stage " + shown + " where stage " + std::to_string(stage) + " is next";
@@ -104,6 +105,7 @@ bool StartStage(ScreenHands& hands, int stage, std::string& error) {
         return false;
     }
     hands.Frames(10);
+    spender.CheckLayout("StageDetailPopup(Clone)", popup);
     if (!hands.Press(hands.Find("Button_Start", popup), why)) {
         error = "stage popup: Button_Start: " + why + "\n" + hands.Describe(popup, 60);
         return false;
@@ -124,6 +126,11 @@ bool PressLobby(ScreenSpender& spender, std::string& error) {
         },
         10);
     std::string why;
+    if (lobby) {
+        GameObject* popup = lobby->transform().parent() ? lobby->transform().parent()->gameObject() : nullptr;
+        if (popup && popup->transform().parent()) popup = popup->transform().parent()->gameObject();
+        spender.CheckLayout(popup ? popup->name : "result popup", popup);
+    }
     if (!lobby || !hands.Press(lobby, why)) {
         error = "result popup: Button_GoLobby: " + (lobby ? why : std::string("not shown")) + "\n" +
                 hands.Describe(nullptr, 60);
@@ -216,7 +223,7 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                     ++actionPointWaits_;
                     drive.Frames(2);
                 }
-                if (!StartStage(hands, stage, error)) {
+                if (!StartStage(spender, stage, error)) {
                     ok = false;
                     break;
                 }
@@ -286,6 +293,8 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
             }
         }
         uses_ = spender.uses();
+        layoutChecked_ = spender.layoutChecked();
+        layoutProblems_ = spender.layoutProblems();
         Input::ReleaseAll();
         MainScene::clock = realClock;
     }

@@ -50,7 +50,12 @@ public:
     // The hub's screens and actions the run used, with their counts.
     const std::map<std::string, int>& uses() const { return uses_; }
 
+    // The screens the layout check saw (by language) and the problems it found, each with its count.
+    const std::map<std::string, int>& layoutChecked() const { return layoutChecked_; }
+    const std::map<std::string, int>& layoutProblems() const { return layoutProblems_; }
+
 private:
     int actionPointWaits_ = 0;
+    std::map<std::string, int> layoutChecked_, layoutProblems_;
     std::map<std::string, int> uses_;
 };

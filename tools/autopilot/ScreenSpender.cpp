@@ -6,12 +6,15 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "core/LocManager.h"
+#include "core/LocalizationStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
 #include "hub/FocusFinger.h"
 #include "hub/MainScene.h"
@@ -145,7 +148,37 @@ GameObject* Parent(GameObject* o, int up = 1) {
     return o;
 }
 
+// Whether a shown text is a term's key rather than its text: the whole text, or one of its lines, is a
+// term that reads otherwise in the language chosen.
+std::string RawTermKey(const std::string& text) {
+    LocalizationStore& store = LocManager::Store();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && store.Contains(line)) {
+            std::optional<std::string> shown = store.Find(line);
+            if (!shown || *shown != line) return "raw term key";
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
 }  // namespace
+
+void ScreenSpender::CheckLayout(const std::string& screen, GameObject* root) {
+    if (!root) return;
+    std::string language = LocManager::Store().language();
+    ++checked_[language + " " + screen];
+    LayoutCheckOptions o;
+    o.forbidHangul = language == "en";
+    o.textProblem = RawTermKey;
+    o.playerText = [](const GameObject& go) { return go.name.find("NickName") != std::string::npos; };
+    for (const LayoutProblem& p : engine::CheckLayout(*root, o))
+        ++layoutProblems_["[" + language + "] " + screen + ": " + p.Describe()];
+}
 
 bool ScreenSpender::Fault(const std::string& screen, const std::string& button, const std::string& what,
                           GameObject* root) {
@@ -171,7 +204,9 @@ GameObject* ScreenSpender::Open(const std::string& button, const std::string& sc
         return nullptr;
     }
     hands_.Frames(10);  // the screen's opening tween
-    return hands_.Find(screen);
+    root = hands_.Find(screen);
+    CheckLayout(screen, root);
+    return root;
 }
 
 bool ScreenSpender::Close(GameObject* screen, const std::string& name) {
@@ -194,6 +229,7 @@ void ScreenSpender::DismissNotices() {
         for (const char* n : notices) {
             GameObject* notice = hands_.Find(n);
             if (!notice) continue;
+            CheckLayout(n, notice);
             // A user level-up pays gems of its own, on top of what the press promised.
             std::string gems =
                 std::string(n) == "UserLevelUpPopup(Clone)" ? hands_.TextOf("Label_Gem", notice) : "";
@@ -339,6 +375,7 @@ bool ScreenSpender::EquipBestArtifacts(GameObject* screen, bool& changed) {
             return Fault("character screen", "an inventory artifact", "the artifact popup did not open",
                          screen);
         hands_.Frames(10);
+        CheckLayout("ArtifactPopup(Clone)", popup);
         GameObject* equip = hands_.Find("Button_SetUse", popup);
         if (!equip)
             return Fault("artifact popup", "Button_SetUse", "no equip button for an inventory copy", popup);
@@ -375,6 +412,7 @@ bool ScreenSpender::Merge(GameObject* screen) {
     hands_.StepUntil([&] { return (popup = hands_.Find("ArtifactMergePopup(Clone)")) != nullptr; }, 2);
     if (!popup) return Fault("character screen", "Button_Merge", "the merge screen did not open", screen);
     hands_.Frames(10);
+    CheckLayout("ArtifactMergePopup(Clone)", popup);
     Used("character: merge screen");
     for (int grade = 1; grade <= 5; ++grade) {
         GameObject* tab = hands_.Find("Button_Grade" + std::to_string(grade), popup);
@@ -446,6 +484,7 @@ bool ScreenSpender::UpgradeSkill(GameObject* popup, bool& upgraded) {
     hands_.StepUntil([&] { return (screen = hands_.Find("SkillUpgradePopup(Clone)")) != nullptr; }, 2);
     if (!screen) return true;  // the popup says why it cannot upgrade (a message)
     hands_.Frames(10);
+    CheckLayout("SkillUpgradePopup(Clone)", screen);
     Used("skills: upgrade screen");
     GameObject* autoFill = hands_.Find("Button_Auto", screen);
     if (autoFill && !Press(autoFill, "skill upgrade", "Button_Auto")) return false;
@@ -503,6 +542,7 @@ bool ScreenSpender::SkillScreen() {
         if (!popup)
             return Fault("skill screen", "the row of " + name, "the skill popup did not open", screen);
         hands_.Frames(10);
+        CheckLayout("SkillPopup(Clone)", popup);
         GameObject* buy = hands_.Find("Button_Purchase", popup);
         if (buy && ScreenHands::Usable(buy)) {
             std::string price = hands_.TextOf("Label_Price", buy);
@@ -614,6 +654,7 @@ bool ScreenSpender::Awakening(bool reset) {
                              2);
             if (confirm) {
                 hands_.Frames(10);
+                CheckLayout("AwakeningResetPopup(Clone)", confirm);
                 nlohmann::json before = SavedRow(hands_);
                 GameObject* ok = hands_.Find("Button_Confirm", confirm);
                 if (ok && ScreenHands::Usable(ok)) {
@@ -717,6 +758,7 @@ bool ScreenSpender::Invest(int stage) {
                 continue;
             }
             if (!offer) return Fault("investments", "Button_AdsClaim", "the ad offer did not open", screen);
+            CheckLayout("AdsConfirmPopup(Clone)", offer);
             GameObject* watch = hands_.Find("Button_AdsWatch", offer);
             if (!Press(watch, "ad offer", "Button_AdsWatch")) return false;
             // The ad's countdown runs, then it pays.
@@ -771,6 +813,7 @@ bool ScreenSpender::Books() {
             if (GameObject* s = hands_.Find(n)) screen = s;
         if (!screen) return Fault("books", names[b], "the book did not open", hands_.Find("BookEntryPopup"));
         Used(std::string("books: open ") + names[b]);
+        CheckLayout(screen->name, screen);
         std::vector<GameObject*> tabs = hands_.FindAll("Button_Tab", screen);
         size_t pages = std::max<size_t>(1, tabs.size());
         for (size_t page = 0; page < pages; ++page) {
@@ -891,6 +934,7 @@ bool ScreenSpender::Shop(bool chest) {
     hands_.StepUntil([&] { return (confirm = hands_.Find("PurchaseConfirmPopup(Clone)")) != nullptr; }, 2);
     if (!confirm) return Fault("shop", "Button_Purchase", "no purchase confirmation", screen);
     hands_.Frames(10);
+    CheckLayout("PurchaseConfirmPopup(Clone)", confirm);
     if (!Press(hands_.Find("Button_Purchase", confirm), "purchase confirmation", "Button_Purchase"))
         return false;
     hands_.Frames(120);  // the chest's opening
@@ -934,6 +978,7 @@ bool ScreenSpender::Nickname() {
     hands_.StepUntil([&] { return (popup = hands_.Find("NickNamePopup(Clone)")) != nullptr; }, 2);
     if (!popup) return Fault("settings", "Button_NickName", "the nickname popup did not open", settings);
     hands_.Frames(10);
+    CheckLayout("NickNamePopup(Clone)", popup);
     if (!Press(hands_.Find("NameInput", popup), "nickname", "NameInput")) return false;
     const std::string name = "Pilot7";
     auto key = [&](const std::string& k, bool down) {
@@ -1052,6 +1097,8 @@ bool ScreenSpender::LevelUp() {
 bool ScreenSpender::Spend(int stage, std::string& error) {
     error_.clear();
     CloseLeftOpen();
+    for (const char* part : {"Main", "Top", "Bottom"})
+        CheckLayout(std::string("hub ") + part, hands_.Find(part));
     // As the old habits had it: equip, raise skills with the spare artifacts, then merge what is left.
     bool ok = ClaimQuests() && Achievements() && Invest(stage) && Books() && CharacterScreen(false) &&
               SkillScreen() && CharacterScreen(true) && Awakening(stage == 26);
@@ -1061,7 +1108,8 @@ bool ScreenSpender::Spend(int stage, std::string& error) {
     // Once in the run: the nickname and the ranking, the sound switches off and on, English for a few stages.
     if (ok && stage == 3) ok = Nickname() && Ranking() && Settings(false, true);
     if (ok && stage == 4) ok = Settings(false, true);
-    if (ok && (stage == 6 || stage == 9)) ok = Settings(true, false);
+    // English for stages 6-8, and again for 24-26 once the shelter is open too.
+    if (ok && (stage == 6 || stage == 9 || stage == 24 || stage == 27)) ok = Settings(true, false);
     if (ok && (!flipped_ || !autoFlipped_)) ok = Shelter(flipped_);
     if (ok) ok = ClaimQuests() && LevelUp() && ClaimQuests();
     std::string open;

@@ -32,6 +32,12 @@ public:
     // True when no popup of the hub is open (the hub as a stage starts from it); `open` names the first.
     bool NothingOpen(std::string& open) const;
 
+    // Runs the layout check on a screen in front of the player and keeps what it finds.
+    void CheckLayout(const std::string& screen, engine::GameObject* root);
+    // Screens checked, by language and name, with how often; the problems found, each with how often.
+    const std::map<std::string, int>& layoutChecked() const { return checked_; }
+    const std::map<std::string, int>& layoutProblems() const { return layoutProblems_; }
+
     // Screens and actions used, with their counts ("skills: buy").
     const std::map<std::string, int>& uses() const { return uses_; }
     ScreenHands& hands() { return hands_; }
@@ -73,6 +79,7 @@ private:
     ScreenHands hands_;
     std::function<void(int)> waitFor_;
     std::map<std::string, int> uses_;
+    std::map<std::string, int> checked_, layoutProblems_;
     std::string error_;
     bool named_ = false;
     double noticeGems_ = 0;  // gems the level-up notices since the last press showed

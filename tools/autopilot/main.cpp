@@ -140,6 +140,12 @@ int main(int argc, char** argv) {
         cleared, options.lastStage, tries.size(), defeats, worst, worstStage, pilot.actionPointWaits());
     std::printf("screens and actions used:\n");
     for (const auto& [action, count] : pilot.uses()) std::printf("  %-44s %5d\n", action.c_str(), count);
+    std::printf("layout check: %zu screens checked (by language), %zu problems\n",
+                pilot.layoutChecked().size(), pilot.layoutProblems().size());
+    for (const auto& [screen, count] : pilot.layoutChecked())
+        std::printf("  checked %-44s %5d\n", screen.c_str(), count);
+    for (const auto& [problem, count] : pilot.layoutProblems())
+        std::printf("  %s (x%d)\n", problem.c_str(), count);
     if (!ok) std::printf("stopped: %s\n", error.c_str());
 
     engine::Audio::Shutdown();
