@@ -1094,14 +1094,44 @@ bool ScreenSpender::LevelUp() {
     return true;
 }
 
+bool ScreenSpender::HubAgrees(const std::string& after) {
+    GameObject* top = hands_.Find("Top");
+    if (!top) return true;  // a full-screen popup shows its own bar
+    nlohmann::json row = SavedRow(hands_);
+    std::string gold = hands_.TextOf("Label_GoldAmount", top), gems = hands_.TextOf("Label_GemAmount", top);
+    std::string level = hands_.TextOf("Labal_UserLevel", top), exp = hands_.TextOf("Label_UserLevelExp", top);
+    std::string what;
+    if (!Near(Shown(gold), Number(row, "Gold"), Slack(gold)))
+        what = "the gold shown (" + gold + ")";
+    else if (!Near(Shown(gems), Number(row, "Gem"), Slack(gems)))
+        what = "the gems shown (" + gems + ")";
+    else if (Shown(level) != Number(row, "UserLevel"))
+        what = "the user level shown (" + level + ")";
+    int have = -1, need = -1;
+    if (what.empty() && std::sscanf(exp.c_str(), "%d/%d", &have, &need) == 2) {
+        if (have != Number(row, "UserExp"))
+            what = "the experience shown (" + exp + ")";
+        else if (need > 0 && have >= need)
+            what = "a full experience bar (" + exp + ") without the level-up";
+    }
+    if (what.empty()) return true;
+    return Fault("hub", after,
+                 what + " differs from the saved row (Gold " + Column(row, "Gold") + ", Gem " +
+                     Column(row, "Gem") + ", UserLevel " + Column(row, "UserLevel") + ", UserExp " +
+                     Column(row, "UserExp") + ")");
+}
+
 bool ScreenSpender::Spend(int stage, std::string& error) {
     error_.clear();
     CloseLeftOpen();
     for (const char* part : {"Main", "Top", "Bottom"})
         CheckLayout(std::string("hub ") + part, hands_.Find(part));
     // As the old habits had it: equip, raise skills with the spare artifacts, then merge what is left.
-    bool ok = ClaimQuests() && Achievements() && Invest(stage) && Books() && CharacterScreen(false) &&
-              SkillScreen() && CharacterScreen(true) && Awakening(stage == 26);
+    bool ok = HubAgrees("the return from the stage") && ClaimQuests() && HubAgrees("the quest claims") &&
+              Achievements() && HubAgrees("the achievements") && Invest(stage) &&
+              HubAgrees("the investments") && Books() && HubAgrees("the books") && CharacterScreen(false) &&
+              SkillScreen() && HubAgrees("the skills") && CharacterScreen(true) && Awakening(stage == 26) &&
+              HubAgrees("the awakening");
     // The shop once for gold and once for a chest, the shelter once by hand and once automatic.
     if (ok && !boughtGold_) ok = Shop(false);
     if (ok && !boughtChest_ && boughtGold_) ok = Shop(true);
@@ -1111,7 +1141,9 @@ bool ScreenSpender::Spend(int stage, std::string& error) {
     // English for stages 6-8, and again for 24-26 once the shelter is open too.
     if (ok && (stage == 6 || stage == 9 || stage == 24 || stage == 27)) ok = Settings(true, false);
     if (ok && (!flipped_ || !autoFlipped_)) ok = Shelter(flipped_);
-    if (ok) ok = ClaimQuests() && LevelUp() && ClaimQuests();
+    if (ok)
+        ok = HubAgrees("the shop, the shelter and the settings") && ClaimQuests() && LevelUp() &&
+             ClaimQuests() && HubAgrees("the character levels");
     std::string open;
     if (ok && !NothingOpen(open)) ok = Fault(open, "-", "left open before the stage");
     error = error_;

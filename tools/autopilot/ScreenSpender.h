@@ -65,6 +65,8 @@ private:
     bool Ranking();
     bool Settings(bool language, bool sound);
     bool LevelUp();
+    // The hub's top bar (gold, gems, user level and experience) shows what the saved row holds.
+    bool HubAgrees(const std::string& after);
 
     // Opens a screen with a hub button and waits for its root; nullptr (and a fault) when it never shows.
     engine::GameObject* Open(const std::string& button, const std::string& screen);
