@@ -57,14 +57,6 @@ bool InHub(Engine& e) {
     return e.activeScene() == 1 && MainScene::Instance() && UserData::Instance();
 }
 
-// The feature tutorials guide a first-time player through the screens the autopilot uses directly.
-void FinishTutorials(UserData& user) {
-    bool changed = false;
-    for (int& t : user.tutorialStatus)
-        if (t != 1) t = 1, changed = true;
-    if (changed) user.UpdateServerData({"tutorialStatus"});
-}
-
 std::string ArtifactGrades(const UserData& user, const DesignTables& t) {
     std::string out;
     for (size_t p = 0; p < user.artifact_Use.size(); ++p) {
@@ -94,7 +86,8 @@ bool StartStage(ScreenSpender& spender, int stage, std::string& error) {
         return false;
     }
     std::string why;
-    if (!hands.Press(hands.Find("MapButton"), why)) {
+    // The first visit's tutorial has opened the stage popup already and points at its start button.
+    if (!hands.Find("StageDetailPopup(Clone)") && !hands.Press(hands.Find("MapButton"), why)) {
         error = "hub: MapButton: " + why + "\n" + hands.Describe(nullptr, 60);
         return false;
     }
@@ -178,9 +171,7 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
             error = "the loading scene never reached the hub";
             ok = false;
         } else {
-            FinishTutorials(*UserData::Instance());
-            e.LoadSceneNow(1);  // the hub as a returning player sees it
-            drive.Frames(30);
+            drive.Frames(30);  // the character's landing; the first visit's tutorial begins
         }
         DesignData* designData = DesignData::Instance();
         if (ok && (!designData || !designData->tables())) {
@@ -245,6 +236,15 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                 }
                 float lastHp = gm->player ? gm->player->hp : 0;
                 for (int frame = 0; frame < 60 * 200 && gm->curGameState() == GameState::Play; ++frame) {
+                    // The first battle opens with the tutorial's talks while the game stands still.
+                    if (frame % 30 == 0)
+                        if (GameObject* talk = hands.Find("TutorialTalkPopup(Clone)")) {
+                            pilot.Release();
+                            std::string why;
+                            if (hands.Press(hands.Find("Button_Confirm", talk), why))
+                                spender.Count("battle tutorial: talk confirmed");
+                            continue;
+                        }
                     if (Player* p = gm->player.Get()) pilot.Steer(*gm, *p);
                     e.Step(kFrame);
                     if (Player* p = gm->player.Get()) {

@@ -1,8 +1,9 @@
 // The autopilot: plays the real game headless from a new account, stage after stage. It signs in through
-// the loading scene, spends in the hub (HubSpender), starts the chosen stage as the stage popup does (one
-// action point, the hub's jump), steers the battle through the on-screen stick (BattlePilot) and goes back
-// to the hub through the result popup's lobby button; a lost stage is tried again. When the action points
-// run out it lets the hub's refill clock run on, as a player would wait. Seeded, so a run repeats exactly.
+// the loading scene, spends in the hub through its screens (ScreenSpender), starts the chosen stage with
+// the adventure button and the stage popup's start button, steers the battle through the on-screen stick
+// (BattlePilot) and goes back to the hub through the result popup's button; a lost stage is tried again.
+// When the action points the hub shows run out it lets the hub's refill clock run on, as a player would
+// wait. Seeded, so a run repeats exactly.
 #pragma once
 
 #include <cstdint>

@@ -224,7 +224,7 @@ void ScreenSpender::DismissNotices() {
     static const char* notices[] = {"UserLevelUpPopup(Clone)",      "BookLevelUpPopup(Clone)",
                                     "RewardFrame_Small(Clone)",     "RewardFrame(Clone)",
                                     "AwakeningAbilityPopup(Clone)", "LanguagePopup(Clone)"};
-    for (int round = 0; round < 8; ++round) {
+    for (int round = 0; round < 8 && !stageTutorial_; ++round) {
         bool any = false;
         for (const char* n : notices) {
             GameObject* notice = hands_.Find(n);
@@ -257,11 +257,20 @@ void ScreenSpender::DismissNotices() {
             hands_.Frames(30);  // the finger waits before it counts a press
             std::string why;
             Button* target = finger->target.Get();
+            // The first visit's tutorial ends in the stage popup's start: the stage starts from there.
+            if (target && target->gameObject()->name == "Button_Start") {
+                stageTutorial_ = true;
+                break;
+            }
             if (target && hands_.Press(target->gameObject(), why)) {
                 ++uses_["tutorial: pointed button pressed"];
                 any = true;
             } else if (finger->CatchArea && hands_.Press(finger->CatchArea->gameObject(), why)) {
-                ++uses_["tutorial: covered pointed button, finger pressed"];
+                // The finger took the press its button could not (why names what covers the button).
+                std::string covered = why;
+                if (size_t at = covered.find(" at ("); at != std::string::npos)
+                    covered.erase(at, covered.find(')', at) + 1 - at);
+                ++uses_["tutorial: finger took the press: " + covered];
                 any = true;
             }
             hands_.Frames(20);
@@ -299,6 +308,7 @@ bool ScreenSpender::CloseLeftOpen() {
     // Newest first: a screen opened over another closes before it.
     for (int round = 0; round < 6; ++round) {
         DismissNotices();
+        if (stageTutorial_) return true;
         bool closed = false;
         for (auto it = std::rbegin(kScreens); it != std::rend(kScreens); ++it) {
             GameObject* screen = hands_.Find(*it);
@@ -1123,7 +1133,13 @@ bool ScreenSpender::HubAgrees(const std::string& after) {
 
 bool ScreenSpender::Spend(int stage, std::string& error) {
     error_.clear();
+    stageTutorial_ = false;
     CloseLeftOpen();
+    if (stageTutorial_) {
+        Used("tutorial: led into the stage popup");
+        error = error_;
+        return true;
+    }
     for (const char* part : {"Main", "Top", "Bottom"})
         CheckLayout(std::string("hub ") + part, hands_.Find(part));
     // As the old habits had it: equip, raise skills with the spare artifacts, then merge what is left.

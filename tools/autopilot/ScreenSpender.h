@@ -38,6 +38,9 @@ public:
     const std::map<std::string, int>& layoutChecked() const { return checked_; }
     const std::map<std::string, int>& layoutProblems() const { return layoutProblems_; }
 
+    // Counts an action done outside the hub (a battle tutorial's talk).
+    void Count(const std::string& action) { ++uses_[action]; }
+
     // Screens and actions used, with their counts ("skills: buy").
     const std::map<std::string, int>& uses() const { return uses_; }
     ScreenHands& hands() { return hands_; }
@@ -77,6 +80,7 @@ private:
     bool Fault(const std::string& screen, const std::string& button, const std::string& what,
                engine::GameObject* root = nullptr);
     void Used(const std::string& action) { ++uses_[action]; }
+    bool stageTutorial_ = false;  // the first visit's tutorial points at the stage popup's start
 
     ScreenHands hands_;
     std::function<void(int)> waitFor_;

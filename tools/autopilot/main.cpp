@@ -1,7 +1,8 @@
 // The autopilot's command line: plays stages 1 ... N of the real game headless from a new account and
 // prints one line per try (stage, clear or defeat, try, play time, hit points left, power and what the hub
-// had bought), then a summary. Exit code 0 when every stage was cleared, 1 when a stage was lost too often
-// or the game could not be driven, 2 on a bad argument.
+// had bought), then a summary: the screens and actions used and what the layout check found. Exit code 0 when
+// every stage was cleared, 1 when a stage was lost too often or the game could not be driven, 2 on a bad
+// argument.
 //
 //   autopilot [--stages N] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE] [--data-dir DIR]
 //
