@@ -431,7 +431,9 @@ bool ScreenSpender::Merge(GameObject* screen) {
         for (int n = 0; n < 30; ++n) {
             GameObject* materials = hands_.Find("MaterialInventoryList", popup);
             size_t copies = materials ? hands_.FindAll("ArtifactSlot(Clone)", materials).size() : 0;
-            if (copies < 3) break;  // three copies of a grade make one of the next
+            // Three copies of a grade make one of the next; from the second grade up four stay for the skill
+            // upgrades (one material of each part).
+            if (copies < (grade >= 2 ? 7u : 3u)) break;
             GameObject* autoFill = hands_.Find("Button_Auto", popup);
             if (!Press(autoFill, "merge screen", "Button_Auto")) return false;
             hands_.Frames(5);
@@ -506,7 +508,10 @@ bool ScreenSpender::UpgradeSkill(GameObject* popup, bool& upgraded) {
         hands_.Frames(30);
         DismissNotices();
         nlohmann::json after = SavedRow(hands_);
-        if (Column(after, "SkillLevel") != Column(before, "SkillLevel")) {
+        if (Column(after, "SkillLevel") == Column(before, "SkillLevel")) {
+            return Fault("skill upgrade", "Button_Upgrade",
+                         "the row's red dot promised the materials, the upgrade saved no level", screen);
+        } else {
             Used("skills: upgrade");
             upgraded = true;
             if (IntList(after, "ArtifactInventory").size() >= IntList(before, "ArtifactInventory").size())
@@ -543,6 +548,8 @@ bool ScreenSpender::SkillScreen() {
             list ? hands_.FindAll("SkillListSlot(Clone)", list) : std::vector<GameObject*>{};
         if (row >= rows.size()) break;
         std::string name = hands_.TextOf("Label_Name", rows[row]);
+        // The row's red dot: the four materials of the skill's next level are there.
+        bool materials = hands_.Find("Noti", rows[row]) != nullptr;
         // The use slots as the screen shows them before its popup covers it.
         GameObject* useList = hands_.Find("SkillUseList", screen);
         size_t inUse = useList ? hands_.FindAll("SkillSlot(Clone)", useList).size() : 0;
@@ -608,7 +615,7 @@ bool ScreenSpender::SkillScreen() {
             }
         }
         bool upgraded = false;
-        if (!UpgradeSkill(popup, upgraded)) return false;
+        if (materials && !UpgradeSkill(popup, upgraded)) return false;
         popup = hands_.Find("SkillPopup(Clone)");
         if (upgraded && popup) {
             // Shown again with the new level: look at the row once more.
@@ -924,21 +931,25 @@ bool ScreenSpender::Shelter(bool automatic) {
 
 // --- the shop ----------------------------------------------------------------------------------------------
 
-bool ScreenSpender::Shop(bool chest) {
+bool ScreenSpender::Shop(int product_, double reserve) {
+    bool chest = product_ != kGold;
     GameObject* screen = Open("Button_Shop", "ShopPopup");
     if (!screen) return error_.empty();
     Used("shop: open");
     GameObject* normal = hands_.Find("Button_Normal", screen);
     if (normal && !Press(normal, "shop", "Button_Normal")) return false;
     hands_.Frames(5);
-    // The cheapest gold pack, or the single artifact chest.
-    GameObject* slot = hands_.Find(chest ? "ArtifactChestSlot(Clone)" : "GoldSlot(Clone)", screen);
+    // The cheapest gold pack, the single artifact chest or the pack of ten.
+    std::vector<GameObject*> slots =
+        hands_.FindAll(chest ? "ArtifactChestSlot(Clone)" : "GoldSlot(Clone)", screen);
+    size_t which = product_ == kChestTen ? 1 : 0;
+    GameObject* slot = which < slots.size() ? slots[which] : nullptr;
     GameObject* buy = slot ? hands_.Find("Button_Purchase", slot) : nullptr;
     if (!buy) return Fault("shop", chest ? "the artifact chest" : "a gold pack", "not shown", screen);
     std::string price = hands_.TextOf("Label_Price", buy);
     std::string product = hands_.TextOf("Label_Name", slot);
     nlohmann::json before = SavedRow(hands_);
-    if (Number(before, "Gem") < Shown(price)) return Close(screen, "ShopPopup");
+    if (Number(before, "Gem") < Shown(price) + reserve) return Close(screen, "ShopPopup");
     if (!Press(buy, "shop", "Button_Purchase of " + product)) return false;
     GameObject* confirm = nullptr;
     hands_.StepUntil([&] { return (confirm = hands_.Find("PurchaseConfirmPopup(Clone)")) != nullptr; }, 2);
@@ -958,14 +969,18 @@ bool ScreenSpender::Shop(bool chest) {
         }
     nlohmann::json after = SavedRow(hands_);
     double paid = Number(before, "Gem") - Number(after, "Gem");
-    Used(chest ? "shop: artifact chest" : "shop: gold buy");
-    (chest ? boughtChest_ : boughtGold_) = true;
+    Used(product_ == kGold    ? "shop: gold buy"
+         : product_ == kChest ? "shop: artifact chest"
+                              : "shop: ten artifact chests");
+    if (product_ == kGold) boughtGold_ = true;
+    if (product_ == kChest) boughtChest_ = true;
     if (!Near(paid, Shown(price), Slack(price)))
         return Fault("shop", "Button_Purchase of " + product,
                      "the gems taken (" + Num(paid) + ") differ from the price shown (" + price + ")");
     if (chest) {
-        if (IntList(after, "ArtifactInventory").size() != IntList(before, "ArtifactInventory").size() + 1)
-            return Fault("shop", "Button_Purchase of " + product, "the chest's artifact was not saved");
+        size_t count = product_ == kChestTen ? 10 : 1;
+        if (IntList(after, "ArtifactInventory").size() != IntList(before, "ArtifactInventory").size() + count)
+            return Fault("shop", "Button_Purchase of " + product, "the chest's artifacts were not saved");
     } else {
         double got = Number(after, "Gold") - Number(before, "Gold");
         if (!Near(got, Shown(product), Slack(product)))
@@ -1149,8 +1164,11 @@ bool ScreenSpender::Spend(int stage, std::string& error) {
               SkillScreen() && HubAgrees("the skills") && CharacterScreen(true) && Awakening(stage == 26) &&
               HubAgrees("the awakening");
     // The shop once for gold and once for a chest, the shelter once by hand and once automatic.
-    if (ok && !boughtGold_) ok = Shop(false);
-    if (ok && !boughtChest_ && boughtGold_) ok = Shop(true);
+    if (ok && !boughtGold_) ok = Shop(kGold, 0);
+    if (ok && !boughtChest_ && boughtGold_) ok = Shop(kChest, 0);
+    // From stage 10 on, spare gems (beyond what the next skills may cost) go into ten artifact chests, the
+    // materials of merges and skill upgrades.
+    if (ok && stage >= 10) ok = Shop(kChestTen, 300);
     // Once in the run: the nickname and the ranking, the sound switches off and on, English for a few stages.
     if (ok && stage == 3) ok = Nickname() && Ranking() && Settings(false, true);
     if (ok && stage == 4) ok = Settings(false, true);

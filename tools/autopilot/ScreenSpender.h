@@ -63,7 +63,9 @@ private:
     bool Invest(int stage);
     bool Books();
     bool Shelter(bool automatic);
-    bool Shop(bool chest);
+    enum { kGold, kChest, kChestTen };
+    // Buys one product when the gems left after it would be at least `reserve`.
+    bool Shop(int product, double reserve);
     bool Nickname();
     bool Ranking();
     bool Settings(bool language, bool sound);
