@@ -200,6 +200,12 @@ std::string ScreenHands::Describe(GameObject* root, int maxLines) const {
             if (!label && !s) return false;
             if (++lines > maxLines) return true;
             out += "    " + Where(o);
+            if (RectTransform* rt = o->GetComponent<RectTransform>()) {
+                Rect r = rt->GetWorldRect();
+                char box[64];
+                std::snprintf(box, sizeof box, " (%.0f, %.0f, %.0f x %.0f)", r.x, r.y, r.w, r.h);
+                out += box;
+            }
             if (label) out += " \"" + label->GetParsedText() + "\"";
             if (s) {
                 out += Usable(o) ? " [button]" : " [button, not usable]";

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutCheck.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/util/DeviceStore.h"
 #include "hub/FocusFinger.h"
 #include "hub/MainScene.h"
 #include "platform/BackendClient.h"
@@ -1059,26 +1060,37 @@ bool ScreenSpender::Settings(bool language, bool sound) {
     GameObject* screen = Open("Button_Settings", "SettingsPopup(Clone)");
     if (!screen) return error_.empty();
     Used("settings: open");
-    auto flip = [&](const char* rowName, const char* what) {
+    // Each switch's press changes what its button says and what the device store keeps.
+    auto flip = [&](const char* rowName, const char* what, const char* key) {
         GameObject* row = hands_.Find(rowName, hands_.Find("SettingsPopup(Clone)"));
         GameObject* button = row ? hands_.Find("Button", row) : nullptr;
         std::string before = hands_.TextOf("Label", button);
+        std::string keptBefore =
+            engine::DeviceStore::GetString(key, std::to_string(engine::DeviceStore::GetInt(key, -1)));
         if (!Press(button, "settings", std::string(rowName) + "/Button")) return false;
         hands_.Frames(10);
         DismissNotices();
         row = hands_.Find(rowName, hands_.Find("SettingsPopup(Clone)"));
         button = row ? hands_.Find("Button", row) : nullptr;
         std::string after = hands_.TextOf("Label", button);
+        std::string keptAfter =
+            engine::DeviceStore::GetString(key, std::to_string(engine::DeviceStore::GetInt(key, -1)));
         Used(std::string("settings: ") + what);
         if (after == before)
             return Fault("settings", std::string(rowName) + "/Button",
                          "the press left it showing \"" + after + "\"", hands_.Find("SettingsPopup(Clone)"));
+        if (keptAfter == keptBefore)
+            return Fault(
+                "settings", std::string(rowName) + "/Button",
+                "the button now says \"" + after + "\" but the device keeps " + key + " = " + keptAfter,
+                hands_.Find("SettingsPopup(Clone)"));
         return true;
     };
-    if (sound && (!flip("Row_BGM", "music switched") || !flip("Row_FX", "effects switched"))) return false;
+    if (sound && (!flip("Row_BGM", "music switched", "BGM") || !flip("Row_FX", "effects switched", "FX")))
+        return false;
     if (language) {
         std::string title = hands_.TextOf("Label_Title", screen);
-        if (!flip("Row_Language", "language switched")) return false;
+        if (!flip("Row_Language", "language switched", "Language")) return false;
         hands_.Frames(10);
         DismissNotices();
         screen = hands_.Find("SettingsPopup(Clone)");
