@@ -80,9 +80,11 @@ std::string EquippedSkills(const UserData& user) {
 // the chosen stage the hub shows.
 bool StartStage(ScreenSpender& spender, int stage, std::string& error) {
     ScreenHands& hands = spender.hands();
+    hands.StepUntil([&] { return !hands.TextOf("Label_Stage").empty(); }, 3);
     std::string shown = hands.TextOf("Label_Stage");
     if (std::atoi(shown.c_str()) != stage) {
-        error = "the hub shows stage " + shown + " where stage " + std::to_string(stage) + " is next";
+        error = "the hub shows stage \"" + shown + "\" where stage " + std::to_string(stage) + " is next\n" +
+                hands.Describe(nullptr, 80);
         return false;
     }
     std::string why;
@@ -99,7 +101,29 @@ bool StartStage(ScreenSpender& spender, int stage, std::string& error) {
     }
     hands.Frames(10);
     spender.CheckLayout("StageDetailPopup(Clone)", popup);
-    if (!hands.Press(hands.Find("Button_Start", popup), why)) {
+    bool pressed = false;
+    for (int attempt = 0; attempt < 4 && !pressed; ++attempt) {
+        why.clear();
+        if (GameObject* start = hands.Find("Button_Start", hands.Find("StageDetailPopup(Clone)")))
+            pressed = hands.Press(start, why);
+        else
+            why = "the stage popup closed";
+        // A tutorial's finger over the start button takes the press when it judges the button unable to
+        // take it; the stage does not start then, so the press is made again once the finger is gone.
+        if (!pressed && why.find("FocusFinger(Clone)/CatchArea") != std::string::npos) {
+            std::string caught;
+            if (hands.Press(hands.Find("CatchArea"), caught))
+                spender.Count("tutorial: finger took the press: " + why.substr(0, why.find(" at (")));
+            hands.Frames(30);
+            spender.DismissNotices();
+            if (!hands.Find("StageDetailPopup(Clone)")) {
+                std::string opened;
+                hands.Press(hands.Find("MapButton"), opened);
+                hands.Frames(20);
+            }
+        }
+    }
+    if (!pressed) {
         error = "stage popup: Button_Start: " + why + "\n" + hands.Describe(popup, 60);
         return false;
     }
@@ -191,7 +215,7 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                     ok = false;
                     break;
                 }
-                if (stage <= options.spendUntil && !spender.Spend(stage, error)) {
+                if (!(stage <= options.spendUntil ? spender.Spend(stage, error) : spender.Settle(error))) {
                     error = "before stage " + std::to_string(stage) + ", " + error;
                     ok = false;
                     break;

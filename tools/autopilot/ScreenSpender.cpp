@@ -1158,6 +1158,14 @@ bool ScreenSpender::HubAgrees(const std::string& after) {
                      Column(row, "UserExp") + ")");
 }
 
+bool ScreenSpender::Settle(std::string& error) {
+    error_.clear();
+    stageTutorial_ = false;
+    CloseLeftOpen();
+    error = error_;
+    return error_.empty();
+}
+
 bool ScreenSpender::Spend(int stage, std::string& error) {
     error_.clear();
     stageTutorial_ = false;

@@ -29,6 +29,8 @@ public:
 
     // Spends before `stage`; false with `error` when a screen did not do what it showed.
     bool Spend(int stage, std::string& error);
+    // Without spending: follows the tutorials and closes what they opened, as before a stage.
+    bool Settle(std::string& error);
     // True when no popup of the hub is open (the hub as a stage starts from it); `open` names the first.
     bool NothingOpen(std::string& open) const;
 
