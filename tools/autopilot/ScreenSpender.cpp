@@ -378,7 +378,6 @@ bool ScreenSpender::EquipBestArtifacts(GameObject* screen, bool& changed) {
     for (GameObject* s : hands_.FindAll("ArtifactSlot(Clone)", inventory)) {
         ShownArtifact a = ReadArtifactSlot(s);
         if (a.part < 0 || a.grade <= equipped[a.part]) continue;
-        nlohmann::json before = SavedRow(hands_);
         if (!Press(s, "character screen", "an inventory artifact")) return false;
         GameObject* popup = nullptr;
         hands_.StepUntil([&] { return (popup = hands_.Find("ArtifactPopup(Clone)")) != nullptr; }, 2);
@@ -399,7 +398,6 @@ bool ScreenSpender::EquipBestArtifacts(GameObject* screen, bool& changed) {
             return Fault("artifact popup", "Button_SetUse",
                          "the part shown (" + std::to_string(a.part) + ") was not saved with the artifact " +
                              std::to_string(a.kind));
-        (void)before;
         // The part's slot on the stage shows the new artifact.
         bool shown = false;
         for (GameObject* u : hands_.FindAll("ArtifactSlot(Clone)", hands_.Find("ArtifactUseList", screen))) {
@@ -673,7 +671,9 @@ bool ScreenSpender::Awakening(bool reset) {
             if (confirm) {
                 hands_.Frames(10);
                 CheckLayout("AwakeningResetPopup(Clone)", confirm);
+                std::string gemPrice = hands_.TextOf("Label_Price", confirm);
                 nlohmann::json before = SavedRow(hands_);
+                noticeGems_ = 0;
                 GameObject* ok = hands_.Find("Button_Confirm", confirm);
                 if (ok && ScreenHands::Usable(ok)) {
                     if (!Press(ok, "awakening reset", "Button_Confirm")) return false;
@@ -685,7 +685,13 @@ bool ScreenSpender::Awakening(bool reset) {
                         if (level != 0)
                             return Fault("awakening reset", "Button_Confirm",
                                          "a level stayed after the reset");
-                    (void)before;
+                    if (!Near(Number(before, "Gem") - Number(after, "Gem"), Shown(gemPrice) - noticeGems_,
+                              Slack(gemPrice)))
+                        return Fault("awakening reset", "Button_Confirm",
+                                     "the gems taken (" + Num(Number(before, "Gem") - Number(after, "Gem")) +
+                                         ") differ from the price shown (" + gemPrice + ")");
+                    if (!(Number(after, "Gold") > Number(before, "Gold")))
+                        return Fault("awakening reset", "Button_Confirm", "no gold was refunded");
                 }
                 if (GameObject* still = hands_.Find("AwakeningResetPopup(Clone)"))
                     if (!Close(still, "AwakeningResetPopup(Clone)")) return false;
@@ -1032,7 +1038,6 @@ bool ScreenSpender::Nickname() {
     settings = hands_.Find("SettingsPopup(Clone)");
     if (settings && hands_.TextOf("Label_Nickname", settings) != name)
         return Fault("settings", "Button_Confirm", "the settings do not show the new nickname", settings);
-    named_ = true;
     return !settings || Close(settings, "SettingsPopup(Clone)");
 }
 

@@ -91,7 +91,6 @@ private:
     std::map<std::string, int> uses_;
     std::map<std::string, int> checked_, layoutProblems_;
     std::string error_;
-    bool named_ = false;
     double noticeGems_ = 0;  // gems the level-up notices since the last press showed
     bool boughtGold_ = false, boughtChest_ = false, flipped_ = false, autoFlipped_ = false;
 };
