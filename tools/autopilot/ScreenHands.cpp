@@ -87,6 +87,15 @@ bool ScreenHands::Usable(GameObject* object) {
     return s && s->isActiveAndEnabled() && s->IsInteractable();
 }
 
+bool ScreenHands::Reachable(GameObject* object) const {
+    if (!Usable(object)) return false;
+    RectTransform* rt = object->GetComponent<RectTransform>();
+    EventSystem* es = EventSystem::Current();
+    if (!rt || !es) return false;
+    es->UpdateCanvases();
+    return es->Raycast(rt->GetWorldRect().Center()).press == object->GetComponent<Selectable>();
+}
+
 void ScreenHands::Feed(const std::string& line) {
     ReplayScript script;
     std::string error;

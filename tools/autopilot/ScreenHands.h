@@ -30,6 +30,8 @@ public:
     // A button (or toggle) on the object that the player can use now.
     static bool Usable(engine::GameObject* object);
 
+    // Whether a press at the object's centre would reach its button now (nothing lies over it).
+    bool Reachable(engine::GameObject* object) const;
     // Presses and releases the pointer at the object's centre; false with `error` when the object is not
     // a shown, usable button or something else would take the press there.
     bool Press(engine::GameObject* object, std::string& error);

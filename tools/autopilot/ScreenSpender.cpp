@@ -230,13 +230,14 @@ void ScreenSpender::DismissNotices() {
         for (const char* n : notices) {
             GameObject* notice = hands_.Find(n);
             if (!notice) continue;
-            CheckLayout(n, notice);
             // A user level-up pays gems of its own, on top of what the press promised.
             std::string gems =
                 std::string(n) == "UserLevelUpPopup(Clone)" ? hands_.TextOf("Label_Gem", notice) : "";
             GameObject* ok = hands_.Find("Button_Confirm", notice);
             if (!ok) ok = hands_.Find("Button_Close", notice);
             if (!ok) ok = hands_.Find("Backdrop", notice);
+            // Checked when it is the notice in front (another notice may lie over it for a while).
+            if (ok && hands_.Reachable(ok)) CheckLayout(n, notice);
             std::string why;
             if (ok && hands_.Press(ok, why)) {
                 if (!std::isnan(Shown(gems))) noticeGems_ += Shown(gems);
