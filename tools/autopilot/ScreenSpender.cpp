@@ -1042,6 +1042,19 @@ bool ScreenSpender::Nickname() {
     return !settings || Close(settings, "SettingsPopup(Clone)");
 }
 
+bool ScreenSpender::RankingAsksForName() {
+    GameObject* button = hands_.Find("Button_Ranking");
+    if (!Press(button, "hub", "Button_Ranking")) return false;
+    GameObject* popup = nullptr;
+    hands_.StepUntil([&] { return (popup = hands_.Find("NickNamePopup(Clone)")) != nullptr; }, 2);
+    if (!popup || hands_.Find("RankingPopup(Clone)"))
+        return Fault("hub", "Button_Ranking", "a player without a nickname was not asked for one first");
+    hands_.Frames(10);
+    CheckLayout("NickNamePopup(Clone)", popup);
+    Used("ranking: asks for a nickname first");
+    return Close(popup, "NickNamePopup(Clone)");
+}
+
 bool ScreenSpender::Ranking() {
     GameObject* screen = Open("Button_Ranking", "RankingPopup(Clone)");
     if (!screen) {
@@ -1164,6 +1177,62 @@ bool ScreenSpender::HubAgrees(const std::string& after) {
                      Column(row, "UserExp") + ")");
 }
 
+bool ScreenSpender::LookAround() {
+    // The screens a run opens once, opened again so that the layout check sees them in the other language.
+    if (GameObject* shelter = Open("Button_Shelter", "ShelterPopup")) {
+        Used("shelter: looked at");
+        if (!Close(shelter, "ShelterPopup")) return false;
+    } else if (!error_.empty()) {
+        return false;
+    }
+    // The awakening reset's confirmation and a purchase's, each closed unconfirmed.
+    struct Look {
+        const char* hub;
+        const char* screen;
+        const char* button;
+        const char* confirmation;
+    } looks[] = {{"Button_Awakening", "AwakeningPopup(Clone)", "Button_Reset", "AwakeningResetPopup(Clone)"},
+                 {"Button_Shop", "ShopPopup", "Button_Purchase", "PurchaseConfirmPopup(Clone)"}};
+    for (const Look& look : looks) {
+        GameObject* screen = Open(look.hub, look.screen);
+        if (!screen) {
+            if (!error_.empty()) return false;
+            continue;
+        }
+        GameObject* button = hands_.Find(look.button, screen);
+        if (button && hands_.Reachable(button) && Press(button, look.screen, look.button)) {
+            GameObject* confirm = nullptr;
+            hands_.StepUntil([&] { return (confirm = hands_.Find(look.confirmation)) != nullptr; }, 2);
+            if (confirm) {
+                hands_.Frames(10);
+                CheckLayout(look.confirmation, confirm);
+                Used(std::string("looked at ") + look.confirmation);
+                if (!Close(confirm, look.confirmation)) return false;
+            }
+        }
+        screen = hands_.Find(look.screen);
+        if (screen && !Close(screen, look.screen)) return false;
+    }
+    GameObject* settings = Open("Button_Settings", "SettingsPopup(Clone)");
+    if (!settings) return error_.empty();
+    // The nickname is chosen once: its button is off after that.
+    GameObject* nickname = hands_.Find("Button_NickName", settings);
+    if (!ScreenHands::Usable(nickname)) {
+        Used("nickname: button off once chosen");
+        return Close(settings, "SettingsPopup(Clone)");
+    }
+    if (!Press(nickname, "settings", "Button_NickName")) return false;
+    GameObject* popup = nullptr;
+    hands_.StepUntil([&] { return (popup = hands_.Find("NickNamePopup(Clone)")) != nullptr; }, 2);
+    if (!popup) return Fault("settings", "Button_NickName", "the nickname popup did not open", settings);
+    hands_.Frames(10);
+    CheckLayout("NickNamePopup(Clone)", popup);
+    Used("nickname: looked at");
+    if (!Close(popup, "NickNamePopup(Clone)")) return false;
+    settings = hands_.Find("SettingsPopup(Clone)");
+    return !settings || Close(settings, "SettingsPopup(Clone)");
+}
+
 bool ScreenSpender::Settle(std::string& error) {
     error_.clear();
     stageTutorial_ = false;
@@ -1187,7 +1256,7 @@ bool ScreenSpender::Spend(int stage, std::string& error) {
     bool ok = HubAgrees("the return from the stage") && ClaimQuests() && HubAgrees("the quest claims") &&
               Achievements() && HubAgrees("the achievements") && Invest(stage) &&
               HubAgrees("the investments") && Books() && HubAgrees("the books") && CharacterScreen(false) &&
-              SkillScreen() && HubAgrees("the skills") && CharacterScreen(true) && Awakening(stage == 26) &&
+              SkillScreen() && HubAgrees("the skills") && CharacterScreen(true) && Awakening(stage == 28) &&
               HubAgrees("the awakening");
     // The shop once for gold and once for a chest, the shelter once by hand and once automatic.
     if (ok && !boughtGold_) ok = Shop(kGold, 0);
@@ -1196,11 +1265,16 @@ bool ScreenSpender::Spend(int stage, std::string& error) {
     // materials of merges and skill upgrades.
     if (ok && stage >= 10) ok = Shop(kChestTen, 300);
     // Once in the run: the nickname and the ranking, the sound switches off and on, English for a few stages.
-    if (ok && stage == 3) ok = Nickname() && Ranking() && Settings(false, true);
+    // The ranking asks a player without a nickname for one first (stage 3, in Korean); the nickname is
+    // set and the ranking seen in English (stage 7) and in Korean (stage 10).
+    if (ok && stage == 3) ok = RankingAsksForName() && Settings(false, true);
+    if (ok && stage == 7) ok = Nickname() && Ranking();
+    if (ok && stage == 10) ok = Ranking();
     if (ok && stage == 4) ok = Settings(false, true);
     // English for stages 6-8, and again for 24-26 once the shelter is open too.
     if (ok && (stage == 6 || stage == 9 || stage == 24 || stage == 27)) ok = Settings(true, false);
     if (ok && (!flipped_ || !autoFlipped_)) ok = Shelter(flipped_);
+    if (ok && stage == 25) ok = LookAround();
     if (ok)
         ok = HubAgrees("the shop, the shelter and the settings") && ClaimQuests() && LevelUp() &&
              ClaimQuests() && HubAgrees("the character levels");

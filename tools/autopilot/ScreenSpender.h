@@ -70,8 +70,10 @@ private:
     bool Shop(int product, double reserve);
     bool Nickname();
     bool Ranking();
+    bool RankingAsksForName();
     bool Settings(bool language, bool sound);
     bool LevelUp();
+    bool LookAround();
     // The hub's top bar (gold, gems, user level and experience) shows what the saved row holds.
     bool HubAgrees(const std::string& after);
 
