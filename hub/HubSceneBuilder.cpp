@@ -169,14 +169,15 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     hub.Label_UserLevelExp = HubUi::Text(t, "Label_UserLevelExp", "", Theme::kTextCaption, {-135, 44},
                                          {190, 30}, Palette::text, FontWeight::Bold);
 
-    Image* gold = Pill(t, "Gold", {200, 64}, {100, 8});
+    // The two pills keep inside the canvas's right edge and clear of each other.
+    Image* gold = Pill(t, "Gold", {200, 64}, {90, 8});
     HubUi::MakeIcon(&gold->transform(), "Icon", HubUi::Icon::Gold, 44, {-70, 0});
     hub.Label_GoldAmount = OneLine(HubUi::Text(&gold->transform(), "Label_GoldAmount", "", Theme::kTextLarge,
                                                {20, 0}, {140, 56}, Palette::gold, FontWeight::ExtraBold));
-    Image* gem = Pill(t, "Gem", {170, 64}, {282, 8});
-    HubUi::MakeIcon(&gem->transform(), "Icon", HubUi::Icon::Gem, 44, {-55, 0});
+    Image* gem = Pill(t, "Gem", {160, 64}, {272, 8});
+    HubUi::MakeIcon(&gem->transform(), "Icon", HubUi::Icon::Gem, 44, {-52, 0});
     hub.Label_GemAmount =
-        OneLine(HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {20, 0}, {110, 56},
+        OneLine(HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {25, 0}, {100, 56},
                             Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold));
     hub.Top = top->gameObject();
 

@@ -1,6 +1,5 @@
 #include "battle/player/RotationMissile.h"
 
-#include "battle/stage/GameManager.h"
 #include "battle/player/MissileHitRule.h"
 #include "battle/player/Player.h"
 #include "engine/physics/Collider.h"
@@ -13,7 +12,6 @@ void RotationMissile::Awake() {
 }
 
 void RotationMissile::OnTriggerEnter(Collider* other) {
-    if (GameManager* gm = Player::BattleManager(); gm && gm->curGameState() == GameState::End) return;
     if (!player) player = Player::Current();
     Player* p = player.Get();
     if (!p || !other) return;

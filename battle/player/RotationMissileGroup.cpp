@@ -1,9 +1,7 @@
 #include "battle/player/RotationMissileGroup.h"
 
-#include "engine/core/Time.h"
-
-#include "battle/stage/GameManager.h"
 #include "battle/player/Player.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 
@@ -12,8 +10,7 @@ void RotationMissileGroup::Awake() {
 }
 
 void RotationMissileGroup::Update() {
-    // The orbit stops with the stage.
-    if (GameManager* gm = Player::BattleManager(); gm && gm->curGameState() == GameState::End) return;
+    // The orbit keeps turning after the stage ends (a boss may still be summoning after a loss).
     if (!player) player = Player::Current();
     Player* p = player.Get();
     if (!p) return;

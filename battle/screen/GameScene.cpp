@@ -210,11 +210,8 @@ void GameScene::ShowMirtletBuffIcon(int kind) {
     Destroy(slot, 0.5f);
 }
 
-// The stick comes back on resume only if it was shown before the pause (not during the start popup
-// or the landing, which show it themselves when play begins).
+// Resuming always brings the stick back, also when the pause came during the start popup or the landing.
 void GameScene::ShowPausePopup() {
-    GameObject* controller = Controller.Get();
-    if (!PausePopup || !PausePopup->activeSelf()) controllerBeforePause_ = controller && controller->activeSelf();
     SetActive(PausePopup, true);
     SetActive(Controller, false);
     Time::HoldStop(kPauseStop);
@@ -222,7 +219,7 @@ void GameScene::ShowPausePopup() {
 
 void GameScene::ResumeGame() {
     SetActive(PausePopup, false);
-    SetActive(Controller, controllerBeforePause_);
+    SetActive(Controller, true);
     Time::ReleaseStop(kPauseStop);
 }
 

@@ -144,7 +144,6 @@ private:
     engine::Routine MissionStarRoutine(engine::Ref<engine::GameObject> area);
     engine::Routine AdsRewardRoutine();
 
-    bool controllerBeforePause_ = true;  // whether the stick showed when the pause popup opened
     int shownGold_ = 0;
     int shownArtifactIndex_ = -1;
     bool adsClaimWired_ = false;

@@ -120,8 +120,6 @@ Routine GameManager::StageStartRoutine() {
     // The landing: the character drops in from above, pulling back first.
     scene = GameScene::Instance();
     if (scene) SetActive(scene->GameStartPopup, false);
-    // A small circle of light opens where the character lands, so the drop is seen on the field.
-    StartRoutine(FogRadiusTween(0.15f));
     SetActive(Player, true);
     ::Player* pl = player.Get();
     if (pl) {

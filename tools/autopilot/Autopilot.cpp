@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -20,12 +21,11 @@
 #include "engine/util/Random.h"
 #include "hub/MainScene.h"
 #include "hub/Temp_PlayerStats.h"
-#include "rules/ActionPointRule.h"
 #include "rules/ArtifactOwnershipRule.h"
-#include "rules/StageSelectionRule.h"
 #include "services/BackEndManager.h"
 #include "tools/autopilot/BattlePilot.h"
-#include "tools/autopilot/HubSpender.h"
+#include "tools/autopilot/ScreenHands.h"
+#include "tools/autopilot/ScreenSpender.h"
 
 using namespace engine;
 
@@ -53,14 +53,8 @@ public:
     }
 };
 
-bool InHub(Engine& e) { return e.activeScene() == 1 && MainScene::Instance() && UserData::Instance(); }
-
-// The feature tutorials guide a first-time player through the screens the autopilot uses directly.
-void FinishTutorials(UserData& user) {
-    bool changed = false;
-    for (int& t : user.tutorialStatus)
-        if (t != 1) t = 1, changed = true;
-    if (changed) user.UpdateServerData({"tutorialStatus"});
+bool InHub(Engine& e) {
+    return e.activeScene() == 1 && MainScene::Instance() && UserData::Instance();
 }
 
 std::string ArtifactGrades(const UserData& user, const DesignTables& t) {
@@ -82,6 +76,86 @@ std::string EquippedSkills(const UserData& user) {
     return out.empty() ? "-" : out;
 }
 
+// Starts the stage as a player does: the hub's adventure button, then the stage popup's start button, with
+// the chosen stage the hub shows.
+bool StartStage(ScreenSpender& spender, int stage, std::string& error) {
+    ScreenHands& hands = spender.hands();
+    hands.StepUntil([&] { return !hands.TextOf("Label_Stage").empty(); }, 3);
+    std::string shown = hands.TextOf("Label_Stage");
+    if (std::atoi(shown.c_str()) != stage) {
+        error = "the hub shows stage \"" + shown + "\" where stage " + std::to_string(stage) + " is next\n" +
+                hands.Describe(nullptr, 80);
+        return false;
+    }
+    std::string why;
+    // The first visit's tutorial has opened the stage popup already and points at its start button.
+    if (!hands.Find("StageDetailPopup(Clone)") && !hands.Press(hands.Find("MapButton"), why)) {
+        error = "hub: MapButton: " + why + "\n" + hands.Describe(nullptr, 60);
+        return false;
+    }
+    GameObject* popup = nullptr;
+    hands.StepUntil([&] { return (popup = hands.Find("StageDetailPopup(Clone)")) != nullptr; }, 2);
+    if (!popup) {
+        error = "hub: MapButton: the stage popup did not open\n" + hands.Describe(nullptr, 60);
+        return false;
+    }
+    hands.Frames(10);
+    spender.CheckLayout("StageDetailPopup(Clone)", popup);
+    bool pressed = false;
+    for (int attempt = 0; attempt < 4 && !pressed; ++attempt) {
+        why.clear();
+        if (GameObject* start = hands.Find("Button_Start", hands.Find("StageDetailPopup(Clone)")))
+            pressed = hands.Press(start, why);
+        else
+            why = "the stage popup closed";
+        // A tutorial's finger over the start button takes the press when it judges the button unable to
+        // take it; the stage does not start then, so the press is made again once the finger is gone.
+        if (!pressed && why.find("FocusFinger(Clone)/CatchArea") != std::string::npos) {
+            std::string caught;
+            if (hands.Press(hands.Find("CatchArea"), caught))
+                spender.Count("tutorial: finger took the press: " + why.substr(0, why.find(" at (")));
+            hands.Frames(30);
+            spender.DismissNotices();
+            if (!hands.Find("StageDetailPopup(Clone)")) {
+                std::string opened;
+                hands.Press(hands.Find("MapButton"), opened);
+                hands.Frames(20);
+            }
+        }
+    }
+    if (!pressed) {
+        error = "stage popup: Button_Start: " + why + "\n" + hands.Describe(popup, 60);
+        return false;
+    }
+    return true;
+}
+
+// Back to the hub through the result popup's lobby (or next) button.
+bool PressLobby(ScreenSpender& spender, std::string& error) {
+    ScreenHands& hands = spender.hands();
+    spender.DismissNotices();
+    GameObject* lobby = nullptr;
+    hands.StepUntil(
+        [&] {
+            for (GameObject* b : hands.FindAll("Button_GoLobby"))
+                if (ScreenHands::Usable(b)) lobby = b;
+            return lobby != nullptr;
+        },
+        10);
+    std::string why;
+    if (lobby) {
+        GameObject* popup = lobby->transform().parent() ? lobby->transform().parent()->gameObject() : nullptr;
+        if (popup && popup->transform().parent()) popup = popup->transform().parent()->gameObject();
+        spender.CheckLayout(popup ? popup->name : "result popup", popup);
+    }
+    if (!lobby || !hands.Press(lobby, why)) {
+        error = "result popup: Button_GoLobby: " + (lobby ? why : std::string("not shown")) + "\n" +
+                hands.Describe(nullptr, 60);
+        return false;
+    }
+    return true;
+}
+
 // One line of a traced try: time, hit points, distance to the boss (or goal), the boss's hit points, what
 // the shots aim at and how many monsters are on the field.
 void Trace(GameManager& gm) {
@@ -91,9 +165,10 @@ void Trace(GameManager& gm) {
     GameObject* aim = p->targetEnemy.Get();
     Vec3 at = boss ? boss->transform().position() : (gm._Goal ? gm._Goal->transform().position() : Vec3{});
     Boss* b = boss ? boss->GetComponent<Boss>() : nullptr;
-    std::printf("   t %5.1f  hp %4.1f  to %s %5.1f  boss hp %6.0f  aim %-7s  monsters %d  fog %5.1f\n", gm.playTime,
-                p->hp, boss ? "boss" : "goal", Vec3::Distance(gm.PlayerPosition(), at), b ? b->Hp() : 0.f,
-                !aim ? "none" : (aim == boss ? "boss" : "monster"), gm.remainMonsterCount, gm.fogRadius);
+    std::printf("   t %5.1f  hp %4.1f  to %s %5.1f  boss hp %6.0f  aim %-7s  monsters %d  fog %5.1f\n",
+                gm.playTime, p->hp, boss ? "boss" : "goal", Vec3::Distance(gm.PlayerPosition(), at),
+                b ? b->Hp() : 0.f, !aim ? "none" : (aim == boss ? "boss" : "monster"), gm.remainMonsterCount,
+                gm.fogRadius);
 }
 
 }  // namespace
@@ -111,16 +186,16 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
         RegisterGameScenes(e);
         e.LoadSceneNow(0);
         Driver drive{e};
-        HubSpender spender;
+        ScreenSpender spender(e);
+        ScreenHands& hands = spender.hands();
+        spender.SetWait([](int seconds) { waitClock += std::chrono::seconds(seconds); });
         BattlePilot pilot;
 
         if (!drive.StepUntil([&] { return InHub(e); }, 30)) {
             error = "the loading scene never reached the hub";
             ok = false;
         } else {
-            FinishTutorials(*UserData::Instance());
-            e.LoadSceneNow(1);  // the hub as a returning player sees it
-            drive.Frames(30);
+            drive.Frames(30);  // the character's landing; the first visit's tutorial begins
         }
         DesignData* designData = DesignData::Instance();
         if (ok && (!designData || !designData->tables())) {
@@ -140,7 +215,11 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                     ok = false;
                     break;
                 }
-                if (stage <= options.spendUntil) spender.Spend(*hub, *user);
+                if (!(stage <= options.spendUntil ? spender.Spend(stage, error) : spender.Settle(error))) {
+                    error = "before stage " + std::to_string(stage) + ", " + error;
+                    ok = false;
+                    break;
+                }
 
                 Try t;
                 t.stage = stage;
@@ -153,26 +232,16 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                 t.skills = EquippedSkills(*user);
                 t.goldLeft = user->gold;
 
-                // Out of action points: wait for the refill as the hub counts it.
-                while (user->actionPoint <= 0) {
+                // Out of action points (as the hub shows them): wait for the refill.
+                while (!(std::atoi(hands.TextOf("Label_ActionPoint").c_str()) > 0)) {
                     waitClock += std::chrono::seconds(static_cast<int>(design.actionPointRefillTimeSec) + 1);
                     ++actionPointWaits_;
                     drive.Frames(2);
                 }
-                std::string refusal = StageSelectionRule::StartRefusal(*user, design.inventorySize);
-                if (!refusal.empty()) {
-                    error = "the stage popup refuses the start: " + refusal;
+                if (!StartStage(spender, stage, error)) {
                     ok = false;
                     break;
                 }
-                hub->EnterStage(stage);
-                if (!ActionPointRule::Spend(*user)) {
-                    error = "no action point to spend";
-                    ok = false;
-                    break;
-                }
-                user->UpdateServerData({"actionPoint"});
-                hub->StageStart();
                 if (!drive.StepUntil([&] { return e.activeScene() == 2 && GameManager::Instance(); }, 10)) {
                     error = "the hub's jump never opened the battle";
                     ok = false;
@@ -191,6 +260,15 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                 }
                 float lastHp = gm->player ? gm->player->hp : 0;
                 for (int frame = 0; frame < 60 * 200 && gm->curGameState() == GameState::Play; ++frame) {
+                    // The first battle opens with the tutorial's talks while the game stands still.
+                    if (frame % 30 == 0)
+                        if (GameObject* talk = hands.Find("TutorialTalkPopup(Clone)")) {
+                            pilot.Release();
+                            std::string why;
+                            if (hands.Press(hands.Find("Button_Confirm", talk), why))
+                                spender.Count("battle tutorial: talk confirmed");
+                            continue;
+                        }
                     if (Player* p = gm->player.Get()) pilot.Steer(*gm, *p);
                     e.Step(kFrame);
                     if (Player* p = gm->player.Get()) {
@@ -218,8 +296,10 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                     break;
                 }
                 drive.Frames(30);
-                FinishTutorials(*UserData::Instance());
-                if (GameScene* screen = GameScene::Instance()) screen->GoLobby();
+                if (!PressLobby(spender, error)) {
+                    ok = false;
+                    break;
+                }
                 if (!drive.StepUntil([&] { return InHub(e); }, 10)) {
                     error = "the result popup never led back to the hub";
                     ok = false;
@@ -236,6 +316,9 @@ bool Autopilot::Run(const Options& options, std::vector<Try>& tries, std::string
                 }
             }
         }
+        uses_ = spender.uses();
+        layoutChecked_ = spender.layoutChecked();
+        layoutProblems_ = spender.layoutProblems();
         Input::ReleaseAll();
         MainScene::clock = realClock;
     }

@@ -1,11 +1,13 @@
 // The autopilot: plays the real game headless from a new account, stage after stage. It signs in through
-// the loading scene, spends in the hub (HubSpender), starts the chosen stage as the stage popup does (one
-// action point, the hub's jump), steers the battle through the on-screen stick (BattlePilot) and goes back
-// to the hub through the result popup's lobby button; a lost stage is tried again. When the action points
-// run out it lets the hub's refill clock run on, as a player would wait. Seeded, so a run repeats exactly.
+// the loading scene, spends in the hub through its screens (ScreenSpender), starts the chosen stage with
+// the adventure button and the stage popup's start button, steers the battle through the on-screen stick
+// (BattlePilot) and goes back to the hub through the result popup's button; a lost stage is tried again.
+// When the action points the hub shows run out it lets the hub's refill clock run on, as a player would
+// wait. Seeded, so a run repeats exactly.
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,7 @@ public:
         std::string dataDir;
         int spendUntil = 300;  // the hub spends before stages up to this one only (0: never), to show what
                                // the upgrades of the stages before a boss are worth
-        int traceStage = 0; // a stage whose tries print a line per second of play
+        int traceStage = 0;    // a stage whose tries print a line per second of play
     };
 
     // One try of a stage as it ended, with the hub's figures it was played with.
@@ -46,7 +48,15 @@ public:
              void (*onTry)(const Try&) = nullptr);
 
     int actionPointWaits() const { return actionPointWaits_; }
+    // The hub's screens and actions the run used, with their counts.
+    const std::map<std::string, int>& uses() const { return uses_; }
+
+    // The screens the layout check saw (by language) and the problems it found, each with its count.
+    const std::map<std::string, int>& layoutChecked() const { return layoutChecked_; }
+    const std::map<std::string, int>& layoutProblems() const { return layoutProblems_; }
 
 private:
     int actionPointWaits_ = 0;
+    std::map<std::string, int> layoutChecked_, layoutProblems_;
+    std::map<std::string, int> uses_;
 };

@@ -1,13 +1,15 @@
 // The autopilot's command line: plays stages 1 ... N of the real game headless from a new account and
 // prints one line per try (stage, clear or defeat, try, play time, hit points left, power and what the hub
-// had bought), then a summary. Exit code 0 when every stage was cleared, 1 when a stage was lost too often
-// or the game could not be driven, 2 on a bad argument.
+// had bought), then a summary: the screens and actions used and what the layout check found. Exit code 0 when
+// every stage was cleared, 1 when a stage was lost too often or the game could not be driven, 2 on a bad
+// argument.
 //
 //   autopilot [--stages N] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE] [--data-dir DIR]
 //
 // --spend-until stops the hub's spending after that stage's start (0: it never spends), to show which
-// stages need the upgrades before them; --trace prints a line per second of play of every try of one stage; --data-dir plays in a new, empty folder and keeps it,
-// so that the game started on that folder opens the account the autopilot played.
+// stages need the upgrades before them; --trace prints a line per second of play of every try of one stage;
+// --data-dir plays in a new, empty folder and keeps it, so that the game started on that folder opens the
+// account the autopilot played.
 #include <SDL.h>
 
 #include <cstdio>
@@ -40,8 +42,9 @@ void PrintTry(const Autopilot::Try& t) {
     char boss[16] = "";
     if (t.boss) std::snprintf(boss, sizeof boss, "%.0f%%", 100 * t.bossLeft);
     std::printf("%5d %-6s %-7s %4d %7.1f %9s %5d %7lld %5d %5d %9s %-9s %7.0f\n", t.stage, boss,
-                t.clear ? "clear" : "defeat", t.tryNumber, t.playTime, hp, t.hits, static_cast<long long>(t.power), t.characterLevel,
-                t.userLevel, t.artifacts.c_str(), t.skills.c_str(), t.goldLeft);
+                t.clear ? "clear" : "defeat", t.tryNumber, t.playTime, hp, t.hits,
+                static_cast<long long>(t.power), t.characterLevel, t.userLevel, t.artifacts.c_str(),
+                t.skills.c_str(), t.goldLeft);
     std::fflush(stdout);
 }
 
@@ -72,7 +75,9 @@ int main(int argc, char** argv) {
             options.spendUntil = static_cast<int>(v);
             ++i;
         } else {
-            std::fprintf(stderr, "usage: %s [--stages N (1-300)] [--seed N] [--max-tries N] [--spend-until STAGE] [--trace STAGE] [--data-dir DIR]\n",
+            std::fprintf(stderr,
+                         "usage: %s [--stages N (1-300)] [--seed N] [--max-tries N] [--spend-until STAGE] "
+                         "[--trace STAGE] [--data-dir DIR]\n",
                          argv[0]);
             return 2;
         }
@@ -85,7 +90,8 @@ int main(int argc, char** argv) {
     if (keep) {
         std::error_code ec;
         if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_empty(dataDir, ec)) {
-            std::fprintf(stderr, "%s is not empty: the autopilot starts from a new account\n", dataDir.c_str());
+            std::fprintf(stderr, "%s is not empty: the autopilot starts from a new account\n",
+                         dataDir.c_str());
             return 2;
         }
         std::filesystem::create_directories(dataDir, ec);
@@ -111,8 +117,9 @@ int main(int argc, char** argv) {
     }
     engine::Audio::InitNull();
 
-    std::printf("autopilot: stages 1-%d, seed %u, at most %d tries a stage%s\n", options.lastStage, options.seed,
-                options.maxTries, options.spendUntil >= options.lastStage ? "" : ", spending stops early");
+    std::printf("autopilot: stages 1-%d, seed %u, at most %d tries a stage%s\n", options.lastStage,
+                options.seed, options.maxTries,
+                options.spendUntil >= options.lastStage ? "" : ", spending stops early");
     PrintHeader();
     Autopilot pilot;
     std::vector<Autopilot::Try> tries;
@@ -128,9 +135,18 @@ int main(int argc, char** argv) {
             ++defeats;
         }
     }
-    std::printf("cleared %d of %d stages in %zu tries (%d defeats); most tries: %d (stage %d); %d action-point "
-                "waits\n",
-                cleared, options.lastStage, tries.size(), defeats, worst, worstStage, pilot.actionPointWaits());
+    std::printf(
+        "cleared %d of %d stages in %zu tries (%d defeats); most tries: %d (stage %d); %d action-point "
+        "waits\n",
+        cleared, options.lastStage, tries.size(), defeats, worst, worstStage, pilot.actionPointWaits());
+    std::printf("screens and actions used:\n");
+    for (const auto& [action, count] : pilot.uses()) std::printf("  %-44s %5d\n", action.c_str(), count);
+    std::printf("layout check: %zu screens checked (by language), %zu problems\n",
+                pilot.layoutChecked().size(), pilot.layoutProblems().size());
+    for (const auto& [screen, count] : pilot.layoutChecked())
+        std::printf("  checked %-44s %5d\n", screen.c_str(), count);
+    for (const auto& [problem, count] : pilot.layoutProblems())
+        std::printf("  %s (x%d)\n", problem.c_str(), count);
     if (!ok) std::printf("stopped: %s\n", error.c_str());
 
     engine::Audio::Shutdown();

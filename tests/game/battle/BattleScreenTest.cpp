@@ -139,6 +139,24 @@ TEST(BattleScreen, PauseHoldsItsOwnStopAndRestartReleasesEveryStop) {
     EXPECT_EQ(run.gm()->curGameState(), GameState::Start);
 }
 
+// Resuming brings the stick back whenever the pause came: during the start popup, the drop or play.
+TEST(BattleScreen, ResumingAlwaysShowsTheStick) {
+    BattleRun run;
+    run.Open(1);
+    GameScene* scene = run.scene();
+    for (double at : {1.0, 3.5, 4.5}) {
+        SCOPED_TRACE(at);
+        run.RunTo(at);
+        run.Shield();
+        scene->ShowPausePopup();
+        EXPECT_FALSE(BattleRun::Shown(scene->Controller));
+        scene->ResumeGame();
+        EXPECT_FALSE(BattleRun::Shown(scene->PausePopup));
+        EXPECT_TRUE(BattleRun::Shown(scene->Controller));
+        EXPECT_FALSE(Time::IsStopped());
+    }
+}
+
 TEST(BattleScreen, RestartWithoutActionPointsStays) {
     BattleRun run;
     run.Open(1, [](UserData& u) { u.actionPoint = 0; });

@@ -213,3 +213,31 @@ TEST_F(MissileTest, ObstaclesStopMissilesButNotTheOrbit) {
 }
 
 }  // namespace
+
+namespace {
+
+// After the stage ends the orbit goes on turning and hitting: a boss still summoning after a loss meets
+// it, as during play.
+TEST_F(MissileTest, TheOrbitTurnsAndHitsAfterTheStageEnds) {
+    player->RotationMissileCount(1);  // one missile on the orbit
+    GameObject* group = player->RotationMissileGroup.Get();
+    ASSERT_NE(group, nullptr);
+    ASSERT_EQ(group->transform().childCount(), 1);
+    gm->SetGameState(GameState::End);
+    Frames(1);
+    float turned = group->transform().rotationZ();
+    Frames(30);
+    EXPECT_NEAR(group->transform().rotationZ() - turned, 30 * kFrame * player->RotationMissileSpeed(), 0.5f);
+
+    player->transform().SetPosition({4, 0, 0});
+    Frames(2);
+    EXPECT_NEAR(Vec3::Distance(group->transform().position(), {4, 0, 0}), 0, 1e-3f)
+        << "it follows the player";
+
+    Vec3 orb = group->transform().GetChild(0)->position();
+    Monster* m = SpawnAt(2, orb);  // 45 hit points, standing where the missile passes
+    Frames(2);
+    EXPECT_FLOAT_EQ(m->Hp(), 43);
+}
+
+}  // namespace

@@ -2,9 +2,14 @@
 // single settlement, the fog and the stored stage.
 #include <gtest/gtest.h>
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
+#include <algorithm>
+#include <cmath>
+
+#include "battle/field/BattleTemplates.h"
 #include "battle/field/Map.h"
+#include "battle/monsters/Monster.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "rules/StageResult.h"
 #include "tests/game/battle/BattleTestSupport.h"
 
@@ -142,4 +147,90 @@ TEST(StageLoop, FogClosesToZeroAndStops) {
     Vec3 s = map->MapCollider->transform().localScale();
     EXPECT_GE(s.x, 0.f);
     EXPECT_GE(s.y, 0.f);
+}
+
+// The screen fog stays shut through the start popup and the drop; it opens to 0.3 at the landing, in ten
+// physics steps.
+TEST(StageLoop, TheScreenFogOpensOnlyAtTheLanding) {
+    BattleRun run;
+    run.Open(1);
+    GameManager* gm = run.gm();
+    ASSERT_NE(gm, nullptr);
+    run.game.Frames(1);
+    ASSERT_TRUE(gm->fogMaterial);
+    float widest = 0;
+    while (gm->curGameState() == GameState::Start && run.Elapsed() < 5) {
+        widest = std::max(widest, gm->fogMaterial->GetFloat(Material::kFogRadius));
+        run.game.Frames(1);
+    }
+    EXPECT_EQ(widest, 0.f) << "opened before the landing";
+    ASSERT_EQ(gm->curGameState(), GameState::Play);
+    EXPECT_GT(run.Elapsed(), 3.9);
+    run.RunTo(run.Elapsed() + 0.4);
+    EXPECT_FLOAT_EQ(gm->fogMaterial->GetFloat(Material::kFogRadius), 0.3f);
+}
+
+namespace {
+
+int LivingMonsters(GameManager* gm) {
+    int n = 0;
+    for (Transform* c : gm->Monster->transform().children())
+        if (c->gameObject()->activeInHierarchy() && !c->gameObject()->IsDestroying()) ++n;
+    return n;
+}
+
+}  // namespace
+
+// The game manager's list of living monsters is what the spawner's cap counts and what the player aims
+// from: the nearest listed monster, not merely the first one found.
+TEST(StageLoop, LivingMonstersAreListedForTheCapAndTheNearestTarget) {
+    BattleRun run;
+    run.Open(1);
+    run.RunTo(4.1);
+    run.Shield();
+    GameManager* gm = run.gm();
+    Player* player = run.player();
+    ASSERT_EQ(gm->curGameState(), GameState::Play);
+    static std::vector<Template> kinds = BattleTemplates::Monsters(6);
+    Vec3 at = player->transform().position();
+    auto spawn = [&](Vec3 offset) {  // the slowest walker
+        GameObject* m = Instantiate(kinds[2], &gm->Monster->transform(), at + offset);
+        m->GetComponent<Monster>()->monsterIndex = 2;
+        return m;
+    };
+    GameObject* far = spawn({6.5f, 0, 0});
+    GameObject* near = spawn({0, 1.5f, 0});
+    run.game.Frames(1);
+    EXPECT_EQ(gm->remainMonsterCount, LivingMonsters(gm));
+    auto listed = [&](GameObject* m) {
+        return std::count_if(gm->RestEnemy.begin(), gm->RestEnemy.end(),
+                             [m](const Ref<GameObject>& r) { return r.Get() == m; });
+    };
+    EXPECT_EQ(listed(far), 1);
+    EXPECT_EQ(listed(near), 1);
+    EXPECT_EQ(player->FindNearestEnemy(), near);
+
+    // Switched off it leaves the list; off and on again within a frame it is listed once.
+    near->SetActive(false);
+    run.game.Frames(1);
+    EXPECT_EQ(listed(near), 0);
+    EXPECT_EQ(gm->remainMonsterCount, LivingMonsters(gm));
+    near->SetActive(true);
+    near->SetActive(false);
+    near->SetActive(true);
+    run.game.Frames(1);
+    EXPECT_EQ(listed(near), 1);
+
+    // Filled to the cap (far out, with shots that hurt no one, so that none dies), the spawner adds none
+    // in two of its rounds.
+    player->AttackDamage(0);
+    for (int i = 0; LivingMonsters(gm) < 50; ++i) {
+        float a = i * 0.7f;
+        spawn(Vec3(std::cos(a), std::sin(a), 0) * 9.f);
+    }
+    run.game.Frames(1);
+    EXPECT_EQ(gm->remainMonsterCount, 50);
+    run.RunTo(run.Elapsed() + 4.5);
+    EXPECT_EQ(LivingMonsters(gm), 50);
+    EXPECT_EQ(gm->remainMonsterCount, 50);
 }

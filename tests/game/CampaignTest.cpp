@@ -1,0 +1,319 @@
+// A new player's first five stages and a visit of every hub screen, in Korean and in English, played with
+// the pointer through the real screens. Every screen the run opens goes through the layout check (texts
+// that fit, buttons nothing covers, nothing off the canvas, no raw term key, no Hangul in English); a
+// failure names the language, the screen, the object's path and its box.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "common/UserLevelUpPopup.h"
+#include "core/BackButtonManager.h"
+#include "core/LocManager.h"
+#include "core/LocalizationStore.h"
+#include "core/UserData.h"
+#include "engine/core/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/util/DeviceStore.h"
+#include "hub/HubHooks.h"
+#include "hub/MainScene.h"
+#include "tests/game/GameHarness.h"
+
+using namespace engine;
+
+namespace {
+
+MainScene* Hub() {
+    return FindObjectOfType<MainScene>();
+}
+
+// Whether a shown text is a term's key rather than its text: the whole text, or one of its lines, is a
+// term of the store that reads otherwise in the current language.
+std::string RawTermKey(const std::string& text) {
+    LocalizationStore& store = LocManager::Store();
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (!line.empty() && store.Contains(line)) {
+            std::optional<std::string> shown = store.Find(line);
+            if (!shown || *shown != line) return "raw term key";
+        }
+        start = end + 1;
+    }
+    return "";
+}
+
+GameObject* FindChild(GameObject* root, const std::string& name) {
+    if (root->name == name) return root;
+    for (Transform* c : root->transform().children())
+        if (GameObject* found = FindChild(c->gameObject(), name)) return found;
+    return nullptr;
+}
+
+class Campaign {
+public:
+    explicit Campaign(const std::string& language) : language_(language) {}
+    // The next runs start in Korean again, as a new device does.
+    ~Campaign() {
+        DeviceStore::SetString("Language", "ko");
+        LocManager::Store().SetLanguage("ko");
+    }
+
+    std::string language_;
+    GameHarness game;
+    std::vector<std::string> problems;
+    std::set<std::string> screensChecked;
+
+    // Runs the layout check on a screen and keeps what it finds, one line each.
+    void Check(const std::string& screen, GameObject* root) {
+        ASSERT_NE(root, nullptr) << screen;
+        screensChecked.insert(screen);
+        LayoutCheckOptions o;
+        o.forbidHangul = LocManager::Store().language() == "en";
+        o.textProblem = RawTermKey;
+        o.playerText = [](const GameObject& go) { return go.name.find("NickName") != std::string::npos; };
+        for (const LayoutProblem& p : CheckLayout(*root, o))
+            problems.push_back("[" + language_ + "] " + screen + ": " + p.Describe());
+    }
+    // Every canvas shown (the screen with nothing open over it).
+    void CheckCanvases(const std::string& screen) {
+        EventSystem* events = EventSystem::Current();
+        ASSERT_NE(events, nullptr);
+        for (Canvas* c : events->Canvases())
+            if (c->isRootCanvas()) Check(screen, c->gameObject());
+    }
+
+    // The first shown button of that name below the shown canvases, newest canvas first.
+    static Button* FindButton(const std::string& name, GameObject* below = nullptr) {
+        std::vector<GameObject*> roots;
+        if (below) {
+            roots.push_back(below);
+        } else if (EventSystem* events = EventSystem::Current()) {
+            std::vector<Canvas*> cs = events->Canvases();
+            for (auto it = cs.rbegin(); it != cs.rend(); ++it) roots.push_back((*it)->gameObject());
+        }
+        for (GameObject* root : roots)
+            for (Button* b : root->GetComponentsInChildren<Button>())
+                if (b->gameObject()->name == name && b->isActiveAndEnabled()) return b;
+        return nullptr;
+    }
+    // A press and release at the button's centre, as a replay line would give them.
+    void Press(Button* b) {
+        ASSERT_NE(b, nullptr);
+        Vec2 at = RectOf(b->gameObject())->GetWorldRect().Center();
+        Input::FeedPointer(at, true);
+        game.Frames(1);
+        Input::FeedPointer(at, false);
+        game.Frames(1);
+    }
+    void Press(const std::string& name, GameObject* below = nullptr) {
+        Button* b = FindButton(name, below);
+        ASSERT_NE(b, nullptr) << "no shown button " << name;
+        Press(b);
+    }
+    void Settle(double seconds = 0.8) { game.Frames(static_cast<int>(seconds * 60)); }
+
+    static GameObject* Newest() {
+        BackButtonManager* back = BackButtonManager::Instance();
+        if (!back) return nullptr;
+        for (auto& p : back->ActivePopupList)
+            if (p && p->activeInHierarchy()) return p.Get();
+        return nullptr;
+    }
+    // The back key for one frame: the newest popup closes.
+    void Back() {
+        Input::FeedKey("Escape", true);
+        game.Frames(1);
+        Input::FeedKey("Escape", false);
+        Settle(0.5);
+    }
+
+    // Opens a hub screen with its button, checks it and closes it with the back key.
+    void VisitHubScreen(const std::string& button) {
+        SCOPED_TRACE(button);
+        GameObject* before = Newest();
+        Press(button);
+        Settle();
+        GameObject* opened = Newest();
+        ASSERT_TRUE(opened && opened != before) << button << " opened no screen";
+        Check(opened->name, opened);
+        Back();
+        ASSERT_EQ(Newest(), before) << opened->name << " stays open after the back key";
+    }
+
+    // Whatever the landing opened by itself (the level-up notice) is checked and confirmed.
+    void CloseNotices() {
+        for (int guard = 0; guard < 5; ++guard) {
+            UserLevelUpPopup* levelUp = FindObjectOfType<UserLevelUpPopup>();
+            GameObject* popup = levelUp ? levelUp->gameObject() : Newest();
+            if (!popup) return;
+            Check(popup->name, popup);
+            if (Button* ok = FindButton("Button_Confirm", popup))
+                Press(ok);
+            else
+                Back();
+            Settle(0.5);
+        }
+    }
+
+    bool ReachHub() {
+        return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 15);
+    }
+    bool Landed() {
+        return game.StepUntil(
+            [] { return Hub() && Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; },
+            4);
+    }
+
+    // One try of a stage from the hub's entrance to the result popup and back: a clear, or a defeat.
+    void PlayStage(int stage, bool lose = false) {
+        SCOPED_TRACE(stage);
+        Press("MapButton");
+        Settle();
+        GameObject* popup = Newest();
+        ASSERT_NE(popup, nullptr) << "the stage popup";
+        Check("StageDetailPopup", popup);
+        Press("Button_Start", popup);
+        ASSERT_TRUE(game.StepUntil([&] { return game.engine().activeScene() == 2; }, 4));
+        ASSERT_TRUE(game.StepUntil(
+            [] {
+                GameManager* gm = GameManager::Instance();
+                return gm && gm->curGameState() == GameState::Play;
+            },
+            8));
+        EXPECT_EQ(GameManager::stage, stage);
+        Settle(0.6);
+        CheckCanvases("Battle");
+        GameScene* scene = GameScene::Instance();
+        Press("Button_Pause");
+        Check("PausePopup", scene->PausePopup.Get());
+        Press("Button_Resume", scene->PausePopup.Get());
+        EXPECT_FALSE(scene->PausePopup->activeSelf());
+
+        if (lose) {
+            // A lost try: the defeat popup, and back to the hub to try again.
+            GameManager::Instance()->SetGameState(GameState::GameOver);
+            ASSERT_TRUE(game.StepUntil(
+                [&] { return scene->GameOverPopup && scene->GameOverPopup->activeSelf(); }, 8));
+            Settle(1.5);
+            Check("GameOverPopup", scene->GameOverPopup.Get());
+            Press("Button_GoLobby", scene->GameOverPopup.Get());
+            ASSERT_TRUE(ReachHub());
+            ASSERT_TRUE(Landed());
+            Settle();
+            CloseNotices();
+            EXPECT_EQ(UserData::Instance()->maxStage, stage);
+            return;
+        }
+        GameManager::Instance()->SetGameState(GameState::StageClear);
+        ASSERT_TRUE(game.StepUntil(
+            [&] { return scene->StageClearPopup && scene->StageClearPopup->activeSelf(); }, 8));
+        Settle(1.5);
+        // A level reached in the battle is announced over the clear popup.
+        if (UserLevelUpPopup* levelUp = FindObjectOfType<UserLevelUpPopup>()) {
+            Check("UserLevelUpPopup", levelUp->gameObject());
+            Press("Button_Confirm", levelUp->gameObject());
+            Settle(0.5);
+            ASSERT_EQ(FindObjectOfType<UserLevelUpPopup>(), nullptr);
+        }
+        Check("StageClearPopup", scene->StageClearPopup.Get());
+        // The feature tutorials a new level opens are walked elsewhere; here they stay out of the way.
+        GameHarness::SkipTutorials();
+        Press("Button_GoLobby", scene->StageClearPopup.Get());
+        ASSERT_TRUE(ReachHub());
+        ASSERT_TRUE(Landed());
+        Settle();
+        CloseNotices();
+        EXPECT_EQ(UserData::Instance()->maxStage, stage + 1);
+    }
+
+    void Run() {
+        ASSERT_TRUE(ReachHub());
+        GameHarness::SkipTutorials();
+        ASSERT_TRUE(Landed());
+        Settle();
+        CloseNotices();
+        if (language_ == "en") {
+            // English chosen in the settings, as a player would.
+            Press("Button_Settings");
+            Settle();
+            GameObject* settings = Newest();
+            ASSERT_NE(settings, nullptr);
+            Check("SettingsPopup", settings);
+            GameObject* row = FindChild(settings, "Row_Language");
+            ASSERT_NE(row, nullptr);
+            Press("Button", row);
+            Settle();
+            ASSERT_EQ(LocManager::Store().language(), "en");
+            Check("SettingsPopup", settings);
+            Back();
+        }
+        CheckCanvases("Hub");
+        for (int stage = 1; stage <= 5; ++stage) {
+            if (stage == 3) PlayStage(stage, true);
+            if (::testing::Test::HasFatalFailure()) return;
+            PlayStage(stage);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        CheckCanvases("Hub");
+
+        // Every menu opened: the user level that opens them all.
+        UserData::Instance()->userLevel = 10;
+        HubHooks::Run(HubHooks::MenuUnlockChecker);
+        Settle();
+        for (const char* button :
+             {"Button_UserLevel", "Button_Settings", "Button_Announcement", "Button_Ranking", "Button_Book",
+              "Button_Shelter", "Button_Achievement", "Button_Invest", "Button_Character", "Button_Skill",
+              "Button_Awakening", "Button_Shop", "MapButton"}) {
+            VisitHubScreen(button);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+};
+
+// What the check still finds in screens being reworked elsewhere; each entry is a screen and a piece of
+// the object's path.
+const std::vector<std::pair<std::string, std::string>> kKnown = {
+    // Kept in Korean after the switch to English: the caption's text is shared with another term that
+    // reads otherwise in English, so the switch cannot tell which term it shows.
+    {"SettingsPopup", "Button_NickName/Label"},
+    {"Hub", "Button_Awakening/Caption"},
+    // English texts that wrap past their boxes.
+    {"AchievementPopup", "Button_Proceeding/Label"},
+    {"AwakeningPopup(Clone)", "AwakeningSlot(Clone)/Label_Level"},
+    // The shop's rows: names and descriptions wrap onto a second line their boxes have no room for.
+    {"ShopPopup", "ArtifactChestSlot(Clone)/Label_"},
+    {"ShopPopup", "ActionPointSlot(Clone)/Label_Name"},
+};
+
+bool Known(const std::string& line) {
+    for (auto& [screen, path] : kKnown)
+        if (line.find(screen + ": ") != std::string::npos && line.find(path) != std::string::npos)
+            return true;
+    return false;
+}
+
+class CampaignLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CampaignLayout, EveryScreenOfTheFirstStagesPassesTheLayoutCheck) {
+    Campaign run(GetParam());
+    run.Run();
+    std::string found;
+    for (const std::string& line : run.problems)
+        if (!Known(line)) found += line + "\n";
+    EXPECT_TRUE(found.empty()) << found;
+    EXPECT_GE(run.screensChecked.size(), 15u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CampaignLayout, ::testing::Values("ko", "en"));
+
+}  // namespace
