@@ -280,36 +280,13 @@ public:
     }
 };
 
-// What the check still finds in screens being reworked elsewhere; each entry is a screen and a piece of
-// the object's path.
-const std::vector<std::pair<std::string, std::string>> kKnown = {
-    // Kept in Korean after the switch to English: the caption's text is shared with another term that
-    // reads otherwise in English, so the switch cannot tell which term it shows.
-    {"SettingsPopup", "Button_NickName/Label"},
-    {"Hub", "Button_Awakening/Caption"},
-    // English texts that wrap past their boxes.
-    {"AchievementPopup", "Button_Proceeding/Label"},
-    {"AwakeningPopup(Clone)", "AwakeningSlot(Clone)/Label_Level"},
-    // The shop's rows: names and descriptions wrap onto a second line their boxes have no room for.
-    {"ShopPopup", "ArtifactChestSlot(Clone)/Label_"},
-    {"ShopPopup", "ActionPointSlot(Clone)/Label_Name"},
-};
-
-bool Known(const std::string& line) {
-    for (auto& [screen, path] : kKnown)
-        if (line.find(screen + ": ") != std::string::npos && line.find(path) != std::string::npos)
-            return true;
-    return false;
-}
-
 class CampaignLayout : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(CampaignLayout, EveryScreenOfTheFirstStagesPassesTheLayoutCheck) {
     Campaign run(GetParam());
     run.Run();
     std::string found;
-    for (const std::string& line : run.problems)
-        if (!Known(line)) found += line + "\n";
+    for (const std::string& line : run.problems) found += line + "\n";
     EXPECT_TRUE(found.empty()) << found;
     EXPECT_GE(run.screensChecked.size(), 15u);
 }
