@@ -4,6 +4,7 @@
 #include "core/DesignTables.h"
 #include "core/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Format.h"
 #include "progression/ProgressionUi.h"
@@ -73,6 +74,8 @@ void SkillInventoryView::FillUseSlots(GameObject* holder, const Template& slot,
         if (!view) continue;
         view->skillIndex = skill;
         if (Button* b = view->Button_Slot.Get()) b->onClick.AddListener([open, skill] { open(skill); });
+        // A press anywhere on the slot opens it (the slot's pictures take no presses of their own).
+        if (Image* frame = view->Image_CategoryFrame.Get()) frame->raycastTarget = true;
     }
 }
 

@@ -61,7 +61,11 @@ void SkillPopup::SkillPopupDataUpdate() {
         MainScene* hub = mainScene.Get();
         engine::Template slotLook = hub && hub->SkillSlot ? hub->SkillSlot : SkillSlot::Template(120);
         if (GameObject* slot = Instantiate(slotLook, &holder->transform()))
-            if (auto* s = slot->GetComponent<SkillSlot>()) s->skillIndex = skillIndex;
+            if (auto* s = slot->GetComponent<SkillSlot>()) {
+                s->skillIndex = skillIndex;
+                // The popup's own picture of the skill: shown, not pressed.
+                if (Button* b = s->Button_Slot.Get()) b->interactable = false;
+            }
     }
     ProgressionUi::StarRow(SkillGrade.Get(), level < 1 ? 0 : level, 6, StarYellowPrefab_Simple,
                            StarWhitePrefab);

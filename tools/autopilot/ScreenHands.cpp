@@ -5,6 +5,7 @@
 #include "app/ReplayScript.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SdlEvents.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -94,6 +95,21 @@ bool ScreenHands::Reachable(GameObject* object) const {
     if (!rt || !es) return false;
     es->UpdateCanvases();
     return es->Raycast(rt->GetWorldRect().Center()).press == object->GetComponent<Selectable>();
+}
+
+void ScreenHands::Back() {
+    Feed("key down Escape");
+    Frames(1);
+    Feed("key up Escape");
+    Frames(2);
+}
+
+void ScreenHands::Type(const std::string& text) {
+    Frames(1);  // the focused field asks for the text input; the poll switches it on
+    engine::SdlEvents::PollAll(engine_);
+    Feed("text " + text);
+    engine::SdlEvents::PollAll(engine_);
+    Frames(1);
 }
 
 void ScreenHands::Feed(const std::string& line) {

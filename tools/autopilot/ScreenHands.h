@@ -42,6 +42,12 @@ public:
     // does.
     bool BringIntoView(engine::GameObject* object, engine::GameObject* view);
 
+    // The phone's back key, pressed for one frame: it closes the newest popup.
+    void Back();
+    // Types `text` as the window sends typed text (a replay's text line), into the field that asked for the
+    // system's text input, and lets a frame run.
+    void Type(const std::string& text);
+
     void Frames(int n);
     bool StepUntil(const std::function<bool()>& done, double seconds);
 

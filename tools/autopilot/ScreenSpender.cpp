@@ -213,6 +213,13 @@ GameObject* ScreenSpender::Open(const std::string& button, const std::string& sc
 bool ScreenSpender::Close(GameObject* screen, const std::string& name) {
     DismissNotices();
     GameObject* close = hands_.Find("Button_Close", screen);
+    // A popup the screen opened over itself hides the screen until it closes (the awakening screen from
+    // the character screen's door, where the tutorial's finger leads): the back key closes it first.
+    for (int i = 0; i < 3 && !close && hands_.Find(name); ++i) {
+        hands_.Back();
+        ++uses_["back key: a popup over the screen closed"];
+        close = hands_.Find("Button_Close", screen);
+    }
     if (!close) return Fault(name, "Button_Close", "no close button shown", screen);
     if (!Press(close, name, "Button_Close")) return false;
     if (!hands_.StepUntil([&] { return hands_.Find(name) == nullptr; }, 2))
@@ -773,10 +780,12 @@ bool ScreenSpender::Invest(int stage) {
         nlohmann::json before = SavedRow(hands_);
         if (!Press(button, "investments", useAd ? "Button_AdsClaim" : "Button_NormalClaim")) return false;
         hands_.Frames(10);
+        // A refusal is told at once, in a message that goes by itself a moment later.
+        const std::string refusal =
+            hands_.TextOf("Message", hands_.Find("SplashMessage_Outgame_Large(Clone)"));
         if (useAd) {
             GameObject* offer = hands_.Find("AdsConfirmPopup(Clone)");
-            std::string message = hands_.TextOf("Message", hands_.Find("SplashMessage_Outgame_Large(Clone)"));
-            if (!offer && !message.empty()) {
+            if (!offer && !refusal.empty()) {
                 Used("investments: claim refused with a message");
                 hands_.StepUntil([&] { return hands_.Find("SplashMessage_Outgame_Large(Clone)") == nullptr; },
                                  5);
@@ -795,8 +804,7 @@ bool ScreenSpender::Invest(int stage) {
         DismissNotices();
         nlohmann::json after = SavedRow(hands_);
         Used(useAd ? "investments: ad-doubled claim" : "investments: claim");
-        std::string message = hands_.TextOf("Message", hands_.Find("SplashMessage_Outgame_Large(Clone)"));
-        if (Column(after, "InvestLastTime") == Column(before, "InvestLastTime") && !message.empty()) {
+        if (Column(after, "InvestLastTime") == Column(before, "InvestLastTime") && !refusal.empty()) {
             // Refused with a message the screen shows (the action points are full): nothing was promised.
             Used("investments: claim refused with a message");
             hands_.StepUntil([&] { return hands_.Find("SplashMessage_Outgame_Large(Clone)") == nullptr; }, 5);
@@ -1014,18 +1022,7 @@ bool ScreenSpender::Nickname() {
     CheckLayout("NickNamePopup(Clone)", popup);
     if (!Press(hands_.Find("NameInput", popup), "nickname", "NameInput")) return false;
     const std::string name = "Pilot7";
-    auto key = [&](const std::string& k, bool down) {
-        engine::Input::FeedKey(k, down);
-        hands_.Frames(1);
-    };
-    for (char c : name) {
-        bool upper = c >= 'A' && c <= 'Z';
-        std::string k(1, static_cast<char>(upper ? c : (c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c)));
-        if (upper) key("Shift", true);
-        key(k, true);
-        key(k, false);
-        if (upper) key("Shift", false);
-    }
+    hands_.Type(name);
     std::string typed = hands_.TextOf("Label_Text", popup);
     if (typed.find(name) == std::string::npos)
         return Fault("nickname", "NameInput", "typed " + name + ", the field shows \"" + typed + "\"", popup);
