@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -48,9 +47,7 @@ bool SdlEvents::PollAll(Engine& engine) {
 bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
     // Window pixels to canvas units; without an open renderer (tests) they are taken as canvas units.
     auto toCanvas = [&engine](int x, int y) {
-        Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-        Renderer* renderer = engine.FindModule<Renderer>();
-        return renderer ? renderer->WindowToCanvas(p) : p;
+        return engine.WindowToCanvas({static_cast<float>(x), static_cast<float>(y)});
     };
     switch (ev.type) {
         case SDL_QUIT:
@@ -71,8 +68,8 @@ bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
             Input::FeedPointerMove(toCanvas(ev.motion.x, ev.motion.y));
             break;
         case SDL_MOUSEWHEEL:
-            Input::FeedWheel(static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y
-                                                                                             : ev.wheel.y));
+            Input::FeedWheel(
+                static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
             break;
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
