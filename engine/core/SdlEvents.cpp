@@ -68,8 +68,8 @@ bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
             Input::FeedPointerMove(toCanvas(ev.motion.x, ev.motion.y));
             break;
         case SDL_MOUSEWHEEL:
-            Input::FeedWheel(
-                static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y : ev.wheel.y));
+            Input::FeedWheel(static_cast<float>(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.y
+                                                                                             : ev.wheel.y));
             break;
         case SDL_WINDOWEVENT:
             switch (ev.window.event) {
