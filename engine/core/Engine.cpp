@@ -40,7 +40,15 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
+
+Vec2 Engine::WindowToCanvas(Vec2 windowPixel) const {
+    for (EngineModule* m : moduleOrder_)
+        if (m->MapWindowToCanvas(windowPixel)) break;
+    return windowPixel;
+}
 
 void Engine::RebuildModuleOrder() {
     moduleOrder_.clear();
@@ -318,7 +326,8 @@ void Engine::FlushDestroys() {
     for (auto& d : delayedDestroys_)
         if (d.due <= now + 1e-5)
             if (GameObject* o = d.object.Get()) MarkDestroy(o);
-    std::erase_if(delayedDestroys_, [now](const DelayedDestroy& d) { return d.due <= now + 1e-5 || !d.object; });
+    std::erase_if(delayedDestroys_,
+                  [now](const DelayedDestroy& d) { return d.due <= now + 1e-5 || !d.object; });
     // Hooks may destroy more objects; go on until the queue is empty.
     while (!destroyQueue_.empty()) {
         std::vector<Ref<GameObject>> batch;
@@ -352,7 +361,9 @@ void Engine::CompactLists() {
 
 // ---- scenes ------------------------------------------------------------------------------------------
 
-void Engine::RegisterScene(int index, std::function<void()> builder) { scenes_[index] = std::move(builder); }
+void Engine::RegisterScene(int index, std::function<void()> builder) {
+    scenes_[index] = std::move(builder);
+}
 
 void Engine::LoadScene(int index) {
     if (!scenes_.count(index)) {
@@ -387,9 +398,15 @@ void Engine::LoadSceneNow(int index) {
     it->second();
 }
 
-void SceneManager::LoadScene(int index) { Engine::Current().LoadScene(index); }
-int SceneManager::GetActiveSceneIndex() { return Engine::Current().activeScene(); }
-void Application::Quit() { Engine::Current().RequestQuit(); }
+void SceneManager::LoadScene(int index) {
+    Engine::Current().LoadScene(index);
+}
+int SceneManager::GetActiveSceneIndex() {
+    return Engine::Current().activeScene();
+}
+void Application::Quit() {
+    Engine::Current().RequestQuit();
+}
 
 void Engine::SendApplicationPause(bool paused) {
     for (size_t i = 0; i < components_.size(); ++i)
@@ -431,10 +448,14 @@ int LayerMask::NameToLayer(const std::string& name) {
 
 std::string LayerMask::LayerToName(int layer) {
     switch (layer) {
-        case 0: return "Default";
-        case 5: return "UI";
-        case 8: return "Focused";
-        default: return "";
+        case 0:
+            return "Default";
+        case 5:
+            return "UI";
+        case 8:
+            return "Focused";
+        default:
+            return "";
     }
 }
 

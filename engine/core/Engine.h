@@ -35,6 +35,9 @@ public:
     virtual void EndFrame() {}
     // An object is about to be freed (its components' OnDestroy has run).
     virtual void OnObjectDestroyed(GameObject&) {}
+    // Window pixels (as the window's mouse events give them) to canvas units: the module that owns the
+    // window maps the point and returns true; the others leave it alone.
+    virtual bool MapWindowToCanvas(Vec2& /*point*/) const { return false; }
     // Lower runs first within each phase.
     virtual int Order() const { return 0; }
 };
@@ -88,6 +91,8 @@ public:
     InputState& input() { return input_; }
     bool quitRequested() const { return quit_; }
     void RequestQuit() { quit_ = true; }
+    // Window pixels to canvas units through the module that owns the window; unchanged while none does.
+    Vec2 WindowToCanvas(Vec2 windowPixel) const;
     // Sends OnApplicationPause / OnApplicationFocus to every active component.
     void SendApplicationPause(bool paused);
     void SendApplicationFocus(bool focused);
@@ -192,7 +197,8 @@ private:
 
     std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; nulls compacted at frame end
     std::vector<Component*> components_;                // creation order; nulls compacted at frame end
-    std::vector<StartEntry> startQueue_;  // components waiting for their Start, in the order they were enabled
+    std::vector<StartEntry>
+        startQueue_;  // components waiting for their Start, in the order they were enabled
     PhaseList fixedUpdates_, updates_, lateUpdates_;
     uint64_t nextComponentOrder_ = 1;
     uint32_t nextStartTicket_ = 1;

@@ -2,7 +2,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Input.h"
-#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -55,9 +54,7 @@ bool SdlEvents::PollAll(Engine& engine) {
 bool SdlEvents::Feed(Engine& engine, const SDL_Event& ev) {
     // Window pixels to canvas units; without an open renderer (tests) they are taken as canvas units.
     auto toCanvas = [&engine](int x, int y) {
-        Vec2 p{static_cast<float>(x), static_cast<float>(y)};
-        Renderer* renderer = engine.FindModule<Renderer>();
-        return renderer ? renderer->WindowToCanvas(p) : p;
+        return engine.WindowToCanvas({static_cast<float>(x), static_cast<float>(y)});
     };
     switch (ev.type) {
         case SDL_QUIT:

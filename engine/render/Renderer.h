@@ -132,6 +132,11 @@ public:
     static Rect FitCanvas(Vec2 outputSize);
     float CanvasScale() const;  // output pixels per canvas unit
     Vec2 WindowToCanvas(Vec2 windowPixel) const;
+    // The engine's events ask the renderer, which owns the window, for the canvas point of a click.
+    bool MapWindowToCanvas(Vec2& point) const override {
+        point = WindowToCanvas(point);
+        return true;
+    }
     Vec2 CanvasToWindow(Vec2 canvasPoint) const;
 
     // Drawing in canvas units. Colours are multiplied with a sprite's own tint.

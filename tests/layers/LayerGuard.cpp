@@ -1,7 +1,8 @@
-// Keeps the include graph lower-triangular: every quoted include of a source folder must name a folder
-// that folder may reach. Each folder may include itself and the folders listed for it, nothing above.
-// Run with the source root; prints each forbidden include as "file:line: folder may not include ..." and
-// fails when there is one. Tests, tools and benchmarks stand above the game and are not checked.
+// Keeps the include graph lower-triangular: every include of a source folder, quoted or in angle
+// brackets, that names a folder of the project must name a folder that folder may reach. Each folder may
+// include itself and the folders listed for it, nothing above. Run with the source root; prints each
+// forbidden include as "file:line: folder may not include ..." and fails when there is one. Tests,
+// tools and benchmarks stand above the game and are not checked.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -16,28 +17,50 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The allowed edges, lowest layer first. startup/, battle/ and hub/ stand side by side; the progression
-// screens are hub popups; the services' screens (services/screens/) are hub popups too, so they may reach
-// the hub while the rest of services/ may not; app/ is the composition root above all of them. A folder
-// with a slash is a layer of its own inside its parent folder.
-const std::map<std::string, std::set<std::string>>& AllowedIncludes() {
-    static const std::map<std::string, std::set<std::string>> allowed = {
-        {"engine", {"engine"}},
-        {"platform", {"engine", "platform"}},
-        {"core", {"engine", "platform", "core"}},
-        {"rules", {"engine", "platform", "core", "rules"}},
-        {"common", {"engine", "platform", "core", "rules", "common"}},
-        {"services", {"engine", "platform", "core", "rules", "common", "services"}},
-        {"services/screens",
-         {"engine", "platform", "core", "rules", "common", "services", "hub", "services/screens"}},
-        {"startup", {"engine", "platform", "core", "rules", "common", "services", "startup"}},
-        {"battle", {"engine", "platform", "core", "rules", "common", "services", "battle"}},
-        {"hub", {"engine", "platform", "core", "rules", "common", "services", "hub"}},
-        {"progression", {"engine", "platform", "core", "rules", "common", "services", "hub", "progression"}},
-        {"app",
-         {"engine", "platform", "core", "rules", "common", "services", "services/screens", "startup",
-          "battle", "hub", "progression", "app"}},
-    };
+// The allowed edges, lowest layer first. The engine has layers of its own: util (the log, the random
+// generator, formats, paths, the device store and the small value types) under core (objects, lifecycle,
+// time, routines, input); physics, render, audio and anim stand side by side over core; ui draws through
+// render. A file directly in engine/ (or in a folder not listed) stands over all of them. The game's
+// folders see the whole engine. startup/, battle/ and hub/ stand side by side; the progression screens
+// are hub popups; the services' screens (services/screens/) are hub popups too, so they may reach the hub
+// while the rest of services/ may not; app/ is the composition root above all of them. A folder with a
+// slash is a layer of its own inside its parent folder.
+using Layers = std::set<std::string>;
+
+Layers Plus(Layers layers, const Layers& more) {
+    layers.insert(more.begin(), more.end());
+    return layers;
+}
+
+const std::map<std::string, Layers>& AllowedIncludes() {
+    static const std::map<std::string, Layers> allowed = [] {
+        const Layers util = {"engine/util"};
+        const Layers core = Plus(util, {"engine/core"});
+        const Layers engine = Plus(
+            core, {"engine/physics", "engine/render", "engine/audio", "engine/anim", "engine/ui", "engine"});
+        const Layers game = Plus(engine, {"platform", "core", "rules", "common", "services"});
+        return std::map<std::string, Layers>{
+            {"engine/util", util},
+            {"engine/core", core},
+            {"engine/physics", Plus(core, {"engine/physics"})},
+            {"engine/render", Plus(core, {"engine/render"})},
+            {"engine/audio", Plus(core, {"engine/audio"})},
+            {"engine/anim", Plus(core, {"engine/anim"})},
+            {"engine/ui", Plus(core, {"engine/render", "engine/ui"})},
+            {"engine", engine},
+            {"platform", Plus(engine, {"platform"})},
+            {"core", Plus(engine, {"platform", "core"})},
+            {"rules", Plus(engine, {"platform", "core", "rules"})},
+            {"common", Plus(engine, {"platform", "core", "rules", "common"})},
+            {"services", game},
+            {"services/screens", Plus(game, {"hub", "services/screens"})},
+            {"startup", Plus(game, {"startup"})},
+            {"battle", Plus(game, {"battle"})},
+            {"hub", Plus(game, {"hub"})},
+            {"progression", Plus(game, {"hub", "progression"})},
+            {"app", Plus(game, {"services/screens", "startup", "battle", "hub", "progression", "app"})},
+        };
+    }();
     return allowed;
 }
 
@@ -63,7 +86,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path root = argv[1];
-    const std::regex include(R"(^\s*#\s*include\s*"([^"]+)\")");
+    // A quoted include, or one in angle brackets (a library's, unless it names a folder of the project).
+    const std::regex include(R"re(^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>))re");
     const auto& allowed = AllowedIncludes();
     std::set<std::string> known;
     for (const auto& [folder, edges] : allowed) known.insert(folder);
@@ -85,23 +109,25 @@ int main(int argc, char** argv) {
             for (int number = 1; std::getline(in, line); ++number) {
                 std::smatch m;
                 if (!std::regex_search(line, m, include)) continue;
-                std::string target = m[1].str();
+                const bool quoted = m[1].matched;
+                std::string target = quoted ? m[1].str() : m[2].str();
                 std::string top = LayerOf(target, known);
                 bool reachesUp = target.rfind("..", 0) == 0;
                 if (!reachesUp && top.empty()) continue;  // a library's or a local header
                 if (!reachesUp && edges.count(top)) continue;
                 ++forbidden;
                 std::cout << fs::relative(path, root).string() << ":" << number << ": " << folder
-                          << "/ may not include \"" << target << "\"\n";
+                          << "/ may not include " << (quoted ? "\"" : "<") << target << (quoted ? "\"" : ">")
+                          << "\n";
             }
         }
     }
     if (forbidden) {
         std::cout << forbidden
-                  << " forbidden include(s); the layers, lowest first: engine, platform, core, rules, "
-                     "common, services, then startup, battle and hub side by side, progression and "
-                     "services/screens (over "
-                     "hub), app\n";
+                  << " forbidden include(s); the layers, lowest first: engine (util, core, then physics, "
+                     "render, audio and anim side by side, ui over render), platform, core, rules, common, "
+                     "services, then startup, battle and hub side by side, progression and services/screens "
+                     "(over hub), app\n";
         return 1;
     }
     std::cout << files << " files, no forbidden include\n";
