@@ -14,6 +14,7 @@
 #include "core/BackButtonManager.h"
 #include "core/LocManager.h"
 #include "core/LocalizationStore.h"
+#include "core/ScreenCheck.h"
 #include "core/UserData.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
@@ -32,24 +33,6 @@ namespace {
 
 MainScene* Hub() {
     return FindObjectOfType<MainScene>();
-}
-
-// Whether a shown text is a term's key rather than its text: the whole text, or one of its lines, is a
-// term of the store that reads otherwise in the current language.
-std::string RawTermKey(const std::string& text) {
-    LocalizationStore& store = LocManager::Store();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && store.Contains(line)) {
-            std::optional<std::string> shown = store.Find(line);
-            if (!shown || *shown != line) return "raw term key";
-        }
-        start = end + 1;
-    }
-    return "";
 }
 
 GameObject* FindChild(GameObject* root, const std::string& name) {
@@ -77,11 +60,7 @@ public:
     void Check(const std::string& screen, GameObject* root) {
         ASSERT_NE(root, nullptr) << screen;
         screensChecked.insert(screen);
-        LayoutCheckOptions o;
-        o.forbidHangul = LocManager::Store().language() == "en";
-        o.textProblem = RawTermKey;
-        o.playerText = [](const GameObject& go) { return go.name.find("NickName") != std::string::npos; };
-        for (const LayoutProblem& p : CheckLayout(*root, o))
+        for (const LayoutProblem& p : ScreenCheck::Check(*root))
             problems.push_back("[" + language_ + "] " + screen + ": " + p.Describe());
     }
     // Every canvas shown (the screen with nothing open over it).

@@ -129,7 +129,9 @@ TEST(HubCamp, TheFogOpensAtTheLandingAndTheJumpShutsItAndTheMusic) {
     while (game.engine().activeScene() == 1 && Hub() && game.now() < 60) {
         quietest = std::min(quietest, sound->BGMSpeaker->volume());
         game.Frames(1);
-        if (Hub()) EXPECT_LE(FogRadius(), 0.15f);
+        if (Hub()) {
+            EXPECT_LE(FogRadius(), 0.15f);
+        }
     }
     EXPECT_EQ(game.engine().activeScene(), 2);
     EXPECT_LE(quietest, 0.01f) << "the lobby music still plays over the jump";
@@ -275,7 +277,9 @@ TEST(HubCamp, IdleScenesWalkForAMomentAndStayThreeSeconds) {
         if (walks[i].arrives < 0) continue;  // still under way when the watch ended
         EXPECT_NEAR(walks[i].arrives - walks[i].leaves, 0.7, kSlack);
         EXPECT_EQ(walks[i].to, i % 2 == 0 ? walks[0].to : (walks[0].to == "Shelter" ? "Invest" : "Shelter"));
-        if (i + 1 < walks.size()) EXPECT_NEAR(walks[i + 1].leaves - walks[i].arrives, 3.0, kSlack);
+        if (i + 1 < walks.size()) {
+            EXPECT_NEAR(walks[i + 1].leaves - walks[i].arrives, 3.0, kSlack);
+        }
     }
 }
 
@@ -376,9 +380,10 @@ TEST(HubQuestPanel, CountedGoalsShowTheirCount) {
             c.count >= 0 ? Format(f, quests[step].value, c.count) : Format(f, quests[step].value);
         EXPECT_EQ(quest->Label_Quest->text, expected);
         EXPECT_EQ(quest->Label_Quest->text.find('{'), std::string::npos);
-        if (c.count >= 0)
+        if (c.count >= 0) {
             EXPECT_NE(quest->Label_Quest->text.find(std::to_string(c.count)), std::string::npos)
                 << quest->Label_Quest->text;
+        }
     }
 }
 
