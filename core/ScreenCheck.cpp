@@ -39,6 +39,9 @@ bool ShowsPlayerText(const engine::GameObject& labelObject) {
 engine::LayoutCheckOptions Options() {
     engine::LayoutCheckOptions o;
     o.forbidHangul = LocManager::Store().language() == "en";
+    // The language choice names Korean in its own script.
+    if (std::optional<std::string> korean = LocManager::Store().Find("word_language_ko", "ko"))
+        o.allowedHangul.push_back(*korean);
     o.textProblem = RawTermKey;
     o.playerText = ShowsPlayerText;
     return o;

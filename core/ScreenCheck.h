@@ -1,6 +1,7 @@
 // The layout check of a screen with the game's own text rules: besides the engine's checks of fit, reach
 // and the canvas edges, no shown label may hold a raw term key (a term of the text store shown in place of
-// its text) nor Hangul while English is chosen. Labels that show player-given names (nicknames, the name
+// its text) nor Hangul while English is chosen (but for the name of the Korean language itself, which
+// the language choice shows in its own script). Labels that show player-given names (nicknames, the name
 // being typed) are left out of both text rules.
 #pragma once
 

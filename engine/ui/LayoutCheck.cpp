@@ -124,9 +124,11 @@ private:
         if (std::fabs(scale.x) < kNoScale || std::fabs(scale.y) < kNoScale) return;
         for (Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->enabled() || state.alpha * g->color.a <= kFadedOut) continue;
-            if (auto* label = dynamic_cast<Label*>(g))
-                CheckLabel(*label, *rt, box, state);
-            else if (auto seen = Visible(box, state))
+            bool masked = state.clip.has_value() || state.clippedAway;
+            if (auto* label = dynamic_cast<Label*>(g)) {
+                // A row scrolled out of its list's view is not shown.
+                if (!masked || Visible(box, state)) CheckLabel(*label, *rt, box, state);
+            } else if (auto seen = Visible(box, state))
                 CheckInsideCanvas(*seen, box, state, "its rectangle");
         }
         if (!events_) return;
@@ -161,6 +163,15 @@ private:
             for (int j = 0; j <= kSteps; ++j)
                 if (events_->Raycast({at(r.x, r.w, i), at(r.y, r.h, j)}).press == &s) return true;
         return false;
+    }
+
+    std::string WithoutAllowedWords(std::string text) const {
+        for (const std::string& word : opt_.allowedHangul) {
+            if (word.empty()) continue;
+            for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+                text.erase(at, word.size());
+        }
+        return text;
     }
 
     void CheckInsideCanvas(const Rect& seen, const Rect& box, const Above& state, const char* what) {
@@ -208,7 +219,7 @@ private:
         }
 
         if (opt_.playerText && opt_.playerText(*label.gameObject())) return;
-        if (opt_.forbidHangul && ContainsHangul(shown))
+        if (opt_.forbidHangul && ContainsHangul(WithoutAllowedWords(shown)))
             Add(LayoutProblem::Kind::Hangul, state, box, Quoted(shown) + " holds Hangul");
         if (opt_.textProblem)
             if (std::string why = opt_.textProblem(shown); !why.empty())

@@ -35,8 +35,10 @@ struct LayoutProblem {
 };
 
 struct LayoutCheckOptions {
-    // Hangul in a shown label is a problem (English chosen).
+    // Hangul in a shown label is a problem (English chosen), but for these words (a language's own name
+    // in a language choice).
     bool forbidHangul = false;
+    std::vector<std::string> allowedHangul;
     // The caller's check of a shown label's text: empty when fine, else what is wrong ("raw term key").
     std::function<std::string(const std::string& text)> textProblem;
     // Labels showing player-given text, which neither text check applies to.

@@ -117,7 +117,9 @@ public:
     }
 
     // Opens a hub screen with its button, checks it and closes it with the back key.
-    void VisitHubScreen(const std::string& button) {
+    // Then presses each of `inner` on it (tabs, and buttons that open a popup of their own) and checks what
+    // shows.
+    void VisitHubScreen(const std::string& button, const std::vector<std::string>& inner = {}) {
         SCOPED_TRACE(button);
         GameObject* before = Newest();
         Press(button);
@@ -125,8 +127,49 @@ public:
         GameObject* opened = Newest();
         ASSERT_TRUE(opened && opened != before) << button << " opened no screen";
         Check(opened->name, opened);
+        for (const std::string& name : inner) {
+            VisitInner(opened, name);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
         Back();
         ASSERT_EQ(Newest(), before) << opened->name << " stays open after the back key";
+    }
+
+    // The shown objects directly under the hub's popup parents.
+    static std::set<GameObject*> TopLevel() {
+        std::set<GameObject*> out;
+        MainScene* hub = Hub();
+        for (GameObject* parent : {hub->Canvas.Get(), hub->Popup.Get()})
+            if (parent)
+                for (Transform* c : parent->transform().children())
+                    if (c->gameObject()->activeInHierarchy() && !c->gameObject()->IsDestroying())
+                        out.insert(c->gameObject());
+        return out;
+    }
+
+    // Presses `name` on the screen; a popup it opens is checked and closed again (its close button, else
+    // the back key), else the screen itself, as the press left it, is checked.
+    void VisitInner(GameObject* screen, const std::string& name) {
+        SCOPED_TRACE(name);
+        std::set<GameObject*> before = TopLevel();
+        Press(name, screen);
+        Settle();
+        GameObject* opened = nullptr;
+        for (GameObject* o : TopLevel())
+            if (!before.count(o) && !o->GetComponent<UserLevelUpPopup>()) opened = o;
+        if (!opened || opened == screen) {
+            Check(screen->name + " " + name, screen);
+            return;
+        }
+        Check(opened->name, opened);
+        Ref<GameObject> ref(opened);
+        if (Button* close = FindButton("Button_Close", opened))
+            Press(close);
+        else
+            Back();
+        Settle(0.5);
+        ASSERT_TRUE(!ref || !ref->activeInHierarchy()) << opened->name << " stays open";
+        ASSERT_TRUE(screen->activeInHierarchy()) << screen->name << " went with it";
     }
 
     // Whatever the landing opened by itself (the level-up notice) is checked and confirmed.
@@ -249,18 +292,30 @@ public:
         UserData::Instance()->userLevel = 10;
         HubHooks::Run(HubHooks::MenuUnlockChecker);
         Settle();
-        for (const char* button :
-             {"Button_UserLevel", "Button_Settings", "Button_Announcement", "Button_Ranking", "Button_Book",
-              "Button_Shelter", "Button_Achievement", "Button_Invest", "Button_Character", "Button_Skill",
-              "Button_Awakening", "Button_Shop", "MapButton"}) {
-            VisitHubScreen(button);
+        const std::vector<std::pair<std::string, std::vector<std::string>>> screens = {
+            {"Button_UserLevel", {}},
+            {"Button_Settings", {"Button_LanguageInfo"}},
+            {"Button_Announcement", {}},
+            {"Button_Ranking", {}},
+            {"Button_Book", {"Button_Book"}},
+            {"Button_Shelter", {"Button_BetUp", "Button_Flip"}},
+            {"Button_Achievement", {}},
+            {"Button_Invest", {}},
+            {"Button_Character", {"Button_SkillTab", "Button_ArtifactTab", "Button_Info", "Button_Merge"}},
+            {"Button_Skill", {}},
+            {"Button_Awakening", {"Button_Info", "Button_Reset"}},
+            {"Button_Shop", {"Button_Package", "Button_Gem", "Button_Normal"}},
+            {"MapButton", {}},
+        };
+        for (const auto& [button, inner] : screens) {
+            VisitHubScreen(button, inner);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }
 };
 
-// What the check still finds in screens being reworked elsewhere; each entry is a screen and a piece of
-// the object's path.
+// What the check still finds in screens being reworked elsewhere: the start of a screen's name and a
+// piece of the object's path.
 const std::vector<std::pair<std::string, std::string>> kKnown = {
     // Kept in Korean after the switch to English: the caption's text is shared with another term that
     // reads otherwise in English, so the switch cannot tell which term it shows.
@@ -269,14 +324,17 @@ const std::vector<std::pair<std::string, std::string>> kKnown = {
     // English texts that wrap past their boxes.
     {"AchievementPopup", "Button_Proceeding/Label"},
     {"AwakeningPopup(Clone)", "AwakeningSlot(Clone)/Label_Level"},
+    {"LanguagePopup(Clone)", "Panel/Label_Description"},
+    {"BookArtifactPopup(Clone)", "Panel/Label_BookEffect"},
     // The shop's rows: names and descriptions wrap onto a second line their boxes have no room for.
-    {"ShopPopup", "ArtifactChestSlot(Clone)/Label_"},
-    {"ShopPopup", "ActionPointSlot(Clone)/Label_Name"},
+    {"ShopPopup", "Slot(Clone)/Label_"},
 };
 
 bool Known(const std::string& line) {
-    for (auto& [screen, path] : kKnown)
-        if (line.find(screen + ": ") != std::string::npos && line.find(path) != std::string::npos)
+    size_t screen = line.find("] ");
+    if (screen == std::string::npos) return false;
+    for (auto& [name, path] : kKnown)
+        if (line.compare(screen + 2, name.size(), name) == 0 && line.find(path) != std::string::npos)
             return true;
     return false;
 }
