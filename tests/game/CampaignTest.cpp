@@ -44,8 +44,11 @@ GameObject* FindChild(GameObject* root, const std::string& name) {
 
 class Campaign {
 public:
-    explicit Campaign(const std::string& language) : language_(language) {}
-    // The next runs start in Korean again, as a new device does.
+    // A new device starts in Korean, whatever the tests before left in the shared text store.
+    explicit Campaign(const std::string& language) : language_(language) {
+        LocManager::Store().SetLanguage("ko");
+    }
+    // And so do the next runs.
     ~Campaign() {
         DeviceStore::SetString("Language", "ko");
         LocManager::Store().SetLanguage("ko");
