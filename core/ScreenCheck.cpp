@@ -36,6 +36,11 @@ bool ShowsPlayerText(const engine::GameObject& labelObject) {
     return false;
 }
 
+bool FollowsTheWorld(const engine::GameObject& object) {
+    const std::string& n = object.name;
+    return n == "DamageLabel" || n == "MainSceneDamageLabel" || n == "PlayerEmotion" || n == "UIEffect";
+}
+
 engine::LayoutCheckOptions Options() {
     engine::LayoutCheckOptions o;
     o.forbidHangul = LocManager::Store().language() == "en";
@@ -44,6 +49,7 @@ engine::LayoutCheckOptions Options() {
         o.allowedHangul.push_back(*korean);
     o.textProblem = RawTermKey;
     o.playerText = ShowsPlayerText;
+    o.followsTheWorld = FollowsTheWorld;
     return o;
 }
 

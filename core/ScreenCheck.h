@@ -23,6 +23,9 @@ engine::LayoutCheckOptions Options();
 std::string RawTermKey(const std::string& text);
 // Whether the label on this object shows a player-given name.
 bool ShowsPlayerText(const engine::GameObject& labelObject);
+// Whether the object is the parent of what the screen places over the field (damage labels, the
+// character's balloon, its effects), which go off the canvas with what they follow.
+bool FollowsTheWorld(const engine::GameObject& object);
 // The check of everything shown below root, with Options().
 std::vector<engine::LayoutProblem> Check(const engine::GameObject& root);
 

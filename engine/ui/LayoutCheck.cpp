@@ -62,6 +62,7 @@ struct Above {
     float alpha = 1;
     std::optional<Rect> clip;  // unset: nothing clips
     bool clippedAway = false;  // a mask above leaves nothing to see
+    bool followsTheWorld = false;
     std::string path;
 };
 
@@ -102,6 +103,7 @@ public:
         if (!go->activeInHierarchy()) return;
         state.path += state.path.empty() ? go->name : "/" + go->name;
         TakeObject(go, state);
+        if (opt_.followsTheWorld && opt_.followsTheWorld(*go)) state.followsTheWorld = true;
         if (state.alpha > kFadedOut) CheckObject(go, state);
         TakeMask(go, state);
         for (Transform* c : go->transform().children()) Walk(c->gameObject(), state);
@@ -175,6 +177,7 @@ private:
     }
 
     void CheckInsideCanvas(const Rect& seen, const Rect& box, const Above& state, const char* what) {
+        if (state.followsTheWorld) return;
         float t = opt_.tolerance;
         Vec2 c = opt_.canvasSize;
         if (seen.x >= -t && seen.y >= -t && seen.x + seen.w <= c.x + t && seen.y + seen.h <= c.y + t) return;
@@ -292,6 +295,7 @@ std::vector<LayoutProblem> CheckLayout(const GameObject& root, const LayoutCheck
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         TakeObject(*it, state);
         TakeMask(*it, state);
+        if (options.followsTheWorld && options.followsTheWorld(**it)) state.followsTheWorld = true;
     }
     Checker(options, out).Walk(top, state);
     return out;

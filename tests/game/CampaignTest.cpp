@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/player/Player.h"
 #include "battle/screen/GameScene.h"
 #include "battle/stage/GameManager.h"
 #include "common/UserLevelUpPopup.h"
@@ -223,6 +224,15 @@ public:
         Check("PausePopup", scene->PausePopup.Get());
         Press("Button_Resume", scene->PausePopup.Get());
         EXPECT_FALSE(scene->PausePopup->activeSelf());
+        if (stage == 5) {
+            // The screen in the thick of a fight: monsters come, shots land, labels float up.
+            if (Player* p = GameManager::Instance()->player.Get()) p->shieldCount = 1e9f;
+            Settle(4);
+            EXPECT_TRUE(game.StepUntil(
+                [&] { return scene->DamageLabel && scene->DamageLabel->transform().childCount() > 0; }, 10))
+                << "no shot landed";
+            CheckCanvases("Battle in a fight");
+        }
 
         if (lose) {
             // A lost try: the defeat popup, and back to the hub to try again.

@@ -135,6 +135,13 @@ TEST_F(LayoutCheckTest, NothingIsDrawnOutsideTheCanvasUnlessAMaskClipsIt) {
     EXPECT_EQ(problems[1].kind, Kind::OutsideCanvas);
     EXPECT_EQ(problems[1].path, "Canvas/Note");
 
+    // What follows the world goes off the canvas with it.
+    LayoutCheckOptions overTheField;
+    overTheField.followsTheWorld = [](const GameObject& go) { return go.name == "Badge"; };
+    problems = Check(overTheField);
+    ASSERT_EQ(problems.size(), 1u) << DescribeProblems(problems);
+    EXPECT_EQ(problems[0].path, "Canvas/Note");
+
     // The same picture inside a list's viewport is cut at the viewport's edge: nothing runs out.
     badge->gameObject()->SetActive(false);
     note->gameObject()->SetActive(false);
