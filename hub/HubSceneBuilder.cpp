@@ -357,10 +357,15 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
                  {"Button_Shop", "menu_shop", "UiIcon/menu_shop", Color::FromRGB(0xD68A2E), [ref] {
                       if (MainScene* h = ref.Get()) h->ShowShopPopup();
                   }}};
-    for (int i = 0; i < 4; ++i)
-        HubUi::MenuButton(b, menus[i].name, LocManager::Instance()->Translate(menus[i].term), menus[i].icon,
-                          menus[i].color, {-255.f + 170.f * i, 70}, 112)
-            ->onClick.AddListener(menus[i].open);
+    for (int i = 0; i < 4; ++i) {
+        Button* menu = HubUi::MenuButton(b, menus[i].name, LocManager::Instance()->Translate(menus[i].term),
+                                         menus[i].icon, menus[i].color, {-255.f + 170.f * i, 70}, 112);
+        menu->onClick.AddListener(menus[i].open);
+        // Bound by its term: a caption that reads like another term's text would not follow a language
+        // switch.
+        for (Label* caption : menu->gameObject()->GetComponentsInChildren<Label>(true))
+            if (caption->gameObject()->name == "Caption") LocalizedText::Bind(*caption, menus[i].term);
+    }
     hub.Bottom = bottom->gameObject();
 }
 

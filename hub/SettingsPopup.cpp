@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "core/LocManager.h"
+#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "engine/anim/Tweens.h"
@@ -182,8 +183,11 @@ Template SettingsPopup::Template() {
                 &nick->transform(), "Button_NickName", T("popup_settings_setnickname"), {200, 88},
                 Palette::confirm, call(&SettingsPopup::ShowNickNamePopup));
             setNick->GetComponent<RectTransform>()->SetAnchoredPosition({150, 0});
-            if (Label* l = setNick->gameObject()->GetComponentInChildren<Label>(true))
+            if (Label* l = setNick->gameObject()->GetComponentInChildren<Label>(true)) {
                 l->fontSize = Theme::kTextSmall;
+                // Its text reads like the nickname popup's title in Korean only: bound by its own term.
+                LocalizedText::Bind(*l, "popup_settings_setnickname");
+            }
             popup->Button_NickName = setNick;
 
             Button* terms =

@@ -330,10 +330,6 @@ public:
 // What the check still finds in screens being reworked elsewhere: the start of a screen's name and a
 // piece of the object's path.
 const std::vector<std::pair<std::string, std::string>> kKnown = {
-    // Kept in Korean after the switch to English: the caption's text is shared with another term that
-    // reads otherwise in English, so the switch cannot tell which term it shows.
-    {"SettingsPopup", "Button_NickName/Label"},
-    {"Hub", "Button_Awakening/Caption"},
     // English texts that wrap past their boxes.
     {"AchievementPopup", "Button_Proceeding/Label"},
     {"AwakeningPopup(Clone)", "AwakeningSlot(Clone)/Label_Level"},
