@@ -47,7 +47,6 @@ void BookEntryPopup::OnDisable() {
 void BookEntryPopup::BookEntryDataUpdate() {
     UserData* user = userData.Get();
     if (!user || !tables) return;
-    LocManager* loc = LocManager::Instance();
     // The three dots are the hub's red dots (`NotiManager`, one rule each); the lines leave them alone.
     const struct {
         BookRule::Book book;

@@ -298,7 +298,6 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     auto hide = [rootRef] {
         if (GameObject* g = rootRef.Get()) g->SetActive(false);
     };
-    LocManager* loc = LocManager::Instance();
 
     // The panel fills the screen under the compact top bar. From the top: the title row with the close
     // button, the character stage with the four parts, the row of doors, the tabs, the open tab's list.
@@ -308,8 +307,8 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     panel->rectTransform()->Stretch();
     screen->CharacterPopupObject = panel->gameObject();
     Transform* p = &panel->transform();
-    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {-160, -500}, {360, 64}, Palette::text,
-                                    FontWeight::ExtraBold, Alignment::MiddleLeft),
+    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {-160, -500}, {360, 64},
+                                    Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft),
                         "menu_character");
     Button* close = HubUi::CloseButton(p, hide);
     close->GetComponent<RectTransform>()->SetAnchoredPosition({300, -500});

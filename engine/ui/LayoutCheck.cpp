@@ -62,6 +62,7 @@ struct Above {
     float alpha = 1;
     std::optional<Rect> clip;  // unset: nothing clips
     bool clippedAway = false;  // a mask above leaves nothing to see
+    bool followsTheWorld = false;
     std::string path;
 };
 
@@ -102,6 +103,7 @@ public:
         if (!go->activeInHierarchy()) return;
         state.path += state.path.empty() ? go->name : "/" + go->name;
         TakeObject(go, state);
+        if (opt_.followsTheWorld && opt_.followsTheWorld(*go)) state.followsTheWorld = true;
         if (state.alpha > kFadedOut) CheckObject(go, state);
         TakeMask(go, state);
         for (Transform* c : go->transform().children()) Walk(c->gameObject(), state);
@@ -124,9 +126,11 @@ private:
         if (std::fabs(scale.x) < kNoScale || std::fabs(scale.y) < kNoScale) return;
         for (Graphic* g : go->GetComponents<Graphic>()) {
             if (!g->enabled() || state.alpha * g->color.a <= kFadedOut) continue;
-            if (auto* label = dynamic_cast<Label*>(g))
-                CheckLabel(*label, *rt, box, state);
-            else if (auto seen = Visible(box, state))
+            bool masked = state.clip.has_value() || state.clippedAway;
+            if (auto* label = dynamic_cast<Label*>(g)) {
+                // A row scrolled out of its list's view is not shown.
+                if (!masked || Visible(box, state)) CheckLabel(*label, *rt, box, state);
+            } else if (auto seen = Visible(box, state))
                 CheckInsideCanvas(*seen, box, state, "its rectangle");
         }
         if (!events_) return;
@@ -163,7 +167,17 @@ private:
         return false;
     }
 
+    std::string WithoutAllowedWords(std::string text) const {
+        for (const std::string& word : opt_.allowedHangul) {
+            if (word.empty()) continue;
+            for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at))
+                text.erase(at, word.size());
+        }
+        return text;
+    }
+
     void CheckInsideCanvas(const Rect& seen, const Rect& box, const Above& state, const char* what) {
+        if (state.followsTheWorld) return;
         float t = opt_.tolerance;
         Vec2 c = opt_.canvasSize;
         if (seen.x >= -t && seen.y >= -t && seen.x + seen.w <= c.x + t && seen.y + seen.h <= c.y + t) return;
@@ -208,7 +222,7 @@ private:
         }
 
         if (opt_.playerText && opt_.playerText(*label.gameObject())) return;
-        if (opt_.forbidHangul && ContainsHangul(shown))
+        if (opt_.forbidHangul && ContainsHangul(WithoutAllowedWords(shown)))
             Add(LayoutProblem::Kind::Hangul, state, box, Quoted(shown) + " holds Hangul");
         if (opt_.textProblem)
             if (std::string why = opt_.textProblem(shown); !why.empty())
@@ -281,6 +295,7 @@ std::vector<LayoutProblem> CheckLayout(const GameObject& root, const LayoutCheck
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
         TakeObject(*it, state);
         TakeMask(*it, state);
+        if (options.followsTheWorld && options.followsTheWorld(**it)) state.followsTheWorld = true;
     }
     Checker(options, out).Walk(top, state);
     return out;

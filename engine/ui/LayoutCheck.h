@@ -5,7 +5,8 @@
 //   - a usable button or toggle that is not the one a press at its centre reaches (something covers it,
 //     or nothing takes the press there); a button over the whole canvas (a backdrop that closes its
 //     popup) only needs to be reached somewhere;
-//   - a graphic drawn outside the canvas (a label by its text, anything else by its rectangle);
+//   - a graphic drawn outside the canvas (a label by its text, anything else by its rectangle), but for
+//     what follows the world;
 //   - a label holding Hangul while only English may be shown, or a text the caller's own check refuses
 //     (the game's raw term keys: the engine knows no terms). Labels holding player-given text (a
 //     nickname) can be left out of these two.
@@ -35,12 +36,17 @@ struct LayoutProblem {
 };
 
 struct LayoutCheckOptions {
-    // Hangul in a shown label is a problem (English chosen).
+    // Hangul in a shown label is a problem (English chosen), but for these words (a language's own name
+    // in a language choice).
     bool forbidHangul = false;
+    std::vector<std::string> allowedHangul;
     // The caller's check of a shown label's text: empty when fine, else what is wrong ("raw term key").
     std::function<std::string(const std::string& text)> textProblem;
     // Labels showing player-given text, which neither text check applies to.
     std::function<bool(const GameObject& labelObject)> playerText;
+    // Branches placed over the world (damage labels over monsters, a balloon over the character): they go
+    // where what they follow goes, off the canvas too, so the canvas-edge rule leaves them out.
+    std::function<bool(const GameObject& object)> followsTheWorld;
     // Slack in canvas units for the fit of texts and the canvas edges.
     float tolerance = 1;
     Vec2 canvasSize = RectTransform::kCanvasSize;

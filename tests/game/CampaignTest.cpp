@@ -8,12 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "battle/player/Player.h"
 #include "battle/screen/GameScene.h"
 #include "battle/stage/GameManager.h"
 #include "common/UserLevelUpPopup.h"
 #include "core/BackButtonManager.h"
 #include "core/LocManager.h"
 #include "core/LocalizationStore.h"
+#include "core/ScreenCheck.h"
 #include "core/UserData.h"
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
@@ -34,24 +36,6 @@ MainScene* Hub() {
     return FindObjectOfType<MainScene>();
 }
 
-// Whether a shown text is a term's key rather than its text: the whole text, or one of its lines, is a
-// term of the store that reads otherwise in the current language.
-std::string RawTermKey(const std::string& text) {
-    LocalizationStore& store = LocManager::Store();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && store.Contains(line)) {
-            std::optional<std::string> shown = store.Find(line);
-            if (!shown || *shown != line) return "raw term key";
-        }
-        start = end + 1;
-    }
-    return "";
-}
-
 GameObject* FindChild(GameObject* root, const std::string& name) {
     if (root->name == name) return root;
     for (Transform* c : root->transform().children())
@@ -61,8 +45,11 @@ GameObject* FindChild(GameObject* root, const std::string& name) {
 
 class Campaign {
 public:
-    explicit Campaign(const std::string& language) : language_(language) {}
-    // The next runs start in Korean again, as a new device does.
+    // A new device starts in Korean, whatever the tests before left in the shared text store.
+    explicit Campaign(const std::string& language) : language_(language) {
+        LocManager::Store().SetLanguage("ko");
+    }
+    // And so do the next runs.
     ~Campaign() {
         DeviceStore::SetString("Language", "ko");
         LocManager::Store().SetLanguage("ko");
@@ -77,11 +64,7 @@ public:
     void Check(const std::string& screen, GameObject* root) {
         ASSERT_NE(root, nullptr) << screen;
         screensChecked.insert(screen);
-        LayoutCheckOptions o;
-        o.forbidHangul = LocManager::Store().language() == "en";
-        o.textProblem = RawTermKey;
-        o.playerText = [](const GameObject& go) { return go.name.find("NickName") != std::string::npos; };
-        for (const LayoutProblem& p : CheckLayout(*root, o))
+        for (const LayoutProblem& p : ScreenCheck::Check(*root))
             problems.push_back("[" + language_ + "] " + screen + ": " + p.Describe());
     }
     // Every canvas shown (the screen with nothing open over it).
@@ -138,7 +121,9 @@ public:
     }
 
     // Opens a hub screen with its button, checks it and closes it with the back key.
-    void VisitHubScreen(const std::string& button) {
+    // Then presses each of `inner` on it (tabs, and buttons that open a popup of their own) and checks what
+    // shows.
+    void VisitHubScreen(const std::string& button, const std::vector<std::string>& inner = {}) {
         SCOPED_TRACE(button);
         GameObject* before = Newest();
         Press(button);
@@ -146,8 +131,49 @@ public:
         GameObject* opened = Newest();
         ASSERT_TRUE(opened && opened != before) << button << " opened no screen";
         Check(opened->name, opened);
+        for (const std::string& name : inner) {
+            VisitInner(opened, name);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
         Back();
         ASSERT_EQ(Newest(), before) << opened->name << " stays open after the back key";
+    }
+
+    // The shown objects directly under the hub's popup parents.
+    static std::set<GameObject*> TopLevel() {
+        std::set<GameObject*> out;
+        MainScene* hub = Hub();
+        for (GameObject* parent : {hub->Canvas.Get(), hub->Popup.Get()})
+            if (parent)
+                for (Transform* c : parent->transform().children())
+                    if (c->gameObject()->activeInHierarchy() && !c->gameObject()->IsDestroying())
+                        out.insert(c->gameObject());
+        return out;
+    }
+
+    // Presses `name` on the screen; a popup it opens is checked and closed again (its close button, else
+    // the back key), else the screen itself, as the press left it, is checked.
+    void VisitInner(GameObject* screen, const std::string& name) {
+        SCOPED_TRACE(name);
+        std::set<GameObject*> before = TopLevel();
+        Press(name, screen);
+        Settle();
+        GameObject* opened = nullptr;
+        for (GameObject* o : TopLevel())
+            if (!before.count(o) && !o->GetComponent<UserLevelUpPopup>()) opened = o;
+        if (!opened || opened == screen) {
+            Check(screen->name + " " + name, screen);
+            return;
+        }
+        Check(opened->name, opened);
+        Ref<GameObject> ref(opened);
+        if (Button* close = FindButton("Button_Close", opened))
+            Press(close);
+        else
+            Back();
+        Settle(0.5);
+        ASSERT_TRUE(!ref || !ref->activeInHierarchy()) << opened->name << " stays open";
+        ASSERT_TRUE(screen->activeInHierarchy()) << screen->name << " went with it";
     }
 
     // Whatever the landing opened by itself (the level-up notice) is checked and confirmed.
@@ -198,6 +224,15 @@ public:
         Check("PausePopup", scene->PausePopup.Get());
         Press("Button_Resume", scene->PausePopup.Get());
         EXPECT_FALSE(scene->PausePopup->activeSelf());
+        if (stage == 5) {
+            // The screen in the thick of a fight: monsters come, shots land, labels float up.
+            if (Player* p = GameManager::Instance()->player.Get()) p->shieldCount = 1e9f;
+            Settle(4);
+            EXPECT_TRUE(game.StepUntil(
+                [&] { return scene->DamageLabel && scene->DamageLabel->transform().childCount() > 0; }, 10))
+                << "no shot landed";
+            CheckCanvases("Battle in a fight");
+        }
 
         if (lose) {
             // A lost try: the defeat popup, and back to the hub to try again.
@@ -270,11 +305,23 @@ public:
         UserData::Instance()->userLevel = 10;
         HubHooks::Run(HubHooks::MenuUnlockChecker);
         Settle();
-        for (const char* button :
-             {"Button_UserLevel", "Button_Settings", "Button_Announcement", "Button_Ranking", "Button_Book",
-              "Button_Shelter", "Button_Achievement", "Button_Invest", "Button_Character", "Button_Skill",
-              "Button_Awakening", "Button_Shop", "MapButton"}) {
-            VisitHubScreen(button);
+        const std::vector<std::pair<std::string, std::vector<std::string>>> screens = {
+            {"Button_UserLevel", {}},
+            {"Button_Settings", {"Button_LanguageInfo"}},
+            {"Button_Announcement", {}},
+            {"Button_Ranking", {}},
+            {"Button_Book", {"Button_Book"}},
+            {"Button_Shelter", {"Button_BetUp", "Button_Flip"}},
+            {"Button_Achievement", {}},
+            {"Button_Invest", {}},
+            {"Button_Character", {"Button_SkillTab", "Button_ArtifactTab", "Button_Info", "Button_Merge"}},
+            {"Button_Skill", {}},
+            {"Button_Awakening", {"Button_Info", "Button_Reset"}},
+            {"Button_Shop", {"Button_Package", "Button_Gem", "Button_Normal"}},
+            {"MapButton", {}},
+        };
+        for (const auto& [button, inner] : screens) {
+            VisitHubScreen(button, inner);
             if (::testing::Test::HasFatalFailure()) return;
         }
     }

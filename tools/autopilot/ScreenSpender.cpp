@@ -8,6 +8,7 @@
 
 #include "core/LocManager.h"
 #include "core/LocalizationStore.h"
+#include "core/ScreenCheck.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Input.h"
@@ -149,35 +150,13 @@ GameObject* Parent(GameObject* o, int up = 1) {
     return o;
 }
 
-// Whether a shown text is a term's key rather than its text: the whole text, or one of its lines, is a
-// term that reads otherwise in the language chosen.
-std::string RawTermKey(const std::string& text) {
-    LocalizationStore& store = LocManager::Store();
-    size_t start = 0;
-    while (start <= text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        std::string line = text.substr(start, end - start);
-        if (!line.empty() && store.Contains(line)) {
-            std::optional<std::string> shown = store.Find(line);
-            if (!shown || *shown != line) return "raw term key";
-        }
-        start = end + 1;
-    }
-    return "";
-}
-
 }  // namespace
 
 void ScreenSpender::CheckLayout(const std::string& screen, GameObject* root) {
     if (!root) return;
     std::string language = LocManager::Store().language();
     ++checked_[language + " " + screen];
-    LayoutCheckOptions o;
-    o.forbidHangul = language == "en";
-    o.textProblem = RawTermKey;
-    o.playerText = [](const GameObject& go) { return go.name.find("NickName") != std::string::npos; };
-    for (const LayoutProblem& p : engine::CheckLayout(*root, o))
+    for (const LayoutProblem& p : ScreenCheck::Check(*root))
         ++layoutProblems_["[" + language + "] " + screen + ": " + p.Describe()];
 }
 

@@ -137,6 +137,13 @@ TEST_F(LayoutCheckTest, NothingIsDrawnOutsideTheCanvasUnlessAMaskClipsIt) {
     EXPECT_EQ(problems[1].kind, Kind::OutsideCanvas);
     EXPECT_EQ(problems[1].path, "Canvas/Note");
 
+    // What follows the world goes off the canvas with it.
+    LayoutCheckOptions overTheField;
+    overTheField.followsTheWorld = [](const GameObject& go) { return go.name == "Badge"; };
+    problems = Check(overTheField);
+    ASSERT_EQ(problems.size(), 1u) << DescribeProblems(problems);
+    EXPECT_EQ(problems[0].path, "Canvas/Note");
+
     // The same picture inside a list's viewport is cut at the viewport's edge: nothing runs out.
     badge->gameObject()->SetActive(false);
     note->gameObject()->SetActive(false);
@@ -162,6 +169,11 @@ TEST_F(LayoutCheckTest, WhatIsNotShownIsNotChecked) {
     Label* off =
         UiFactory::CreateLabel(root, "Off", kLong, 40, Theme::text, Alignment::MiddleCenter, {100, 40});
     off->SetEnabled(false);
+    // A row of a list scrolled out of its view.
+    ScrollView* list = UiFactory::CreateScrollView(root, "List", {600, 200});
+    for (int i = 0; i < 6; ++i)
+        UiFactory::CreateLabel(&list->content->transform(), "Row" + std::to_string(i), i < 2 ? "Row" : kLong,
+                               40, Theme::text, Alignment::MiddleCenter, {100, 90});
     Step();
     EXPECT_TRUE(Check().empty()) << DescribeProblems(Check());
 
@@ -194,6 +206,14 @@ TEST_F(LayoutCheckTest, TheTextChecksLeavePlayerGivenNamesAlone) {
     EXPECT_EQ(problems[1].kind, Kind::BadText);
     EXPECT_EQ(problems[1].path, "Canvas/Key");
     EXPECT_NE(problems[1].Describe().find("raw term key"), std::string::npos);
+
+    // A language's own name in a language choice is allowed.
+    english.allowedHangul = {"\xEB\xB3\x84"};
+    Label* language = UiFactory::CreateLabel(root, "Language", "\xEB\xB3\x84 / English", 32);
+    language->rectTransform()->SetAnchoredPosition({0, 300});
+    EXPECT_EQ(Check(english).size(), 2u) << DescribeProblems(Check(english));
+    language->SetText("\xEB\xB3\x84\xEB\xB9\x9B / English");
+    EXPECT_EQ(Check(english).size(), 3u) << DescribeProblems(Check(english));
 
     EXPECT_FALSE(ContainsHangul("Stage 1 - Forest"));
     EXPECT_FALSE(ContainsHangul("caf\xC3\xA9 \xE2\x98\x85"));  // Latin-1 and a star are not Hangul
