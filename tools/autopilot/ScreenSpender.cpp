@@ -189,14 +189,16 @@ GameObject* ScreenSpender::Open(const std::string& button, const std::string& sc
     return root;
 }
 
-bool ScreenSpender::Close(GameObject* screen, const std::string& name) {
+bool ScreenSpender::Close(GameObject* screen, std::string name) {
     DismissNotices();
     GameObject* close = hands_.Find("Button_Close", screen);
     // A popup the screen opened over itself hides the screen until it closes (the awakening screen from
     // the character screen's door, where the tutorial's finger leads): the back key closes it first.
-    for (int i = 0; i < 3 && !close && hands_.Find(name); ++i) {
+    for (int i = 0; i < 3 && !close; ++i) {
         hands_.Back();
         ++uses_["back key: a popup over the screen closed"];
+        screen = hands_.Find(name);  // the key may have closed the screen itself, which is then gone
+        if (!screen) return true;
         close = hands_.Find("Button_Close", screen);
     }
     if (!close) return Fault(name, "Button_Close", "no close button shown", screen);

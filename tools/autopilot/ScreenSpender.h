@@ -80,7 +80,7 @@ private:
     // Opens a screen with a hub button and waits for its root; nullptr (and a fault) when it never shows.
     engine::GameObject* Open(const std::string& button, const std::string& screen);
     // Presses the close button of a screen and waits until it is gone.
-    bool Close(engine::GameObject* screen, const std::string& name);
+    bool Close(engine::GameObject* screen, std::string name);
     // Presses a button, or records the fault.
     bool Press(engine::GameObject* button, const std::string& screen, const std::string& what);
     bool Fault(const std::string& screen, const std::string& button, const std::string& what,
