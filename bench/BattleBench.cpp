@@ -72,29 +72,40 @@ struct Result {
     size_t crowd = 0;
 };
 
-Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
-    Result out;
+// Stage 1 loaded (drawn when asked) and in Play, its player unkillable and
+// its spawner capped at `cap`.
+void OpenBattle(Engine& e, bool render, int cap) {
+    Random::Seed(1);
+    if (render) bench::OpenGameRenderer(e.Module<Renderer>());
+    RegisterGameScenes(e);
+    e.LoadSceneNow(2);
+    GameManager* gm = GameManager::Instance();
+    for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
+    if (gm->curGameState() != GameState::Play) {
+        std::fprintf(stderr, "the stage never reached Play\n");
+        std::exit(1);
+    }
+    Player* player = Player::Current();
+    player->maxHp = player->hp = 1e9f;
+    SpawnManager::Instance()->monsterCap = cap;
+}
+
+void OpenGame(const std::string& dataDir) {
     std::string error;
     if (!GameBoot::Open(dataDir, error)) {
         std::fprintf(stderr, "cannot start the game: %s\n", error.c_str());
         std::exit(1);
     }
+}
+
+Result RunCase(const std::string& dataDir, bool render, int cap, int frames) {
+    Result out;
+    OpenGame(dataDir);
     {
         Engine e;
-        Random::Seed(1);
-        if (render) bench::OpenGameRenderer(e.Module<Renderer>());
-        RegisterGameScenes(e);
-        e.LoadSceneNow(2);
+        OpenBattle(e, render, cap);
         GameManager* gm = GameManager::Instance();
-        for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
-        if (gm->curGameState() != GameState::Play) {
-            std::fprintf(stderr, "the stage never reached Play\n");
-            std::exit(1);
-        }
-        Player* player = Player::Current();
-        player->maxHp = player->hp = 1e9f;
         SpawnManager* spawner = SpawnManager::Instance();
-        spawner->monsterCap = cap;
 
         // Warm up: the field fills and the pools grow to their working size.
         for (int i = 0; i < 30; ++i) {
@@ -154,28 +165,13 @@ long ResidentKb() {
 // A battle held at the cap of 50 for `minutes` of game time, printing the resident memory and the live
 // objects every quarter of an hour of play: a long battle must not grow.
 void RunSoak(const std::string& dataDir, bool render, int minutes) {
-    std::string error;
-    if (!GameBoot::Open(dataDir, error)) {
-        std::fprintf(stderr, "cannot start the game: %s\n", error.c_str());
-        std::exit(1);
-    }
+    OpenGame(dataDir);
     {
         Engine e;
-        Random::Seed(1);
-        if (render) bench::OpenGameRenderer(e.Module<Renderer>());
-        RegisterGameScenes(e);
-        e.LoadSceneNow(2);
-        GameManager* gm = GameManager::Instance();
-        for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
-        if (gm->curGameState() != GameState::Play) {
-            std::fprintf(stderr, "the stage never reached Play\n");
-            std::exit(1);
-        }
-        Player* player = Player::Current();
-        player->maxHp = player->hp = 1e9f;
-        SpawnManager* spawner = SpawnManager::Instance();
         const int kCap = 50;
-        spawner->monsterCap = kCap;
+        OpenBattle(e, render, kCap);
+        GameManager* gm = GameManager::Instance();
+        SpawnManager* spawner = SpawnManager::Instance();
         const long framesPerQuarter = 15L * 60 * 60;
         const long quarters = std::max(1, minutes / 15);
         long startKb = 0;
