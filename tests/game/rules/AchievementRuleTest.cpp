@@ -9,8 +9,7 @@
 #include "rules/AchievementRule.h"
 #include "tests/game/rules/CampRulesFixture.h"
 
-using camprules::Fresh;
-using camprules::Tables;
+using namespace camprules;
 
 namespace {
 

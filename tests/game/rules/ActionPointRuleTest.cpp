@@ -8,7 +8,7 @@
 #include "rules/ActionPointRule.h"
 #include "tests/game/rules/HubRulesFixture.h"
 
-using hubrules::Reset;
+using namespace hubrules;
 
 namespace {
 

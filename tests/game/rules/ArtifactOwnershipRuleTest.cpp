@@ -8,16 +8,7 @@
 #include "rules/PlayerStats.h"
 #include "tests/game/rules/ArtifactRulesFixture.h"
 
-using artifactrules::A1;
-using artifactrules::A4;
-using artifactrules::Armor;
-using artifactrules::Fields;
-using artifactrules::Fixture;
-using artifactrules::Record;
-using artifactrules::W1;
-using artifactrules::W2;
-using artifactrules::W3;
-using artifactrules::Weapon;
+using namespace artifactrules;
 
 namespace {
 

@@ -7,8 +7,7 @@
 #include "rules/AwakeningRule.h"
 #include "tests/game/rules/ProgressionRulesFixture.h"
 
-using progressionrules::Fixture;
-using progressionrules::Record;
+using namespace progressionrules;
 
 namespace {
 struct AwakenCase {

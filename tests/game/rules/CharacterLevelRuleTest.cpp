@@ -5,8 +5,7 @@
 #include "rules/CharacterLevelRule.h"
 #include "tests/game/rules/HubRulesFixture.h"
 
-using hubrules::Fixture;
-using hubrules::Reset;
+using namespace hubrules;
 
 TEST(CharacterLevelRule, PriceIsTheRowAtTheCurrentLevelAndTheCapIsTheGameLimit) {
     DesignTables t = Fixture();

@@ -12,8 +12,7 @@
 #include "rules/InvestRule.h"
 #include "tests/game/rules/CampRulesFixture.h"
 
-using camprules::Fresh;
-using camprules::Tables;
+using namespace camprules;
 
 namespace {
 

@@ -11,8 +11,7 @@
 #include "rules/ShelterRule.h"
 #include "tests/game/rules/CampRulesFixture.h"
 
-using camprules::Fresh;
-using camprules::Tables;
+using namespace camprules;
 
 namespace {
 

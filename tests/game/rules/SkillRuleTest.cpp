@@ -6,8 +6,7 @@
 #include "rules/SkillRule.h"
 #include "tests/game/rules/ProgressionRulesFixture.h"
 
-using progressionrules::Fixture;
-using progressionrules::Record;
+using namespace progressionrules;
 
 namespace {
 

@@ -6,8 +6,7 @@
 #include "rules/SkillUpgradeRule.h"
 #include "tests/game/rules/ProgressionRulesFixture.h"
 
-using progressionrules::Fixture;
-using progressionrules::Record;
+using namespace progressionrules;
 
 TEST(SkillUpgradeRule, TheRequiredGradeFollowsTheLevelUpToSix) {
     const std::pair<int, int> cases[] = {{1, 2}, {2, 3}, {4, 5}, {5, 6}, {6, 6}, {9, 6}};

@@ -6,8 +6,7 @@
 #include "rules/StageSelectionRule.h"
 #include "tests/game/rules/HubRulesFixture.h"
 
-using hubrules::Fixture;
-using hubrules::Reset;
+using namespace hubrules;
 
 // The hub takes a stored stage only within the reached stages that the game has; any other stored value
 // leaves the choice at stage 1, the stage the hub shows and Start stores. The bound is the smaller of the

@@ -5,8 +5,7 @@
 #include "rules/UserLevelRule.h"
 #include "tests/game/rules/HubRulesFixture.h"
 
-using hubrules::Fixture;
-using hubrules::Reset;
+using namespace hubrules;
 
 TEST(UserLevelRule, OneLevelPerCallWithItsRewardsAndTutorialSlot) {
     DesignTables t = Fixture();
