@@ -27,14 +27,11 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
 
 GameObject* FindChild(GameObject* root, const std::string& name) {
     if (root->name == name) return root;

@@ -3,13 +3,13 @@
 // queue) and starts a new one over the same folder and device store, as a second launch of the app would.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "app/GameBoot.h"
 #include "app/GameScenes.h"
@@ -17,22 +17,17 @@
 #include "engine/core/Engine.h"
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Random.h"
+#include "tests/TempDir.h"
 
 class GameHarness {
 public:
     static constexpr float kFrame = 1.f / 60;
 
     explicit GameHarness(bool start = true) {
-        char pattern[] = "/tmp/fogrunner-test-XXXXXX";
-        dir_ = mkdtemp(pattern);
         engine::DeviceStore::ResetInMemory();
         if (start) Start();
     }
-    ~GameHarness() {
-        Stop();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
+    ~GameHarness() { Stop(); }
 
     // Opens the platform and loads the first scene; `beforeScene` runs in between (fault injection).
     void Start(const std::function<void()>& beforeScene = {}) {
@@ -81,7 +76,8 @@ public:
     }
 
 private:
-    std::string dir_;
+    TempDir temp_;
+    std::string dir_ = temp_.path().string();
     std::string gameDataDir_;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -3,34 +3,31 @@
 #include <filesystem>
 #include <fstream>
 
-#include "startup/LoadingScene.h"
 #include "core/LocManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/Log.h"
+#include "platform/BackendServer.h"
 #include "platform/Device.h"
 #include "platform/LogViewer.h"
-#include "platform/BackendServer.h"
 #include "platform/Platform.h"
 #include "services/BackEndManager.h"
+#include "startup/LoadingScene.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-BackEndManager* Server() { return FindObjectOfType<BackEndManager>(); }
+BackEndManager* Server() {
+    return FindObjectOfType<BackEndManager>();
+}
 
 std::string LoadingText() {
     LoadingScene* scene = FindObjectOfType<LoadingScene>();
     return scene && scene->Label_Loading ? scene->Label_Loading->text : "";
-}
-
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
 }
 
 }  // namespace
@@ -136,7 +133,8 @@ TEST(Startup, VersionComparisonTable) {
         ASSERT_TRUE(a && b) << c.a << " " << c.b;
         EXPECT_EQ(BackEndManager::CompareVersions(*a, *b), c.cmp) << c.a << " vs " << c.b;
     }
-    for (const char* bad : {"", "1", "1.", "1.2.3.4.5", "a.b", "1.-2"}) EXPECT_FALSE(BackEndManager::ParseVersion(bad)) << bad;
+    for (const char* bad : {"", "1", "1.", "1.2.3.4.5", "a.b", "1.-2"})
+        EXPECT_FALSE(BackEndManager::ParseVersion(bad)) << bad;
 }
 
 TEST(Startup, ARefusedPlatformSignInShowsItsLineAndIsTriedAgain) {
@@ -173,7 +171,8 @@ TEST(Startup, DeveloperModeNeedsTheDevelopersOwnIdInTheSettings) {
         GameHarness game(false);
         std::filesystem::path folder = std::filesystem::path(game.dir()) / "gamedata";
         std::filesystem::create_directories(folder);
-        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "tables", folder / "tables");
+        std::filesystem::create_directory_symlink(std::filesystem::path(GAME_SOURCE_DATA_DIR) / "tables",
+                                                  folder / "tables");
         std::ifstream shipped(std::string(GAME_SOURCE_DATA_DIR) + "/settings.json");
         nlohmann::json settings = nlohmann::json::parse(shipped);
         settings["devDeviceId"] = platform::Device::UniqueId();

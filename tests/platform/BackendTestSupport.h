@@ -9,7 +9,7 @@
 #include "platform/BackendClient.h"
 #include "platform/BackendServer.h"
 #include "platform/Sha256.h"
-#include "tests/platform/TempDir.h"
+#include "tests/TempDir.h"
 
 namespace platform_test {
 
@@ -31,7 +31,8 @@ inline platform::BackendOptions OptionsFor(const std::string& dbPath, double* cl
     return o;
 }
 
-// Signs in (making the member when new) and makes its "User" row with blocking calls; returns the row's inDate.
+// Signs in (making the member when new) and makes its "User" row with blocking calls; returns the row's
+// inDate.
 inline std::string SignInWithRow(platform::BackendClient& client, const std::string& subject) {
     client.AuthorizeFederation(TokenFor(subject), "platform", "test");
     platform::BackendResult r = client.Insert("User", {});

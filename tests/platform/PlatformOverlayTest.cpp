@@ -12,10 +12,9 @@
 #include "platform/PlatformModule.h"
 #include "platform/PlatformOverlay.h"
 #include "platform/RewardedAd.h"
-#include "tests/platform/TempDir.h"
+#include "tests/TempDir.h"
 
 using namespace platform;
-using namespace platform_test;
 
 namespace {
 

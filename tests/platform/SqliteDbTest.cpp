@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/SqliteDb.h"
-#include "tests/platform/TempDir.h"
+#include "tests/TempDir.h"
 
 using platform::SqliteDb;
 
@@ -25,7 +25,7 @@ protected:
         return st.ColumnInt(0);
     }
 
-    platform_test::TempDir dir;
+    TempDir dir;
     SqliteDb db;
 };
 

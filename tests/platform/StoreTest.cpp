@@ -6,10 +6,9 @@
 
 #include "platform/Analytics.h"
 #include "platform/Store.h"
-#include "tests/platform/TempDir.h"
+#include "tests/TempDir.h"
 
 using namespace platform;
-using namespace platform_test;
 
 namespace {
 

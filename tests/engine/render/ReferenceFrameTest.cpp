@@ -25,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpanCanvas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "tests/TempDir.h"
 
 using namespace engine;
 
@@ -39,15 +40,12 @@ protected:
         RendererOptions options;
         options.headless = true;
         ASSERT_TRUE(renderer.Open(options));
-        dir = std::filesystem::temp_directory_path() / ("reference_frame_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
         renderer.SetDataDir(dir.string());
         BuildScene();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
-    SpriteRenderer* Add(const std::string& name, SpriteShape shape, uint32_t rgb, float alpha, Vec3 pos, Vec2 size,
-                        int order, float rotation = 0) {
+    SpriteRenderer* Add(const std::string& name, SpriteShape shape, uint32_t rgb, float alpha, Vec3 pos,
+                        Vec2 size, int order, float rotation = 0) {
         GameObject* go = GameObject::Create(name);
         go->transform().SetPosition(pos);
         go->transform().SetRotationZ(rotation);
@@ -73,7 +71,8 @@ protected:
             for (int x = -2; x <= 2; ++x) {
                 Vec3 p{x * 2.5f, y * 2.1f, 0};
                 Add("Seam", SpriteShape::Rect, 0x263247, 1, p, {2.5f, 2.1f}, -100);
-                Add("Field", SpriteShape::Rect, (x + y) % 2 ? 0x2E3B52 : 0x314058, 1, p, {2.38f, 1.98f}, -100);
+                Add("Field", SpriteShape::Rect, (x + y) % 2 ? 0x2E3B52 : 0x314058, 1, p, {2.38f, 1.98f},
+                    -100);
             }
         for (int i = 0; i < 7; ++i)
             Add("Pebble", SpriteShape::Circle, 0x34465E, 1, {-2.3f + 0.8f * i, 1.4f - 0.45f * (i % 3), 0},
@@ -107,7 +106,8 @@ protected:
         auto* px = static_cast<uint32_t*>(s->pixels);
         for (int y = 0; y < 4; ++y)
             for (int x = 0; x < 4; ++x)
-                px[y * (s->pitch / 4) + x] = (x == 3 && y == 0) ? 0u : 0xFF000000u | (x * 60u << 16) | (y * 70u << 8) | 0xA0u;
+                px[y * (s->pitch / 4) + x] =
+                    (x == 3 && y == 0) ? 0u : 0xFF000000u | (x * 60u << 16) | (y * 70u << 8) | 0xA0u;
         IMG_SavePNG(s, (dir / "picture.png").string().c_str());
         SDL_FreeSurface(s);
     }
@@ -136,7 +136,8 @@ protected:
         renderer.DrawTextRuns(runs, {410, 90});
         renderer.DrawSprite(*MakeImageSprite("Picture", "picture.png"), {80, 1110, 96, 96},
                             Color::FromRGB(0xFFFFFF).WithAlpha(0.9f));
-        renderer.DrawSprite(*MakeImageSprite("Picture", "picture.png"), {220, 1110, 96, 96}, Color::White(), 20);
+        renderer.DrawSprite(*MakeImageSprite("Picture", "picture.png"), {220, 1110, 96, 96}, Color::White(),
+                            20);
     }
 
     void DrawFrame() {
@@ -146,7 +147,8 @@ protected:
 
     Engine e;
     Renderer& renderer = e.Module<Renderer>();
-    std::filesystem::path dir;
+    TempDir temp{"reference_frame"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 }  // namespace
@@ -182,8 +184,8 @@ TEST_F(ReferenceFrame, MatchesTheCommittedPicture) {
     if (off > 0) {
         std::string actual = (std::filesystem::temp_directory_path() / "frame-actual.png").string();
         IMG_SavePNG(frame, actual.c_str());
-        ADD_FAILURE() << off << " pixels differ by more than " << kTolerance << " (worst " << worst << ", first at "
-                      << firstX << "," << firstY << "); this frame: " << actual;
+        ADD_FAILURE() << off << " pixels differ by more than " << kTolerance << " (worst " << worst
+                      << ", first at " << firstX << "," << firstY << "); this frame: " << actual;
     }
     SDL_FreeSurface(frame);
 }
@@ -247,7 +249,8 @@ TEST_F(ReferenceFrame, KeptRowsAndPlansGiveTheBytesOfDrawingAfresh) {
     SDL_Surface* fogFresh = afresh();
     EXPECT_EQ(DrawLog::MaxChannelDifference(fogMoved, fogFresh), 0);
     EXPECT_GT(DrawLog::MaxChannelDifference(darkMoved, fogMoved), 0);
-    for (SDL_Surface* s : {first, again, cut, kept2, darkMoved, darkFresh, fogMoved, fogFresh}) SDL_FreeSurface(s);
+    for (SDL_Surface* s : {first, again, cut, kept2, darkMoved, darkFresh, fogMoved, fogFresh})
+        SDL_FreeSurface(s);
 }
 
 // Our blend against SDL's blended fill, for every alpha, over destinations that cover every byte value
@@ -259,7 +262,8 @@ TEST(SpanCanvasBlend, MatchesSdlsBlendedFillForEveryAlpha) {
             for (int x = 0; x < 256; ++x) {
                 auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
                 uint32_t v = uint32_t(x), w = uint32_t(255 - x), m = uint32_t((x * 37 + y * 91) & 255);
-                row[x] = (y % 2 ? (w << 24) | (v << 16) | (m << 8) | w : (v << 24) | (m << 16) | (w << 8) | v);
+                row[x] =
+                    (y % 2 ? (w << 24) | (v << 16) | (m << 8) | w : (v << 24) | (m << 16) | (w << 8) | v);
             }
         return s;
     };

@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/util/Log.h"
+#include "tests/TempDir.h"
 
 using namespace engine;
 
@@ -57,11 +58,7 @@ protected:
         camera = camObj->AddComponent<Camera>();
         camera->orthographicSize = 5;  // 128 canvas units per world unit
         camera->backgroundColor = Color::FromRGB(0x000040);
-        dir = std::filesystem::temp_directory_path() / ("render_test_" + std::to_string(::getpid()) + "_" +
-                                                        std::to_string(reinterpret_cast<uintptr_t>(this)));
-        std::filesystem::create_directories(dir);
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     SpriteRenderer* AddSprite(const std::string& name, SpriteShape shape, Color color, Vec3 pos, Vec2 size,
                               int order = 0) {
@@ -83,7 +80,8 @@ protected:
     Engine e;
     Renderer& renderer = e.Module<Renderer>();
     Camera* camera = nullptr;
-    std::filesystem::path dir;
+    TempDir temp{"render_test"};
+    const std::filesystem::path& dir = temp.path();
 };
 
 }  // namespace

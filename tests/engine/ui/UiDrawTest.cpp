@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "tests/TempDir.h"
 #include "tests/engine/ui/UiTestHelpers.h"
 
 using namespace engine;
@@ -24,13 +25,9 @@ protected:
         RendererOptions options;
         options.headless = true;
         ASSERT_TRUE(renderer.Open(options));
-        path = (std::filesystem::temp_directory_path() /
-                ("ui_draw_" + std::to_string(::getpid()) + "_" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".png"))
-                   .string();
     }
     void TearDown() override {
         if (surface) SDL_FreeSurface(surface);
-        std::filesystem::remove(path);
     }
     void Draw() {
         e.Step(kDt);
@@ -54,7 +51,8 @@ protected:
 
     Engine e;
     Renderer& renderer = e.Module<Renderer>();
-    std::string path;
+    TempDir temp{"ui_draw"};
+    std::string path = temp.File("frame.png");
     SDL_Surface* surface = nullptr;
 };
 

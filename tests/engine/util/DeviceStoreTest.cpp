@@ -10,6 +10,7 @@
 #include "engine/util/DeviceStore.h"
 #include "engine/util/Log.h"
 #include "engine/util/Paths.h"
+#include "tests/TempDir.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -19,22 +20,16 @@ namespace {
 class DeviceStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("store-test-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
         file = (dir / "prefs.json").string();
         Log::ClearLines();
     }
-    void TearDown() override {
-        DeviceStore::ResetInMemory();
-        fs::remove_all(dir);
-    }
+    void TearDown() override { DeviceStore::ResetInMemory(); }
     static std::string Read(const std::string& path) {
         std::ifstream in(path);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
-    fs::path dir;
+    TempDir temp{"store-test"};
+    const fs::path& dir = temp.path();
     std::string file;
 };
 
@@ -165,8 +160,8 @@ TEST(Paths, DataDirCanBeOverridden) {
 }
 
 TEST(Paths, EnsureDirCreatesParentsAndReportsFailure) {
-    fs::path base = fs::temp_directory_path() / ("paths-test-" + std::to_string(::getpid()));
-    fs::remove_all(base);
+    TempDir temp("paths-test");
+    fs::path base = temp.path() / "made";
     EXPECT_TRUE(Paths::EnsureDir((base / "a" / "b").string()));
     EXPECT_TRUE(fs::is_directory(base / "a" / "b"));
     // The folders made are their owner's only: the data folder holds the platform account's secret.
@@ -179,7 +174,6 @@ TEST(Paths, EnsureDirCreatesParentsAndReportsFailure) {
     Log::ClearLines();
     EXPECT_FALSE(Paths::EnsureDir((base / "file" / "sub").string()));
     EXPECT_TRUE(Log::Contains((base / "file" / "sub").string()));
-    fs::remove_all(base);
 }
 
 namespace {

@@ -9,7 +9,7 @@
 #include "core/DesignDataError.h"
 #include "core/DesignTableReader.h"
 #include "core/DesignTables.h"
-#include "tests/game/core/CoreTestDir.h"
+#include "tests/TempDir.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST(DesignTables, NewRowsAndHoldersStartEmptyAndWithTheDefaultLimits) {
 }
 
 TEST(DesignTables, ATableWithoutRowsHasAnEmptyRowArray) {
-    CoreTestDir dir;
+    TempDir dir("coredata");
     WriteJson(dir.path() / "ItemTable.json", {{"SheetName", "s"}});
     ItemTable items;
     items.dataArray.resize(3);
@@ -157,7 +157,7 @@ class DesignTablesRefuse : public ::testing::TestWithParam<BrokenTable> {};
 
 TEST_P(DesignTablesRefuse, NamesTheFileRowAndColumn) {
     const BrokenTable& c = GetParam();
-    CoreTestDir dir;
+    TempDir dir("coredata");
     for (const auto& entry : std::filesystem::directory_iterator(kTables))
         std::filesystem::copy_file(entry.path(), dir.path() / entry.path().filename());
     std::filesystem::path file = dir.path() / (std::string(c.file) + ".json");

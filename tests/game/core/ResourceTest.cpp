@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "engine/util/Paths.h"
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "core/ResourceManager.h"
 #include "engine/core/Engine.h"
 #include "engine/util/Log.h"
+#include "engine/util/Paths.h"
+#include "tests/TempDir.h"
 
 using namespace engine;
 
@@ -36,7 +35,9 @@ TEST(ResourceManagerTest, MissingPathGivesAPlaceholderAndOneLogLine) {
     EXPECT_NE(a->shape, SpriteShape::None);
     EXPECT_EQ(a, b);
     auto lines = Log::Lines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(path) != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [&](const std::string& l) { return l.find(path) != std::string::npos; }),
+              1);
     EXPECT_TRUE(ResourceManager::At({}, 3)->placeholder);
     EXPECT_TRUE(ResourceManager::At({}, -1)->placeholder);
 }
@@ -83,8 +84,8 @@ TEST(ResourceManagerTest, EveryIconPathOfTheTablesHasAFile) {
 
 // The warnings name the data folder in use (FOGRUNNER_DATA here), not the source tree's.
 TEST(ResourceManagerTest, WarningsNameTheDataFolderInUse) {
-    char pattern[] = "/tmp/fogrunner-sprites-XXXXXX";
-    std::string folder = mkdtemp(pattern);
+    TempDir temp("fogrunner-sprites");
+    std::string folder = temp.path().string();
     const char* before = std::getenv("FOGRUNNER_DATA");
     std::string saved = before ? before : "";
     setenv("FOGRUNNER_DATA", folder.c_str(), 1);
@@ -99,9 +100,9 @@ TEST(ResourceManagerTest, WarningsNameTheDataFolderInUse) {
     else
         unsetenv("FOGRUNNER_DATA");
     ResourceManager::ClearCache();
-    std::filesystem::remove_all(folder);
 
     EXPECT_TRUE(Log::Contains("no sprites in " + folder + "/sprites/ArtifactIcon"));
     EXPECT_TRUE(Log::Contains(folder + "/sprites/ShopIcon/gem_pack.png"));
-    for (const std::string& line : Log::Lines()) EXPECT_EQ(line.find("data/sprites"), std::string::npos) << line;
+    for (const std::string& line : Log::Lines())
+        EXPECT_EQ(line.find("data/sprites"), std::string::npos) << line;
 }

@@ -14,7 +14,7 @@
 #include "platform/BackendClient.h"
 #include "platform/BackendServer.h"
 #include "platform/Sha256.h"
-#include "tests/game/core/CoreTestDir.h"
+#include "tests/TempDir.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ protected:
         backend->Poll();
     }
 
-    CoreTestDir dir;
+    TempDir dir{"coredata"};
     std::unique_ptr<platform::BackendClient> backend;
     platform::Analytics analytics;
     UserData user;

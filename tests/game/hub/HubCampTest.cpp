@@ -37,51 +37,20 @@
 #include "hub/Temp_PlayerStats.h"
 #include "hub/UserLevelPopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-std::string T(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
-bool ReachHub(GameHarness& game) {
-    return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 12);
-}
-bool Landed(GameHarness& game) {
-    return game.StepUntil(
-        [] { return Hub() && Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 4);
-}
 // A player past the tutorials, in the hub with the character landed.
 bool InHub(GameHarness& game) {
-    if (!ReachHub(game)) return false;
+    if (!ReachHub(game, 12)) return false;
     GameHarness::SkipTutorials();
-    return Landed(game);
-}
-const DesignTables& Tables() {
-    return *DesignData::Instance()->tables();
+    return Landed(game, 4);
 }
 float FogRadius() {
     return Hub()->fogMaterial ? Hub()->fogMaterial->GetFloat(Material::kFogRadius) : -1;
-}
-
-// A press and release at the button's centre, through the event system.
-void Press(GameHarness& game, Button* button) {
-    ASSERT_NE(button, nullptr);
-    Vec2 at = RectOf(button->gameObject())->GetWorldRect().Center();
-    Input::FeedPointer(at, true);
-    game.Frames(1);
-    Input::FeedPointer(at, false);
-    game.Frames(1);
-}
-Button* ButtonOf(const Ref<GameObject>& o) {
-    return o ? o->GetComponent<Button>() : nullptr;
 }
 
 // The shipped tables with the first user level's idle actions replaced.
@@ -105,7 +74,7 @@ std::string TablesWithIdleActions(GameHarness& game, const nlohmann::json& actio
 // lobby music before the battle loads.
 TEST(HubCamp, TheFogOpensAtTheLandingAndTheJumpShutsItAndTheMusic) {
     GameHarness game;
-    ASSERT_TRUE(ReachHub(game));
+    ASSERT_TRUE(ReachHub(game, 12));
     GameHarness::SkipTutorials();
     float widestFalling = 0, widest = 0;
     while (Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Fall && game.now() < 30) {

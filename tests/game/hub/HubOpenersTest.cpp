@@ -15,21 +15,11 @@
 #include "services/screens/ArtifactChestSlot.h"
 #include "services/screens/ShopPopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-
-bool ReachHub(GameHarness& game) {
-    bool in = game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
-    GameHarness::SkipTutorials();
-    game.Frames(2);
-    return in;
-}
 
 void Back(GameHarness& game) {
     Input::FeedKey("Escape", true);
@@ -42,7 +32,7 @@ void Back(GameHarness& game) {
 
 TEST(HubOpeners, TheSettingsOpenTheSupportPopupAndTheBackKeyClosesIt) {
     GameHarness game;
-    ASSERT_TRUE(ReachHub(game));
+    ASSERT_TRUE(InHubPastTutorials(game));
     Hub()->ShowSettingsPopup();
     game.Frames(1);
     GameObject* support = FindGameObject("Button_Cs");
@@ -58,7 +48,7 @@ TEST(HubOpeners, TheSettingsOpenTheSupportPopupAndTheBackKeyClosesIt) {
 
 TEST(HubOpeners, AChestRowsPictureOpensTheChestExplanation) {
     GameHarness game;
-    ASSERT_TRUE(ReachHub(game));
+    ASSERT_TRUE(InHubPastTutorials(game));
     Hub()->ShowShopPopup();
     game.Frames(2);
     ShopPopup* shop = FindObjectOfType<ShopPopup>();
@@ -81,7 +71,7 @@ TEST(HubOpeners, AChestRowsPictureOpensTheChestExplanation) {
 
 TEST(HubOpeners, TheGuestDeleteButtonShowsOnADevelopersDeviceOnly) {
     GameHarness game;
-    ASSERT_TRUE(ReachHub(game));
+    ASSERT_TRUE(InHubPastTutorials(game));
     GameObject* button = FindGameObject("Button_DeleteGuestAccount");
     EXPECT_EQ(button, nullptr) << "shown on a player's device";
 

@@ -36,40 +36,11 @@
 #include "progression/CharacterPopup.h"
 #include "services/BackEndManager.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-std::string T(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
-std::string Text(const Ref<Label>& l) {
-    return l ? l->text : "<none>";
-}
-bool InHub(GameHarness& game) {
-    return game.StepUntil(
-        [&] {
-            return game.engine().activeScene() == 1 && Hub() &&
-                   Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto;
-        },
-        12);
-}
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
-}
-int64_t LastEvent(const std::string& name, const std::string& parameter) {
-    auto events = platform::Platform::Current().analytics().Events(name);
-    return events.empty() ? -1 : events.back().parameters.at(parameter);
-}
 
 // The entries of the newest small notice: which icon each shows and its count.
 struct Entry {
@@ -104,7 +75,7 @@ struct KoreanAfterwards {
 
 TEST(HubQuests, AClaimPaysShowsTheNoticeSavesReportsAndMovesOn) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     UserData* user = User();
     QuestManager* quest = FindObjectOfType<QuestManager>();
     ASSERT_NE(quest, nullptr);
@@ -163,7 +134,7 @@ TEST(HubQuests, AGoalTextWithMoreHolesThanValuesKeepsTheExtraHole) {
 
 TEST(HubRewardNotice, QuickClearShowsTheSmallFrameWithTheGold) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     User()->missionClear[0] = 111;
     Hub()->ShowStageDetailPopup();
     game.Frames(2);
@@ -195,7 +166,7 @@ TEST(HubRewardNotice, QuickClearShowsTheSmallFrameWithTheGold) {
 
 TEST(HubMenuLocks, TheMenusFollowTheUserLevelWithoutAReload) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     GuideManager* guide = FindObjectOfType<GuideManager>();
     ASSERT_NE(guide, nullptr);
     for (const Ref<GameObject>* lock :
@@ -222,7 +193,7 @@ TEST(HubMenuLocks, TheMenusFollowTheUserLevelWithoutAReload) {
 TEST(HubSettings, TheLanguageAndSoundSwitchesAreStoredAndApplied) {
     KoreanAfterwards restore;
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     ASSERT_FALSE(DeviceStore::HasKey("Language"));
     Hub()->ShowSettingsPopup();
     game.Frames(2);
@@ -309,7 +280,7 @@ TEST(HubNotices, TheFirstNoticeOrAnEmptyOne) {
 
 TEST(HubNotices, ThePopupShowsTheLatestNoticeAsPlainText) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     // Two notices on the server, read in the server's own form.
     auto& server = platform::Platform::Current().backend().server();
     ASSERT_TRUE(server.PostNotice("Old", "old text").IsSuccess());
@@ -329,7 +300,7 @@ TEST(HubNotices, ThePopupShowsTheLatestNoticeAsPlainText) {
 
 TEST(HubNotices, WithoutNoticesThePopupIsEmpty) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     Hub()->ShowAnnouncementPopup();
     game.Frames(2);
     AnnouncementPopup* popup = FindObjectOfType<AnnouncementPopup>();
@@ -371,7 +342,7 @@ TEST(HubIdleActions, ActionsTheCampCannotPlayKeepTheFramesGoing) {
     GameHarness game(false);
     game.UseGameData(IdleTables(game, {"Dance", "Sing"}, true));
     game.Start();
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     double start = game.now();
     game.Frames(240);
     EXPECT_NEAR(game.now() - start, 4.0, 0.1);
@@ -383,7 +354,7 @@ TEST(HubIdleActions, ARestWithoutALineForTheLevelShowsNoBalloonAndTheFightShowsT
     GameHarness game(false);
     game.UseGameData(IdleTables(game, {"Rest", "Monster"}, false));
     game.Start();
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     bool monster = false, label = false, balloon = false;
     std::string damage;
     for (int i = 0; i < 60 * 14; ++i) {
@@ -405,7 +376,7 @@ TEST(HubIdleActions, ARestWithoutALineForTheLevelShowsNoBalloonAndTheFightShowsT
 
 TEST(HubIdleActions, ARestSaysALineOfTheLevel) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     std::string said;
     for (int i = 0; i < 60 * 14 && said.empty(); ++i) {
         game.Frames(1);
@@ -420,7 +391,7 @@ TEST(HubIdleActions, ARestSaysALineOfTheLevel) {
 // screen's panel back; the next press closes the screen. Nothing is left floating over the hub.
 TEST(HubBackKey, APopupOpenedFromTheCharacterScreenClosesBeforeTheScreen) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedInHub(game));
     GameHarness::SkipTutorials();
     User()->userLevel = 2;
     HubHooks::Run(HubHooks::MenuUnlockChecker);

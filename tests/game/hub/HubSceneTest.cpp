@@ -25,35 +25,11 @@
 #include "hub/Temp_PlayerStats.h"
 #include "platform/Platform.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-std::string Text(const Ref<Label>& l) {
-    return l ? l->text : "<none>";
-}
-
-bool ReachHub(GameHarness& game) {
-    return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
-}
-// Until the character has landed and the idle actions run.
-bool Landed(GameHarness& game) {
-    return game.StepUntil(
-        [] { return Hub() && Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto; }, 3);
-}
-
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
-}
 
 // Restores the refill clock however a test ends.
 struct ClockOverride {
@@ -82,7 +58,7 @@ TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     ASSERT_GT(points, 0);
     EXPECT_EQ(Text(hub->Label_ActionPoint), std::to_string(points) + "/30");
 
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
     EXPECT_TRUE(hub->StageInfoMainObject->activeSelf());
     EXPECT_TRUE(hub->MapButton->activeSelf());
     hub->ShowStageDetailPopup();
@@ -143,7 +119,7 @@ TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     EXPECT_EQ(hub->EnterStage(), 2) << "the next stage is preselected";
     EXPECT_EQ(Text(hub->Label_Stage), "2");
     EXPECT_EQ(user->userLevel, level) << "not before the landing";
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
     EXPECT_EQ(user->userLevel, level + 1);
     EXPECT_EQ(user->userExp, 0);
     EXPECT_EQ(user->gem, gems + reward);
@@ -175,7 +151,7 @@ TEST(HubScene, AStoredStageOutsideTheReachedStagesIsIgnored) {
     // Setting a stage beyond the reached ones is ignored too.
     Hub()->EnterStage(4);
     EXPECT_EQ(DeviceStore::GetInt("EnterStage", 0), 50);
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
 
     // The entrance, then Start, pressed as a player would.
     Button* entrance = Hub()->MapButton->GetComponent<Button>();
@@ -198,7 +174,7 @@ TEST(HubScene, StartPlaysTheStageChosenInThePopup) {
     ASSERT_TRUE(ReachHub(game));
     GameHarness::SkipTutorials();
     User()->maxStage = 3;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
     Hub()->ShowStageDetailPopup();
     game.Frames(2);
     StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
@@ -224,7 +200,7 @@ TEST(HubScene, TheStageStripShowsTheChosenStage) {
     ASSERT_TRUE(ReachHub(game));
     GameHarness::SkipTutorials();
     User()->maxStage = 10;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
     for (int stage : {1, 2, 3, 5, 8, 9, 10}) {
         SCOPED_TRACE(stage);
         Hub()->EnterStage(stage);
@@ -330,7 +306,7 @@ TEST(HubScene, CharacterLevelUpPaysAndAnnouncesTheNewAttackDamageUpToTheLimit) {
 TEST(HubScene, QuickClearWithThreeStarsPaysTheStageAndKeepsThePopupOpen) {
     GameHarness game;
     ASSERT_TRUE(ReachHub(game));
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
     UserData* user = User();
     user->missionClear[0] = 111;
     user->actionPoint = 1;
@@ -384,7 +360,7 @@ TEST(HubScene, QuickClearWithThreeStarsPaysTheStageAndKeepsThePopupOpen) {
 TEST(HubScene, TheLevelBarAndItsPopupAtTheTopLevel) {
     GameHarness game;
     ASSERT_TRUE(ReachHub(game));
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(Landed(game, 3));
     MainScene* hub = Hub();
     UserData* user = User();
     // A new player at level 1 with no experience, against the experience of level 2.

@@ -26,17 +26,12 @@
 #include "platform/Platform.h"
 #include "rules/TutorialRule.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
 TutorialManager_Outgame* Tutorial() {
     return FindObjectOfType<TutorialManager_Outgame>();
 }
@@ -63,18 +58,6 @@ bool ReachScene(GameHarness& game, int scene) {
     return game.StepUntil([&] { return game.engine().activeScene() == scene && Hub() != nullptr; }, 10);
 }
 
-// A press and release of the pointer at the middle of the button, through the event system.
-void Press(GameHarness& game, Button* button) {
-    ASSERT_NE(button, nullptr);
-    RectTransform* rt = RectOf(button->gameObject());
-    ASSERT_NE(rt, nullptr);
-    Vec2 at = rt->GetWorldRect().Center();
-    Input::FeedPointer(at, true);
-    game.Frames(1);
-    Input::FeedPointer(at, false);
-    game.Frames(1);
-}
-
 // Waits for a talk box and confirms it with the pointer; returns its text.
 std::string ConfirmTalk(GameHarness& game) {
     std::string text;
@@ -93,10 +76,6 @@ std::string ConfirmTalk(GameHarness& game) {
 Button* FingerTarget(GameHarness& game) {
     EXPECT_TRUE(game.StepUntil([] { return Finger() != nullptr; }, 2)) << "no finger";
     return Finger() ? Finger()->target.Get() : nullptr;
-}
-
-Button* ButtonOf(const Ref<GameObject>& o) {
-    return o ? o->GetComponent<Button>() : nullptr;
 }
 
 // A hub for a player past every tutorial, at `level` with the given feature slots made pending after the
@@ -140,10 +119,6 @@ Vec2 FingerSpot() {
     return rt ? rt->GetWorldRect().Center() : Vec2{};
 }
 
-std::string Tr(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
-
 // A player back in the hub from a real clear of stage 1, before the hub's first frame: the quest
 // tutorial is next, the first quest (clear stage 1) can be claimed and its experience levels the user up.
 void ReturnFromTheFirstClear() {
@@ -156,12 +131,6 @@ void ReturnFromTheFirstClear() {
     user->gold = 0;
 }
 
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
-}
-
 }  // namespace
 
 // The way of a new player who cleared stage 1: the quest claim opens the reward notice and the level-up
@@ -171,7 +140,7 @@ TEST(HubTutorial, AfterTheFirstClearTheNoticesAreClosedFirstAndTheFingersPressBu
     GameHarness game;
     ASSERT_TRUE(ReachScene(game, 1));
     ReturnFromTheFirstClear();
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_1"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_quest_1"));
     ConfirmTalk(game);
     QuestManager* quest = FindObjectOfType<QuestManager>();
     ASSERT_NE(quest, nullptr);
@@ -187,23 +156,23 @@ TEST(HubTutorial, AfterTheFirstClearTheNoticesAreClosedFirstAndTheFingersPressBu
     game.Frames(30);
     EXPECT_EQ(Talk(), nullptr) << "the level-up notice is still open";
     PressIn(game, "UserLevelUpPopup(Clone)", "Panel/Button_Confirm");
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_3"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_quest_3"));
     ConfirmTalk(game);
     for (int i = 1; i <= 3; ++i)
-        EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_" + std::to_string(i)));
+        EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_levelup_" + std::to_string(i)));
 
     EXPECT_EQ(FingerTarget(game), Hub()->Button_LevelUp.Get());
     PressAt(game, FingerSpot());
     EXPECT_EQ(User()->characterLevel, 2) << "the press reached the level-up button";
     EXPECT_EQ(User()->gold, 0);
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_4"));
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_5"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_levelup_4"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_levelup_5"));
     game.Frames(3);
     nlohmann::json row = OwnRow();
     EXPECT_EQ(row["CharacterLevel"]["N"], "2");
     EXPECT_EQ(row["Gold"]["N"], "0");
     // Level 2 opened the artifacts: their tutorial follows the level-up tutorial.
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_feature_artifact_1"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_feature_artifact_1"));
     EXPECT_EQ(SavedStatus(), "1,1,1,1,1,-1,-1,-1,-1,-1");
 }
 
@@ -237,7 +206,7 @@ TEST(HubTutorial, ACoveredButtonIsWaitedForAndAnUnusableOneLetsTheFingerTakeTheP
     EXPECT_TRUE(Finger()->Marks->activeSelf());
     PressAt(game, FingerSpot());
     EXPECT_EQ(User()->characterLevel, 2);
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_4"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_levelup_4"));
     ConfirmTalk(game);
 }
 
@@ -254,8 +223,8 @@ TEST(HubTutorial, APopupOpenedDuringATalkStaysInReach) {
     ASSERT_NE(Talk(), nullptr);
     PressIn(game, "UserLevelUpPopup(Clone)", "Panel/Button_Confirm");
     EXPECT_EQ(FindGameObject("UserLevelUpPopup(Clone)"), nullptr) << "the press reached the notice";
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_1"));
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_quest_2"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_quest_1"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_quest_2"));
 }
 
 // The level-up tutorial for a player who cannot afford the next level (levels bought before): the finger
@@ -272,7 +241,7 @@ TEST(HubTutorial, AnUnusableButtonLetsTheFingerTakeThePressAndNoLevelIsAnnounced
     EXPECT_FALSE(Hub()->Button_LevelUp->interactable);
     PressAt(game, FingerSpot());
     EXPECT_EQ(User()->characterLevel, 5);
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_levelup_5"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_levelup_5"));
     EXPECT_TRUE(game.StepUntil([] { return !Tutorial()->running(); }, 0.5));
     EXPECT_EQ(Talk(), nullptr);
 }
@@ -301,7 +270,7 @@ TEST(HubTutorial, NoTutorialStartsUnderTheRewardNoticeLeftOpen) {
     EXPECT_EQ(Talk(), nullptr) << "no talk over the reward notice";
     EXPECT_EQ(Finger(), nullptr);
     PressIn(game, "RewardFrame_Small(Clone)", "Panel/Button_Close");
-    EXPECT_EQ(ConfirmTalk(game), Tr("Tutorial/tutorial_feature_artifact_1"));
+    EXPECT_EQ(ConfirmTalk(game), T("Tutorial/tutorial_feature_artifact_1"));
     ConfirmTalk(game);
     EXPECT_EQ(FingerTarget(game), Tutorial()->SimpleTutorial_CharacterButton.Get());
     PressAt(game, FingerSpot());

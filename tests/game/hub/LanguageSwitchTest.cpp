@@ -23,26 +23,11 @@
 #include "progression/CharacterPopup.h"
 #include "progression/SkillPopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-
-// Reaches the hub as a player past the tutorials: skipped before the hub's first frame would start one.
-bool InHub(GameHarness& game) {
-    if (!game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 12)) return false;
-    GameHarness::SkipTutorials();
-    return game.StepUntil(
-        [&] {
-            return game.engine().activeScene() == 1 && Hub() &&
-                   Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto;
-        },
-        12);
-}
 
 // Whether a UTF-8 text holds a Hangul syllable or jamo.
 bool HasHangul(const std::string& s) {
@@ -204,7 +189,7 @@ void Seasoned(UserData& user) {
 TEST(LanguageSwitch, EveryShownTextFollowsASwitchMadeWithTheScreenOpen) {
     KoreanAfterwards restore;
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedPastTutorials(game, 12));
     Seasoned(*UserData::Instance());
     game.Frames(2);
     for (const Screen& screen : Screens()) {
@@ -232,7 +217,7 @@ TEST(LanguageSwitch, EveryShownTextFollowsASwitchMadeWithTheScreenOpen) {
 TEST(LanguageSwitch, EveryScreenOpenedAfterTheSwitchReadsInEnglish) {
     KoreanAfterwards restore;
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(LandedPastTutorials(game, 12));
     Seasoned(*UserData::Instance());
     game.Frames(2);
     SwitchLanguage(game, "en");

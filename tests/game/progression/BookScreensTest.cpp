@@ -22,14 +22,11 @@
 #include "progression/SkillPopup.h"
 #include "progression/TipListSlot.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
 
 struct BookRun {
     GameHarness game;

@@ -35,32 +35,11 @@
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-std::string T(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
-
-// The parameter of the newest analytics event of that name, -1 when none was reported.
-int64_t LastEvent(const std::string& name, const std::string& parameter) {
-    auto events = platform::Platform::Current().analytics().Events(name);
-    return events.empty() ? -1 : events.back().parameters.at(parameter);
-}
-UserData* User() {
-    return UserData::Instance();
-}
-
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
-}
 
 // The device clock of the hub, fixed for the test and restored however it ends.
 struct FixedClock {

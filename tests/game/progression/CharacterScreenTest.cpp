@@ -22,34 +22,12 @@
 #include "progression/SkillListSlot.h"
 #include "progression/SkillPopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-const DesignTables& Tables() {
-    return *DesignData::Instance()->tables();
-}
-// In the hub past every tutorial, the character landed.
-bool Landed(GameHarness& game) {
-    if (!game.StepUntil([] { return Engine::Current().activeScene() == 1 && Hub(); }, 10)) return false;
-    GameHarness::SkipTutorials();
-    return game.StepUntil(
-        [] {
-            return Engine::Current().activeScene() == 1 && Hub() &&
-                   Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto;
-        },
-        12);
-}
-bool Shown(const Ref<Button>& b) {
-    return b && b->gameObject()->activeInHierarchy();
-}
 // The first artifact row of this part and grade.
 int ArtifactOf(int part, int grade) {
     const auto& rows = Tables().artifactTable.dataArray;
@@ -122,7 +100,7 @@ CharacterPopup* OpenForAPlayedPlayer(GameHarness& game) {
 
 TEST(CharacterScreen, TheSkillTabShowsTheEquippedSkillsAndTheListAndOpensTheSkillPopup) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedPastTutorials(game, 10));
     CharacterPopup* screen = OpenForAPlayedPlayer(game);
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->gameObject()->activeSelf());
@@ -180,7 +158,7 @@ TEST(CharacterScreen, TheSkillTabShowsTheEquippedSkillsAndTheListAndOpensTheSkil
 
 TEST(CharacterScreen, EachDoorOpensItsPopupAndNoButtonLiesOverAnother) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedPastTutorials(game, 10));
     CharacterPopup* screen = OpenForAPlayedPlayer(game);
     ASSERT_NE(screen, nullptr);
 

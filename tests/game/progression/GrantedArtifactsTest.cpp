@@ -21,31 +21,14 @@
 #include "services/screens/PurchaseConfirmPopup.h"
 #include "services/screens/ShopPopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-const DesignTables& Tables() {
-    return *DesignData::Instance()->tables();
-}
 int GradeOf(int artifact) {
     return Tables().artifactTable.dataArray[static_cast<size_t>(artifact)].grade;
-}
-std::string T(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
-bool InHub(GameHarness& game) {
-    if (!game.StepUntil([] { return Engine::Current().activeScene() == 1 && Hub(); }, 10)) return false;
-    GameHarness::SkipTutorials();
-    game.Frames(2);
-    return true;
 }
 std::vector<ArtifactSlot*> SlotsUnder(const Ref<GameObject>& parent) {
     std::vector<ArtifactSlot*> out;
@@ -85,7 +68,7 @@ void ExpectLaidOutInside(GameObject* frame, const std::vector<ArtifactSlot*>& sl
 // had never been obtained; the title says whether the grade rose.
 TEST(GrantedArtifacts, AMergeResultShowsItsSlotWithTheShiningAndNewMarks) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(InHubPastTutorials(game));
     int material = -1;
     for (size_t a = 0; a < Tables().artifactTable.dataArray.size() && material < 0; ++a)
         if (GradeOf(static_cast<int>(a)) == 3) material = static_cast<int>(a);
@@ -140,7 +123,7 @@ TEST(GrantedArtifacts, AMergeResultShowsItsSlotWithTheShiningAndNewMarks) {
 // of a kind only (a claim that draws one kind twice marks the first).
 TEST(GrantedArtifacts, AnInvestmentsArtifactsShowTheirMarks) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(InHubPastTutorials(game));
     InvestPopup* invest = Hub()->InvestPopup->GetComponent<InvestPopup>();
     ASSERT_NE(invest, nullptr);
     int row = -1;
@@ -182,7 +165,7 @@ TEST(GrantedArtifacts, AnInvestmentsArtifactsShowTheirMarks) {
 // marked New on its first copy only, the high grades Shining.
 TEST(GrantedArtifacts, TheTenChestRevealLaysOutTenSlotsInsideItsTitledFrame) {
     GameHarness game;
-    ASSERT_TRUE(InHub(game));
+    ASSERT_TRUE(InHubPastTutorials(game));
     for (int& entry : User()->artifact_BookList) entry = -1;
     User()->artifact_Inventory.clear();
     User()->gem = 300;

@@ -23,27 +23,11 @@
 #include "progression/CharacterPopup.h"
 #include "progression/TipListSlot.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-
-bool ReachHub(GameHarness& game) {
-    return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
-}
-
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
-}
 
 // The save of these fields, in this order, has been written by the server.
 bool Saved(GameHarness& game, const std::string& fields) {

@@ -21,42 +21,18 @@
 #include "progression/SkillPopup.h"
 #include "progression/SkillUpgradePopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
-const DesignTables& Tables() {
-    return *DesignData::Instance()->tables();
-}
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
-}
-bool Landed(GameHarness& game) {
-    return game.StepUntil(
-        [] {
-            return Engine::Current().activeScene() == 1 && Hub() &&
-                   Hub()->curMainScenePlayerState == MainScene::MainScenePlayerState::Auto;
-        },
-        12);
-}
 void ClickNamed(const std::string& name) {
     GameObject* obj = FindGameObject(name);
     ASSERT_NE(obj, nullptr) << name;
     Button* b = obj->GetComponent<Button>();
     ASSERT_NE(b, nullptr) << name;
     b->Click();
-}
-bool Shown(const Ref<Button>& b) {
-    return b && b->gameObject()->activeInHierarchy();
 }
 // The first row of the open skill screen.
 SkillListSlot* FirstRow() {
@@ -69,7 +45,7 @@ SkillListSlot* FirstRow() {
 
 TEST(SkillScreens, BuyAndEquipASkillInTheHubThenItActsInTheBattle) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedInHub(game));
     GameHarness::SkipTutorials();
     UserData* user = User();
     // The user level has unlocked the electric thorns (row 0, a 12 s cooldown at level 1).
@@ -153,7 +129,7 @@ TEST(SkillScreens, BuyAndEquipASkillInTheHubThenItActsInTheBattle) {
 
 TEST(SkillScreens, UpgradeFromThePopupSpendsFourMaterialsAndStopsAtTheTop) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedInHub(game));
     UserData* user = User();
     const int maxLevel = static_cast<int>(Tables().skillTable.dataArray[0].value0.size());
     user->skill_Level[1] = maxLevel - 1;
@@ -197,7 +173,7 @@ TEST(SkillScreens, UpgradeFromThePopupSpendsFourMaterialsAndStopsAtTheTop) {
 
 TEST(SkillScreens, AUserLevelRowShowsTheSkillForInformationOnly) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedInHub(game));
     User()->skill_Level[2] = 0;
     ASSERT_TRUE(HubHooks::ShowSkillInfo);
     HubHooks::ShowSkillInfo(2);
@@ -213,7 +189,7 @@ TEST(SkillScreens, AUserLevelRowShowsTheSkillForInformationOnly) {
 
 TEST(AwakeningScreens, AwakenFromTheHubThenResetForGems) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedInHub(game));
     UserData* user = User();
     user->userLevel = 6;
     user->gold = 1000;
@@ -260,7 +236,7 @@ TEST(AwakeningScreens, AwakenFromTheHubThenResetForGems) {
 // the skill is not owned).
 TEST(SkillScreens, ThePopupShowsWhatEachLevelAllowsAndTheValuesOfThatLevel) {
     GameHarness game;
-    ASSERT_TRUE(Landed(game));
+    ASSERT_TRUE(LandedInHub(game));
     const int skill = 1;
     const SkillTableData& row = Tables().skillTable.dataArray[skill];
     const int top = static_cast<int>(row.value0.size());

@@ -18,14 +18,11 @@
 #include "progression/SkillPopup.h"
 #include "progression/SkillUpgradePopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 
 using namespace engine;
 
 namespace {
-
-const DesignTables& Tables() {
-    return *DesignData::Instance()->tables();
-}
 
 // The artifact rows of a grade and part, in table order.
 std::vector<int> Rows(int grade, int part) {

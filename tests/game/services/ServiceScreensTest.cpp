@@ -33,33 +33,15 @@
 #include "services/screens/RankingPopup.h"
 #include "services/screens/ShopPopup.h"
 #include "tests/game/GameHarness.h"
+#include "tests/game/HubTestSupport.h"
 #include "tests/platform/BackendTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-MainScene* Hub() {
-    return FindObjectOfType<MainScene>();
-}
-UserData* User() {
-    return UserData::Instance();
-}
 BackEndManager* Server() {
     return BackEndManager::Instance();
-}
-std::string Tr(const std::string& term) {
-    return LocManager::Instance()->Translate(term);
-}
-
-bool ReachHub(GameHarness& game) {
-    return game.StepUntil([&] { return game.engine().activeScene() == 1 && Hub(); }, 10);
-}
-
-nlohmann::json OwnRow() {
-    platform::BackendResult r = platform::Platform::Current().backend().GetMyData("User", {}, 1);
-    EXPECT_TRUE(r.IsSuccess()) << r.ToString();
-    return r.GetJson()["rows"][0];
 }
 
 // The text of the newest large splash message on the hub's canvas; empty when there is none.
@@ -171,7 +153,7 @@ TEST(RankingScreen, WithoutANicknameTheNicknamePopupOpensAndOnceSetTheRankingSho
     ASSERT_NE(FindGameObject("NickNamePopup(Clone)"), nullptr);
 
     ASSERT_TRUE(ChooseNickname(game, "Runner7"));
-    EXPECT_EQ(LastSplash(), Tr("popup_nickname_complete"));
+    EXPECT_EQ(LastSplash(), T("popup_nickname_complete"));
     EXPECT_EQ(Server()->nickName, "Runner7");
     EXPECT_EQ(User()->nickName, "Runner7");
     game.Frames(10);  // the row save and the score update go out
@@ -185,7 +167,7 @@ TEST(RankingScreen, WithoutANicknameTheNicknamePopupOpensAndOnceSetTheRankingSho
     ASSERT_EQ(top.size(), 1u);
     EXPECT_EQ(top[0]->Label_Rank->text, "1");
     EXPECT_EQ(top[0]->Label_NickName->text, "Runner7");
-    EXPECT_EQ(top[0]->Label_MaxStage->text, Format(Tr("popup_ranking_maxstage"), 4));
+    EXPECT_EQ(top[0]->Label_MaxStage->text, Format(T("popup_ranking_maxstage"), 4));
     EXPECT_TRUE(Active(top[0]->Image_GoldCrown));
     auto mine = Rows(ranking->MyRanking);
     ASSERT_EQ(mine.size(), 1u);
@@ -266,7 +248,7 @@ TEST(RankingScreen, TheTopHundredWithTheThreeCrownsAndThePlayersOwnRow) {
             SCOPED_TRACE("row " + std::to_string(i));
             EXPECT_EQ(top[i]->Label_Rank->text, std::to_string(i + 1));
             EXPECT_EQ(top[i]->Label_NickName->text, i == 0 ? widest : "Runner" + std::to_string(i));
-            EXPECT_EQ(top[i]->Label_MaxStage->text, Format(Tr("popup_ranking_maxstage"), 300 - int(i)));
+            EXPECT_EQ(top[i]->Label_MaxStage->text, Format(T("popup_ranking_maxstage"), 300 - int(i)));
             EXPECT_EQ(Active(top[i]->Image_GoldCrown), i == 0);
             EXPECT_EQ(Active(top[i]->Image_SilverCrown), i == 1);
             EXPECT_EQ(Active(top[i]->Image_BronzeCrown), i == 2);
@@ -322,7 +304,7 @@ TEST_P(NicknameRefusal, KeepsThePopupOpenAndThePlayerUnnamed) {
     popup->NameInput->SetText(c.typed);
     popup->NamingConfirm();
     game.Frames(10);
-    EXPECT_EQ(LastSplash(), Tr(c.term));
+    EXPECT_EQ(LastSplash(), T(c.term));
     EXPECT_NE(FindGameObject("NickNamePopup(Clone)"), nullptr);
     EXPECT_EQ(popup->NameInput->text, c.typed);
     EXPECT_EQ(Server()->nickName, Server()->defaultNickName);
@@ -352,7 +334,7 @@ TEST(ShopScreen, EveryLabelFitsAndNoButtonCoversAnotherInBothLanguages) {
         SCOPED_TRACE(language);
         auto game = GameIn(language);
         ASSERT_TRUE(ReachHub(*game));
-        ASSERT_EQ(Tr("menu_shop"), language == "en" ? "Shop" : "\xEC\x83\x81\xEC\xA0\x90");
+        ASSERT_EQ(T("menu_shop"), language == "en" ? "Shop" : "\xEC\x83\x81\xEC\xA0\x90");
         ShopPopup* shop = OpenShop(*game);
         ASSERT_NE(shop, nullptr);
         for (auto show :
@@ -423,7 +405,7 @@ TEST(NicknameField, TakesTypedTextOfAnyScriptAndTheCheckRefusesItWithItsMessage)
 
     popup->NamingConfirm();
     game.Frames(2);
-    EXPECT_EQ(LastSplash(), Tr("popup_nickname_invalidlang"));
+    EXPECT_EQ(LastSplash(), T("popup_nickname_invalidlang"));
     EXPECT_NE(FindGameObject("NickNamePopup(Clone)"), nullptr);
     EXPECT_EQ(Server()->nickName, Server()->defaultNickName);
 
@@ -439,7 +421,7 @@ TEST(NicknameField, TakesTypedTextOfAnyScriptAndTheCheckRefusesItWithItsMessage)
     EXPECT_EQ(field->text, "Run_1");
     popup->NamingConfirm();
     game.Frames(2);
-    EXPECT_EQ(LastSplash(), Tr("popup_nickname_invalidlang"));
+    EXPECT_EQ(LastSplash(), T("popup_nickname_invalidlang"));
     Send(game, {Typed(std::string(30, 'x') + "\xEB\x9F\xAC")});  // 35 characters in all
     EXPECT_EQ(Utf8::Length(field->text), NameInputField::kMaxTypedLength);
     EXPECT_TRUE(Utf8::IsValid(field->text));
@@ -501,7 +483,7 @@ TEST(ShopScreen, SplitsTheTableAndBuysGoldWithGemsOnlyWhenThereAreEnough) {
     ASSERT_NE(confirm, nullptr);
     EXPECT_EQ(confirm->Label_Price->text, "20");
     PressBuy(game);
-    EXPECT_EQ(LastSplash(), Tr("warning_notenoughgem"));
+    EXPECT_EQ(LastSplash(), T("warning_notenoughgem"));
     EXPECT_NE(FindGameObject("PurchaseConfirmPopup(Clone)"), nullptr);
     EXPECT_EQ(User()->gem, 19);
 
@@ -530,7 +512,7 @@ int ShownArtifact(GameObject* entry) {
     const auto& artifacts = DesignData::Instance()->tables()->artifactTable.dataArray;
     for (size_t i = 0; i < artifacts.size(); ++i)
         if (icon && icon->sprite == ResourceManager::At(resources->ArtifactIcon, int(i)) && row->Label_Name &&
-            row->Label_Name->text == Tr("Artifact/" + artifacts[i].name))
+            row->Label_Name->text == T("Artifact/" + artifacts[i].name))
             return int(i);
     return -2;  // an artifact entry, but not one of the table's
 }
@@ -598,7 +580,7 @@ TEST(ShopScreen, AGemPackIsGrantedOncePerCompletedStorePurchase) {
     shop->PurchaseGemPack(7);
     store.Cancel();
     game.Frames(2);
-    EXPECT_EQ(LastSplash(), Tr("warning_purchasefail"));
+    EXPECT_EQ(LastSplash(), T("warning_purchasefail"));
     EXPECT_EQ(User()->gem, gem + 100);
 }
 
@@ -627,9 +609,9 @@ namespace {
 // The small notice up on the hub, if it is the one that tells of a waiting purchase.
 bool WaitingPurchaseNoticeShown() {
     for (RewardFrame_Small* frame : FindObjectsOfType<RewardFrame_Small>()) {
-        if (!frame->Label_Name || frame->Label_Name->text != Tr("phrase_purchasewaiting")) continue;
+        if (!frame->Label_Name || frame->Label_Name->text != T("phrase_purchasewaiting")) continue;
         for (Label* l : frame->gameObject()->GetComponentsInChildren<Label>())
-            if (l->text == Tr("phrase_purchasewaiting_detail")) return true;
+            if (l->text == T("phrase_purchasewaiting_detail")) return true;
     }
     return false;
 }

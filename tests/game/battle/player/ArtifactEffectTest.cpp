@@ -4,16 +4,16 @@
 
 #include <functional>
 
+#include "battle/player/ArtifactManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
-#include "battle/player/ArtifactManager.h"
-#include "tests/game/battle/FieldFixture.h"
+#include "tests/game/battle/player/StatusPanelFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class ArtifactEffectTest : public FieldFixture {
+class ArtifactEffectTest : public StatusPanelFixture {
 protected:
     static ArtifactTableData Artifact(const char* type, float v, const char* sub, float sv) {
         ArtifactTableData a;
@@ -25,7 +25,7 @@ protected:
     }
 
     void SetUp() override {
-        FieldFixture::SetUp();
+        StatusPanelFixture::SetUp();
         tables->artifactTable.dataArray = {
             Artifact("Stats_DamageMultiplier", 0.1f, "Mirtlet_NormalMissileCount", 1),
             Artifact("Stats_DamageMultiplier", 0.2f, "Mirtlet_RotationSpeedCount", 2),
@@ -34,34 +34,16 @@ protected:
             Artifact("GetMoreItem", 0.02f, "Mirtlet_Unknown", 5),
             Artifact("Stats_Unknown", 9, "Mirtlet_NormalMissileCount", 5),
         };
-        user = UserData::Instance();
-        status = GameObject::Create("DEV_PlayerStatus");
-        scene->DEV_PlayerStatus = status;
-        scene->Label_ArtifactEffect =
-            Template{"Label_ArtifactEffect", [](GameObject& root) { root.AddComponent<Label>(); }};
     }
 
     // A new battle player (its own start sees nothing equipped), then the artifacts of `equipped`.
     Player* StartWith(std::vector<int> equipped) {
         user->artifact_Use = {-1, -1, -1, -1};
-        Player* fresh = BattleTemplates::CreatePlayer(parents);
-        gm->Player = fresh->gameObject();
-        gm->player = fresh;
-        Frames(1);
+        Player* fresh = FreshPlayer();
         user->artifact_Use = std::move(equipped);
         ArtifactManager::InitializeFor(*fresh);
         return fresh;
     }
-
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        for (Transform* t : status->transform().children())
-            out.push_back(t->gameObject()->GetComponent<Label>()->text);
-        return out;
-    }
-
-    UserData* user = nullptr;
-    GameObject* status = nullptr;
 };
 
 struct ArtifactCase {

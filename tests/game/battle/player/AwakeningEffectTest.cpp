@@ -4,16 +4,16 @@
 
 #include <functional>
 
+#include "battle/player/AwakeningManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
-#include "battle/player/AwakeningManager.h"
-#include "tests/game/battle/FieldFixture.h"
+#include "tests/game/battle/player/StatusPanelFixture.h"
 
 using namespace engine;
 
 namespace {
 
-class AwakeningEffectTest : public FieldFixture {
+class AwakeningEffectTest : public StatusPanelFixture {
 protected:
     static AwakeningTableData Ability(const char* type, std::vector<float> values, int maxcount,
                                       float bonus) {
@@ -26,7 +26,7 @@ protected:
     }
 
     void SetUp() override {
-        FieldFixture::SetUp();
+        StatusPanelFixture::SetUp();
         tables->awakeningTable.dataArray = {
             Ability("Stats_CriticalChance", {0.01f, 0.02f, 0.03f}, 3, 1.5f),
             Ability("ItemBuff_Hp", {0.5f, 1}, 2, 1.1f),
@@ -39,33 +39,15 @@ protected:
             Ability("BossMoreDamage", {0.05f, 0.1f}, 6, 1.1f),
             Ability("Stats_Unknown", {1}, 1, 2),
         };
-        user = UserData::Instance();
-        status = GameObject::Create("DEV_PlayerStatus");
-        scene->DEV_PlayerStatus = status;
-        scene->Label_ArtifactEffect =
-            Template{"Label_ArtifactEffect", [](GameObject& root) { root.AddComponent<Label>(); }};
     }
 
     Player* StartWith(std::vector<int> levels) {
         user->awakening_Level = std::vector<int>(10, 0);
-        Player* fresh = BattleTemplates::CreatePlayer(parents);
-        gm->Player = fresh->gameObject();
-        gm->player = fresh;
-        Frames(1);
+        Player* fresh = FreshPlayer();
         user->awakening_Level = std::move(levels);
         AwakeningManager::InitializeFor(*fresh);
         return fresh;
     }
-
-    std::vector<std::string> Lines() const {
-        std::vector<std::string> out;
-        for (Transform* t : status->transform().children())
-            out.push_back(t->gameObject()->GetComponent<Label>()->text);
-        return out;
-    }
-
-    UserData* user = nullptr;
-    GameObject* status = nullptr;
 };
 
 struct AwakeningCase {
