@@ -103,7 +103,7 @@ void StageDetailPopup::StageListUpdate() {
     UserData* user = userData.Get();
     MainScene* hub = mainScene.Get();
     if (!list || !user || !hub || !designData) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     stageCount = std::min(user->maxStage, designData->maxStage);
 
     Ref<StageDetailPopup> self(this);
@@ -170,7 +170,7 @@ void StageDetailPopup::StageDataUpdate() {
     int marks = static_cast<size_t>(s - 1) < user->missionClear.size() ? user->missionClear[s - 1] : 0;
     int cleared = 0;
     if (GameObject* list = MissionList.Get()) {
-        for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(list);
         const auto& missions = tables->missionTable.dataArray;
         for (size_t j = 0; j < row.missionindex.size(); ++j) {
             GameObject* go = Instantiate(MissionSlot, &list->transform());

@@ -45,7 +45,7 @@ void UserLevelPopup::UserLevelListUpdate() {
     GameObject* list = UserLevelList.Get();
     UserData* user = userData.Get();
     if (!list || !user) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     GameObject* row = Instantiate(UserLevelSlot, &list->transform());
     if (auto* slot = row ? row->GetComponent<::UserLevelSlot>() : nullptr)
         slot->userLevelIndex = user->userLevel;

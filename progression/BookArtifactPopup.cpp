@@ -48,7 +48,7 @@ void BookArtifactPopup::BookArtifactDataUpdate() {
     for (size_t part = 0; part < 4; ++part) {
         GameObject* parent = BookInventoryList_Part[part].Get();
         if (!parent) continue;
-        for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(parent);
         for (int index : partArtifacts[part]) {
             GameObject* go = Instantiate(ArtifactSlot, &parent->transform());
             auto* slot = go ? go->GetComponent<::ArtifactSlot>() : nullptr;

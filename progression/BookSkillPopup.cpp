@@ -32,7 +32,7 @@ void BookSkillPopup::BookSkillDataUpdate() {
     GameObject* parent = BookInventoryList_Skill.Get();
     UserData* user = userData.Get();
     if (!parent || !user) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(parent);
     Ref<BookSkillPopup> self(this);
     for (int index : skillRows) {
         GameObject* go = Instantiate(SkillListSlot, &parent->transform());

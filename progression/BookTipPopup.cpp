@@ -42,7 +42,7 @@ void BookTipPopup::SplitTipsByState() {
 void BookTipPopup::BookTipDataUpdate() {
     GameObject* parent = BookInventoryList_Tip.Get();
     if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(parent);
     Ref<BookTipPopup> self(this);
     auto make = [&](int index, bool greyed) {
         GameObject* go = Instantiate(TipListSlot, &parent->transform());
