@@ -42,9 +42,7 @@
 
 using namespace engine;
 
-namespace {
-constexpr Color kLevelUpOff = Color::FromRGB(0xC8C8C8);
-}  // namespace
+namespace {}  // namespace
 
 void MainScene::Awake() {
     userData = UserData::Instance();
@@ -379,7 +377,7 @@ void MainScene::Update() {
             b->gameObject()->SetActive(true);
             b->interactable = user->gold >= *price;
             if (Image* image = b->GetComponent<Image>())
-                image->color = b->interactable ? Palette::confirm : kLevelUpOff;
+                image->color = b->interactable ? Palette::confirm : Palette::levelUpOff;
         }
         if (Button_MaxLevel) Button_MaxLevel->gameObject()->SetActive(false);
     } else {

@@ -7,12 +7,13 @@
 #include "battle/bosses/Boss_Moving.h"
 #include "battle/bosses/Boss_Summon.h"
 #include "battle/bosses/Boss_Thorn.h"
-#include "battle/effects/DamageLabelTemplates.h"
 #include "battle/bosses/DodgeHazard.h"
-#include "battle/effects/EffectPulse.h"
 #include "battle/bosses/HandDodge.h"
 #include "battle/bosses/LineDodge.h"
 #include "battle/bosses/NormalBoss.h"
+#include "battle/effects/DamageLabelTemplates.h"
+#include "battle/effects/EffectPulse.h"
+#include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -48,7 +49,7 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
                 solid->radius = BossTemplates::kBodyRadius;
                 auto* boss = root.AddComponent<Boss>();
                 boss->HpBarPrefab = DamageLabelTemplates::BossHpBar();
-                AddSprite(root, "Outline", shape, Color::FromRGB(0x141A2A), {size * 1.12f, size * 1.12f},
+                AddSprite(root, "Outline", shape, Palette::bossOutline, {size * 1.12f, size * 1.12f},
                           kBossOrder - 1);
                 GameObject* visual = GameObject::Create("Sprite", &root.transform());
                 auto* body = visual->AddComponent<SpriteRenderer>();
@@ -64,7 +65,7 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
                                   {0.22f * size / 1.8f, 0.22f * size / 1.8f}, kBossOrder + 1);
                     eye->transform().SetLocalPosition({x * size / 1.8f, 0.18f * size / 1.8f, 0});
                     SpriteRenderer* pupil =
-                        AddSprite(*eye->gameObject(), "Pupil", SpriteShape::Circle, Color::FromRGB(0x141A2A),
+                        AddSprite(*eye->gameObject(), "Pupil", SpriteShape::Circle, Palette::bossOutline,
                                   {0.1f * size / 1.8f, 0.1f * size / 1.8f}, kBossOrder + 2);
                     pupil->transform().SetLocalPosition({0, -0.02f, 0});
                 }
@@ -94,7 +95,7 @@ Template BossTemplates::Boss_Moving() {
     return BossBody("Boss_Moving", SpriteShape::Diamond, kBatColor, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Moving>();
         GameObject* holder = GameObject::Create("Image_Dodge", &root.transform());
-        SpriteRenderer* arrow = AddSprite(*holder, "Pointer", SpriteShape::Triangle, Color::FromRGB(0xFFE066),
+        SpriteRenderer* arrow = AddSprite(*holder, "Pointer", SpriteShape::Triangle, Palette::bossPointer,
                                           {0.45f, 0.45f}, kBossOrder + 3);
         arrow->transform().SetLocalPosition({0, -1.25f, 0});
         arrow->transform().SetLocalEulerAngles({0, 0, 180});
@@ -107,7 +108,7 @@ Template BossTemplates::Boss_Summon() {
     return BossBody("Boss_Summon", SpriteShape::RoundedRect, kGolemColor, 1.9f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Summon>();
         SpriteRenderer* area =
-            AddSprite(root, "Image_Dodge", SpriteShape::Ring, Color::FromRGB(0xB8C7FF).WithAlpha(0.55f),
+            AddSprite(root, "Image_Dodge", SpriteShape::Ring, Palette::bossDodgeRing.WithAlpha(0.55f),
                       {3.2f, 3.2f}, kBossOrder - 2);
         area->transform().SetLocalScale({0.5f, 0.5f, 1});
         p->Image_Dodge = area->gameObject();
@@ -120,7 +121,7 @@ Template BossTemplates::Boss_Summon() {
 Template BossTemplates::Boss_Thorn() {
     return BossBody("Boss_Thorn", SpriteShape::Star, kDragonColor, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Thorn>();
-        SpriteRenderer* thorns = AddSprite(root, "Image_Dodge", SpriteShape::Star, Color::FromRGB(0x5A1020),
+        SpriteRenderer* thorns = AddSprite(root, "Image_Dodge", SpriteShape::Star, Palette::bossThorns,
                                            {2.4f, 2.4f}, kBossOrder - 2);
         GameObject* ring = thorns->gameObject();
         ring->tag = "Dodge";
@@ -140,16 +141,16 @@ Template BossTemplates::HandDodge() {
                 root.transform().SetLocalScale({1.6f, 1.6f, 1});
                 auto* image = root.AddComponent<SpriteRenderer>();
                 image->sprite = MakeShapeSprite("HandDodge", SpriteShape::Circle);
-                image->color = Color::FromRGB(0x3B2A55);
+                image->color = Palette::bossHazardShadow;
                 image->sortingOrder = kHazardOrder;
                 auto* bite = root.AddComponent<CircleCollider>();
                 bite->isTrigger = true;
                 bite->family = ContactFamily::Physics2D;
                 bite->radius = 0.5f;
                 for (int i = 0; i < 4; ++i) {
-                    SpriteRenderer* finger =
-                        AddSprite(root, "Finger", SpriteShape::RoundedRect,
-                                  Color::FromRGB(0x3B2A55).WithAlpha(0.5f), {0.14f, 0.34f}, kHazardOrder + 1);
+                    SpriteRenderer* finger = AddSprite(root, "Finger", SpriteShape::RoundedRect,
+                                                       Palette::bossHazardShadow.WithAlpha(0.5f),
+                                                       {0.14f, 0.34f}, kHazardOrder + 1);
                     finger->transform().SetLocalPosition({-0.24f + 0.16f * i, 0.5f, 0});
                 }
                 auto* hazard = root.AddComponent<::HandDodge>();
@@ -183,7 +184,7 @@ Template BossTemplates::SummonEffect() {
     return {"SummonEffect", [](GameObject& root) {
                 auto* ring = root.AddComponent<SpriteRenderer>();
                 ring->sprite = MakeShapeSprite("SummonEffect", SpriteShape::Ring);
-                ring->color = Color::FromRGB(0xB8C7FF).WithAlpha(0.9f);
+                ring->color = Palette::bossDodgeRing.WithAlpha(0.9f);
                 ring->size = {1, 1};
                 ring->sortingOrder = kBossOrder + 4;
                 auto* fx = root.AddComponent<EffectPulse>();

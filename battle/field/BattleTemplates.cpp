@@ -157,7 +157,7 @@ Template MonsterTemplate(int row) {
                         // A shadow on the ground that stays put while the body hops over it.
                         AddSprite(*Child(root, "Shadow", {0, -look.size * 0.3f, 0}), SpriteShape::Circle,
                                   0x000000, {look.size * 0.8f, look.size * 0.4f}, kMonsterOrder - 1)
-                            ->color = Color(1, 1, 1, 0.22f);
+                            ->color = Palette::faintWhite;
                         // The body turns towards the way of travel, its eyes in front, and hops as it walks.
                         GameObject* sprite = Child(root, "Sprite");
                         auto* image = sprite->AddComponent<SpriteRenderer>();
@@ -445,7 +445,7 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
 
     AddSprite(*Child(*root, "Shadow", {0, -0.42f, 0}), SpriteShape::Circle, 0x000000, {0.8f, 0.3f},
               kPlayerOrder - 2)
-        ->color = Color(1, 1, 1, 0.25f);
+        ->color = Palette::softWhite;
     GameObject* character = Child(*root, "Character");
     character->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
     AddSprite(*character, SpriteShape::Circle, kPlayerColor, {0.42f, 0.42f}, kPlayerOrder);

@@ -7,9 +7,10 @@
 #include "battle/skills/ElectricThorn.h"
 #include "battle/skills/PoisonFart.h"
 #include "battle/skills/Shield.h"
-#include "common/SkillSlot.h"
 #include "battle/skills/Thunder.h"
+#include "common/SkillSlot.h"
 #include "core/ColorManager.h"
+#include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -138,7 +138,7 @@ Template SkillTemplates::Thunder() {
                         AddTrigger(root, kThunderRadius);
                         root.AddComponent<::Thunder>();
                         GameObject* flash = Child(root, "Flash");
-                        AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Color(1, 1, 1, 0.65f),
+                        AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Palette::flashWhite,
                                   {kThunderRadius * 2, kThunderRadius * 2}, kThunderOrder);
                         GameObject* bolt = Child(root, "Bolt", {0, 1.1f, 0});
                         AddSprite(*bolt, "ThunderBolt", SpriteShape::Diamond, Color::FromRGB(kThunderColor),
