@@ -13,6 +13,7 @@
 #include "battle/bosses/NormalBoss.h"
 #include "battle/effects/DamageLabelTemplates.h"
 #include "battle/effects/EffectPulse.h"
+#include "battle/field/DrawOrder.h"
 #include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,9 +24,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr int kBossOrder = 8;
-constexpr int kHazardOrder = 3;
 
 SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteShape shape, Color color,
                           Vec2 size, int order) {
@@ -50,23 +48,23 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
                 auto* boss = root.AddComponent<Boss>();
                 boss->HpBarPrefab = DamageLabelTemplates::BossHpBar();
                 AddSprite(root, "Outline", shape, Palette::bossOutline, {size * 1.12f, size * 1.12f},
-                          kBossOrder - 1);
+                          DrawOrder::kBoss - 1);
                 GameObject* visual = GameObject::Create("Sprite", &root.transform());
                 auto* body = visual->AddComponent<SpriteRenderer>();
                 body->sprite = MakeShapeSprite(name + "Body", shape, Color::FromRGB(rgb));
                 body->size = {size, size};
-                body->sortingOrder = kBossOrder;
+                body->sortingOrder = DrawOrder::kBoss;
                 boss->Image = body;
                 auto* anim = visual->AddComponent<Animator>();
                 anim->AddState("idle", Animator::Wobble(4, 0.04f, 1.2f));
                 for (float x : {-0.22f, 0.22f}) {
                     SpriteRenderer* eye =
                         AddSprite(*visual, "Eye", SpriteShape::Circle, Color::White(),
-                                  {0.22f * size / 1.8f, 0.22f * size / 1.8f}, kBossOrder + 1);
+                                  {0.22f * size / 1.8f, 0.22f * size / 1.8f}, DrawOrder::kBoss + 1);
                     eye->transform().SetLocalPosition({x * size / 1.8f, 0.18f * size / 1.8f, 0});
                     SpriteRenderer* pupil =
                         AddSprite(*eye->gameObject(), "Pupil", SpriteShape::Circle, Palette::bossOutline,
-                                  {0.1f * size / 1.8f, 0.1f * size / 1.8f}, kBossOrder + 2);
+                                  {0.1f * size / 1.8f, 0.1f * size / 1.8f}, DrawOrder::kBoss + 2);
                     pupil->transform().SetLocalPosition({0, -0.02f, 0});
                 }
                 pattern(root, *boss);
@@ -96,7 +94,7 @@ Template BossTemplates::Boss_Moving() {
         auto* p = root.AddComponent<::Boss_Moving>();
         GameObject* holder = GameObject::Create("Image_Dodge", &root.transform());
         SpriteRenderer* arrow = AddSprite(*holder, "Pointer", SpriteShape::Triangle, Palette::bossPointer,
-                                          {0.45f, 0.45f}, kBossOrder + 3);
+                                          {0.45f, 0.45f}, DrawOrder::kBoss + 3);
         arrow->transform().SetLocalPosition({0, -1.25f, 0});
         arrow->transform().SetLocalEulerAngles({0, 0, 180});
         p->Image_Dodge = holder;
@@ -109,7 +107,7 @@ Template BossTemplates::Boss_Summon() {
         auto* p = root.AddComponent<::Boss_Summon>();
         SpriteRenderer* area =
             AddSprite(root, "Image_Dodge", SpriteShape::Ring, Palette::bossDodgeRing.WithAlpha(0.55f),
-                      {3.2f, 3.2f}, kBossOrder - 2);
+                      {3.2f, 3.2f}, DrawOrder::kBoss - 2);
         area->transform().SetLocalScale({0.5f, 0.5f, 1});
         p->Image_Dodge = area->gameObject();
         p->SummonEffect = SummonEffect();
@@ -122,7 +120,7 @@ Template BossTemplates::Boss_Thorn() {
     return BossBody("Boss_Thorn", SpriteShape::Star, kDragonColor, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Thorn>();
         SpriteRenderer* thorns = AddSprite(root, "Image_Dodge", SpriteShape::Star, Palette::bossThorns,
-                                           {2.4f, 2.4f}, kBossOrder - 2);
+                                           {2.4f, 2.4f}, DrawOrder::kBoss - 2);
         GameObject* ring = thorns->gameObject();
         ring->tag = "Dodge";
         ring->transform().SetLocalScale({0.75f, 0.75f, 1});
@@ -142,7 +140,7 @@ Template BossTemplates::HandDodge() {
                 auto* image = root.AddComponent<SpriteRenderer>();
                 image->sprite = MakeShapeSprite("HandDodge", SpriteShape::Circle);
                 image->color = Palette::bossHazardShadow;
-                image->sortingOrder = kHazardOrder;
+                image->sortingOrder = DrawOrder::kHazard;
                 auto* bite = root.AddComponent<CircleCollider>();
                 bite->isTrigger = true;
                 bite->family = ContactFamily::Physics2D;
@@ -150,7 +148,7 @@ Template BossTemplates::HandDodge() {
                 for (int i = 0; i < 4; ++i) {
                     SpriteRenderer* finger = AddSprite(root, "Finger", SpriteShape::RoundedRect,
                                                        Palette::bossHazardShadow.WithAlpha(0.5f),
-                                                       {0.14f, 0.34f}, kHazardOrder + 1);
+                                                       {0.14f, 0.34f}, DrawOrder::kHazard + 1);
                     finger->transform().SetLocalPosition({-0.24f + 0.16f * i, 0.5f, 0});
                 }
                 auto* hazard = root.AddComponent<::HandDodge>();
@@ -167,7 +165,7 @@ Template BossTemplates::LineDodge() {
                 line->sprite = MakeShapeSprite("LineDodge", SpriteShape::RoundedRect);
                 line->color = Color::FromRGB(kHazardColor);
                 line->size = {14, 0.5f};
-                line->sortingOrder = kHazardOrder;
+                line->sortingOrder = DrawOrder::kHazard;
                 auto* body = root.AddComponent<BoxCollider>();
                 body->isTrigger = true;
                 body->size = {14, 0.5f};
@@ -186,7 +184,7 @@ Template BossTemplates::SummonEffect() {
                 ring->sprite = MakeShapeSprite("SummonEffect", SpriteShape::Ring);
                 ring->color = Palette::bossDodgeRing.WithAlpha(0.9f);
                 ring->size = {1, 1};
-                ring->sortingOrder = kBossOrder + 4;
+                ring->sortingOrder = DrawOrder::kBoss + 4;
                 auto* fx = root.AddComponent<EffectPulse>();
                 fx->target = ring;
                 fx->duration = 0.6f;

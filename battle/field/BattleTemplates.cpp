@@ -9,6 +9,7 @@
 #include "battle/effects/WalkBob.h"
 #include "battle/field/BackgroundController.h"
 #include "battle/field/BaseMap.h"
+#include "battle/field/DrawOrder.h"
 #include "battle/field/Goal.h"
 #include "battle/field/GoldPrefab.h"
 #include "battle/field/Map.h"
@@ -50,18 +51,6 @@ using namespace engine;
 
 namespace {
 
-// Drawing order of the field, back to front.
-constexpr int kGroundOrder = -100;
-constexpr int kGroundDetailOrder = -99;
-constexpr int kDustOrder = -10;
-constexpr int kPickupOrder = 0;
-constexpr int kMonsterOrder = 10;
-constexpr int kPlayerOrder = 20;
-constexpr int kMissileOrder = 30;
-constexpr int kEffectOrder = 40;
-constexpr int kBarOrder = 45;
-constexpr int kFogOrder = 60;
-
 SpriteRenderer* AddSprite(GameObject& obj, SpriteShape shape, uint32_t rgb, Vec2 size, int order,
                           const std::string& name = "") {
     auto* r = obj.AddComponent<SpriteRenderer>();
@@ -81,8 +70,8 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) 
 Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from,
                       float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r =
-                            AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size},
+                                                      DrawOrder::kEffect, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = life;
@@ -96,8 +85,8 @@ Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, 
 Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from,
                       float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r =
-                            AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size},
+                                                      DrawOrder::kEffect, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = life;
@@ -111,7 +100,7 @@ Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, 
 Template BuffRing(const std::string& name, uint32_t rgb) {
     return Template{name, [=](GameObject& root) {
                         SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, rgb,
-                                                      {1.6f, 1.6f}, kEffectOrder, name);
+                                                      {1.6f, 1.6f}, DrawOrder::kEffect, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = 0.6f;
@@ -156,21 +145,21 @@ Template MonsterTemplate(int row) {
 
                         // A shadow on the ground that stays put while the body hops over it.
                         AddSprite(*Child(root, "Shadow", {0, -look.size * 0.3f, 0}), SpriteShape::Circle,
-                                  0x000000, {look.size * 0.8f, look.size * 0.4f}, kMonsterOrder - 1)
+                                  0x000000, {look.size * 0.8f, look.size * 0.4f}, DrawOrder::kMonster - 1)
                             ->color = Palette::faintWhite;
                         // The body turns towards the way of travel, its eyes in front, and hops as it walks.
                         GameObject* sprite = Child(root, "Sprite");
                         auto* image = sprite->AddComponent<SpriteRenderer>();
                         image->sprite = ResourceManager::Load(art);
                         image->size = {look.size, look.size};
-                        image->sortingOrder = kMonsterOrder;
+                        image->sortingOrder = DrawOrder::kMonster;
                         monster->Image = image;
                         auto* bob = sprite->AddComponent<WalkBob>();
                         bob->stride = look.stride;
                         bob->hop = look.size * 0.08f;
 
                         GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
-                        AddSprite(*mark, SpriteShape::Diamond, 0xFFD43B, {0.3f, 0.42f}, kBarOrder);
+                        AddSprite(*mark, SpriteShape::Diamond, 0xFFD43B, {0.3f, 0.42f}, DrawOrder::kBar);
                         mark->SetActive(false);
                         mark->AddComponent<CatchSprite>();
 
@@ -184,9 +173,9 @@ Template MonsterTemplate(int row) {
                         hpBar->monster = monster;
                         hpBar->width = 0.9f;
                         GameObject* back = Child(*bar, "Back");
-                        AddSprite(*back, SpriteShape::Rect, 0x141A2A, {0.96f, 0.14f}, kBarOrder);
+                        AddSprite(*back, SpriteShape::Rect, 0x141A2A, {0.96f, 0.14f}, DrawOrder::kBar);
                         GameObject* fill = Child(*bar, "Fill");
-                        AddSprite(*fill, SpriteShape::Rect, 0xE5484D, {0.9f, 0.09f}, kBarOrder + 1);
+                        AddSprite(*fill, SpriteShape::Rect, 0xE5484D, {0.9f, 0.09f}, DrawOrder::kBar + 1);
                         back->SetActive(false);
                         fill->SetActive(false);
                         hpBar->Back = back;
@@ -248,24 +237,25 @@ ObjectPool* MakePool(const std::string& name, const Template& prefab, int count,
 }  // namespace
 
 Template BattleTemplates::Goal() {
-    return Template{
-        "Goal", [](GameObject& root) {
-            root.tag = "Goal";
-            auto* trigger = root.AddComponent<CircleCollider>();
-            trigger->isTrigger = true;
-            trigger->radius = 0.8f;
-            root.AddComponent<::Goal>();
-            SpriteRenderer* ring =
-                AddSprite(*Child(root, "Ring"), SpriteShape::Ring, kGoalColor, {2.2f, 2.2f}, kPickupOrder);
-            auto* pulse = root.AddComponent<EffectPulse>();
-            pulse->target = ring;
-            pulse->duration = 1.2f;
-            pulse->startScale = 0.9f;
-            pulse->endScale = 1.1f;
-            pulse->loop = true;
-            AddSprite(*Child(root, "Core"), SpriteShape::Circle, 0x1E7F4A, {1.5f, 1.5f}, kPickupOrder - 1);
-            AddSprite(*Child(root, "Star"), SpriteShape::Star, kGoldColor, {1.0f, 1.0f}, kPickupOrder + 1);
-        }};
+    return Template{"Goal", [](GameObject& root) {
+                        root.tag = "Goal";
+                        auto* trigger = root.AddComponent<CircleCollider>();
+                        trigger->isTrigger = true;
+                        trigger->radius = 0.8f;
+                        root.AddComponent<::Goal>();
+                        SpriteRenderer* ring = AddSprite(*Child(root, "Ring"), SpriteShape::Ring, kGoalColor,
+                                                         {2.2f, 2.2f}, DrawOrder::kGoalAndGold);
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = ring;
+                        pulse->duration = 1.2f;
+                        pulse->startScale = 0.9f;
+                        pulse->endScale = 1.1f;
+                        pulse->loop = true;
+                        AddSprite(*Child(root, "Core"), SpriteShape::Circle, 0x1E7F4A, {1.5f, 1.5f},
+                                  DrawOrder::kGoalAndGold - 1);
+                        AddSprite(*Child(root, "Star"), SpriteShape::Star, kGoldColor, {1.0f, 1.0f},
+                                  DrawOrder::kGoalAndGold + 1);
+                    }};
 }
 
 // The fog circle: a fog renderer whose radius is "_FogRadius" x 800 world units, so that the stage
@@ -276,7 +266,7 @@ Template BattleTemplates::StageMap() {
                         auto* fog = root.AddComponent<SpriteRenderer>();
                         fog->sprite = MakeShapeSprite("Fog", SpriteShape::Rect, Color::White());
                         fog->size = {800, 800};
-                        fog->sortingOrder = kFogOrder;
+                        fog->sortingOrder = DrawOrder::kFog;
                         fog->sharedMaterial = Material::Create("Fog", MaterialKind::Fog);
                         auto* map = root.AddComponent<::Map>();
                         GameObject* edge = Child(root, "MapCollider");
@@ -300,41 +290,44 @@ Template BattleTemplates::NormalMissile() {
             auto* c = root.AddComponent<CircleCollider>();
             c->isTrigger = true;
             c->radius = 0.18f;
-            AddSprite(root, SpriteShape::Circle, kMissileColor, {0.34f, 0.34f}, kMissileOrder);
-            AddSprite(*Child(root, "Glow"), SpriteShape::Ring, 0xFFF3B0, {0.5f, 0.5f}, kMissileOrder - 1);
+            AddSprite(root, SpriteShape::Circle, kMissileColor, {0.34f, 0.34f}, DrawOrder::kMissile);
+            AddSprite(*Child(root, "Glow"), SpriteShape::Ring, 0xFFF3B0, {0.5f, 0.5f},
+                      DrawOrder::kMissile - 1);
             root.AddComponent<::Missile>();
         }};
 }
 
 Template BattleTemplates::AdditionalMissile() {
-    return Template{
-        "AdditionalMissile", [](GameObject& root) {
-            auto* body = root.AddComponent<Rigidbody>();
-            body->SetKinematic(true);
-            auto* c = root.AddComponent<CircleCollider>();
-            c->isTrigger = true;
-            c->radius = 0.15f;
-            AddSprite(root, SpriteShape::Circle, kAdditionalMissileColor, {0.28f, 0.28f}, kMissileOrder);
-            root.AddComponent<::AdditionalMissile>();
-        }};
+    return Template{"AdditionalMissile", [](GameObject& root) {
+                        auto* body = root.AddComponent<Rigidbody>();
+                        body->SetKinematic(true);
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.15f;
+                        AddSprite(root, SpriteShape::Circle, kAdditionalMissileColor, {0.28f, 0.28f},
+                                  DrawOrder::kMissile);
+                        root.AddComponent<::AdditionalMissile>();
+                    }};
 }
 
 Template BattleTemplates::RotationMissile() {
-    return Template{"RotationMissile", [](GameObject& root) {
-                        auto* c = root.AddComponent<CircleCollider>();
-                        c->isTrigger = true;
-                        c->radius = 0.25f;
-                        AddSprite(root, SpriteShape::Diamond, kOrbitColor, {0.45f, 0.45f}, kMissileOrder);
-                        root.AddComponent<::RotationMissile>();
-                    }};
+    return Template{
+        "RotationMissile", [](GameObject& root) {
+            auto* c = root.AddComponent<CircleCollider>();
+            c->isTrigger = true;
+            c->radius = 0.25f;
+            AddSprite(root, SpriteShape::Diamond, kOrbitColor, {0.45f, 0.45f}, DrawOrder::kMissile);
+            root.AddComponent<::RotationMissile>();
+        }};
 }
 
 Template BattleTemplates::Gold() {
     return Template{
         "GoldPrefab", [](GameObject& root) {
             root.tag = "Item";
-            AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, kPickupOrder);
-            AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f}, kPickupOrder + 1);
+            AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, DrawOrder::kGoalAndGold);
+            AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f},
+                      DrawOrder::kGoalAndGold + 1);
             root.AddComponent<GoldPrefab>();
         }};
 }
@@ -344,17 +337,18 @@ Template BattleTemplates::MapTile() {
     return Template{
         "BaseMap", [](GameObject& root) {
             AddSprite(root, SpriteShape::Rect, 0x223044,
-                      {BackgroundController::kTileWidth, BackgroundController::kTileHeight}, kGroundOrder);
+                      {BackgroundController::kTileWidth, BackgroundController::kTileHeight},
+                      DrawOrder::kGround);
             AddSprite(*Child(root, "Field"), SpriteShape::Rect, kGroundColor,
                       {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
-                      kGroundOrder);
+                      DrawOrder::kGround);
             const Vec3 pebbles[] = {{-5.1f, 3.2f}, {-2.0f, -4.1f}, {1.7f, 2.3f},
                                     {4.6f, -1.5f}, {6.1f, 4.4f},   {-6.3f, -2.6f}};
             int i = 0;
             for (Vec3 p : pebbles) {
                 float s = 0.25f + 0.1f * static_cast<float>(i++ % 3);
                 AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, 0x34465E, {s, s},
-                          kGroundDetailOrder);
+                          DrawOrder::kGroundDetail);
             }
             root.AddComponent<BaseMap>();
         }};
@@ -369,7 +363,7 @@ Template BattleTemplates::DieEffect() {
 Template BattleTemplates::RunEffect() {
     return Template{"RunEffect", [](GameObject& root) {
                         SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, 0x8797B0,
-                                                      {0.35f, 0.35f}, kDustOrder, "RunEffect");
+                                                      {0.35f, 0.35f}, DrawOrder::kDust, "RunEffect");
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = 0.4f;
@@ -444,21 +438,22 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
     solid->radius = 0.4f;
 
     AddSprite(*Child(*root, "Shadow", {0, -0.42f, 0}), SpriteShape::Circle, 0x000000, {0.8f, 0.3f},
-              kPlayerOrder - 2)
+              DrawOrder::kPlayer - 2)
         ->color = Palette::softWhite;
     GameObject* character = Child(*root, "Character");
     character->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
-    AddSprite(*character, SpriteShape::Circle, kPlayerColor, {0.42f, 0.42f}, kPlayerOrder);
+    AddSprite(*character, SpriteShape::Circle, kPlayerColor, {0.42f, 0.42f}, DrawOrder::kPlayer);
     // A dark rim, a light on the upper left, two eyes looking ahead and the scarf.
-    AddSprite(*Child(*character, "Outline"), SpriteShape::Circle, 0x1B2338, {0.47f, 0.47f}, kPlayerOrder - 1);
+    AddSprite(*Child(*character, "Outline"), SpriteShape::Circle, 0x1B2338, {0.47f, 0.47f},
+              DrawOrder::kPlayer - 1);
     AddSprite(*Child(*character, "Shine", {-0.07f, 0.08f, 0}), SpriteShape::Circle, 0xB3E5FC, {0.1f, 0.1f},
-              kPlayerOrder + 1);
+              DrawOrder::kPlayer + 1);
     AddSprite(*Child(*character, "Eye", {0.05f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.05f, 0.08f},
-              kPlayerOrder + 1);
+              DrawOrder::kPlayer + 1);
     AddSprite(*Child(*character, "Eye2", {0.13f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.05f, 0.08f},
-              kPlayerOrder + 1);
+              DrawOrder::kPlayer + 1);
     AddSprite(*Child(*character, "Scarf", {-0.02f, -0.09f, 0}), SpriteShape::RoundedRect, 0xE5484D,
-              {0.4f, 0.08f}, kPlayerOrder + 1);
+              {0.4f, 0.08f}, DrawOrder::kPlayer + 1);
     auto* animator = character->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob());
     animator->AddState("run_right", RunSquash());
@@ -471,7 +466,7 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
 
     GameObject* fast = Child(*root, "RotationObject");
     AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, 0xDDE6F5, {0.26f, 0.2f},
-              kPlayerOrder - 1);
+              DrawOrder::kPlayer - 1);
     GameObject* slow = Child(*root, "SlowRotationObject");
 
     GameObject* flat = Child(*root, "Player2DCollider");

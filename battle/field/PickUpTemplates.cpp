@@ -2,16 +2,18 @@
 
 #include <functional>
 
+#include "battle/field/DrawOrder.h"
 #include "battle/field/Item.h"
-#include "battle/player/ItemDetector.h"
 #include "battle/field/Item_Artifact.h"
 #include "battle/field/Item_Hp.h"
 #include "battle/field/Item_Mirtlet.h"
 #include "battle/field/Item_MovementSpeed.h"
 #include "battle/field/Item_RainbowBean.h"
 #include "battle/field/Item_Stamina.h"
-#include "battle/screen/MirtletBuffSlot.h"
+#include "battle/player/ItemDetector.h"
 #include "battle/player/Player.h"
+#include "battle/screen/MirtletBuffSlot.h"
+#include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Sprite.h"
@@ -19,15 +21,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kPickUpOrder = 5;
 
 SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteShape shape, uint32_t rgb,
                           Vec2 size, int order) {
@@ -45,30 +44,31 @@ SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteSha
 template <class Effect>
 Template PickUp(const std::string& name, int index, SpriteShape shape, uint32_t rgb, float size,
                 std::function<void(GameObject&)> extra = {}) {
-    return {name, [=](GameObject& root) {
-                root.tag = "Item";
-                auto* item = root.AddComponent<Item>();
-                item->itemIndex = index;
-                root.AddComponent<Effect>();
-                auto* trigger = root.AddComponent<CircleCollider>();
-                trigger->isTrigger = true;
-                trigger->radius = PickUpTemplates::kPickUpRadius;
-                SpriteRenderer* halo = AddSprite(root, "Halo", SpriteShape::Circle, rgb,
-                                                 {size * 1.5f, size * 1.5f}, kPickUpOrder - 1);
-                halo->color = halo->color.WithAlpha(0.25f);
-                SpriteRenderer* body = AddSprite(root, "Sprite", shape, rgb, {size, size}, kPickUpOrder);
-                auto* anim = body->gameObject()->AddComponent<Animator>();
-                anim->AddState("idle", Animator::Bob(0.12f, 1.1f));
-                if (extra) extra(root);
-            }};
+    return {
+        name, [=](GameObject& root) {
+            root.tag = "Item";
+            auto* item = root.AddComponent<Item>();
+            item->itemIndex = index;
+            root.AddComponent<Effect>();
+            auto* trigger = root.AddComponent<CircleCollider>();
+            trigger->isTrigger = true;
+            trigger->radius = PickUpTemplates::kPickUpRadius;
+            SpriteRenderer* halo = AddSprite(root, "Halo", SpriteShape::Circle, rgb,
+                                             {size * 1.5f, size * 1.5f}, DrawOrder::kPickUp - 1);
+            halo->color = halo->color.WithAlpha(0.25f);
+            SpriteRenderer* body = AddSprite(root, "Sprite", shape, rgb, {size, size}, DrawOrder::kPickUp);
+            auto* anim = body->gameObject()->AddComponent<Animator>();
+            anim->AddState("idle", Animator::Bob(0.12f, 1.1f));
+            if (extra) extra(root);
+        }};
 }
 
 }  // namespace
 
 Template PickUpTemplates::Item_Hp() {
     return PickUp<::Item_Hp>("Item_Hp", 0, SpriteShape::Circle, kHpColor, 0.5f, [](GameObject& root) {
-        AddSprite(root, "Cross", SpriteShape::Rect, 0xFFFFFF, {0.3f, 0.09f}, kPickUpOrder + 1);
-        AddSprite(root, "CrossUp", SpriteShape::Rect, 0xFFFFFF, {0.09f, 0.3f}, kPickUpOrder + 1);
+        AddSprite(root, "Cross", SpriteShape::Rect, 0xFFFFFF, {0.3f, 0.09f}, DrawOrder::kPickUp + 1);
+        AddSprite(root, "CrossUp", SpriteShape::Rect, 0xFFFFFF, {0.09f, 0.3f}, DrawOrder::kPickUp + 1);
     });
 }
 Template PickUpTemplates::Item_Stamina() {
@@ -80,7 +80,7 @@ Template PickUpTemplates::Item_MovementSpeed() {
 Template PickUpTemplates::Item_RainbowBean() {
     return PickUp<::Item_RainbowBean>(
         "Item_RainbowBean", 3, SpriteShape::Star, kRainbowColor, 0.55f, [](GameObject& root) {
-            AddSprite(root, "Core", SpriteShape::Circle, 0xFFF3A0, {0.16f, 0.16f}, kPickUpOrder + 1);
+            AddSprite(root, "Core", SpriteShape::Circle, 0xFFF3A0, {0.16f, 0.16f}, DrawOrder::kPickUp + 1);
         });
 }
 Template PickUpTemplates::Item_Mirtlet() {
@@ -89,7 +89,7 @@ Template PickUpTemplates::Item_Mirtlet() {
 Template PickUpTemplates::Item_Artifact() {
     return PickUp<::Item_Artifact>(
         "Item_Artifact", 5, SpriteShape::Star, kArtifactColor, 0.7f, [](GameObject& root) {
-            AddSprite(root, "Ring", SpriteShape::Ring, kArtifactColor, {1.1f, 1.1f}, kPickUpOrder - 1);
+            AddSprite(root, "Ring", SpriteShape::Ring, kArtifactColor, {1.1f, 1.1f}, DrawOrder::kPickUp - 1);
         });
 }
 

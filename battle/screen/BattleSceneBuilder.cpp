@@ -3,6 +3,7 @@
 #include "battle/bosses/BossTemplates.h"
 #include "battle/bosses/BossWarningSign.h"
 #include "battle/field/BattleTemplates.h"
+#include "battle/field/DrawOrder.h"
 #include "battle/field/PickUpTemplates.h"
 #include "battle/player/Player.h"
 #include "battle/screen/GameOverPopup.h"
@@ -443,11 +444,11 @@ Template BattleSceneBuilder::Obstacle(int type) {
                                                  kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect);
                 shadow->color = Palette::battleShadow;
                 shadow->size = extent;
-                shadow->sortingOrder = 1;
+                shadow->sortingOrder = DrawOrder::kObstacleShade;
                 auto* sr = root.AddComponent<SpriteRenderer>();
                 sr->sprite = ResourceManager::Load("FieldArt/obstacle_" + std::to_string(kind));
                 sr->color = Color::White();
-                sr->sortingOrder = 2;
+                sr->sortingOrder = DrawOrder::kObstacle;
                 sr->size = {extent.x, extent.x};
                 if (kind == 1)
                     root.AddComponent<CircleCollider>()->radius = 0.7f;
@@ -591,7 +592,7 @@ void BattleSceneBuilder::BuildScene() {
     fogRenderer->sharedMaterial->SetFloat(Material::kFogRadius, 0);
     fogRenderer->sharedMaterial->SetColor(Material::kColor, Palette::battleFog);
     fogRenderer->size = {40, 40};
-    fogRenderer->sortingOrder = 1000;
+    fogRenderer->sortingOrder = DrawOrder::kScreenFog;
     GameObject* uiCamObject = GameObject::Create("UICamera");
     Camera* uiCamera = uiCamObject->AddComponent<Camera>();
     uiCamera->drawsWorld = false;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "battle/field/DrawOrder.h"
 #include "battle/skills/ElectricThorn.h"
 #include "battle/skills/PoisonFart.h"
 #include "battle/skills/Shield.h"
@@ -24,12 +25,6 @@
 using namespace engine;
 
 namespace {
-
-// Areas lie under the monsters (10), the shield over the player (20), the bursts over both.
-constexpr int kAreaOrder = 4;
-constexpr int kShieldOrder = 24;
-constexpr int kBombOrder = 42;
-constexpr int kThunderOrder = 46;
 
 SpriteRenderer* AddSprite(GameObject& obj, const std::string& name, SpriteShape shape, Color color, Vec2 size,
                           int order) {
@@ -70,13 +65,13 @@ void FadeOut(SpriteRenderer* r, float seconds) {
 Template SkillTemplates::ElectricBomb() {
     return Template{"ElectricBomb", [](GameObject& root) {
                         AddSprite(root, "ElectricBombBurst", SpriteShape::Circle,
-                                  Color::FromRGB(kBombColor).WithAlpha(0.55f), {1, 1}, kBombOrder);
+                                  Color::FromRGB(kBombColor).WithAlpha(0.55f), {1, 1}, DrawOrder::kBomb);
                         GameObject* ring = Child(root, "Ring");
                         AddSprite(*ring, "ElectricBombRing", SpriteShape::Ring, Color::FromRGB(kBombColor),
-                                  {1.05f, 1.05f}, kBombOrder + 1);
+                                  {1.05f, 1.05f}, DrawOrder::kBomb + 1);
                         GameObject* core = Child(root, "Core");
                         AddSprite(*core, "ElectricBombCore", SpriteShape::Star, Color::White(),
-                                  {0.22f, 0.22f}, kBombOrder + 2);
+                                  {0.22f, 0.22f}, DrawOrder::kBomb + 2);
                     }};
 }
 
@@ -87,7 +82,7 @@ Template SkillTemplates::ElectricThorn() {
                         root.AddComponent<::ElectricThorn>();
                         AddSprite(root, "ElectricThornRing", SpriteShape::Ring,
                                   Color::FromRGB(kThornColor).WithAlpha(0.7f),
-                                  {kThornRadius * 2, kThornRadius * 2}, kAreaOrder);
+                                  {kThornRadius * 2, kThornRadius * 2}, DrawOrder::kSkillArea);
                         GameObject* spikes = Child(root, "Spikes");
                         for (int i = 0; i < 8; ++i) {
                             float a = i * 2 * kPi / 8;
@@ -96,7 +91,7 @@ Template SkillTemplates::ElectricThorn() {
                                       Vec3(std::cos(a), std::sin(a), 0) * (kThornRadius - 0.1f));
                             spike->transform().SetLocalEulerAngles({0, 0, a * 180 / kPi - 90});
                             AddSprite(*spike, "ElectricThornSpike", SpriteShape::Diamond,
-                                      Color::FromRGB(kThornColor), {0.22f, 0.5f}, kAreaOrder + 1);
+                                      Color::FromRGB(kThornColor), {0.22f, 0.5f}, DrawOrder::kSkillArea + 1);
                         }
                     }};
 }
@@ -107,29 +102,30 @@ Template SkillTemplates::Shield() {
         "Shield", [](GameObject& root) {
             root.AddComponent<::Shield>();
             AddSprite(root, "ShieldBubble", SpriteShape::Ring, Color::FromRGB(kShieldColor).WithAlpha(0.9f),
-                      {kShieldDiameter, kShieldDiameter}, kShieldOrder);
+                      {kShieldDiameter, kShieldDiameter}, DrawOrder::kShield);
             GameObject* glow = Child(root, "Glow");
             AddSprite(*glow, "ShieldGlow", SpriteShape::Circle, Color::FromRGB(kShieldColor).WithAlpha(0.22f),
-                      {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, kShieldOrder - 1);
+                      {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, DrawOrder::kShield - 1);
         }};
 }
 
 // A green cloud of overlapping puffs trailing behind the player.
 Template SkillTemplates::PoisonFart() {
-    return Template{
-        "PoisonFart", [](GameObject& root) {
-            root.transform().SetLocalPosition({0, -kPoisonOffset, 0});
-            AddTrigger(root, kPoisonRadius);
-            root.AddComponent<::PoisonFart>();
-            AddSprite(root, "PoisonCloud", SpriteShape::Circle, Color::FromRGB(kPoisonColor).WithAlpha(0.42f),
-                      {kPoisonRadius * 2, kPoisonRadius * 2}, kAreaOrder);
-            const Vec3 puffs[] = {{-0.55f, 0.25f, 0}, {0.5f, 0.35f, 0}, {0.05f, -0.5f, 0}};
-            for (int i = 0; i < 3; ++i) {
-                GameObject* puff = Child(root, "Puff" + std::to_string(i), puffs[i]);
-                AddSprite(*puff, "PoisonPuff", SpriteShape::Circle,
-                          Color::FromRGB(kPoisonDarkColor).WithAlpha(0.5f), {0.9f, 0.9f}, kAreaOrder + 1);
-            }
-        }};
+    return Template{"PoisonFart", [](GameObject& root) {
+                        root.transform().SetLocalPosition({0, -kPoisonOffset, 0});
+                        AddTrigger(root, kPoisonRadius);
+                        root.AddComponent<::PoisonFart>();
+                        AddSprite(root, "PoisonCloud", SpriteShape::Circle,
+                                  Color::FromRGB(kPoisonColor).WithAlpha(0.42f),
+                                  {kPoisonRadius * 2, kPoisonRadius * 2}, DrawOrder::kSkillArea);
+                        const Vec3 puffs[] = {{-0.55f, 0.25f, 0}, {0.5f, 0.35f, 0}, {0.05f, -0.5f, 0}};
+                        for (int i = 0; i < 3; ++i) {
+                            GameObject* puff = Child(root, "Puff" + std::to_string(i), puffs[i]);
+                            AddSprite(*puff, "PoisonPuff", SpriteShape::Circle,
+                                      Color::FromRGB(kPoisonDarkColor).WithAlpha(0.5f), {0.9f, 0.9f},
+                                      DrawOrder::kSkillArea + 1);
+                        }
+                    }};
 }
 
 // A pale yellow bolt falling on a white flash.
@@ -139,10 +135,10 @@ Template SkillTemplates::Thunder() {
                         root.AddComponent<::Thunder>();
                         GameObject* flash = Child(root, "Flash");
                         AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Palette::flashWhite,
-                                  {kThunderRadius * 2, kThunderRadius * 2}, kThunderOrder);
+                                  {kThunderRadius * 2, kThunderRadius * 2}, DrawOrder::kThunder);
                         GameObject* bolt = Child(root, "Bolt", {0, 1.1f, 0});
                         AddSprite(*bolt, "ThunderBolt", SpriteShape::Diamond, Color::FromRGB(kThunderColor),
-                                  {0.35f, 2.4f}, kThunderOrder + 1);
+                                  {0.35f, 2.4f}, DrawOrder::kThunder + 1);
                     }};
 }
 
