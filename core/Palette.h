@@ -111,12 +111,61 @@ struct Palette {
     static constexpr engine::Color battleShining = engine::Color(0.78f, 0.68f, 1, 0.9f);
     static constexpr engine::Color battleSky = engine::Color::FromRGB(0x141B2B);
     static constexpr engine::Color battleFog = engine::Color(0.05f, 0.07f, 0.12f, 1);
-    // The orbiting missiles' teal, which also marks their pick-up count.
+    // The field: the ground and its tiles and pebbles, the dust under running feet, the goal and its core,
+    // the gold coins' shine.
+    static constexpr engine::Color battleGround = engine::Color::FromRGB(0x2B3A4F);
+    static constexpr engine::Color battleGroundTile = engine::Color::FromRGB(0x223044);
+    static constexpr engine::Color battlePebble = engine::Color::FromRGB(0x34465E);
+    static constexpr engine::Color dust = engine::Color::FromRGB(0x8797B0);
+    static constexpr engine::Color goal = confirm;
+    static constexpr engine::Color goalCore = engine::Color::FromRGB(0x1E7F4A);
+    static constexpr engine::Color goldShine = engine::Color::FromRGB(0xFFF1B8);
+    // The runner in battle: the shine on its body (its body is `runner`, its outline and eyes the
+    // background's navy, its scarf `danger`), and the landing ring and the fast runner's pointer.
+    static constexpr engine::Color runnerShine = engine::Color::FromRGB(0xB3E5FC);
+    static constexpr engine::Color landing = engine::Color::FromRGB(0xDDE6F5);
+    // Shots: the plain missile, the additional one, the orbiting ones (whose teal also marks their count
+    // on the buff slot), and the glow of a shot and of a hit.
+    static constexpr engine::Color missile = engine::Color::FromRGB(0xFFE066);
+    static constexpr engine::Color additionalMissile = hubFireGlow;  // the camp fire's amber
     static constexpr engine::Color orbit = engine::Color::FromRGB(0x7CF2D0);
+    static constexpr engine::Color missileGlow = engine::Color::FromRGB(0xFFF3B0);
+    // Monsters: the mark over a targeted one, and the burst when one dies.
+    static constexpr engine::Color monsterMark = engine::Color::FromRGB(0xFFD43B);
+    static constexpr engine::Color monsterDie = engine::Color::FromRGB(0xFF8A65);
+    // Pick-ups, one colour each, and the rainbow bean's core.
+    static constexpr engine::Color hpPickUp = engine::Color::FromRGB(0xFF5A6E);
+    static constexpr engine::Color staminaPickUp = engine::Color::FromRGB(0x52D273);
+    static constexpr engine::Color speedPickUp = engine::Color::FromRGB(0x4DD9F0);
+    static constexpr engine::Color rainbowPickUp = engine::Color::FromRGB(0xFF6BD6);
+    static constexpr engine::Color mirtletPickUp = engine::Color::FromRGB(0xA77BFF);
+    static constexpr engine::Color artifactPickUp = engine::Color::FromRGB(0xFFD447);
+    static constexpr engine::Color rainbowCore = engine::Color::FromRGB(0xFFF3A0);
+    // The mirtlet buff slot's badges that have no colour above (the others are the missile's, the orbit's,
+    // the speed pick-up's and the mirtlet's).
+    static constexpr engine::Color badgeDummy = engine::Color::FromRGB(0x555F7A);
+    static constexpr engine::Color badgeAttackDamage = engine::Color::FromRGB(0xFF7A59);
+    // The skills on the field and their icons when none is loaded.
+    static constexpr engine::Color skillBomb = engine::Color::FromRGB(0xFFE45C);
+    static constexpr engine::Color skillThorn = engine::Color::FromRGB(0x7DF9FF);
+    static constexpr engine::Color skillShield = engine::Color::FromRGB(0x8FD3FF);
+    static constexpr engine::Color skillPoison = engine::Color::FromRGB(0x8BD450);
+    static constexpr engine::Color skillPoisonDark = engine::Color::FromRGB(0x5E9E2F);
+    static constexpr engine::Color skillThunder = engine::Color::FromRGB(0xFFF59D);
+    // The damage numbers: a plain hit is written in `text`; gold for a critical one, violet for a skill.
+    static constexpr engine::Color damageCritical = engine::Color::FromRGB(0xFFC93C);
+    static constexpr engine::Color damageSkill = engine::Color::FromRGB(0xB98CFF);
+    static constexpr engine::Color damageMiss = engine::Color::FromRGB(0x9FD8FF);
     // Bosses: the dark of their outline and eyes, the charge pointer, the dodge rings, the thorns, the
     // shadow under a falling hazard.
+    static constexpr engine::Color bossToad = engine::Color::FromRGB(0x5FBF5A);
+    static constexpr engine::Color bossTortoise = engine::Color::FromRGB(0x9AA3B5);
+    static constexpr engine::Color bossBat = engine::Color::FromRGB(0x8C5BE8);
+    static constexpr engine::Color bossGolem = engine::Color::FromRGB(0x6F8FB5);
+    static constexpr engine::Color bossDragon = engine::Color::FromRGB(0xD8344A);
+    static constexpr engine::Color bossHazard = engine::Color::FromRGB(0xFF5A3C);
     static constexpr engine::Color bossOutline = gaugeBack;
-    static constexpr engine::Color bossPointer = engine::Color::FromRGB(0xFFE066);
+    static constexpr engine::Color bossPointer = missile;
     static constexpr engine::Color bossDodgeRing = engine::Color::FromRGB(0xB8C7FF);
     static constexpr engine::Color bossThorns = engine::Color::FromRGB(0x5A1020);
     static constexpr engine::Color bossHazardShadow = engine::Color::FromRGB(0x3B2A55);

@@ -39,7 +39,7 @@ SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteSha
 // The common body: tag "Monster", a solid circle, a dark outline, the tinted body (the sprite shape is
 // white and the colour sits on the sprite, so the hit flash's red and white read on top of it), two
 // eyes, a slow wobble, and the Boss with its bar. `pattern` adds the pattern component and its parts.
-Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, float size,
+Template BossBody(const std::string& name, SpriteShape shape, Color color, float size,
                   std::function<void(GameObject& root, Boss& boss)> pattern) {
     return {name, [=](GameObject& root) {
                 root.tag = "Monster";
@@ -51,7 +51,7 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
                           DrawOrder::kBoss - 1);
                 GameObject* visual = GameObject::Create("Sprite", &root.transform());
                 auto* body = visual->AddComponent<SpriteRenderer>();
-                body->sprite = MakeShapeSprite(name + "Body", shape, Color::FromRGB(rgb));
+                body->sprite = MakeShapeSprite(name + "Body", shape, color);
                 body->size = {size, size};
                 body->sortingOrder = DrawOrder::kBoss;
                 boss->Image = body;
@@ -74,14 +74,14 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
 }  // namespace
 
 Template BossTemplates::Boss_Hand() {
-    return BossBody("Boss_Hand", SpriteShape::Circle, kToadColor, 1.8f, [](GameObject& root, Boss&) {
+    return BossBody("Boss_Hand", SpriteShape::Circle, Palette::bossToad, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Hand>();
         p->HandDodge = HandDodge();
     });
 }
 
 Template BossTemplates::NormalBoss() {
-    return BossBody("NormalBoss", SpriteShape::RoundedRect, kTortoiseColor, 1.7f,
+    return BossBody("NormalBoss", SpriteShape::RoundedRect, Palette::bossTortoise, 1.7f,
                     [](GameObject& root, Boss&) {
                         auto* p = root.AddComponent<::NormalBoss>();
                         p->LineDodge = LineDodge();
@@ -90,7 +90,7 @@ Template BossTemplates::NormalBoss() {
 
 // The pointer sits on a holder at the body's centre and points out of its edge; the lunge moves the body.
 Template BossTemplates::Boss_Moving() {
-    return BossBody("Boss_Moving", SpriteShape::Diamond, kBatColor, 1.8f, [](GameObject& root, Boss&) {
+    return BossBody("Boss_Moving", SpriteShape::Diamond, Palette::bossBat, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Moving>();
         GameObject* holder = GameObject::Create("Image_Dodge", &root.transform());
         SpriteRenderer* arrow = AddSprite(*holder, "Pointer", SpriteShape::Triangle, Palette::bossPointer,
@@ -103,21 +103,22 @@ Template BossTemplates::Boss_Moving() {
 }
 
 Template BossTemplates::Boss_Summon() {
-    return BossBody("Boss_Summon", SpriteShape::RoundedRect, kGolemColor, 1.9f, [](GameObject& root, Boss&) {
-        auto* p = root.AddComponent<::Boss_Summon>();
-        SpriteRenderer* area =
-            AddSprite(root, "Image_Dodge", SpriteShape::Ring, Palette::bossDodgeRing.WithAlpha(0.55f),
-                      {3.2f, 3.2f}, DrawOrder::kBoss - 2);
-        area->transform().SetLocalScale({0.5f, 0.5f, 1});
-        p->Image_Dodge = area->gameObject();
-        p->SummonEffect = SummonEffect();
-    });
+    return BossBody(
+        "Boss_Summon", SpriteShape::RoundedRect, Palette::bossGolem, 1.9f, [](GameObject& root, Boss&) {
+            auto* p = root.AddComponent<::Boss_Summon>();
+            SpriteRenderer* area =
+                AddSprite(root, "Image_Dodge", SpriteShape::Ring, Palette::bossDodgeRing.WithAlpha(0.55f),
+                          {3.2f, 3.2f}, DrawOrder::kBoss - 2);
+            area->transform().SetLocalScale({0.5f, 0.5f, 1});
+            p->Image_Dodge = area->gameObject();
+            p->SummonEffect = SummonEffect();
+        });
 }
 
 // The thorn ring is a hazard of its own ("Dodge", a 3-D trigger): at rest it stays inside the body, and
 // the pulse to twice its size reaches past it.
 Template BossTemplates::Boss_Thorn() {
-    return BossBody("Boss_Thorn", SpriteShape::Star, kDragonColor, 1.8f, [](GameObject& root, Boss&) {
+    return BossBody("Boss_Thorn", SpriteShape::Star, Palette::bossDragon, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Thorn>();
         SpriteRenderer* thorns = AddSprite(root, "Image_Dodge", SpriteShape::Star, Palette::bossThorns,
                                            {2.4f, 2.4f}, DrawOrder::kBoss - 2);
@@ -163,7 +164,7 @@ Template BossTemplates::LineDodge() {
                 root.tag = "Dodge";
                 auto* line = root.AddComponent<SpriteRenderer>();
                 line->sprite = MakeShapeSprite("LineDodge", SpriteShape::RoundedRect);
-                line->color = Color::FromRGB(kHazardColor);
+                line->color = Palette::bossHazard;
                 line->size = {14, 0.5f};
                 line->sortingOrder = DrawOrder::kHazard;
                 auto* body = root.AddComponent<BoxCollider>();
