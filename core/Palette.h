@@ -53,7 +53,16 @@ struct Palette {
     static constexpr engine::Color bookGreyIcon = engine::Color(0, 0, 0, 50 / 255.f);
     // A picture dimmed to show it is taken or not found (a stage's artifact already won, a book's artifact).
     static constexpr engine::Color dimmedPicture = engine::Color(1, 1, 1, 50 / 255.f);
-    static constexpr engine::Color tipCategoryFrame = engine::Color::FromRGB(0xF5F5F5);
+    // The frame behind a category's icon (a tip's, a skill's).
+    static constexpr engine::Color categoryFrame = engine::Color::FromRGB(0xF5F5F5);
+    // Artifact grades 1 to 6, translucent.
+    static constexpr engine::Color artifactGrades[6] = {
+        engine::Color::FromRGBA(0xB7B7B7C8), engine::Color::FromRGBA(0x31A47DC8),
+        engine::Color::FromRGBA(0x6E6EA8C8), engine::Color::FromRGBA(0x9154A6C8),
+        engine::Color::FromRGBA(0xEEB221C8), engine::Color::FromRGBA(0xD43338C8)};
+    // A skill slot's cover: dark while the skill is ready and acting, faint white while it cools down.
+    static constexpr engine::Color skillReady = engine::Color::FromRGBA(0x000000AF);
+    static constexpr engine::Color skillCooling = engine::Color::FromRGBA(0xFFFFFF28);
     // Shelter cards: the back, and the two faces.
     static constexpr engine::Color cardBack = engine::Color::FromRGB(0x7A4E2D);
     static constexpr engine::Color cardGold = engine::Color::FromRGB(0xFFF1C1);
