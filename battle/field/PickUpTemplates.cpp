@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "battle/field/DrawOrder.h"
+#include "battle/field/FieldSprite.h"
 #include "battle/field/Item.h"
 #include "battle/field/Item_Artifact.h"
 #include "battle/field/Item_Hp.h"
@@ -28,49 +29,40 @@ using namespace engine;
 
 namespace {
 
-SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteShape shape, Color color,
-                          Vec2 size, int order) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = MakeShapeSprite(name, shape);
-    sr->color = color;
-    sr->size = size;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 // A pick-up: tag "Item", a 3-D trigger, the shared Item and its effect; the visual bobs on a child, with
 // a soft halo under it.
 template <class Effect>
 Template PickUp(const std::string& name, int index, SpriteShape shape, Color color, float size,
                 std::function<void(GameObject&)> extra = {}) {
-    return {
-        name, [=](GameObject& root) {
-            root.tag = "Item";
-            auto* item = root.AddComponent<Item>();
-            item->itemIndex = index;
-            root.AddComponent<Effect>();
-            auto* trigger = root.AddComponent<CircleCollider>();
-            trigger->isTrigger = true;
-            trigger->radius = PickUpTemplates::kPickUpRadius;
-            SpriteRenderer* halo = AddSprite(root, "Halo", SpriteShape::Circle, color,
-                                             {size * 1.5f, size * 1.5f}, DrawOrder::kPickUp - 1);
-            halo->color = halo->color.WithAlpha(0.25f);
-            SpriteRenderer* body = AddSprite(root, "Sprite", shape, color, {size, size}, DrawOrder::kPickUp);
-            auto* anim = body->gameObject()->AddComponent<Animator>();
-            anim->AddState("idle", Animator::Bob(0.12f, 1.1f));
-            if (extra) extra(root);
-        }};
+    return {name, [=](GameObject& root) {
+                root.tag = "Item";
+                auto* item = root.AddComponent<Item>();
+                item->itemIndex = index;
+                root.AddComponent<Effect>();
+                auto* trigger = root.AddComponent<CircleCollider>();
+                trigger->isTrigger = true;
+                trigger->radius = PickUpTemplates::kPickUpRadius;
+                SpriteRenderer* halo = AddFieldSprite(root, "Halo", SpriteShape::Circle, color,
+                                                      {size * 1.5f, size * 1.5f}, DrawOrder::kPickUp - 1);
+                halo->color = halo->color.WithAlpha(0.25f);
+                SpriteRenderer* body =
+                    AddFieldSprite(root, "Sprite", shape, color, {size, size}, DrawOrder::kPickUp);
+                auto* anim = body->gameObject()->AddComponent<Animator>();
+                anim->AddState("idle", Animator::Bob(0.12f, 1.1f));
+                if (extra) extra(root);
+            }};
 }
 
 }  // namespace
 
 Template PickUpTemplates::Item_Hp() {
-    return PickUp<
-        ::Item_Hp>("Item_Hp", 0, SpriteShape::Circle, Palette::hpPickUp, 0.5f, [](GameObject& root) {
-        AddSprite(root, "Cross", SpriteShape::Rect, Color::White(), {0.3f, 0.09f}, DrawOrder::kPickUp + 1);
-        AddSprite(root, "CrossUp", SpriteShape::Rect, Color::White(), {0.09f, 0.3f}, DrawOrder::kPickUp + 1);
-    });
+    return PickUp<::Item_Hp>("Item_Hp", 0, SpriteShape::Circle, Palette::hpPickUp, 0.5f,
+                             [](GameObject& root) {
+                                 AddFieldSprite(root, "Cross", SpriteShape::Rect, Color::White(),
+                                                {0.3f, 0.09f}, DrawOrder::kPickUp + 1);
+                                 AddFieldSprite(root, "CrossUp", SpriteShape::Rect, Color::White(),
+                                                {0.09f, 0.3f}, DrawOrder::kPickUp + 1);
+                             });
 }
 Template PickUpTemplates::Item_Stamina() {
     return PickUp<::Item_Stamina>("Item_Stamina", 1, SpriteShape::Diamond, Palette::staminaPickUp, 0.5f);
@@ -80,21 +72,21 @@ Template PickUpTemplates::Item_MovementSpeed() {
                                         0.5f);
 }
 Template PickUpTemplates::Item_RainbowBean() {
-    return PickUp<::Item_RainbowBean>("Item_RainbowBean", 3, SpriteShape::Star, Palette::rainbowPickUp, 0.55f,
-                                      [](GameObject& root) {
-                                          AddSprite(root, "Core", SpriteShape::Circle, Palette::rainbowCore,
-                                                    {0.16f, 0.16f}, DrawOrder::kPickUp + 1);
-                                      });
+    return PickUp<::Item_RainbowBean>(
+        "Item_RainbowBean", 3, SpriteShape::Star, Palette::rainbowPickUp, 0.55f, [](GameObject& root) {
+            AddFieldSprite(root, "Core", SpriteShape::Circle, Palette::rainbowCore, {0.16f, 0.16f},
+                           DrawOrder::kPickUp + 1);
+        });
 }
 Template PickUpTemplates::Item_Mirtlet() {
     return PickUp<::Item_Mirtlet>("Item_Mirtlet", 4, SpriteShape::RoundedRect, Palette::mirtletPickUp, 0.45f);
 }
 Template PickUpTemplates::Item_Artifact() {
-    return PickUp<::Item_Artifact>("Item_Artifact", 5, SpriteShape::Star, Palette::artifactPickUp, 0.7f,
-                                   [](GameObject& root) {
-                                       AddSprite(root, "Ring", SpriteShape::Ring, Palette::artifactPickUp,
-                                                 {1.1f, 1.1f}, DrawOrder::kPickUp - 1);
-                                   });
+    return PickUp<::Item_Artifact>(
+        "Item_Artifact", 5, SpriteShape::Star, Palette::artifactPickUp, 0.7f, [](GameObject& root) {
+            AddFieldSprite(root, "Ring", SpriteShape::Ring, Palette::artifactPickUp, {1.1f, 1.1f},
+                           DrawOrder::kPickUp - 1);
+        });
 }
 
 std::vector<Template> PickUpTemplates::ItemObjects() {
