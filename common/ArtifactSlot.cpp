@@ -62,7 +62,7 @@ Template ArtifactSlot::Template() {
             frame->raycastTarget = false;
             slot->Image_GradeFrame = frame;
             Image* bg =
-                UiFactory::CreateImage(t, "Image_Background", {s - 12, s - 12}, Color::FromRGB(0x252C35),
+                UiFactory::CreateImage(t, "Image_Background", {s - 12, s - 12}, Palette::artifactSlotBack,
                                        UiFactory::RoundedSprite({s - 12, s - 12}, 14));
             bg->raycastTarget = false;
             bg->rectTransform()->Stretch(6, 6, 6, 6);

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/Palette.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Image.h"
 
@@ -9,14 +10,14 @@ using namespace engine;
 
 std::vector<SpritePtr> EmotionBalloon::Icons() {
     return {
-        MakeShapeSprite("emotion_artifact", SpriteShape::Star, Color::FromRGB(0xF5C542)),
-        MakeShapeSprite("emotion_trash", SpriteShape::RoundedRect, Color::FromRGB(0x8A94A6)),
-        MakeShapeSprite("emotion_unused", SpriteShape::Circle, Color::FromRGB(0xFFFFFF)),
-        MakeShapeSprite("emotion_rainbow", SpriteShape::Star, Color::FromRGB(0x9D6BFF)),
-        MakeShapeSprite("emotion_die", SpriteShape::Triangle, Color::FromRGB(0xE5484D)),
-        MakeShapeSprite("emotion_gold", SpriteShape::Circle, Color::FromRGB(0xF5C542)),
-        MakeShapeSprite("emotion_tired", SpriteShape::Ring, Color::FromRGB(0x4FC3F7)),
-        MakeShapeSprite("emotion_relief", SpriteShape::Diamond, Color::FromRGB(0x38C172)),
+        MakeShapeSprite("emotion_artifact", SpriteShape::Star, Palette::gold),
+        MakeShapeSprite("emotion_trash", SpriteShape::RoundedRect, Palette::emotionTrash),
+        MakeShapeSprite("emotion_unused", SpriteShape::Circle, Color::White()),
+        MakeShapeSprite("emotion_rainbow", SpriteShape::Star, Palette::gem),
+        MakeShapeSprite("emotion_die", SpriteShape::Triangle, Palette::danger),
+        MakeShapeSprite("emotion_gold", SpriteShape::Circle, Palette::gold),
+        MakeShapeSprite("emotion_tired", SpriteShape::Ring, Palette::experience),
+        MakeShapeSprite("emotion_relief", SpriteShape::Diamond, Palette::confirm),
     };
 }
 

@@ -31,19 +31,19 @@ Image* HubUi::MakeIcon(Transform* parent, const std::string& name, Icon icon, fl
             shape = SpriteShape::Diamond, color = Palette::gem;
             break;
         case Icon::Stone:
-            shape = SpriteShape::RoundedRect, color = Color::FromRGB(0x8FA3BF);
+            shape = SpriteShape::RoundedRect, color = Palette::stone;
             break;
         case Icon::ActionPoint:
-            shape = SpriteShape::Triangle, color = Color::FromRGB(0x5BE37D);
+            shape = SpriteShape::Triangle, color = Palette::actionPoint;
             break;
         case Icon::Power:
-            shape = SpriteShape::Star, color = Color::FromRGB(0xFF8A4C);
+            shape = SpriteShape::Star, color = Palette::powerIcon;
             break;
         case Icon::Flag:
-            shape = SpriteShape::Triangle, color = Color::FromRGB(0x4FC3F7);
+            shape = SpriteShape::Triangle, color = Palette::experience;
             break;
         case Icon::Exp:
-            shape = SpriteShape::Star, color = Color::FromRGB(0x4FC3F7);
+            shape = SpriteShape::Star, color = Palette::experience;
             break;
         case Icon::Lock:
             shape = SpriteShape::RoundedRect, color = Palette::textMuted;
@@ -101,7 +101,7 @@ Button* HubUi::CloseButton(Transform* parent, std::function<void()> onClick) {
 }
 
 Template HubUi::Star(const std::string& name, float size, bool cleared) {
-    Color color = cleared ? Palette::gold : Color(1, 1, 1, 0.3f);
+    Color color = cleared ? Palette::gold : Palette::starUnlit;
     return Template{name, [size, color](GameObject& root) {
                         auto* rect = root.AddComponent<RectTransform>();
                         rect->sizeDelta = {size, size};

@@ -4,10 +4,10 @@
 #include "common/SplashMessage_AttackDamageChange.h"
 #include "common/SplashMessage_Outgame.h"
 #include "common/SplashMessage_Outgame_Info.h"
+#include "core/Palette.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
@@ -23,7 +23,7 @@ RectTransform* Frame(GameObject& root, Vec2 size, float y) {
     rt->SetSize(size);
     rt->SetAnchoredPosition({0, y});
     root.AddComponent<CanvasGroup>()->blocksRaycasts = false;
-    Image* panel = UiFactory::CreatePanel(&root.transform(), "Panel", size, Color(0.11f, 0.14f, 0.22f, 0.92f));
+    Image* panel = UiFactory::CreatePanel(&root.transform(), "Panel", size, Palette::messagePanel);
     if (panel) {
         panel->raycastTarget = false;
         panel->rectTransform()->Stretch();
@@ -31,8 +31,10 @@ RectTransform* Frame(GameObject& root, Vec2 size, float y) {
     return rt;
 }
 
-Label* Text(GameObject& root, const char* name, Vec2 size, Vec2 pos, float fontSize, FontWeight weight, bool rich) {
-    Label* l = UiFactory::CreateLabel(&root.transform(), name, "", fontSize, Palette::text, Alignment::MiddleCenter, size);
+Label* Text(GameObject& root, const char* name, Vec2 size, Vec2 pos, float fontSize, FontWeight weight,
+            bool rich) {
+    Label* l = UiFactory::CreateLabel(&root.transform(), name, "", fontSize, Palette::text,
+                                      Alignment::MiddleCenter, size);
     if (!l) return nullptr;
     l->rectTransform()->SetAnchoredPosition(pos);
     l->weight = weight;
@@ -43,27 +45,31 @@ Label* Text(GameObject& root, const char* name, Vec2 size, Vec2 pos, float fontS
 }  // namespace
 
 Template MessageTemplates::SplashMessage() {
-    return Template{"SplashMessage", [](GameObject& root) {
-                        Frame(root, {620, 110}, -160);
-                        auto* m = root.AddComponent<::SplashMessage>();
-                        m->Message = Text(root, "Message", {580, 90}, {0, 0}, Theme::kTextLarge, FontWeight::Bold, false);
-                    }};
+    return Template{
+        "SplashMessage", [](GameObject& root) {
+            Frame(root, {620, 110}, -160);
+            auto* m = root.AddComponent<::SplashMessage>();
+            m->Message = Text(root, "Message", {580, 90}, {0, 0}, Theme::kTextLarge, FontWeight::Bold, false);
+        }};
 }
 
 Template MessageTemplates::SplashMessage_Outgame_Large() {
-    return Template{"SplashMessage_Outgame_Large", [](GameObject& root) {
-                        Frame(root, {640, 130}, -120);
-                        auto* m = root.AddComponent<SplashMessage_Outgame>();
-                        m->Message = Text(root, "Message", {600, 110}, {0, 0}, Theme::kTextLarge, FontWeight::Bold, true);
-                    }};
+    return Template{
+        "SplashMessage_Outgame_Large", [](GameObject& root) {
+            Frame(root, {640, 130}, -120);
+            auto* m = root.AddComponent<SplashMessage_Outgame>();
+            m->Message = Text(root, "Message", {600, 110}, {0, 0}, Theme::kTextLarge, FontWeight::Bold, true);
+        }};
 }
 
 Template MessageTemplates::SplashMessage_Outgame_Info() {
     return Template{"SplashMessage_Outgame_Info", [](GameObject& root) {
                         Frame(root, {640, 190}, -120);
                         auto* m = root.AddComponent<::SplashMessage_Outgame_Info>();
-                        m->Header = Text(root, "Header", {600, 60}, {0, -45}, Theme::kTextLarge, FontWeight::ExtraBold, true);
-                        m->Message = Text(root, "Message", {600, 80}, {0, 30}, Theme::kTextBody, FontWeight::Regular, true);
+                        m->Header = Text(root, "Header", {600, 60}, {0, -45}, Theme::kTextLarge,
+                                         FontWeight::ExtraBold, true);
+                        m->Message = Text(root, "Message", {600, 80}, {0, 30}, Theme::kTextBody,
+                                          FontWeight::Regular, true);
                         if (Label* h = m->Header.Get()) h->color = Palette::gold;
                     }};
 }
@@ -73,7 +79,8 @@ Template MessageTemplates::SplashMessage_AttackDamageChange() {
                         Frame(root, {520, 120}, -220);
                         root.AddComponent<::SplashMessage_AttackDamageChange>();
                         auto* m = root.AddComponent<SplashMessage_Outgame>();
-                        m->Message = Text(root, "Message", {480, 100}, {0, 0}, Theme::kTextTitle, FontWeight::ExtraBold, true);
+                        m->Message = Text(root, "Message", {480, 100}, {0, 0}, Theme::kTextTitle,
+                                          FontWeight::ExtraBold, true);
                     }};
 }
 

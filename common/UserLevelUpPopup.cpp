@@ -73,7 +73,7 @@ Template UserLevelUpPopup::Template() {
             LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -250}, {500, 70},
                                             Palette::gold, FontWeight::ExtraBold),
                                 "popup_userlevelup_title");
-            Image* badge = UiFactory::CreateImage(c, "Badge", {170, 170}, Color::FromRGB(0x4FC3F7),
+            Image* badge = UiFactory::CreateImage(c, "Badge", {170, 170}, Palette::experience,
                                                   MakeShapeSprite("Badge", SpriteShape::Circle));
             badge->rectTransform()->SetAnchoredPosition({0, -110});
             badge->raycastTarget = false;
@@ -92,7 +92,7 @@ Template UserLevelUpPopup::Template() {
             HubUi::MakeIcon(&gem->transform(), "Image_Gem", HubUi::Icon::Gem, 56, {-55, 0});
             popup->Label_Gem =
                 HubUi::Text(&gem->transform(), "Label_Gem", "", Theme::kTextTitle, {45, 0}, {120, 60},
-                            Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold, Alignment::MiddleLeft);
+                            Palette::gemText, FontWeight::ExtraBold, Alignment::MiddleLeft);
             popup->Reward_Gem = gem->gameObject();
             RectTransform* skill =
                 UiFactory::CreateRect(&frame->transform(), "Reward_Skill", {120, 110}, {110, 0});

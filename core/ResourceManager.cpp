@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <set>
 
+#include "core/Palette.h"
 #include "core/PersistentManager.h"
 #include "engine/util/Log.h"
 #include "engine/util/Paths.h"
@@ -44,7 +45,8 @@ void ResourceManager::LoadSpriteArrays() {
     auto fill = [](std::vector<SpritePtr>& out, const std::string& folder) {
         out.clear();
         for (int i = 0;; ++i) {
-            SpritePtr s = FromFile("sprites/" + folder + "/" + std::to_string(i) + ".png", folder + "_" + std::to_string(i));
+            SpritePtr s = FromFile("sprites/" + folder + "/" + std::to_string(i) + ".png",
+                                   folder + "_" + std::to_string(i));
             if (!s) break;
             out.push_back(s);
         }
@@ -61,7 +63,7 @@ SpritePtr ResourceManager::Placeholder() {
         auto s = std::make_shared<Sprite>();
         s->name = "missing";
         s->shape = SpriteShape::RoundedRect;
-        s->tint = Color{1.f, 0.f, 1.f, 1.f};
+        s->tint = Palette::missingSprite;
         s->placeholder = true;
         return SpritePtr(s);
     }();

@@ -47,9 +47,9 @@ Template HubIdleTemplates::MainSceneMonster() {
     return Template{
         "MainSceneMonsterPrefab", [](GameObject& root) {
             root.transform().SetLocalPosition({0.15f, -0.6f, 0});
-            Shape(root, "Shade", SpriteShape::Circle, Color(0, 0, 0, 0.25f), {0.55f, 0.2f}, {0, -0.22f, 0},
+            Shape(root, "Shade", SpriteShape::Circle, Palette::groundShade, {0.55f, 0.2f}, {0, -0.22f, 0},
                   19);
-            Shape(root, "Body", SpriteShape::Circle, Color::FromRGB(0x8BC34A), {0.5f, 0.44f}, {0, 0, 0}, 20);
+            Shape(root, "Body", SpriteShape::Circle, Palette::hubMonster, {0.5f, 0.44f}, {0, 0, 0}, 20);
             Shape(root, "EyeLeft", SpriteShape::Circle, Palette::textDark, {0.07f, 0.09f}, {-0.08f, 0.04f, 0},
                   21);
             Shape(root, "EyeRight", SpriteShape::Circle, Palette::textDark, {0.07f, 0.09f}, {0.08f, 0.04f, 0},
@@ -70,11 +70,11 @@ Template HubIdleTemplates::NormalDamageLabel() {
 }
 
 Template HubIdleTemplates::HitEffect() {
-    return Burst("HitEffect", Color::FromRGB(0xFFF1A8).WithAlpha(0.9f), 0.35f, 0.25f, 1.8f);
+    return Burst("HitEffect", Palette::hubHitBurst.WithAlpha(0.9f), 0.35f, 0.25f, 1.8f);
 }
 
 Template HubIdleTemplates::DieEffect() {
-    return Burst("DieEffect", Color::FromRGB(0xE5E8F0).WithAlpha(0.9f), 0.6f, 0.45f, 2.4f);
+    return Burst("DieEffect", Palette::hubDieBurst.WithAlpha(0.9f), 0.6f, 0.45f, 2.4f);
 }
 
 Template HubIdleTemplates::EmotionBalloon() {

@@ -64,56 +64,55 @@ GameObject* Point(Transform* parent, const char* name, Vec3 position) {
 // The camp: a checkered forest floor, a clearing, trees around it and the three camp objects.
 void BuildCamp(MainScene& hub, Transform* world) {
     GameObject* ground = GameObject::Create("Ground", world);
-    const Color a = Color::FromRGB(0x24402F), b = Color::FromRGB(0x284734);
+    const Color a = Palette::hubGrass, b = Palette::hubGrassLight;
     for (int y = -6; y <= 6; ++y)
         for (int x = -4; x <= 4; ++x)
             WorldShape(&ground->transform(), "Tile", SpriteShape::Rect, (x + y) % 2 == 0 ? a : b,
                        {1.0f, 1.0f}, {static_cast<float>(x), static_cast<float>(y), 0}, 0);
-    WorldShape(world, "Clearing", SpriteShape::Circle, Color::FromRGB(0x3F5E40), {4.8f, 4.2f}, {0, 0.1f, 0},
-               1);
-    WorldShape(world, "ClearingInner", SpriteShape::Circle, Color::FromRGB(0x4A6B48), {3.2f, 2.7f}, {0, 0, 0},
-               2);
+    WorldShape(world, "Clearing", SpriteShape::Circle, Palette::hubClearing, {4.8f, 4.2f}, {0, 0.1f, 0}, 1);
+    WorldShape(world, "ClearingInner", SpriteShape::Circle, Palette::hubClearingInner, {3.2f, 2.7f},
+               {0, 0, 0}, 2);
     const Vec3 trees[] = {{-2.4f, 3.1f, 0}, {2.5f, 3.2f, 0},  {-2.6f, -2.5f, 0}, {2.4f, -2.7f, 0},
                           {0.2f, 3.6f, 0},  {-2.7f, 0.4f, 0}, {2.8f, 0.2f, 0},   {-0.6f, -3.4f, 0}};
     for (const Vec3& t : trees) {
-        WorldShape(world, "TreeShade", SpriteShape::Circle, Color(0, 0, 0, 0.25f), {1.1f, 0.5f},
+        WorldShape(world, "TreeShade", SpriteShape::Circle, Palette::groundShade, {1.1f, 0.5f},
                    t + Vec3{0, -0.45f, 0}, 3);
-        WorldShape(world, "Tree", SpriteShape::Circle, Color::FromRGB(0x1B3325), {1.2f, 1.2f}, t, 4);
-        WorldShape(world, "TreeTop", SpriteShape::Circle, Color::FromRGB(0x2C5A3A), {0.8f, 0.8f},
+        WorldShape(world, "Tree", SpriteShape::Circle, Palette::hubTree, {1.2f, 1.2f}, t, 4);
+        WorldShape(world, "TreeTop", SpriteShape::Circle, Palette::hubTreeTop, {0.8f, 0.8f},
                    t + Vec3{-0.1f, 0.12f, 0}, 5);
     }
 
     // The tent (shelter), the statue (achievements) and the campfire (investments).
     GameObject* shelter = GameObject::Create("Shelter", world);
     shelter->transform().SetLocalPosition({-1.25f, 1.2f, 0});
-    WorldShape(&shelter->transform(), "Shade", SpriteShape::Circle, Color(0, 0, 0, 0.25f), {1.1f, 0.35f},
+    WorldShape(&shelter->transform(), "Shade", SpriteShape::Circle, Palette::groundShade, {1.1f, 0.35f},
                {0, -0.4f, 0}, 6);
-    WorldShape(&shelter->transform(), "Tent", SpriteShape::Triangle, Color::FromRGB(0xC7834A), {1.1f, 0.9f},
+    WorldShape(&shelter->transform(), "Tent", SpriteShape::Triangle, Palette::hubTent, {1.1f, 0.9f},
                {0, 0, 0}, 7);
-    WorldShape(&shelter->transform(), "Door", SpriteShape::Triangle, Color::FromRGB(0x5A3520), {0.4f, 0.45f},
+    WorldShape(&shelter->transform(), "Door", SpriteShape::Triangle, Palette::hubTentDoor, {0.4f, 0.45f},
                {0, -0.22f, 0}, 8);
 
     GameObject* statue = GameObject::Create("Statue", world);
     statue->transform().SetLocalPosition({1.25f, 1.25f, 0});
-    WorldShape(&statue->transform(), "Shade", SpriteShape::Circle, Color(0, 0, 0, 0.25f), {0.8f, 0.3f},
+    WorldShape(&statue->transform(), "Shade", SpriteShape::Circle, Palette::groundShade, {0.8f, 0.3f},
                {0, -0.42f, 0}, 6);
-    WorldShape(&statue->transform(), "Base", SpriteShape::RoundedRect, Color::FromRGB(0x7C8798), {0.7f, 0.3f},
+    WorldShape(&statue->transform(), "Base", SpriteShape::RoundedRect, Palette::hubStatueBase, {0.7f, 0.3f},
                {0, -0.3f, 0}, 7);
-    WorldShape(&statue->transform(), "Pillar", SpriteShape::RoundedRect, Color::FromRGB(0xA7B1C2),
+    WorldShape(&statue->transform(), "Pillar", SpriteShape::RoundedRect, Palette::hubStatuePillar,
                {0.4f, 0.6f}, {0, 0.05f, 0}, 8);
     WorldShape(&statue->transform(), "Crest", SpriteShape::Star, Palette::gold, {0.45f, 0.45f}, {0, 0.45f, 0},
                9);
 
     GameObject* fire = GameObject::Create("CampFire", world);
     fire->transform().SetLocalPosition({1.25f, -0.95f, 0});
-    WorldShape(&fire->transform(), "Glow", SpriteShape::Circle, Color::FromRGB(0xFFB347).WithAlpha(0.25f),
+    WorldShape(&fire->transform(), "Glow", SpriteShape::Circle, Palette::hubFireGlow.WithAlpha(0.25f),
                {1.3f, 1.0f}, {0, 0, 0}, 6);
-    WorldShape(&fire->transform(), "Logs", SpriteShape::RoundedRect, Color::FromRGB(0x6B4226), {0.6f, 0.16f},
+    WorldShape(&fire->transform(), "Logs", SpriteShape::RoundedRect, Palette::hubFireLogs, {0.6f, 0.16f},
                {0, -0.18f, 0}, 7);
-    WorldShape(&fire->transform(), "Flame", SpriteShape::Triangle, Color::FromRGB(0xFF7A2F), {0.42f, 0.55f},
+    WorldShape(&fire->transform(), "Flame", SpriteShape::Triangle, Palette::hubFlame, {0.42f, 0.55f},
                {0, 0.06f, 0}, 8);
-    WorldShape(&fire->transform(), "FlameCore", SpriteShape::Triangle, Color::FromRGB(0xFFD54F),
-               {0.22f, 0.3f}, {0, -0.02f, 0}, 9);
+    WorldShape(&fire->transform(), "FlameCore", SpriteShape::Triangle, Palette::hubFlameCore, {0.22f, 0.3f},
+               {0, -0.02f, 0}, 9);
 
     hub.Shelter = shelter;
     hub.Statue = statue;
@@ -149,8 +148,7 @@ void BuildTop(MainScene& hub, Transform* canvas) {
     r->SetAnchoredPosition({0, 0});
     Transform* t = &top->transform();
 
-    Button* badge =
-        UiFactory::CreateTextButton(t, "Button_UserLevel", "", {104, 104}, Color::FromRGB(0x4FC3F7));
+    Button* badge = UiFactory::CreateTextButton(t, "Button_UserLevel", "", {104, 104}, Palette::experience);
     badge->GetComponent<Image>()->sprite = MakeShapeSprite("Badge", SpriteShape::Circle);
     badge->GetComponent<RectTransform>()->SetAnchoredPosition({-292, 8});
     hub.Labal_UserLevel = HubUi::Text(&badge->transform(), "Labal_UserLevel", "1", Theme::kTextTitle, {0, 0},
@@ -163,7 +161,7 @@ void BuildTop(MainScene& hub, Transform* canvas) {
                                     Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft),
                         "label_userlevel");
     Slider* gauge =
-        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Color::FromRGB(0x4FC3F7), Palette::panelLight);
+        UiFactory::CreateSlider(t, "Slider_ExpGauge", {190, 22}, Palette::experience, Palette::panelLight);
     gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-135, 12});
     hub.Slider_ExpGauge = gauge;
     hub.Label_UserLevelExp = HubUi::Text(t, "Label_UserLevelExp", "", Theme::kTextCaption, {-135, 44},
@@ -176,9 +174,8 @@ void BuildTop(MainScene& hub, Transform* canvas) {
                                                {20, 0}, {140, 56}, Palette::gold, FontWeight::ExtraBold));
     Image* gem = Pill(t, "Gem", {160, 64}, {272, 8});
     HubUi::MakeIcon(&gem->transform(), "Icon", HubUi::Icon::Gem, 44, {-52, 0});
-    hub.Label_GemAmount =
-        OneLine(HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge, {25, 0}, {100, 56},
-                            Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold));
+    hub.Label_GemAmount = OneLine(HubUi::Text(&gem->transform(), "Label_GemAmount", "", Theme::kTextLarge,
+                                              {25, 0}, {100, 56}, Palette::gemText, FontWeight::ExtraBold));
     hub.Top = top->gameObject();
 
     // The compact bar the full-screen popups show over themselves.
@@ -193,7 +190,7 @@ void BuildTop(MainScene& hub, Transform* canvas) {
         float x;
         Color color;
     } pills[] = {{"Gold", HubUi::Icon::Gold, -200, Palette::gold},
-                 {"Gem", HubUi::Icon::Gem, 20, Color::FromRGB(0xC8B0FF)},
+                 {"Gem", HubUi::Icon::Gem, 20, Palette::gemText},
                  {"Stone", HubUi::Icon::Stone, 220, Palette::text}};
     Ref<Label>* targets[] = {&hub.Label_GoldAmount_Simple, &hub.Label_GemAmount_Simple,
                              &hub.Label_StoneAmount_Simple};
@@ -246,7 +243,7 @@ void BuildMain(MainScene& hub, Transform* canvas) {
                                         {140, 56}, Palette::text, FontWeight::ExtraBold);
     hub.Label_RemainRefillTime =
         HubUi::Text(&ap->transform(), "Label_RemainRefillTime", "", Theme::kTextLarge, {20, 0}, {140, 56},
-                    Color::FromRGB(0x5BE37D), FontWeight::ExtraBold);
+                    Palette::actionPoint, FontWeight::ExtraBold);
     hub.Label_RemainRefillTime->gameObject()->SetActive(false);
 
     // The quest panel.
@@ -331,9 +328,8 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
     hub.Label_Level = HubUi::Text(&stats->transform(), "Label_Level", "", Theme::kTextTitle, {-110, 0},
                                   {180, 70}, Palette::text, FontWeight::ExtraBold);
     HubUi::MakeIcon(&stats->transform(), "Icon_Power", HubUi::Icon::Power, 44, {20, 0});
-    hub.Label_Power =
-        HubUi::Text(&stats->transform(), "Label_Power", "", Theme::kTextTitle, {115, 0}, {150, 70},
-                    Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
+    hub.Label_Power = HubUi::Text(&stats->transform(), "Label_Power", "", Theme::kTextTitle, {115, 0},
+                                  {150, 70}, Palette::power, FontWeight::ExtraBold, Alignment::MiddleLeft);
 
     Button* levelUp =
         UiFactory::CreateTextButton(b, "Button_LevelUp", "", {250, 110}, Palette::confirm, [ref] {
@@ -365,15 +361,15 @@ void BuildBottom(MainScene& hub, Transform* canvas) {
         const char* icon;
         Color color;
         std::function<void()> open;
-    } menus[] = {{"Button_Character", "menu_character", "UiIcon/menu_character", Color::FromRGB(0x3A7BD5),
+    } menus[] = {{"Button_Character", "menu_character", "UiIcon/menu_character", Palette::menuCharacter,
                   [ref] {
                       if (MainScene* h = ref.Get()) h->ShowCharacterPopup();
                   }},
-                 {"Button_Skill", "menu_skill", "UiIcon/menu_skill", Color::FromRGB(0x7B5CD6),
+                 {"Button_Skill", "menu_skill", "UiIcon/menu_skill", Palette::menuSkill,
                   [] { HubHooks::Run(HubHooks::OpenSkillScreen); }},
-                 {"Button_Awakening", "menu_awakening", "UiIcon/menu_awakening", Color::FromRGB(0xC2497A),
+                 {"Button_Awakening", "menu_awakening", "UiIcon/menu_awakening", Palette::menuAwakening,
                   [] { HubHooks::Run(HubHooks::OpenAwakeningScreen); }},
-                 {"Button_Shop", "menu_shop", "UiIcon/menu_shop", Color::FromRGB(0xD68A2E), [ref] {
+                 {"Button_Shop", "menu_shop", "UiIcon/menu_shop", Palette::menuShop, [ref] {
                       if (MainScene* h = ref.Get()) h->ShowShopPopup();
                   }}};
     for (int i = 0; i < 4; ++i)
@@ -393,7 +389,7 @@ MainScene* HubSceneBuilder::Build() {
     camera->orthographicSize = 5;
     // The camp sits a little above the middle, leaving room for the stage info and the entrance.
     cameraObject->transform().SetPosition({0, -0.8f, 0});
-    camera->backgroundColor = Color::FromRGB(0x16241C);
+    camera->backgroundColor = Palette::hubSky;
     camera->noise.amplitude = 0.12f;
     GameObject* uiCameraObject = GameObject::Create("UICamera");
     auto* uiCamera = uiCameraObject->AddComponent<Camera>();
@@ -423,7 +419,7 @@ MainScene* HubSceneBuilder::Build() {
     fogRenderer->sortingOrder = 100;
     fogRenderer->sharedMaterial = Material::Create("HubFog", MaterialKind::Fog);
     fogRenderer->sharedMaterial->SetFloat(Material::kFogRadius, 0);
-    fogRenderer->sharedMaterial->SetColor(Material::kColor, Color::FromRGB(0x0B1020).WithAlpha(0.92f));
+    fogRenderer->sharedMaterial->SetColor(Material::kColor, Palette::hubFog.WithAlpha(0.92f));
     hub->Fog = fog;
 
     hub->LevelUpEffect = Template{"LevelUpEffect", [](GameObject& root) {

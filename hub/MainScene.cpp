@@ -42,9 +42,7 @@
 
 using namespace engine;
 
-namespace {
-constexpr Color kLevelUpOff = Color::FromRGB(0xC8C8C8);
-}  // namespace
+namespace {}  // namespace
 
 void MainScene::Awake() {
     userData = UserData::Instance();
@@ -115,7 +113,7 @@ Routine MainScene::MissionStarRoutine() {
     GameObject* parent = MissionClearProceed.Get();
     UserData* user = userData.Get();
     if (!parent || !user || !tables) co_return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(parent);
     const auto& stages = tables->stageTable.dataArray;
     if (enterStage < 1 || static_cast<size_t>(enterStage) > stages.size()) co_return;
     int n = static_cast<int>(stages[static_cast<size_t>(enterStage - 1)].missionindex.size());
@@ -273,7 +271,8 @@ Routine MainScene::MonsterScene(std::string motion) {
             if (auto* l = label ? label->GetComponent<HubDamageLabel>() : nullptr) {
                 float damage = temp_PlayerStats ? temp_PlayerStats->calAttackDamage : 0;
                 if (l->Text_Hp)
-                    l->Text_Hp->SetText("-" + std::to_string(std::isfinite(damage) ? static_cast<long long>(damage) : 0));
+                    l->Text_Hp->SetText(
+                        "-" + std::to_string(std::isfinite(damage) ? static_cast<long long>(damage) : 0));
                 l->MainSceneLabelDestroyer();
             }
             PlaceUiOverWorldObject(label, target, 0, 100);
@@ -297,7 +296,8 @@ Routine MainScene::RestScene(std::vector<std::string> talks) {
     co_await WaitSeconds(0.5);
     // A level without a line of its own says nothing.
     if (!talks.empty())
-        ShowPlayerEmotion(0, talks[static_cast<size_t>(Random::Range(0, static_cast<int>(talks.size())))], "");
+        ShowPlayerEmotion(0, talks[static_cast<size_t>(Random::Range(0, static_cast<int>(talks.size())))],
+                          "");
     co_await WaitSeconds(1.0);
     if ((hero = player.Get())) hero->SetCharacterAnimation("idle");
     co_await WaitSeconds(2.5);
@@ -311,7 +311,8 @@ void MainScene::ShowPlayerEmotion(int kind, const std::string& talkKey, const st
     if (kind == 0) {
         if (balloon->Talk) balloon->Talk->SetActive(true);
         if (balloon->Emotion) balloon->Emotion->SetActive(false);
-        if (balloon->Label_Talk) balloon->Label_Talk->SetText(LocManager::Instance()->Translate("Talk/" + talkKey));
+        if (balloon->Label_Talk)
+            balloon->Label_Talk->SetText(LocManager::Instance()->Translate("Talk/" + talkKey));
     } else if (kind == 1) {
         if (balloon->Talk) balloon->Talk->SetActive(false);
         if (balloon->Emotion) balloon->Emotion->SetActive(true);
@@ -376,7 +377,7 @@ void MainScene::Update() {
             b->gameObject()->SetActive(true);
             b->interactable = user->gold >= *price;
             if (Image* image = b->GetComponent<Image>())
-                image->color = b->interactable ? Palette::confirm : kLevelUpOff;
+                image->color = b->interactable ? Palette::confirm : Palette::levelUpOff;
         }
         if (Button_MaxLevel) Button_MaxLevel->gameObject()->SetActive(false);
     } else {

@@ -1,8 +1,8 @@
 #include "hub/MainScenePlayer.h"
 
+#include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/SpriteRenderer.h"
-#include "core/Palette.h"
 #include "hub/HubEffect.h"
 
 using namespace engine;
@@ -41,16 +41,15 @@ MainScenePlayer* MainScenePlayer::Create(Transform* parent) {
     GameObject* character = GameObject::Create("Character", &player->transform());
     character->transform().SetLocalScale({2, 2, 2});
     GameObject* body = GameObject::Create("Body", &character->transform());
-    Shape(&body->transform(), "Shadow", SpriteShape::Circle, Color(0, 0, 0, 0.3f), {0.34f, 0.1f},
+    Shape(&body->transform(), "Shadow", SpriteShape::Circle, Palette::runnerShadow, {0.34f, 0.1f},
           {0, -0.16f, 0}, 20);
-    Shape(&body->transform(), "Torso", SpriteShape::Circle, Color::FromRGB(0x4FC3F7), {0.3f, 0.3f}, {0, 0, 0},
-          21);
+    Shape(&body->transform(), "Torso", SpriteShape::Circle, Palette::runner, {0.3f, 0.3f}, {0, 0, 0}, 21);
     Shape(&body->transform(), "Scarf", SpriteShape::RoundedRect, Palette::danger, {0.26f, 0.06f},
           {0, -0.05f, 0}, 22);
     Shape(&body->transform(), "Eye", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f},
           {0.065f, 0.04f, 0}, 23);
-    Shape(&body->transform(), "Eye2", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f}, {0.0f, 0.04f, 0},
-          23);
+    Shape(&body->transform(), "Eye2", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f},
+          {0.0f, 0.04f, 0}, 23);
 
     auto* animator = body->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob(0.015f, 1.2f));
@@ -67,7 +66,7 @@ MainScenePlayer* MainScenePlayer::Create(Transform* parent) {
     self->LandingEffect = Template{"LandingEffect", [](GameObject& root) {
                                        auto* ring = root.AddComponent<SpriteRenderer>();
                                        ring->sprite = MakeShapeSprite("LandingRing", SpriteShape::Ring);
-                                       ring->color = Color(1, 1, 1, 0.7f);
+                                       ring->color = Palette::ringWhite;
                                        ring->size = {0.8f, 0.3f};
                                        ring->sortingOrder = 19;
                                        auto* fx = root.AddComponent<HubEffect>();

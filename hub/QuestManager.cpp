@@ -155,7 +155,7 @@ QuestManager* QuestManager::Build(Transform* parent, Vec2 position) {
     HubUi::MakeIcon(&gem->transform(), "Image_Gem", HubUi::Icon::Gem, 30, {-38, 0});
     quest->Label_QuestGemRewardCount =
         HubUi::Text(&gem->transform(), "Label_QuestGemRewardCount", "", Theme::kTextCaption, {18, 0},
-                    {74, 32}, Color::FromRGB(0xC8B0FF), FontWeight::Bold, Alignment::MiddleLeft);
+                    {74, 32}, Palette::gemText, FontWeight::Bold, Alignment::MiddleLeft);
     quest->QuestGemRewardSlot = gem->gameObject();
     Ref<QuestManager> ref(quest);
     Button* claim =

@@ -33,12 +33,6 @@ GameObject* AddArtifact(const MainScene& hub, GameObject* parent, const RewardEn
     return go;
 }
 
-// Empties the entry parent (the parent itself stays).
-void ClearEntries(GameObject* parent) {
-    if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
-}
-
 }  // namespace
 
 GameObject* RewardNotice::AddEntry(MainScene& hub, GameObject* parent, const RewardEntry& entry) {
@@ -82,7 +76,7 @@ void RewardNotice::ShowSmall(MainScene& hub, const std::string& titleTerm,
     GameObject* go = Instantiate(hub.RewardFrame_Small, &hub.Canvas->transform());
     auto* frame = go ? go->GetComponent<::RewardFrame_Small>() : nullptr;
     if (!frame) return;
-    ClearEntries(frame->RewardSlot.Get());
+    DestroyChildren(frame->RewardSlot.Get());
     if (frame->Label_Name) LocalizedText::Bind(frame->Label_Name, titleTerm);
     for (const RewardEntry& entry : entries) AddEntry(hub, frame->RewardSlot.Get(), entry);
 }
@@ -92,7 +86,7 @@ RewardFrame* RewardNotice::OpenLarge(MainScene& hub, const std::string& titleTer
     GameObject* go = Instantiate(hub.RewardFrame, &hub.Canvas->transform());
     auto* frame = go ? go->GetComponent<::RewardFrame>() : nullptr;
     if (!frame) return nullptr;
-    ClearEntries(frame->RewardSlot.Get());
+    DestroyChildren(frame->RewardSlot.Get());
     if (frame->Label_Name) LocalizedText::Bind(frame->Label_Name, titleTerm);
     return frame;
 }

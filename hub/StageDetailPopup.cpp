@@ -103,7 +103,7 @@ void StageDetailPopup::StageListUpdate() {
     UserData* user = userData.Get();
     MainScene* hub = mainScene.Get();
     if (!list || !user || !hub || !designData) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     stageCount = std::min(user->maxStage, designData->maxStage);
 
     Ref<StageDetailPopup> self(this);
@@ -165,12 +165,12 @@ void StageDetailPopup::StageDataUpdate() {
         static_cast<size_t>(s - 1) < user->stageArtifactGet.size() && user->stageArtifactGet[s - 1] != 0;
     if (ArtifactShining) ArtifactShining->SetActive(!artifactTaken);
     if (Image* img = Image_Artifact.Get())
-        img->color = artifactTaken ? Color(1, 1, 1, 50 / 255.f) : Color::White();
+        img->color = artifactTaken ? Palette::dimmedPicture : Color::White();
 
     int marks = static_cast<size_t>(s - 1) < user->missionClear.size() ? user->missionClear[s - 1] : 0;
     int cleared = 0;
     if (GameObject* list = MissionList.Get()) {
-        for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(list);
         const auto& missions = tables->missionTable.dataArray;
         for (size_t j = 0; j < row.missionindex.size(); ++j) {
             GameObject* go = Instantiate(MissionSlot, &list->transform());
@@ -304,7 +304,7 @@ Template MakeMissionSlot() {
                         yellow->rectTransform()->SetAnchoredPosition({-256, 0});
                         yellow->raycastTarget = false;
                         Image* white = UiFactory::CreateImage(&root.transform(), "Image_StarWhite", {48, 48},
-                                                              Color(1, 1, 1, 0.3f),
+                                                              Palette::starUnlit,
                                                               MakeShapeSprite("Star", SpriteShape::Star));
                         white->rectTransform()->SetAnchoredPosition({-256, 0});
                         white->raycastTarget = false;
@@ -390,7 +390,7 @@ Template StageDetailPopup::Template() {
             popup->ArtifactShining = shining->gameObject();
             Image* artifact = UiFactory::CreateImage(
                 i, "Image_Artifact", {60, 60}, Color::White(),
-                MakeShapeSprite("ArtifactBox", SpriteShape::Diamond, Color::FromRGB(0xFF8A4C)));
+                MakeShapeSprite("ArtifactBox", SpriteShape::Diamond, Palette::artifactShape));
             artifact->rectTransform()->SetAnchoredPosition({210, 14});
             artifact->raycastTarget = false;
             popup->Image_Artifact = artifact;

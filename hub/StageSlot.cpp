@@ -17,7 +17,7 @@ void StageSlot::StageSlotUpdate() {
     MainScene* hub = mainScene.Get();
     if (Label* l = Label_Stage.Get()) l->SetText(std::to_string(stageIndex + 1));
     if (!stars || !hub) return;
-    for (Transform* child : stars->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(stars);
     // A slot always shows three stars, whatever the number of the stage's missions.
     for (int i = 0; i < missionClearCount; ++i)
         Instantiate(hub->StarYellowPrefab_Simple, &stars->transform());

@@ -45,7 +45,7 @@ void UserLevelPopup::UserLevelListUpdate() {
     GameObject* list = UserLevelList.Get();
     UserData* user = userData.Get();
     if (!list || !user) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     GameObject* row = Instantiate(UserLevelSlot, &list->transform());
     if (auto* slot = row ? row->GetComponent<::UserLevelSlot>() : nullptr)
         slot->userLevelIndex = user->userLevel;
@@ -78,7 +78,7 @@ Template MakeUserLevelSlot() {
             HubUi::MakeIcon(&gem->transform(), "Image_Gem", HubUi::Icon::Gem, 56, {-55, 0});
             slot->Label_Gem =
                 HubUi::Text(&gem->transform(), "Label_Gem", "", Theme::kTextTitle, {45, 0}, {120, 60},
-                            Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold, Alignment::MiddleLeft);
+                            Palette::gemText, FontWeight::ExtraBold, Alignment::MiddleLeft);
             slot->Reward_Gem = gem->gameObject();
             RectTransform* skill =
                 UiFactory::CreateRect(&rewards->transform(), "Reward_Skill", {110, 110}, {110, 10});

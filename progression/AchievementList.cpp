@@ -75,44 +75,47 @@ void AchievementList::RewardClaim() {
 }
 
 Template AchievementList::Template() {
-    return engine::Template{"AchievementList", [](GameObject& root) {
-        auto* rect = root.AddComponent<RectTransform>();
-        rect->sizeDelta = {620, 150};
-        auto* row = root.AddComponent<AchievementList>();
-        Transform* t = &root.transform();
-        Image* back = UiFactory::CreateImage(t, "Back", {620, 150}, Palette::panelLight,
-                                             UiFactory::RoundedSprite({620, 150}));
-        back->raycastTarget = false;
-        HubUi::MakeIcon(t, "Image_Gem", HubUi::Icon::Gem, 52, {-258, -18});
-        row->Label_Reward = HubUi::Text(t, "Label_Reward", "", Theme::kTextBody, {-258, 34}, {90, 40},
-                                        Color::FromRGB(0xC8B0FF), FontWeight::ExtraBold);
-        row->Label_Reward_Black = HubUi::Text(t, "Label_Reward_Black", "", Theme::kTextBody, {190, 0}, {80, 40},
-                                              Palette::textDark, FontWeight::ExtraBold);
-        row->Label_Description = HubUi::Text(t, "Label_Description", "", Theme::kTextBody, {-20, -36}, {380, 48},
-                                             Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
-        Slider* gauge = UiFactory::CreateSlider(t, "Slide_Gauge", {330, 26}, Palette::gem, Palette::gaugeBack);
-        gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-45, 14});
-        row->Slide_Gauge = gauge;
-        row->Label_Count = HubUi::Text(t, "Label_Count", "", Theme::kTextSmall, {-20, 48}, {380, 36},
-                                       Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);
-        Ref<AchievementList> self(row);
-        row->Button_Reward = LocalizedText::Bind(
-            UiFactory::CreateTextButton(t, "Button_Reward", "", {150, 96}, Palette::confirm,
-                                        [self] {
-                                            if (AchievementList* r = self.Get()) r->RewardClaim();
-                                        }),
-            "button_claim");
-        row->Button_Reward->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
-        row->Label_Reward_Black->gameObject()->SetActive(false);
-        row->Button_Proceeding = LocalizedText::Bind(
-            UiFactory::CreateTextButton(t, "Button_Proceeding", "", {150, 96}, Palette::panel),
-            "button_proceeding");
-        row->Button_Proceeding->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
-        row->Button_Proceeding->interactable = false;
-        row->Button_Max = LocalizedText::Bind(
-            UiFactory::CreateTextButton(t, "Button_Max", "", {150, 96}, Palette::gold), "word_max");
-        row->Button_Max->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
-        row->Button_Max->interactable = false;
-        row->Button_Max->gameObject()->SetActive(false);
-    }};
+    return engine::Template{
+        "AchievementList", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->sizeDelta = {620, 150};
+            auto* row = root.AddComponent<AchievementList>();
+            Transform* t = &root.transform();
+            Image* back = UiFactory::CreateImage(t, "Back", {620, 150}, Palette::panelLight,
+                                                 UiFactory::RoundedSprite({620, 150}));
+            back->raycastTarget = false;
+            HubUi::MakeIcon(t, "Image_Gem", HubUi::Icon::Gem, 52, {-258, -18});
+            row->Label_Reward = HubUi::Text(t, "Label_Reward", "", Theme::kTextBody, {-258, 34}, {90, 40},
+                                            Palette::gemText, FontWeight::ExtraBold);
+            row->Label_Reward_Black = HubUi::Text(t, "Label_Reward_Black", "", Theme::kTextBody, {190, 0},
+                                                  {80, 40}, Palette::textDark, FontWeight::ExtraBold);
+            row->Label_Description =
+                HubUi::Text(t, "Label_Description", "", Theme::kTextBody, {-20, -36}, {380, 48},
+                            Palette::text, FontWeight::Bold, Alignment::MiddleLeft);
+            Slider* gauge =
+                UiFactory::CreateSlider(t, "Slide_Gauge", {330, 26}, Palette::gem, Palette::gaugeBack);
+            gauge->GetComponent<RectTransform>()->SetAnchoredPosition({-45, 14});
+            row->Slide_Gauge = gauge;
+            row->Label_Count = HubUi::Text(t, "Label_Count", "", Theme::kTextSmall, {-20, 48}, {380, 36},
+                                           Palette::textMuted, FontWeight::Bold, Alignment::MiddleLeft);
+            Ref<AchievementList> self(row);
+            row->Button_Reward = LocalizedText::Bind(
+                UiFactory::CreateTextButton(t, "Button_Reward", "", {150, 96}, Palette::confirm,
+                                            [self] {
+                                                if (AchievementList* r = self.Get()) r->RewardClaim();
+                                            }),
+                "button_claim");
+            row->Button_Reward->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
+            row->Label_Reward_Black->gameObject()->SetActive(false);
+            row->Button_Proceeding = LocalizedText::Bind(
+                UiFactory::CreateTextButton(t, "Button_Proceeding", "", {150, 96}, Palette::panel),
+                "button_proceeding");
+            row->Button_Proceeding->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
+            row->Button_Proceeding->interactable = false;
+            row->Button_Max = LocalizedText::Bind(
+                UiFactory::CreateTextButton(t, "Button_Max", "", {150, 96}, Palette::gold), "word_max");
+            row->Button_Max->GetComponent<RectTransform>()->SetAnchoredPosition({225, 0});
+            row->Button_Max->interactable = false;
+            row->Button_Max->gameObject()->SetActive(false);
+        }};
 }

@@ -36,7 +36,7 @@ void AchievementPopup::AchievementInitializer() {
     UserData* user = userData.Get();
     if (!hub || !parent || !user) return;
     hub->_AchievementSlot.assign(AchievementRule::kTypeCount, Ref<GameObject>());
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(parent);
     for (int i = 0; i < AchievementRule::kTypeCount; ++i) {
         GameObject* rowObject = Instantiate(AchievementList, &parent->transform());
         auto* row = rowObject ? rowObject->GetComponent<::AchievementList>() : nullptr;
@@ -62,7 +62,8 @@ void AchievementPopup::AchievementSlotDataUpdate() {
 
 AchievementPopup* AchievementPopup::Build(MainScene& hub) {
     if (!hub.Canvas) return nullptr;
-    UI::Frame f = UI::Screen(&hub.Canvas->transform(), "AchievementPopup", "menu_achievement", {680, 1100}, 20);
+    UI::Frame f =
+        UI::Screen(&hub.Canvas->transform(), "AchievementPopup", "menu_achievement", {680, 1100}, 20);
     auto* popup = f.root->AddComponent<AchievementPopup>();
     engine::ScrollView* scroll = UiFactory::CreateScrollView(f.panel, "ScrollView", {640, 960}, true, 12);
     scroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});

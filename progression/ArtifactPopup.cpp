@@ -55,13 +55,13 @@ void ArtifactPopup::ArtifactPopupDataUpdate() {
     if (Label_Name) LocalizedText::Bind(Label_Name, "Artifact/" + row.name);
 
     if (GameObject* icon = IconSlot.Get()) {
-        for (Transform* child : icon->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(icon);
         if (hub && hub->ArtifactSlot)
             if (GameObject* copy = Instantiate(hub->ArtifactSlot, &icon->transform()))
                 if (auto* slot = copy->GetComponent<ArtifactSlot>()) slot->artifactIndex = artifactIndex;
     }
     if (GameObject* lines = Description.Get()) {
-        for (Transform* child : lines->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(lines);
         auto line = [&](const engine::Template& t, const std::string& term,
                         const std::vector<float>& values) {
             GameObject* copy = Instantiate(t, &lines->transform());

@@ -78,7 +78,7 @@ void AwakeningAbilityPopup::AwakeningLevelListUpdate() {
     GameObject* list = AbilityList.Get();
     UserData* user = userData.Get();
     if (!row || !list || !user) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     int level = AwakeningRule::Level(*user, awakeningIndex);
     const std::string effect = "Awakening/awakening_description_" + std::to_string(awakeningIndex);
     for (int k = 1; k <= row->maxcount && static_cast<size_t>(k) <= row->value.size(); ++k) {

@@ -77,7 +77,7 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
     const DesignTables* tables = Tables();
     GameObject* list = AwakeningList.Get();
     if (!user || !tables || !list) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     awakeningSlots.clear();
     ResourceManager* resources = ResourceManager::Instance();
     Ref<AwakeningPopup> self(this);

@@ -20,11 +20,7 @@
 
 using namespace engine;
 
-namespace {
-constexpr Color kGreyBackground = Color(150 / 255.f, 150 / 255.f, 150 / 255.f, 1);
-constexpr Color kGreyIcon = Color(1, 1, 1, 50 / 255.f);
-constexpr Color kBackground = Color(37 / 255.f, 44 / 255.f, 53 / 255.f, 1);
-}  // namespace
+namespace {}  // namespace
 
 void BookArtifactPopup::Start() {
     SplitArtifactsByPart();
@@ -48,7 +44,7 @@ void BookArtifactPopup::BookArtifactDataUpdate() {
     for (size_t part = 0; part < 4; ++part) {
         GameObject* parent = BookInventoryList_Part[part].Get();
         if (!parent) continue;
-        for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(parent);
         for (int index : partArtifacts[part]) {
             GameObject* go = Instantiate(ArtifactSlot, &parent->transform());
             auto* slot = go ? go->GetComponent<::ArtifactSlot>() : nullptr;
@@ -57,8 +53,8 @@ void BookArtifactPopup::BookArtifactDataUpdate() {
             int entry =
                 size_t(index) < user->artifact_BookList.size() ? user->artifact_BookList[size_t(index)] : -1;
             auto grey = [slot] {
-                if (slot->Image_Background) slot->Image_Background->color = kGreyBackground;
-                if (slot->Image_Icon) slot->Image_Icon->color = kGreyIcon;
+                if (slot->Image_Background) slot->Image_Background->color = Palette::bookGreyBackOpaque;
+                if (slot->Image_Icon) slot->Image_Icon->color = Palette::dimmedPicture;
                 if (slot->Image_GradeFrame) slot->Image_GradeFrame->gameObject()->SetActive(false);
             };
             Ref<::ArtifactSlot> slotRef(slot);
@@ -82,7 +78,7 @@ void BookArtifactPopup::RegisterArtifact(int index, ::ArtifactSlot* slot) {
     if (!RegisterToBook(index)) return;
     if (slot) {
         if (slot->Noti) slot->Noti->SetActive(false);
-        if (slot->Image_Background) slot->Image_Background->color = kBackground;
+        if (slot->Image_Background) slot->Image_Background->color = Palette::artifactSlotBack;
         if (slot->Image_Icon) slot->Image_Icon->color = Color::White();
         if (slot->Image_GradeFrame) slot->Image_GradeFrame->gameObject()->SetActive(true);
         if (slot->Button_Slot) slot->Button_Slot->onClick.RemoveAllListeners();

@@ -50,9 +50,9 @@ Template BookLevelUpPopup::Template() {
                 img->gameObject()->SetActive(false);
                 return img->gameObject();
             };
-            popup->Image_Aritfact = picture("Image_Aritfact", SpriteShape::Diamond, Color::FromRGB(0xFF8A4C));
-            popup->Image_Skill = picture("Image_Skill", SpriteShape::Star, Color::FromRGB(0x7B5CD6));
-            popup->Image_Tip = picture("Image_Tip", SpriteShape::RoundedRect, Color::FromRGB(0x4FC3F7));
+            popup->Image_Aritfact = picture("Image_Aritfact", SpriteShape::Diamond, Palette::artifactShape);
+            popup->Image_Skill = picture("Image_Skill", SpriteShape::Star, Palette::menuSkill);
+            popup->Image_Tip = picture("Image_Tip", SpriteShape::RoundedRect, Palette::experience);
             HubUi::Text(p, "Caption_Level", "Lv.", Theme::kTextLarge, {-40, 40}, {80, 60},
                         Palette::textMuted);
             popup->Label_BookLevel =

@@ -1,6 +1,7 @@
 #include "progression/BookSkillPopup.h"
 
 #include "core/DesignTables.h"
+#include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,9 +13,7 @@
 
 using namespace engine;
 
-namespace {
-constexpr Color kGrey = Color(150 / 255.f, 150 / 255.f, 150 / 255.f, 150 / 255.f);
-}
+namespace {}
 
 void BookSkillPopup::Start() {
     CollectSkillRows();
@@ -32,7 +31,7 @@ void BookSkillPopup::BookSkillDataUpdate() {
     GameObject* parent = BookInventoryList_Skill.Get();
     UserData* user = userData.Get();
     if (!parent || !user) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(parent);
     Ref<BookSkillPopup> self(this);
     for (int index : skillRows) {
         GameObject* go = Instantiate(SkillListSlot, &parent->transform());
@@ -43,7 +42,7 @@ void BookSkillPopup::BookSkillDataUpdate() {
         int b = size_t(index) < user->skill_BookList.size() ? user->skill_BookList[size_t(index)] : -1;
         int l = size_t(index) < user->skill_Level.size() ? user->skill_Level[size_t(index)] : -1;
         if (b < l && row->Noti) row->Noti->SetActive(true);
-        if (b == -1 && row->Image_Background) row->Image_Background->color = kGrey;
+        if (b == -1 && row->Image_Background) row->Image_Background->color = Palette::bookGreyBack;
         if (b < l && b >= 0) {
             row->SlotButton->onClick.AddListener([self, index] {
                 if (BookSkillPopup* s = self.Get()) s->RegisterSkill(index);

@@ -1,6 +1,7 @@
 #include "progression/BookTipPopup.h"
 
 #include "core/DesignTables.h"
+#include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -12,10 +13,7 @@
 
 using namespace engine;
 
-namespace {
-constexpr Color kGreyBackground = Color(150 / 255.f, 150 / 255.f, 150 / 255.f, 150 / 255.f);
-constexpr Color kGreyIcon = Color(0, 0, 0, 50 / 255.f);
-}  // namespace
+namespace {}  // namespace
 
 void BookTipPopup::Start() {
     SplitTipsByState();
@@ -42,7 +40,7 @@ void BookTipPopup::SplitTipsByState() {
 void BookTipPopup::BookTipDataUpdate() {
     GameObject* parent = BookInventoryList_Tip.Get();
     if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(parent);
     Ref<BookTipPopup> self(this);
     auto make = [&](int index, bool greyed) {
         GameObject* go = Instantiate(TipListSlot, &parent->transform());
@@ -50,8 +48,8 @@ void BookTipPopup::BookTipDataUpdate() {
         if (row) {
             row->tipIndex = index;
             if (greyed) {
-                if (row->Image_Background) row->Image_Background->color = kGreyBackground;
-                if (row->Image_Icon) row->Image_Icon->color = kGreyIcon;
+                if (row->Image_Background) row->Image_Background->color = Palette::bookGreyBack;
+                if (row->Image_Icon) row->Image_Icon->color = Palette::bookGreyIcon;
             }
         }
         return row;

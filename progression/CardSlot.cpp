@@ -39,15 +39,15 @@ Template CardSlot::Template() {
             rect->sizeDelta = {180, 260};
             auto* card = root.AddComponent<CardSlot>();
             Transform* t = &root.transform();
-            Image* back = UiFactory::CreateImage(t, "UnFlip", {180, 260}, Color::FromRGB(0x7A4E2D),
+            Image* back = UiFactory::CreateImage(t, "UnFlip", {180, 260}, Palette::cardBack,
                                                  UiFactory::RoundedSprite({180, 260}));
             HubUi::MakeIcon(&back->transform(), "Mark", HubUi::Icon::Flag, 72, {0, 0});
             card->UnFlip = back->gameObject();
-            Image* gold = UiFactory::CreateImage(t, "Flip_Gold", {180, 260}, Color::FromRGB(0xFFF1C1),
+            Image* gold = UiFactory::CreateImage(t, "Flip_Gold", {180, 260}, Palette::cardGold,
                                                  UiFactory::RoundedSprite({180, 260}));
             HubUi::MakeIcon(&gold->transform(), "Coin", HubUi::Icon::Gold, 110, {0, 0});
             card->Flip_Gold = gold->gameObject();
-            Image* trash = UiFactory::CreateImage(t, "Flip_Trash", {180, 260}, Color::FromRGB(0x59616E),
+            Image* trash = UiFactory::CreateImage(t, "Flip_Trash", {180, 260}, Palette::cardTrash,
                                                   UiFactory::RoundedSprite({180, 260}));
             HubUi::MakeIcon(&trash->transform(), "Junk", HubUi::Icon::Stone, 100, {0, 0});
             card->Flip_Trash = trash->gameObject();

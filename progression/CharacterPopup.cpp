@@ -342,7 +342,7 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
                                       Palette::text, FontWeight::ExtraBold);
     HubUi::MakeIcon(s, "Icon_Power", HubUi::Icon::Power, 36, {-110, 95});
     screen->Label_Power = HubUi::Text(s, "Label_Power", "", Theme::kTextLarge, {-20, 95}, {130, 50},
-                                      Color::FromRGB(0xFFB07A), FontWeight::ExtraBold, Alignment::MiddleLeft);
+                                      Palette::power, FontWeight::ExtraBold, Alignment::MiddleLeft);
     Image* heart =
         UiFactory::CreateImage(s, "Icon_Hp", {40, 40}, Color::White(), ResourceManager::Load("UiIcon/hp"));
     heart->rectTransform()->SetAnchoredPosition({50, 95});
@@ -359,7 +359,7 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     } doors[] = {
         {"Button_Info", "popup_character_stats", Palette::panelLight,
          &CharacterPopup::ShowCharacterInfoPopup},
-        {"Button_Awakening", "menu_awakening", Color::FromRGB(0xC2497A), &CharacterPopup::ShowAwakeningPopup},
+        {"Button_Awakening", "menu_awakening", Palette::menuAwakening, &CharacterPopup::ShowAwakeningPopup},
         {"Button_AwakeningReset", "button_awakeningreset", Palette::panelLight,
          &CharacterPopup::ShowAwakeningResetPopup},
         {"Button_Merge", "button_merge", Palette::gem, &CharacterPopup::ShowArtifactMergePopup}};

@@ -70,7 +70,7 @@ void InvestPopup::InvestDataUpdate() {
     built_ = true;
     size_t rows = design->tables()->investTable.dataArray.size();
     hub->_InvestSlot.assign(rows, Ref<GameObject>());
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     Ref<InvestPopup> self(this);
     for (size_t i = 0; i < rows; ++i) {
         GameObject* row = Instantiate(InvestSlot, &list->transform());
@@ -163,7 +163,7 @@ void InvestPopup::ClaimAds(int row) {
     offer->hubDecoration = Decoration;
     UI::Show(Decoration, false);
     if (GameObject* frame = offer->RewardFrame.Get()) {
-        for (Transform* child : frame->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(frame);
         RewardEntry::Kind kind = type == "Gold"          ? RewardEntry::Kind::Gold
                                  : type == "ActionPoint" ? RewardEntry::Kind::ActionPoint
                                  : type == "Artifact"    ? RewardEntry::Kind::Artifact

@@ -64,7 +64,7 @@ Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, co
 void ProgressionUi::StarRow(GameObject* row, int yellow, int places, const Template& yellowStar,
                             const Template& whiteStar) {
     if (!row) return;
-    for (Transform* child : row->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(row);
     for (int i = 0; i < places; ++i) Instantiate(i < yellow ? yellowStar : whiteStar, &row->transform());
 }
 

@@ -131,8 +131,7 @@ void ShelterPopup::DoFlip() {
 }
 
 Routine ShelterPopup::ShelterFlipRoutine() {
-    if (GameObject* list = CardList.Get())
-        for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    if (GameObject* list = CardList.Get()) DestroyChildren(list);
     co_await WaitSeconds(0.3);
     for (int i = 0; i < 3; ++i) {
         PlayFX("ShelterCard");
@@ -215,8 +214,7 @@ void ShelterPopup::ShowPlayerEmotionInShelter(int mode, const std::string& text,
 
 // The last result's balloon leaves when the next deal begins.
 void ShelterPopup::ClearEmotion() {
-    if (GameObject* place = EmotionPos.Get())
-        for (Transform* child : place->transform().children()) Destroy(child->gameObject());
+    if (GameObject* place = EmotionPos.Get()) DestroyChildren(place);
 }
 
 void ShelterPopup::ShowShelterInfoPopup() {
@@ -277,8 +275,8 @@ ShelterPopup* ShelterPopup::Build(MainScene& hub) {
     LocalizedText::Bind(
         HubUi::Text(p, "Caption_Result", "", Theme::kTextBody, {-150, 100}, {260, 50}, Palette::textMuted),
         "popup_shelter_result");
-    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150}, {260, 60},
-                                          Palette::gold, FontWeight::ExtraBold);
+    popup->Label_ResultGold = HubUi::Text(p, "Label_ResultGold", "-", Theme::kTextTitle, {-150, 150},
+                                          {260, 60}, Palette::gold, FontWeight::ExtraBold);
     LocalizedText::Bind(
         HubUi::Text(p, "Caption_Bet", "", Theme::kTextBody, {150, 100}, {260, 50}, Palette::textMuted),
         "popup_shelter_bet");

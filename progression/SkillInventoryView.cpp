@@ -13,13 +13,7 @@
 
 using namespace engine;
 
-namespace {
-
-void DestroyChildren(GameObject* parent) {
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
-}
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<int> SkillInventoryView::UpgradeMaterialCounts(const std::vector<int>& inventory,
                                                            const std::vector<int>& skillLevels,

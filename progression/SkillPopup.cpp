@@ -57,7 +57,7 @@ void SkillPopup::SkillPopupDataUpdate() {
     if (Label_GemPrice) Label_GemPrice->SetText(std::to_string(row.gemprice));
 
     if (GameObject* holder = IconSlot.Get()) {
-        for (Transform* child : holder->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(holder);
         MainScene* hub = mainScene.Get();
         engine::Template slotLook = hub && hub->SkillSlot ? hub->SkillSlot : SkillSlot::Template(120);
         if (GameObject* slot = Instantiate(slotLook, &holder->transform()))

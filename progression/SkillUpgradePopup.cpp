@@ -59,8 +59,7 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
     upgradeCandidates =
         canRise ? SkillUpgradeRule::Candidates(*user, *tables, requiredMaterialGrade) : std::vector<int>{};
     MaterialInventoryRefresh();
-    if (GameObject* chosen = SelectedMaterial.Get())
-        for (Transform* child : chosen->transform().children()) Destroy(child->gameObject());
+    if (GameObject* chosen = SelectedMaterial.Get()) DestroyChildren(chosen);
     upgradeMaterials.fill(-1);
     for (auto& slot : chosenSlots_) slot = {};
     if (GameObject* none = NoMaterial.Get()) none->SetActive(canRise && upgradeCandidates.empty());
@@ -72,7 +71,7 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
             icon->sprite = ResourceManager::At(resources->SkillIcon, skillIndex);
     }
     if (GameObject* row = SkillGrade.Get()) {
-        for (Transform* child : row->transform().children()) Destroy(child->gameObject());
+        DestroyChildren(row);
         int plain = canRise ? requiredMaterialGrade - 1 : level;
         for (int i = 0; i < plain; ++i) Instantiate(StarYellowPrefab_Simple, &row->transform());
         if (canRise)
@@ -103,7 +102,7 @@ void SkillUpgradePopup::MaterialInventoryRefresh() {
     GameObject* list = MaterialInventoryList.Get();
     const DesignTables* tables = Tables();
     if (!list || !tables) return;
-    for (Transform* child : list->transform().children()) Destroy(child->gameObject());
+    DestroyChildren(list);
     Ref<SkillUpgradePopup> self(this);
     for (int a : upgradeCandidates) {
         if (SkillUpgradeRule::GradeOf(*tables, a) != requiredMaterialGrade) continue;

@@ -49,9 +49,8 @@ Template TipListSlot::Template() {
                                                  UiFactory::RoundedSprite({608, 108}, 14));
             card->raycastTarget = false;
             // A light frame, so that the bulb tinted down to a shadow (a tip not registered) still shows.
-            Image* frame =
-                UiFactory::CreateImage(t, "Image_CategoryFrame", {84, 84}, Color::FromRGB(0xF5F5F5),
-                                       UiFactory::RoundedSprite({84, 84}, 14));
+            Image* frame = UiFactory::CreateImage(t, "Image_CategoryFrame", {84, 84}, Palette::categoryFrame,
+                                                  UiFactory::RoundedSprite({84, 84}, 14));
             frame->rectTransform()->SetAnchoredPosition({-250, 0});
             frame->raycastTarget = false;
             slot->Image_CategoryFrame = frame;

@@ -7,12 +7,15 @@
 #include "battle/bosses/Boss_Moving.h"
 #include "battle/bosses/Boss_Summon.h"
 #include "battle/bosses/Boss_Thorn.h"
-#include "battle/effects/DamageLabelTemplates.h"
 #include "battle/bosses/DodgeHazard.h"
-#include "battle/effects/EffectPulse.h"
 #include "battle/bosses/HandDodge.h"
 #include "battle/bosses/LineDodge.h"
 #include "battle/bosses/NormalBoss.h"
+#include "battle/effects/DamageLabelTemplates.h"
+#include "battle/effects/EffectPulse.h"
+#include "battle/field/DrawOrder.h"
+#include "battle/field/FieldSprite.h"
+#include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
@@ -23,24 +26,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBossOrder = 8;
-constexpr int kHazardOrder = 3;
-
-SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteShape shape, Color color,
-                          Vec2 size, int order) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = MakeShapeSprite(name, shape);
-    sr->color = color;
-    sr->size = size;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 // The common body: tag "Monster", a solid circle, a dark outline, the tinted body (the sprite shape is
 // white and the colour sits on the sprite, so the hit flash's red and white read on top of it), two
 // eyes, a slow wobble, and the Boss with its bar. `pattern` adds the pattern component and its parts.
-Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, float size,
+Template BossBody(const std::string& name, SpriteShape shape, Color color, float size,
                   std::function<void(GameObject& root, Boss& boss)> pattern) {
     return {name, [=](GameObject& root) {
                 root.tag = "Monster";
@@ -48,24 +37,24 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
                 solid->radius = BossTemplates::kBodyRadius;
                 auto* boss = root.AddComponent<Boss>();
                 boss->HpBarPrefab = DamageLabelTemplates::BossHpBar();
-                AddSprite(root, "Outline", shape, Color::FromRGB(0x141A2A), {size * 1.12f, size * 1.12f},
-                          kBossOrder - 1);
+                AddFieldSprite(root, "Outline", shape, Palette::bossOutline, {size * 1.12f, size * 1.12f},
+                               DrawOrder::kBoss - 1);
                 GameObject* visual = GameObject::Create("Sprite", &root.transform());
                 auto* body = visual->AddComponent<SpriteRenderer>();
-                body->sprite = MakeShapeSprite(name + "Body", shape, Color::FromRGB(rgb));
+                body->sprite = MakeShapeSprite(name + "Body", shape, color);
                 body->size = {size, size};
-                body->sortingOrder = kBossOrder;
+                body->sortingOrder = DrawOrder::kBoss;
                 boss->Image = body;
                 auto* anim = visual->AddComponent<Animator>();
                 anim->AddState("idle", Animator::Wobble(4, 0.04f, 1.2f));
                 for (float x : {-0.22f, 0.22f}) {
                     SpriteRenderer* eye =
-                        AddSprite(*visual, "Eye", SpriteShape::Circle, Color::White(),
-                                  {0.22f * size / 1.8f, 0.22f * size / 1.8f}, kBossOrder + 1);
+                        AddFieldSprite(*visual, "Eye", SpriteShape::Circle, Color::White(),
+                                       {0.22f * size / 1.8f, 0.22f * size / 1.8f}, DrawOrder::kBoss + 1);
                     eye->transform().SetLocalPosition({x * size / 1.8f, 0.18f * size / 1.8f, 0});
                     SpriteRenderer* pupil =
-                        AddSprite(*eye->gameObject(), "Pupil", SpriteShape::Circle, Color::FromRGB(0x141A2A),
-                                  {0.1f * size / 1.8f, 0.1f * size / 1.8f}, kBossOrder + 2);
+                        AddFieldSprite(*eye->gameObject(), "Pupil", SpriteShape::Circle, Palette::bossOutline,
+                                       {0.1f * size / 1.8f, 0.1f * size / 1.8f}, DrawOrder::kBoss + 2);
                     pupil->transform().SetLocalPosition({0, -0.02f, 0});
                 }
                 pattern(root, *boss);
@@ -75,14 +64,14 @@ Template BossBody(const std::string& name, SpriteShape shape, uint32_t rgb, floa
 }  // namespace
 
 Template BossTemplates::Boss_Hand() {
-    return BossBody("Boss_Hand", SpriteShape::Circle, kToadColor, 1.8f, [](GameObject& root, Boss&) {
+    return BossBody("Boss_Hand", SpriteShape::Circle, Palette::bossToad, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Hand>();
         p->HandDodge = HandDodge();
     });
 }
 
 Template BossTemplates::NormalBoss() {
-    return BossBody("NormalBoss", SpriteShape::RoundedRect, kTortoiseColor, 1.7f,
+    return BossBody("NormalBoss", SpriteShape::RoundedRect, Palette::bossTortoise, 1.7f,
                     [](GameObject& root, Boss&) {
                         auto* p = root.AddComponent<::NormalBoss>();
                         p->LineDodge = LineDodge();
@@ -91,11 +80,11 @@ Template BossTemplates::NormalBoss() {
 
 // The pointer sits on a holder at the body's centre and points out of its edge; the lunge moves the body.
 Template BossTemplates::Boss_Moving() {
-    return BossBody("Boss_Moving", SpriteShape::Diamond, kBatColor, 1.8f, [](GameObject& root, Boss&) {
+    return BossBody("Boss_Moving", SpriteShape::Diamond, Palette::bossBat, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Moving>();
         GameObject* holder = GameObject::Create("Image_Dodge", &root.transform());
-        SpriteRenderer* arrow = AddSprite(*holder, "Pointer", SpriteShape::Triangle, Color::FromRGB(0xFFE066),
-                                          {0.45f, 0.45f}, kBossOrder + 3);
+        SpriteRenderer* arrow = AddFieldSprite(*holder, "Pointer", SpriteShape::Triangle,
+                                               Palette::bossPointer, {0.45f, 0.45f}, DrawOrder::kBoss + 3);
         arrow->transform().SetLocalPosition({0, -1.25f, 0});
         arrow->transform().SetLocalEulerAngles({0, 0, 180});
         p->Image_Dodge = holder;
@@ -104,24 +93,25 @@ Template BossTemplates::Boss_Moving() {
 }
 
 Template BossTemplates::Boss_Summon() {
-    return BossBody("Boss_Summon", SpriteShape::RoundedRect, kGolemColor, 1.9f, [](GameObject& root, Boss&) {
-        auto* p = root.AddComponent<::Boss_Summon>();
-        SpriteRenderer* area =
-            AddSprite(root, "Image_Dodge", SpriteShape::Ring, Color::FromRGB(0xB8C7FF).WithAlpha(0.55f),
-                      {3.2f, 3.2f}, kBossOrder - 2);
-        area->transform().SetLocalScale({0.5f, 0.5f, 1});
-        p->Image_Dodge = area->gameObject();
-        p->SummonEffect = SummonEffect();
-    });
+    return BossBody(
+        "Boss_Summon", SpriteShape::RoundedRect, Palette::bossGolem, 1.9f, [](GameObject& root, Boss&) {
+            auto* p = root.AddComponent<::Boss_Summon>();
+            SpriteRenderer* area =
+                AddFieldSprite(root, "Image_Dodge", SpriteShape::Ring,
+                               Palette::bossDodgeRing.WithAlpha(0.55f), {3.2f, 3.2f}, DrawOrder::kBoss - 2);
+            area->transform().SetLocalScale({0.5f, 0.5f, 1});
+            p->Image_Dodge = area->gameObject();
+            p->SummonEffect = SummonEffect();
+        });
 }
 
 // The thorn ring is a hazard of its own ("Dodge", a 3-D trigger): at rest it stays inside the body, and
 // the pulse to twice its size reaches past it.
 Template BossTemplates::Boss_Thorn() {
-    return BossBody("Boss_Thorn", SpriteShape::Star, kDragonColor, 1.8f, [](GameObject& root, Boss&) {
+    return BossBody("Boss_Thorn", SpriteShape::Star, Palette::bossDragon, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Thorn>();
-        SpriteRenderer* thorns = AddSprite(root, "Image_Dodge", SpriteShape::Star, Color::FromRGB(0x5A1020),
-                                           {2.4f, 2.4f}, kBossOrder - 2);
+        SpriteRenderer* thorns = AddFieldSprite(root, "Image_Dodge", SpriteShape::Star, Palette::bossThorns,
+                                                {2.4f, 2.4f}, DrawOrder::kBoss - 2);
         GameObject* ring = thorns->gameObject();
         ring->tag = "Dodge";
         ring->transform().SetLocalScale({0.75f, 0.75f, 1});
@@ -140,16 +130,16 @@ Template BossTemplates::HandDodge() {
                 root.transform().SetLocalScale({1.6f, 1.6f, 1});
                 auto* image = root.AddComponent<SpriteRenderer>();
                 image->sprite = MakeShapeSprite("HandDodge", SpriteShape::Circle);
-                image->color = Color::FromRGB(0x3B2A55);
-                image->sortingOrder = kHazardOrder;
+                image->color = Palette::bossHazardShadow;
+                image->sortingOrder = DrawOrder::kHazard;
                 auto* bite = root.AddComponent<CircleCollider>();
                 bite->isTrigger = true;
                 bite->family = ContactFamily::Physics2D;
                 bite->radius = 0.5f;
                 for (int i = 0; i < 4; ++i) {
-                    SpriteRenderer* finger =
-                        AddSprite(root, "Finger", SpriteShape::RoundedRect,
-                                  Color::FromRGB(0x3B2A55).WithAlpha(0.5f), {0.14f, 0.34f}, kHazardOrder + 1);
+                    SpriteRenderer* finger = AddFieldSprite(root, "Finger", SpriteShape::RoundedRect,
+                                                            Palette::bossHazardShadow.WithAlpha(0.5f),
+                                                            {0.14f, 0.34f}, DrawOrder::kHazard + 1);
                     finger->transform().SetLocalPosition({-0.24f + 0.16f * i, 0.5f, 0});
                 }
                 auto* hazard = root.AddComponent<::HandDodge>();
@@ -164,9 +154,9 @@ Template BossTemplates::LineDodge() {
                 root.tag = "Dodge";
                 auto* line = root.AddComponent<SpriteRenderer>();
                 line->sprite = MakeShapeSprite("LineDodge", SpriteShape::RoundedRect);
-                line->color = Color::FromRGB(kHazardColor);
+                line->color = Palette::bossHazard;
                 line->size = {14, 0.5f};
-                line->sortingOrder = kHazardOrder;
+                line->sortingOrder = DrawOrder::kHazard;
                 auto* body = root.AddComponent<BoxCollider>();
                 body->isTrigger = true;
                 body->size = {14, 0.5f};
@@ -183,9 +173,9 @@ Template BossTemplates::SummonEffect() {
     return {"SummonEffect", [](GameObject& root) {
                 auto* ring = root.AddComponent<SpriteRenderer>();
                 ring->sprite = MakeShapeSprite("SummonEffect", SpriteShape::Ring);
-                ring->color = Color::FromRGB(0xB8C7FF).WithAlpha(0.9f);
+                ring->color = Palette::bossDodgeRing.WithAlpha(0.9f);
                 ring->size = {1, 1};
-                ring->sortingOrder = kBossOrder + 4;
+                ring->sortingOrder = DrawOrder::kBoss + 4;
                 auto* fx = root.AddComponent<EffectPulse>();
                 fx->target = ring;
                 fx->duration = 0.6f;

@@ -12,12 +12,6 @@
 
 class BossTemplates {
 public:
-    static constexpr uint32_t kToadColor = 0x5FBF5A;
-    static constexpr uint32_t kTortoiseColor = 0x9AA3B5;
-    static constexpr uint32_t kBatColor = 0x8C5BE8;
-    static constexpr uint32_t kGolemColor = 0x6F8FB5;
-    static constexpr uint32_t kDragonColor = 0xD8344A;
-    static constexpr uint32_t kHazardColor = 0xFF5A3C;
     static constexpr float kBodyRadius = 0.8f;
 
     // By boss index 0 ... 4 (the summoner takes its monsters from the spawner's list).

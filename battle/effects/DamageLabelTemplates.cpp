@@ -2,16 +2,16 @@
 
 #include <cmath>
 
-#include "battle/effects/DamageLabelPrefab.h"
 #include "battle/bosses/HpBarPrefab.h"
+#include "battle/effects/DamageLabelPrefab.h"
 #include "battle/effects/MissLabelPrefab.h"
 #include "battle/effects/SkillDamageLabelPrefab.h"
 #include "core/LocManager.h"
+#include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -51,9 +51,9 @@ Label* AddText(GameObject& root, Color color, float size, FontWeight weight) {
     return text;
 }
 
-Template DamageLabel(const std::string& name, uint32_t rgb, float size, float rise, float swell, bool skill) {
+Template DamageLabel(const std::string& name, Color color, float size, float rise, float swell, bool skill) {
     return {name, [=](GameObject& root) {
-                Label* text = AddText(root, Color::FromRGB(rgb), size, FontWeight::ExtraBold);
+                Label* text = AddText(root, color, size, FontWeight::ExtraBold);
                 auto* label = root.AddComponent<DamageLabelPrefab>();
                 label->Text_Hp = text;
                 label->Animator = AddPopAnimator(root, rise, swell);
@@ -64,18 +64,19 @@ Template DamageLabel(const std::string& name, uint32_t rgb, float size, float ri
 }  // namespace
 
 Template DamageLabelTemplates::NormalDamageLabel() {
-    return DamageLabel("NormalDamageLabelPrefab", kNormalColor, Theme::kTextLarge, 40, 0.1f, false);
+    return DamageLabel("NormalDamageLabelPrefab", Palette::text, Theme::kTextLarge, 40, 0.1f, false);
 }
 Template DamageLabelTemplates::CriticalDamageLabel() {
-    return DamageLabel("CriticalDamageLabelPrefab", kCriticalColor, Theme::kTextHeadline, 56, 0.35f, false);
+    return DamageLabel("CriticalDamageLabelPrefab", Palette::damageCritical, Theme::kTextHeadline, 56, 0.35f,
+                       false);
 }
 Template DamageLabelTemplates::SkillDamageLabel() {
-    return DamageLabel("SkillDamageLabelPrefab", kSkillColor, Theme::kTextTitle, 48, 0.2f, true);
+    return DamageLabel("SkillDamageLabelPrefab", Palette::damageSkill, Theme::kTextTitle, 48, 0.2f, true);
 }
 
 Template DamageLabelTemplates::MissLabel() {
     return {"MissLabelPrefab", [](GameObject& root) {
-                Label* text = AddText(root, Color::FromRGB(kMissColor), Theme::kTextLarge, FontWeight::Bold);
+                Label* text = AddText(root, Palette::damageMiss, Theme::kTextLarge, FontWeight::Bold);
                 if (text)
                     text->SetText(LocManager::Instance() ? LocManager::Instance()->Translate("word_miss")
                                                          : "word_miss");

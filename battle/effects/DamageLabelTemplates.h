@@ -8,12 +8,6 @@
 
 class DamageLabelTemplates {
 public:
-    // Colours of the numbers: white for a plain hit, gold for a critical one, violet for a skill.
-    static constexpr uint32_t kNormalColor = 0xF4F6FB;
-    static constexpr uint32_t kCriticalColor = 0xFFC93C;
-    static constexpr uint32_t kSkillColor = 0xB98CFF;
-    static constexpr uint32_t kMissColor = 0x9FD8FF;
-
     // "NormalDamageLabelPrefab", "CriticalDamageLabelPrefab", "SkillDamageLabelPrefab".
     static engine::Template NormalDamageLabel();
     static engine::Template CriticalDamageLabel();

@@ -2,7 +2,9 @@
 
 using namespace engine;
 
-void EffectManager::Start() { WarmUpEffects(); }
+void EffectManager::Start() {
+    WarmUpEffects();
+}
 
 // Every effect is made once when the scene loads, so that its first real use costs nothing: the two
 // templates are instantiated under the holder, and then everything below the holder (the copies and any
@@ -14,6 +16,5 @@ void EffectManager::WarmUpEffects() {
     if (!holder) return;
     if (StageClearEffect) Instantiate(StageClearEffect, &holder->transform());
     if (BossDieEffect) Instantiate(BossDieEffect, &holder->transform());
-    std::vector<Transform*> children = holder->transform().children();
-    for (Transform* child : children) Destroy(child->gameObject());
+    DestroyChildren(holder);
 }

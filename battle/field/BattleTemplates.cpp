@@ -9,6 +9,7 @@
 #include "battle/effects/WalkBob.h"
 #include "battle/field/BackgroundController.h"
 #include "battle/field/BaseMap.h"
+#include "battle/field/DrawOrder.h"
 #include "battle/field/Goal.h"
 #include "battle/field/GoldPrefab.h"
 #include "battle/field/Map.h"
@@ -50,22 +51,10 @@ using namespace engine;
 
 namespace {
 
-// Drawing order of the field, back to front.
-constexpr int kGroundOrder = -100;
-constexpr int kGroundDetailOrder = -99;
-constexpr int kDustOrder = -10;
-constexpr int kPickupOrder = 0;
-constexpr int kMonsterOrder = 10;
-constexpr int kPlayerOrder = 20;
-constexpr int kMissileOrder = 30;
-constexpr int kEffectOrder = 40;
-constexpr int kBarOrder = 45;
-constexpr int kFogOrder = 60;
-
-SpriteRenderer* AddSprite(GameObject& obj, SpriteShape shape, uint32_t rgb, Vec2 size, int order,
+SpriteRenderer* AddSprite(GameObject& obj, SpriteShape shape, Color color, Vec2 size, int order,
                           const std::string& name = "") {
     auto* r = obj.AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(name.empty() ? obj.name : name, shape, Color::FromRGB(rgb));
+    r->sprite = MakeShapeSprite(name.empty() ? obj.name : name, shape, color);
     r->size = size;
     r->sortingOrder = order;
     return r;
@@ -78,11 +67,11 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) 
 }
 
 // A pooled effect: a sprite that grows and fades, back in its pool after `life` seconds.
-Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from,
+Template PooledEffect(const std::string& name, SpriteShape shape, Color color, float size, float from,
                       float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r =
-                            AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, color, {size, size},
+                                                      DrawOrder::kEffect, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = life;
@@ -93,11 +82,11 @@ Template PooledEffect(const std::string& name, SpriteShape shape, uint32_t rgb, 
 }
 
 // A one-off effect that removes itself when it has played.
-Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, float size, float from,
+Template OneOffEffect(const std::string& name, SpriteShape shape, Color color, float size, float from,
                       float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r =
-                            AddSprite(*Child(root, "Sprite"), shape, rgb, {size, size}, kEffectOrder, name);
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, color, {size, size},
+                                                      DrawOrder::kEffect, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = life;
@@ -108,10 +97,10 @@ Template OneOffEffect(const std::string& name, SpriteShape shape, uint32_t rgb, 
 }
 
 // A ring that breathes around the player while a buff lasts.
-Template BuffRing(const std::string& name, uint32_t rgb) {
+Template BuffRing(const std::string& name, Color color) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, rgb,
-                                                      {1.6f, 1.6f}, kEffectOrder, name);
+                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, color,
+                                                      {1.6f, 1.6f}, DrawOrder::kEffect, name);
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = 0.6f;
@@ -146,75 +135,76 @@ Template MonsterTemplate(int row) {
     const MonsterLook look = kLooks[lookIndex];
     std::string name = "Monster" + std::to_string(row);
     std::string art = "FieldArt/monster_" + std::to_string(lookIndex);
-    return Template{name, [look, name, art](GameObject& root) {
-                        root.tag = "Monster";
-                        // Monsters never meet each other: their bodies stay out of the physics' broad phase.
-                        auto* body = root.AddComponent<CircleCollider>();
-                        body->radius = look.size * 0.45f;
-                        body->crowd = true;
-                        auto* monster = root.AddComponent<Monster>();
+    return Template{
+        name, [look, name, art](GameObject& root) {
+            root.tag = "Monster";
+            // Monsters never meet each other: their bodies stay out of the physics' broad phase.
+            auto* body = root.AddComponent<CircleCollider>();
+            body->radius = look.size * 0.45f;
+            body->crowd = true;
+            auto* monster = root.AddComponent<Monster>();
 
-                        // A shadow on the ground that stays put while the body hops over it.
-                        AddSprite(*Child(root, "Shadow", {0, -look.size * 0.3f, 0}), SpriteShape::Circle,
-                                  0x000000, {look.size * 0.8f, look.size * 0.4f}, kMonsterOrder - 1)
-                            ->color = Color(1, 1, 1, 0.22f);
-                        // The body turns towards the way of travel, its eyes in front, and hops as it walks.
-                        GameObject* sprite = Child(root, "Sprite");
-                        auto* image = sprite->AddComponent<SpriteRenderer>();
-                        image->sprite = ResourceManager::Load(art);
-                        image->size = {look.size, look.size};
-                        image->sortingOrder = kMonsterOrder;
-                        monster->Image = image;
-                        auto* bob = sprite->AddComponent<WalkBob>();
-                        bob->stride = look.stride;
-                        bob->hop = look.size * 0.08f;
+            // A shadow on the ground that stays put while the body hops over it.
+            AddSprite(*Child(root, "Shadow", {0, -look.size * 0.3f, 0}), SpriteShape::Circle, Color::Black(),
+                      {look.size * 0.8f, look.size * 0.4f}, DrawOrder::kMonster - 1)
+                ->color = Palette::faintWhite;
+            // The body turns towards the way of travel, its eyes in front, and hops as it walks.
+            GameObject* sprite = Child(root, "Sprite");
+            auto* image = sprite->AddComponent<SpriteRenderer>();
+            image->sprite = ResourceManager::Load(art);
+            image->size = {look.size, look.size};
+            image->sortingOrder = DrawOrder::kMonster;
+            monster->Image = image;
+            auto* bob = sprite->AddComponent<WalkBob>();
+            bob->stride = look.stride;
+            bob->hop = look.size * 0.08f;
 
-                        GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
-                        AddSprite(*mark, SpriteShape::Diamond, 0xFFD43B, {0.3f, 0.42f}, kBarOrder);
-                        mark->SetActive(false);
-                        mark->AddComponent<CatchSprite>();
+            GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
+            AddSprite(*mark, SpriteShape::Diamond, Palette::monsterMark, {0.3f, 0.42f}, DrawOrder::kBar);
+            mark->SetActive(false);
+            mark->AddComponent<CatchSprite>();
 
-                        GameObject* ring = Child(root, "Detector");
-                        auto* detector = ring->AddComponent<MonsterDetector>();
-                        detector->Enemy = &root;
-                        detector->radius = look.detectRadius;
+            GameObject* ring = Child(root, "Detector");
+            auto* detector = ring->AddComponent<MonsterDetector>();
+            detector->Enemy = &root;
+            detector->radius = look.detectRadius;
 
-                        GameObject* bar = Child(root, "HpBar", {0, look.size * 0.5f + 0.18f, 0});
-                        auto* hpBar = bar->AddComponent<MonsterHpBar>();
-                        hpBar->monster = monster;
-                        hpBar->width = 0.9f;
-                        GameObject* back = Child(*bar, "Back");
-                        AddSprite(*back, SpriteShape::Rect, 0x141A2A, {0.96f, 0.14f}, kBarOrder);
-                        GameObject* fill = Child(*bar, "Fill");
-                        AddSprite(*fill, SpriteShape::Rect, 0xE5484D, {0.9f, 0.09f}, kBarOrder + 1);
-                        back->SetActive(false);
-                        fill->SetActive(false);
-                        hpBar->Back = back;
-                        hpBar->Fill = fill;
+            GameObject* bar = Child(root, "HpBar", {0, look.size * 0.5f + 0.18f, 0});
+            auto* hpBar = bar->AddComponent<MonsterHpBar>();
+            hpBar->monster = monster;
+            hpBar->width = 0.9f;
+            GameObject* back = Child(*bar, "Back");
+            AddSprite(*back, SpriteShape::Rect, Palette::gaugeBack, {0.96f, 0.14f}, DrawOrder::kBar);
+            GameObject* fill = Child(*bar, "Fill");
+            AddSprite(*fill, SpriteShape::Rect, Palette::danger, {0.9f, 0.09f}, DrawOrder::kBar + 1);
+            back->SetActive(false);
+            fill->SetActive(false);
+            hpBar->Back = back;
+            hpBar->Fill = fill;
 
-                        MonsterWalker* walker = nullptr;
-                        switch (look.kind) {
-                            case Kind::Normal: {
-                                auto* w = root.AddComponent<NormalMonster>();
-                                w->CatchSprite = mark;
-                                walker = w;
-                                break;
-                            }
-                            case Kind::Armor: {
-                                auto* w = root.AddComponent<ArmorMonster>();
-                                w->CatchSprite = mark;
-                                walker = w;
-                                break;
-                            }
-                            case Kind::Giant:
-                                walker = root.AddComponent<GiantMonster>();
-                                break;
-                            case Kind::Speed:
-                                walker = root.AddComponent<SpeedMonster>();
-                                break;
-                        }
-                        walker->Sprite = sprite;
-                    }};
+            MonsterWalker* walker = nullptr;
+            switch (look.kind) {
+                case Kind::Normal: {
+                    auto* w = root.AddComponent<NormalMonster>();
+                    w->CatchSprite = mark;
+                    walker = w;
+                    break;
+                }
+                case Kind::Armor: {
+                    auto* w = root.AddComponent<ArmorMonster>();
+                    w->CatchSprite = mark;
+                    walker = w;
+                    break;
+                }
+                case Kind::Giant:
+                    walker = root.AddComponent<GiantMonster>();
+                    break;
+                case Kind::Speed:
+                    walker = root.AddComponent<SpeedMonster>();
+                    break;
+            }
+            walker->Sprite = sprite;
+        }};
 }
 
 // The player's run: a hop each step, landing wider and flatter and stretching up as it leaves the ground.
@@ -248,24 +238,26 @@ ObjectPool* MakePool(const std::string& name, const Template& prefab, int count,
 }  // namespace
 
 Template BattleTemplates::Goal() {
-    return Template{
-        "Goal", [](GameObject& root) {
-            root.tag = "Goal";
-            auto* trigger = root.AddComponent<CircleCollider>();
-            trigger->isTrigger = true;
-            trigger->radius = 0.8f;
-            root.AddComponent<::Goal>();
-            SpriteRenderer* ring =
-                AddSprite(*Child(root, "Ring"), SpriteShape::Ring, kGoalColor, {2.2f, 2.2f}, kPickupOrder);
-            auto* pulse = root.AddComponent<EffectPulse>();
-            pulse->target = ring;
-            pulse->duration = 1.2f;
-            pulse->startScale = 0.9f;
-            pulse->endScale = 1.1f;
-            pulse->loop = true;
-            AddSprite(*Child(root, "Core"), SpriteShape::Circle, 0x1E7F4A, {1.5f, 1.5f}, kPickupOrder - 1);
-            AddSprite(*Child(root, "Star"), SpriteShape::Star, kGoldColor, {1.0f, 1.0f}, kPickupOrder + 1);
-        }};
+    return Template{"Goal", [](GameObject& root) {
+                        root.tag = "Goal";
+                        auto* trigger = root.AddComponent<CircleCollider>();
+                        trigger->isTrigger = true;
+                        trigger->radius = 0.8f;
+                        root.AddComponent<::Goal>();
+                        SpriteRenderer* ring =
+                            AddSprite(*Child(root, "Ring"), SpriteShape::Ring, Palette::goal, {2.2f, 2.2f},
+                                      DrawOrder::kGoalAndGold);
+                        auto* pulse = root.AddComponent<EffectPulse>();
+                        pulse->target = ring;
+                        pulse->duration = 1.2f;
+                        pulse->startScale = 0.9f;
+                        pulse->endScale = 1.1f;
+                        pulse->loop = true;
+                        AddSprite(*Child(root, "Core"), SpriteShape::Circle, Palette::goalCore, {1.5f, 1.5f},
+                                  DrawOrder::kGoalAndGold - 1);
+                        AddSprite(*Child(root, "Star"), SpriteShape::Star, Palette::gold, {1.0f, 1.0f},
+                                  DrawOrder::kGoalAndGold + 1);
+                    }};
 }
 
 // The fog circle: a fog renderer whose radius is "_FogRadius" x 800 world units, so that the stage
@@ -276,7 +268,7 @@ Template BattleTemplates::StageMap() {
                         auto* fog = root.AddComponent<SpriteRenderer>();
                         fog->sprite = MakeShapeSprite("Fog", SpriteShape::Rect, Color::White());
                         fog->size = {800, 800};
-                        fog->sortingOrder = kFogOrder;
+                        fog->sortingOrder = DrawOrder::kFog;
                         fog->sharedMaterial = Material::Create("Fog", MaterialKind::Fog);
                         auto* map = root.AddComponent<::Map>();
                         GameObject* edge = Child(root, "MapCollider");
@@ -300,41 +292,44 @@ Template BattleTemplates::NormalMissile() {
             auto* c = root.AddComponent<CircleCollider>();
             c->isTrigger = true;
             c->radius = 0.18f;
-            AddSprite(root, SpriteShape::Circle, kMissileColor, {0.34f, 0.34f}, kMissileOrder);
-            AddSprite(*Child(root, "Glow"), SpriteShape::Ring, 0xFFF3B0, {0.5f, 0.5f}, kMissileOrder - 1);
+            AddSprite(root, SpriteShape::Circle, Palette::missile, {0.34f, 0.34f}, DrawOrder::kMissile);
+            AddSprite(*Child(root, "Glow"), SpriteShape::Ring, Palette::missileGlow, {0.5f, 0.5f},
+                      DrawOrder::kMissile - 1);
             root.AddComponent<::Missile>();
         }};
 }
 
 Template BattleTemplates::AdditionalMissile() {
-    return Template{
-        "AdditionalMissile", [](GameObject& root) {
-            auto* body = root.AddComponent<Rigidbody>();
-            body->SetKinematic(true);
-            auto* c = root.AddComponent<CircleCollider>();
-            c->isTrigger = true;
-            c->radius = 0.15f;
-            AddSprite(root, SpriteShape::Circle, kAdditionalMissileColor, {0.28f, 0.28f}, kMissileOrder);
-            root.AddComponent<::AdditionalMissile>();
-        }};
+    return Template{"AdditionalMissile", [](GameObject& root) {
+                        auto* body = root.AddComponent<Rigidbody>();
+                        body->SetKinematic(true);
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.15f;
+                        AddSprite(root, SpriteShape::Circle, Palette::additionalMissile, {0.28f, 0.28f},
+                                  DrawOrder::kMissile);
+                        root.AddComponent<::AdditionalMissile>();
+                    }};
 }
 
 Template BattleTemplates::RotationMissile() {
-    return Template{"RotationMissile", [](GameObject& root) {
-                        auto* c = root.AddComponent<CircleCollider>();
-                        c->isTrigger = true;
-                        c->radius = 0.25f;
-                        AddSprite(root, SpriteShape::Diamond, kOrbitColor, {0.45f, 0.45f}, kMissileOrder);
-                        root.AddComponent<::RotationMissile>();
-                    }};
+    return Template{
+        "RotationMissile", [](GameObject& root) {
+            auto* c = root.AddComponent<CircleCollider>();
+            c->isTrigger = true;
+            c->radius = 0.25f;
+            AddSprite(root, SpriteShape::Diamond, Palette::orbit, {0.45f, 0.45f}, DrawOrder::kMissile);
+            root.AddComponent<::RotationMissile>();
+        }};
 }
 
 Template BattleTemplates::Gold() {
     return Template{
         "GoldPrefab", [](GameObject& root) {
             root.tag = "Item";
-            AddSprite(root, SpriteShape::Circle, kGoldColor, {0.36f, 0.36f}, kPickupOrder);
-            AddSprite(*Child(root, "Shine"), SpriteShape::Circle, 0xFFF1B8, {0.14f, 0.14f}, kPickupOrder + 1);
+            AddSprite(root, SpriteShape::Circle, Palette::gold, {0.36f, 0.36f}, DrawOrder::kGoalAndGold);
+            AddSprite(*Child(root, "Shine"), SpriteShape::Circle, Palette::goldShine, {0.14f, 0.14f},
+                      DrawOrder::kGoalAndGold + 1);
             root.AddComponent<GoldPrefab>();
         }};
 }
@@ -343,33 +338,35 @@ Template BattleTemplates::Gold() {
 Template BattleTemplates::MapTile() {
     return Template{
         "BaseMap", [](GameObject& root) {
-            AddSprite(root, SpriteShape::Rect, 0x223044,
-                      {BackgroundController::kTileWidth, BackgroundController::kTileHeight}, kGroundOrder);
-            AddSprite(*Child(root, "Field"), SpriteShape::Rect, kGroundColor,
+            AddSprite(root, SpriteShape::Rect, Palette::battleGroundTile,
+                      {BackgroundController::kTileWidth, BackgroundController::kTileHeight},
+                      DrawOrder::kGround);
+            AddSprite(*Child(root, "Field"), SpriteShape::Rect, Palette::battleGround,
                       {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
-                      kGroundOrder);
+                      DrawOrder::kGround);
             const Vec3 pebbles[] = {{-5.1f, 3.2f}, {-2.0f, -4.1f}, {1.7f, 2.3f},
                                     {4.6f, -1.5f}, {6.1f, 4.4f},   {-6.3f, -2.6f}};
             int i = 0;
             for (Vec3 p : pebbles) {
                 float s = 0.25f + 0.1f * static_cast<float>(i++ % 3);
-                AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, 0x34465E, {s, s},
-                          kGroundDetailOrder);
+                AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, Palette::battlePebble, {s, s},
+                          DrawOrder::kGroundDetail);
             }
             root.AddComponent<BaseMap>();
         }};
 }
 
 Template BattleTemplates::HitEffect() {
-    return PooledEffect("HitEffect", SpriteShape::Ring, 0xFFF3B0, 0.7f, 0.3f, 1.0f, 0.25f);
+    return PooledEffect("HitEffect", SpriteShape::Ring, Palette::missileGlow, 0.7f, 0.3f, 1.0f, 0.25f);
 }
 Template BattleTemplates::DieEffect() {
-    return PooledEffect("DieEffect", SpriteShape::Star, 0xFF8A65, 1.3f, 0.3f, 1.2f, 0.45f);
+    return PooledEffect("DieEffect", SpriteShape::Star, Palette::monsterDie, 1.3f, 0.3f, 1.2f, 0.45f);
 }
 Template BattleTemplates::RunEffect() {
     return Template{"RunEffect", [](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, 0x8797B0,
-                                                      {0.35f, 0.35f}, kDustOrder, "RunEffect");
+                        SpriteRenderer* r =
+                            AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, Palette::dust,
+                                      {0.35f, 0.35f}, DrawOrder::kDust, "RunEffect");
                         auto* pulse = root.AddComponent<EffectPulse>();
                         pulse->target = r;
                         pulse->duration = 0.4f;
@@ -379,22 +376,22 @@ Template BattleTemplates::RunEffect() {
                     }};
 }
 Template BattleTemplates::GoldGetEffect() {
-    return PooledEffect("GoldGetEffect", SpriteShape::Ring, kGoldColor, 0.8f, 0.4f, 1.2f, 0.3f);
+    return PooledEffect("GoldGetEffect", SpriteShape::Ring, Palette::gold, 0.8f, 0.4f, 1.2f, 0.3f);
 }
 Template BattleTemplates::LandingEffect() {
-    return OneOffEffect("LandingEffect", SpriteShape::Ring, 0xDDE6F5, 3.0f, 0.2f, 1.2f, 0.5f);
+    return OneOffEffect("LandingEffect", SpriteShape::Ring, Palette::landing, 3.0f, 0.2f, 1.2f, 0.5f);
 }
 Template BattleTemplates::StageClearEffect() {
-    return OneOffEffect("StageClearEffect", SpriteShape::Star, kGoldColor, 3.0f, 0.2f, 1.6f, 1.5f);
+    return OneOffEffect("StageClearEffect", SpriteShape::Star, Palette::gold, 3.0f, 0.2f, 1.6f, 1.5f);
 }
 Template BattleTemplates::BossDieEffect() {
-    return OneOffEffect("BossDieEffect", SpriteShape::Star, 0xE5484D, 4.0f, 0.2f, 1.5f, 1.0f);
+    return OneOffEffect("BossDieEffect", SpriteShape::Star, Palette::danger, 4.0f, 0.2f, 1.5f, 1.0f);
 }
 Template BattleTemplates::RainbowBeanBuffEffect() {
-    return BuffRing("ItemRainbowBeanBuffEffect", 0x9D6BFF);
+    return BuffRing("ItemRainbowBeanBuffEffect", Palette::gem);
 }
 Template BattleTemplates::MovementBuffEffect() {
-    return BuffRing("ItemMovementBuffEffect", 0x4FC3F7);
+    return BuffRing("ItemMovementBuffEffect", Palette::runner);
 }
 
 // The damage numbers and the miss label are the label templates' own (their pop and pooled return).
@@ -443,22 +440,23 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
     auto* solid = root->AddComponent<CircleCollider>();
     solid->radius = 0.4f;
 
-    AddSprite(*Child(*root, "Shadow", {0, -0.42f, 0}), SpriteShape::Circle, 0x000000, {0.8f, 0.3f},
-              kPlayerOrder - 2)
-        ->color = Color(1, 1, 1, 0.25f);
+    AddSprite(*Child(*root, "Shadow", {0, -0.42f, 0}), SpriteShape::Circle, Color::Black(), {0.8f, 0.3f},
+              DrawOrder::kPlayer - 2)
+        ->color = Palette::softWhite;
     GameObject* character = Child(*root, "Character");
     character->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
-    AddSprite(*character, SpriteShape::Circle, kPlayerColor, {0.42f, 0.42f}, kPlayerOrder);
+    AddSprite(*character, SpriteShape::Circle, Palette::runner, {0.42f, 0.42f}, DrawOrder::kPlayer);
     // A dark rim, a light on the upper left, two eyes looking ahead and the scarf.
-    AddSprite(*Child(*character, "Outline"), SpriteShape::Circle, 0x1B2338, {0.47f, 0.47f}, kPlayerOrder - 1);
-    AddSprite(*Child(*character, "Shine", {-0.07f, 0.08f, 0}), SpriteShape::Circle, 0xB3E5FC, {0.1f, 0.1f},
-              kPlayerOrder + 1);
-    AddSprite(*Child(*character, "Eye", {0.05f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.05f, 0.08f},
-              kPlayerOrder + 1);
-    AddSprite(*Child(*character, "Eye2", {0.13f, 0.05f, 0}), SpriteShape::Circle, 0x1B2338, {0.05f, 0.08f},
-              kPlayerOrder + 1);
-    AddSprite(*Child(*character, "Scarf", {-0.02f, -0.09f, 0}), SpriteShape::RoundedRect, 0xE5484D,
-              {0.4f, 0.08f}, kPlayerOrder + 1);
+    AddSprite(*Child(*character, "Outline"), SpriteShape::Circle, Palette::background, {0.47f, 0.47f},
+              DrawOrder::kPlayer - 1);
+    AddSprite(*Child(*character, "Shine", {-0.07f, 0.08f, 0}), SpriteShape::Circle, Palette::runnerShine,
+              {0.1f, 0.1f}, DrawOrder::kPlayer + 1);
+    AddSprite(*Child(*character, "Eye", {0.05f, 0.05f, 0}), SpriteShape::Circle, Palette::background,
+              {0.05f, 0.08f}, DrawOrder::kPlayer + 1);
+    AddSprite(*Child(*character, "Eye2", {0.13f, 0.05f, 0}), SpriteShape::Circle, Palette::background,
+              {0.05f, 0.08f}, DrawOrder::kPlayer + 1);
+    AddSprite(*Child(*character, "Scarf", {-0.02f, -0.09f, 0}), SpriteShape::RoundedRect, Palette::danger,
+              {0.4f, 0.08f}, DrawOrder::kPlayer + 1);
     auto* animator = character->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob());
     animator->AddState("run_right", RunSquash());
@@ -470,8 +468,8 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
         animator->AddTransition("*", s, s);
 
     GameObject* fast = Child(*root, "RotationObject");
-    AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, 0xDDE6F5, {0.26f, 0.2f},
-              kPlayerOrder - 1);
+    AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, Palette::landing, {0.26f, 0.2f},
+              DrawOrder::kPlayer - 1);
     GameObject* slow = Child(*root, "SlowRotationObject");
 
     GameObject* flat = Child(*root, "Player2DCollider");

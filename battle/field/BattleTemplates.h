@@ -34,15 +34,6 @@ struct BattleFieldParents {
 
 class BattleTemplates {
 public:
-    // Colours of the field, one place for all of them.
-    static constexpr uint32_t kPlayerColor = 0x4FC3F7;
-    static constexpr uint32_t kMissileColor = 0xFFE066;
-    static constexpr uint32_t kAdditionalMissileColor = 0xFFB347;
-    static constexpr uint32_t kOrbitColor = 0x7CF2D0;
-    static constexpr uint32_t kGoalColor = 0x38C172;
-    static constexpr uint32_t kGoldColor = 0xF5C542;
-    static constexpr uint32_t kGroundColor = 0x2B3A4F;
-
     // Field templates.
     static engine::Template Goal();
     static engine::Template StageMap();

@@ -2,16 +2,19 @@
 
 #include <functional>
 
+#include "battle/field/DrawOrder.h"
+#include "battle/field/FieldSprite.h"
 #include "battle/field/Item.h"
-#include "battle/player/ItemDetector.h"
 #include "battle/field/Item_Artifact.h"
 #include "battle/field/Item_Hp.h"
 #include "battle/field/Item_Mirtlet.h"
 #include "battle/field/Item_MovementSpeed.h"
 #include "battle/field/Item_RainbowBean.h"
 #include "battle/field/Item_Stamina.h"
-#include "battle/screen/MirtletBuffSlot.h"
+#include "battle/player/ItemDetector.h"
 #include "battle/player/Player.h"
+#include "battle/screen/MirtletBuffSlot.h"
+#include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Sprite.h"
@@ -19,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
@@ -27,23 +29,10 @@ using namespace engine;
 
 namespace {
 
-constexpr int kPickUpOrder = 5;
-
-SpriteRenderer* AddSprite(GameObject& parent, const std::string& name, SpriteShape shape, uint32_t rgb,
-                          Vec2 size, int order) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    auto* sr = go->AddComponent<SpriteRenderer>();
-    sr->sprite = MakeShapeSprite(name, shape);
-    sr->color = Color::FromRGB(rgb);
-    sr->size = size;
-    sr->sortingOrder = order;
-    return sr;
-}
-
 // A pick-up: tag "Item", a 3-D trigger, the shared Item and its effect; the visual bobs on a child, with
 // a soft halo under it.
 template <class Effect>
-Template PickUp(const std::string& name, int index, SpriteShape shape, uint32_t rgb, float size,
+Template PickUp(const std::string& name, int index, SpriteShape shape, Color color, float size,
                 std::function<void(GameObject&)> extra = {}) {
     return {name, [=](GameObject& root) {
                 root.tag = "Item";
@@ -53,10 +42,11 @@ Template PickUp(const std::string& name, int index, SpriteShape shape, uint32_t 
                 auto* trigger = root.AddComponent<CircleCollider>();
                 trigger->isTrigger = true;
                 trigger->radius = PickUpTemplates::kPickUpRadius;
-                SpriteRenderer* halo = AddSprite(root, "Halo", SpriteShape::Circle, rgb,
-                                                 {size * 1.5f, size * 1.5f}, kPickUpOrder - 1);
+                SpriteRenderer* halo = AddFieldSprite(root, "Halo", SpriteShape::Circle, color,
+                                                      {size * 1.5f, size * 1.5f}, DrawOrder::kPickUp - 1);
                 halo->color = halo->color.WithAlpha(0.25f);
-                SpriteRenderer* body = AddSprite(root, "Sprite", shape, rgb, {size, size}, kPickUpOrder);
+                SpriteRenderer* body =
+                    AddFieldSprite(root, "Sprite", shape, color, {size, size}, DrawOrder::kPickUp);
                 auto* anim = body->gameObject()->AddComponent<Animator>();
                 anim->AddState("idle", Animator::Bob(0.12f, 1.1f));
                 if (extra) extra(root);
@@ -66,30 +56,36 @@ Template PickUp(const std::string& name, int index, SpriteShape shape, uint32_t 
 }  // namespace
 
 Template PickUpTemplates::Item_Hp() {
-    return PickUp<::Item_Hp>("Item_Hp", 0, SpriteShape::Circle, kHpColor, 0.5f, [](GameObject& root) {
-        AddSprite(root, "Cross", SpriteShape::Rect, 0xFFFFFF, {0.3f, 0.09f}, kPickUpOrder + 1);
-        AddSprite(root, "CrossUp", SpriteShape::Rect, 0xFFFFFF, {0.09f, 0.3f}, kPickUpOrder + 1);
-    });
+    return PickUp<::Item_Hp>("Item_Hp", 0, SpriteShape::Circle, Palette::hpPickUp, 0.5f,
+                             [](GameObject& root) {
+                                 AddFieldSprite(root, "Cross", SpriteShape::Rect, Color::White(),
+                                                {0.3f, 0.09f}, DrawOrder::kPickUp + 1);
+                                 AddFieldSprite(root, "CrossUp", SpriteShape::Rect, Color::White(),
+                                                {0.09f, 0.3f}, DrawOrder::kPickUp + 1);
+                             });
 }
 Template PickUpTemplates::Item_Stamina() {
-    return PickUp<::Item_Stamina>("Item_Stamina", 1, SpriteShape::Diamond, kStaminaColor, 0.5f);
+    return PickUp<::Item_Stamina>("Item_Stamina", 1, SpriteShape::Diamond, Palette::staminaPickUp, 0.5f);
 }
 Template PickUpTemplates::Item_MovementSpeed() {
-    return PickUp<::Item_MovementSpeed>("Item_MovementSpeed", 2, SpriteShape::Triangle, kSpeedColor, 0.5f);
+    return PickUp<::Item_MovementSpeed>("Item_MovementSpeed", 2, SpriteShape::Triangle, Palette::speedPickUp,
+                                        0.5f);
 }
 Template PickUpTemplates::Item_RainbowBean() {
     return PickUp<::Item_RainbowBean>(
-        "Item_RainbowBean", 3, SpriteShape::Star, kRainbowColor, 0.55f, [](GameObject& root) {
-            AddSprite(root, "Core", SpriteShape::Circle, 0xFFF3A0, {0.16f, 0.16f}, kPickUpOrder + 1);
+        "Item_RainbowBean", 3, SpriteShape::Star, Palette::rainbowPickUp, 0.55f, [](GameObject& root) {
+            AddFieldSprite(root, "Core", SpriteShape::Circle, Palette::rainbowCore, {0.16f, 0.16f},
+                           DrawOrder::kPickUp + 1);
         });
 }
 Template PickUpTemplates::Item_Mirtlet() {
-    return PickUp<::Item_Mirtlet>("Item_Mirtlet", 4, SpriteShape::RoundedRect, kMirtletColor, 0.45f);
+    return PickUp<::Item_Mirtlet>("Item_Mirtlet", 4, SpriteShape::RoundedRect, Palette::mirtletPickUp, 0.45f);
 }
 Template PickUpTemplates::Item_Artifact() {
     return PickUp<::Item_Artifact>(
-        "Item_Artifact", 5, SpriteShape::Star, kArtifactColor, 0.7f, [](GameObject& root) {
-            AddSprite(root, "Ring", SpriteShape::Ring, kArtifactColor, {1.1f, 1.1f}, kPickUpOrder - 1);
+        "Item_Artifact", 5, SpriteShape::Star, Palette::artifactPickUp, 0.7f, [](GameObject& root) {
+            AddFieldSprite(root, "Ring", SpriteShape::Ring, Palette::artifactPickUp, {1.1f, 1.1f},
+                           DrawOrder::kPickUp - 1);
         });
 }
 
@@ -120,14 +116,14 @@ Template PickUpTemplates::MirtletBuffSlot() {
                 UiFactory::CreatePanel(&root.transform(), "Panel", {420, 96});
                 struct Badge {
                     const char* name;
-                    uint32_t rgb;
+                    Color color;
                     SpriteShape shape;
-                } badges[] = {{"Image_Dummy", 0x555F7A, SpriteShape::RoundedRect},
-                              {"Image_AttackDamagecount", 0xFF7A59, SpriteShape::Star},
-                              {"Image_NormalMissileCount", 0xFFE066, SpriteShape::Triangle},
-                              {"Image_RotationMissileCount", 0x7CF2D0, SpriteShape::Ring},
-                              {"Image_AttackSpeedCount", 0x4DD9F0, SpriteShape::Diamond},
-                              {"Image_RotationSpeedCount", 0xA77BFF, SpriteShape::Circle}};
+                } badges[] = {{"Image_Dummy", Palette::badgeDummy, SpriteShape::RoundedRect},
+                              {"Image_AttackDamagecount", Palette::badgeAttackDamage, SpriteShape::Star},
+                              {"Image_NormalMissileCount", Palette::missile, SpriteShape::Triangle},
+                              {"Image_RotationMissileCount", Palette::orbit, SpriteShape::Ring},
+                              {"Image_AttackSpeedCount", Palette::speedPickUp, SpriteShape::Diamond},
+                              {"Image_RotationSpeedCount", Palette::mirtletPickUp, SpriteShape::Circle}};
                 Ref<GameObject>* fields[] = {&slot->Image_Dummy,
                                              &slot->Image_AttackDamagecount,
                                              &slot->Image_NormalMissileCount,
@@ -135,9 +131,9 @@ Template PickUpTemplates::MirtletBuffSlot() {
                                              &slot->Image_AttackSpeedCount,
                                              &slot->Image_RotationSpeedCount};
                 for (int i = 0; i < 6; ++i) {
-                    Image* img = UiFactory::CreateImage(&root.transform(), badges[i].name, {64, 64},
-                                                        Color::FromRGB(badges[i].rgb),
-                                                        MakeShapeSprite(badges[i].name, badges[i].shape));
+                    Image* img =
+                        UiFactory::CreateImage(&root.transform(), badges[i].name, {64, 64}, badges[i].color,
+                                               MakeShapeSprite(badges[i].name, badges[i].shape));
                     if (!img) continue;
                     img->GetComponent<RectTransform>()->SetAnchoredPosition({-160, 0});
                     *fields[i] = img->gameObject();

@@ -12,12 +12,6 @@ class Player;
 
 class PickUpTemplates {
 public:
-    static constexpr uint32_t kHpColor = 0xFF5A6E;
-    static constexpr uint32_t kStaminaColor = 0x52D273;
-    static constexpr uint32_t kSpeedColor = 0x4DD9F0;
-    static constexpr uint32_t kRainbowColor = 0xFF6BD6;
-    static constexpr uint32_t kMirtletColor = 0xA77BFF;
-    static constexpr uint32_t kArtifactColor = 0xFFD447;
     // Radius of a pick-up's trigger and of the pick-up range before the player's multiplier.
     static constexpr float kPickUpRadius = 0.35f;
     static constexpr float kRangeRadius = 1.5f;

@@ -2,24 +2,24 @@
 
 #include <cmath>
 
-#include "battle/player/AdditionalMissile.h"
 #include "battle/bosses/Boss.h"
 #include "battle/bosses/DodgeHazard.h"
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
-#include "battle/player/Missile.h"
 #include "battle/monsters/Monster.h"
-#include "core/DesignData.h"
+#include "battle/player/AdditionalMissile.h"
 #include "battle/player/ArtifactManager.h"
 #include "battle/player/AwakeningManager.h"
+#include "battle/player/Missile.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
+#include "core/DesignData.h"
 #include "core/ObjectPoolManager.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/render/Camera.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
 #include "rules/BaseStats.h"
@@ -60,7 +60,6 @@ void PlaySound(const std::string& name) {
 void ShowEmotion(const std::string& emotion) {
     if (GameScene* scene = Player::BattleScreen()) scene->ShowPlayerEmotion(1, "", emotion);
 }
-
 
 }  // namespace
 
@@ -104,7 +103,9 @@ void Player::Start() {
     if (!statsReady_) InitialStats();
 }
 
-const MissileTableData* Player::MissileRow() const { return RowAt(missileTable, 0); }
+const MissileTableData* Player::MissileRow() const {
+    return RowAt(missileTable, 0);
+}
 
 // The stats of a new battle: the character's base row, the level and book factors, the missile table's
 // speeds, the counters through their setters, then the artifacts and awakening.
@@ -122,8 +123,9 @@ void Player::InitialStats() {
     if (c) {
         // The base figures, the same calculation as the hub's stats; a level outside its table uses the
         // nearest row, an empty table the factor 1.
-        BaseStats base = BaseStats::Combine(*c, level ? level->attackdamagegrowthvalue : 1.f, ab ? ab->buffamount : 1.f,
-                                            sb ? sb->buffamount : 1.f, tb ? tb->buffamount : 1.f);
+        BaseStats base =
+            BaseStats::Combine(*c, level ? level->attackdamagegrowthvalue : 1.f, ab ? ab->buffamount : 1.f,
+                               sb ? sb->buffamount : 1.f, tb ? tb->buffamount : 1.f);
         attackDamage = actualDeal = base.attackDamage;
         attackSpeed = base.attackSpeed;
         maxHp = base.maxHp;
@@ -221,7 +223,8 @@ void Player::AttackDamageCount(float v) {
     const CharacterLevelTableData* level =
         RowAt(characterLevelTable, (userData ? userData->characterLevel : 1) - 1);
     if (c && level && c->attackdamage != 0 && level->attackdamagegrowthvalue != 0)
-        attackDamage = attackDamage + v * 0.5f * (attackDamage / c->attackdamage / level->attackdamagegrowthvalue - 1);
+        attackDamage =
+            attackDamage + v * 0.5f * (attackDamage / c->attackdamage / level->attackdamagegrowthvalue - 1);
     actualDeal = attackDamage;
 }
 
@@ -278,13 +281,13 @@ void Player::MissileSpeedCount(float v) {
 void Player::RebuildOrbit(int count) {
     GameObject* group = RotationMissileGroup.Get();
     if (!group) return;
-    std::vector<Transform*> old = group->transform().children();
-    for (Transform* child : old) Destroy(child->gameObject());
+    DestroyChildren(group);
     if (!RotationMissile) return;
     Vec3 centre = transform().position();
     for (int i = 1; i <= count; ++i) {
         float a = i * kTwoPi / static_cast<float>(count);
-        Instantiate(RotationMissile, &group->transform(), centre + Vec3(std::cos(a), std::sin(a), 0) * kOrbitRadius);
+        Instantiate(RotationMissile, &group->transform(),
+                    centre + Vec3(std::cos(a), std::sin(a), 0) * kOrbitRadius);
     }
 }
 
@@ -331,10 +334,12 @@ void Player::MoveByInput() {
         if (body) body->SetVelocity(velocity);
         GameObject* character = Character.Get();
         if (movDir.x > 0) {
-            if (character) character->transform().SetLocalScale({kCharacterScale, kCharacterScale, kCharacterScale});
+            if (character)
+                character->transform().SetLocalScale({kCharacterScale, kCharacterScale, kCharacterScale});
             SetCharacterAnimation("run_right");
         } else if (movDir.x < 0) {
-            if (character) character->transform().SetLocalScale({-kCharacterScale, kCharacterScale, kCharacterScale});
+            if (character)
+                character->transform().SetLocalScale({-kCharacterScale, kCharacterScale, kCharacterScale});
             SetCharacterAnimation("run_left");
         } else {
             SetCharacterAnimation("run_right");
@@ -433,7 +438,9 @@ void Player::StartShootMissile() {
     shootRoutine = StartRoutine(ShootRoutine(attackSpeed > 0 ? 1 / attackSpeed : 1.f));
 }
 
-void Player::ShowRunEffect() { StartRoutine(RunEffectRoutine()); }
+void Player::ShowRunEffect() {
+    StartRoutine(RunEffectRoutine());
+}
 
 // One aimed missile at the target and n - 1 more spread evenly around the full circle.
 void Player::FireVolley(GameObject* target) {
@@ -509,7 +516,8 @@ void Player::RainbowBeanBuff(float buffTime) {
 Routine Player::RainbowBeanBuffSequence(float buffTime) {
     circleShootRoutine = StartRoutine(CircleShootRoutine(0.15f, 15));
     isItemRainbowBeanBuffStatus = true;
-    rainbowBeanBuffEffectInstance = ItemRainbowBeanBuffEffect ? Instantiate(ItemRainbowBeanBuffEffect, &transform()) : nullptr;
+    rainbowBeanBuffEffectInstance =
+        ItemRainbowBeanBuffEffect ? Instantiate(ItemRainbowBeanBuffEffect, &transform()) : nullptr;
     co_await WaitSeconds(buffTime * itemBuffTimeMultiplier_RainbowBean);
     StopRoutine(circleShootRoutine);
     shootRoutine = StartRoutine(ShootRoutine(1 / attackSpeed));
@@ -534,7 +542,8 @@ void Player::MovementSpeedBuff(float multiplier, float buffTime) {
 Routine Player::MovementSpeedBuffSequence(float buffTime) {
     movementSpeed = buffedMovementSpeed;
     isItemMovementBuffStatus = true;
-    movementBuffEffectInstance = ItemMovementBuffEffect ? Instantiate(ItemMovementBuffEffect, &transform()) : nullptr;
+    movementBuffEffectInstance =
+        ItemMovementBuffEffect ? Instantiate(ItemMovementBuffEffect, &transform()) : nullptr;
     co_await WaitSeconds(buffTime * itemBuffTimeMultiplier_MovementSpeed);
     movementSpeed = speedBeforeBuff;
     isItemMovementBuffStatus = false;
@@ -547,11 +556,16 @@ Routine Player::RunEffectRoutine() {
         if (InState(GameState::End) || !Player::BattleManager()) co_return;
         if (movDir.x != 0 || movDir.y != 0)
             if (ObjectPool* pool = ObjectPoolManager::PoolOf(&ObjectPoolManager::RunEffectPool))
-                if (GameObject* dust = pool->GetObject()) dust->transform().SetPosition(transform().position());
+                if (GameObject* dust = pool->GetObject())
+                    dust->transform().SetPosition(transform().position());
         co_await WaitSeconds(0.3);
     }
 }
 
 // The equipped artifacts and the raised awakening abilities take effect when the player starts.
-void Player::ArtifactInitialize() { ArtifactManager::InitializeFor(*this); }
-void Player::AwakeningInitialize() { AwakeningManager::InitializeFor(*this); }
+void Player::ArtifactInitialize() {
+    ArtifactManager::InitializeFor(*this);
+}
+void Player::AwakeningInitialize() {
+    AwakeningManager::InitializeFor(*this);
+}

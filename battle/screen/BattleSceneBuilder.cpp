@@ -3,6 +3,7 @@
 #include "battle/bosses/BossTemplates.h"
 #include "battle/bosses/BossWarningSign.h"
 #include "battle/field/BattleTemplates.h"
+#include "battle/field/DrawOrder.h"
 #include "battle/field/PickUpTemplates.h"
 #include "battle/player/Player.h"
 #include "battle/screen/GameOverPopup.h"
@@ -45,9 +46,6 @@
 using namespace engine;
 
 namespace {
-
-constexpr Color kStarYellow = Color::FromRGB(0xFFD54A);
-constexpr Color kStarWhite = Color::FromRGB(0x5B6784);
 
 std::string Tr(const std::string& term) {
     LocManager* loc = LocManager::Instance();
@@ -140,7 +138,7 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     scene.Slider_Stamina = st;
 
     // The play panel: time, kills, the missions and the upgrade counters.
-    Image* info = UiFactory::CreatePanel(canvas, "PlayInfo", {300, 330}, Color(0.09f, 0.12f, 0.2f, 0.75f));
+    Image* info = UiFactory::CreatePanel(canvas, "PlayInfo", {300, 330}, Palette::battleInfoPanel);
     RectTransform* ir = RectOf(info->gameObject());
     ir->SetAnchors({0, 0}, {0, 0});
     ir->SetAnchoredPosition({166, 300});
@@ -161,8 +159,7 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     vl->spacing = 4;
     scene.Mission = mission->gameObject();
     // The five counters, each a coloured pip and its number.
-    const Color pips[] = {Palette::danger, Palette::gold, Color::FromRGB(0x7CF2D0), Palette::confirm,
-                          Palette::gem};
+    const Color pips[] = {Palette::danger, Palette::gold, Palette::orbit, Palette::confirm, Palette::gem};
     Ref<Label>* counters[] = {&scene.Label_AttackDamageCount, &scene.Label_NormalMissileCount,
                               &scene.Label_RotationMissileCount, &scene.Label_AttackSpeedCount,
                               &scene.Label_RotationSpeedCount};
@@ -184,7 +181,7 @@ void BuildHud(GameScene& scene, Transform* canvas) {
     PinTop(nav->gameObject(), {kRightOfPanelX, 200});
     auto* navigation = nav->gameObject()->AddComponent<GoalNavigation>();
     Image* arrowBack =
-        UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Color(0.09f, 0.12f, 0.2f, 0.7f),
+        UiFactory::CreateImage(&nav->transform(), "ArrowBack", {110, 110}, Palette::battleArrowBack,
                                MakeShapeSprite("disc", SpriteShape::Circle));
     Place(arrowBack, {0, -10});
     // The arrow turns about the disc's centre: a head on a short shaft, both children of the turning
@@ -256,8 +253,7 @@ void BuildController(GameScene& scene, Transform* canvas, Player* player) {
     Ref<GameObject>* slots[] = {&pads->Pad_Up, &pads->Pad_Down, &pads->Pad_Right, &pads->Pad_Left};
     for (int k = 0; k < 4; ++k) {
         Image* pad = UiFactory::CreateImage(&controller->transform(), dirs[k].first, {34, 34},
-                                            Color(0.96f, 0.77f, 0.26f, 0.85f),
-                                            MakeShapeSprite("pad", SpriteShape::Circle));
+                                            Palette::battlePad, MakeShapeSprite("pad", SpriteShape::Circle));
         Place(pad, dirs[k].second);
         pad->raycastTarget = false;
         *slots[k] = pad->gameObject();
@@ -310,7 +306,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     reward->SetAnchoredPosition({0, -40});
     Row(reward->gameObject(), 16);
     gop->Reward = reward->gameObject();
-    Image* lock = UiFactory::CreateImage(o, "LockRewardFrame", {580, 180}, Color(0.07f, 0.09f, 0.16f, 0.55f),
+    Image* lock = UiFactory::CreateImage(o, "LockRewardFrame", {580, 180}, Palette::battleLockedReward,
                                          UiFactory::RoundedSprite({580, 180}));
     Place(lock, {0, -40});
     lock->raycastTarget = false;
@@ -322,7 +318,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     Place(lockText, {0, 110});
     gop->LockRewardFrame = lock->gameObject();
     // The glow frame around the ad button: a light violet ring of the button's own colour.
-    Image* shining = UiFactory::CreateImage(o, "Shining", {404, 118}, Color(0.78f, 0.68f, 1, 0.9f),
+    Image* shining = UiFactory::CreateImage(o, "Shining", {404, 118}, Palette::battleShining,
                                             UiFactory::RoundedSprite({404, 118}, 30));
     Place(shining, {0, 148});
     shining->raycastTarget = false;
@@ -446,13 +442,13 @@ Template BattleSceneBuilder::Obstacle(int type) {
                 auto* shadow = shade->AddComponent<SpriteRenderer>();
                 shadow->sprite = MakeShapeSprite("ObstacleShade",
                                                  kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect);
-                shadow->color = Color(0, 0, 0, 0.22f);
+                shadow->color = Palette::battleShadow;
                 shadow->size = extent;
-                shadow->sortingOrder = 1;
+                shadow->sortingOrder = DrawOrder::kObstacleShade;
                 auto* sr = root.AddComponent<SpriteRenderer>();
                 sr->sprite = ResourceManager::Load("FieldArt/obstacle_" + std::to_string(kind));
                 sr->color = Color::White();
-                sr->sortingOrder = 2;
+                sr->sortingOrder = DrawOrder::kObstacle;
                 sr->size = {extent.x, extent.x};
                 if (kind == 1)
                     root.AddComponent<CircleCollider>()->radius = 0.7f;
@@ -528,28 +524,29 @@ Template BattleSceneBuilder::Star(bool yellow) {
                 r->sizeDelta = {80, 80};
                 auto* img = root.AddComponent<Image>();
                 img->sprite = MakeShapeSprite("star", SpriteShape::Star);
-                img->color = yellow ? kStarYellow : kStarWhite;
+                img->color = yellow ? Palette::battleStarLit : Palette::battleStarUnlit;
                 img->raycastTarget = false;
             }};
 }
 
 Template BattleSceneBuilder::MissionList_WhiteVersion() {
-    return {"MissionList_WhiteVersion", [](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->sizeDelta = {280, 38};
-                Transform* t = &root.transform();
-                Image* yellow = UiFactory::CreateImage(t, "Image_StarYellow", {28, 28}, kStarYellow,
-                                                       MakeShapeSprite("star", SpriteShape::Star));
-                Place(yellow, {-124, 0});
-                Image* white = UiFactory::CreateImage(t, "Image_StarWhite", {28, 28}, kStarWhite,
-                                                      MakeShapeSprite("star", SpriteShape::Star));
-                Place(white, {-124, 0});
-                Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Palette::text,
-                                     {236, 36}, FontWeight::Regular, Alignment::MiddleLeft);
-                d->wrap = false;
-                d->overflow = Label::Overflow::Shrink;  // a long mission in English stays on its line
-                Place(d, {20, 0});
-            }};
+    return {
+        "MissionList_WhiteVersion", [](GameObject& root) {
+            RectTransform* r = root.AddComponent<RectTransform>();
+            r->sizeDelta = {280, 38};
+            Transform* t = &root.transform();
+            Image* yellow = UiFactory::CreateImage(t, "Image_StarYellow", {28, 28}, Palette::battleStarLit,
+                                                   MakeShapeSprite("star", SpriteShape::Star));
+            Place(yellow, {-124, 0});
+            Image* white = UiFactory::CreateImage(t, "Image_StarWhite", {28, 28}, Palette::battleStarUnlit,
+                                                  MakeShapeSprite("star", SpriteShape::Star));
+            Place(white, {-124, 0});
+            Label* d = MakeLabel(t, "Label_Description", "", Theme::kTextCaption, Palette::text, {236, 36},
+                                 FontWeight::Regular, Alignment::MiddleLeft);
+            d->wrap = false;
+            d->overflow = Label::Overflow::Shrink;  // a long mission in English stays on its line
+            Place(d, {20, 0});
+        }};
 }
 
 Template BattleSceneBuilder::AdsConfirmPopup() {
@@ -587,15 +584,15 @@ void BattleSceneBuilder::BuildScene() {
     camObject->tag = "MainCamera";
     Camera* mainCamera = camObject->AddComponent<Camera>();
     mainCamera->orthographicSize = 8;
-    mainCamera->backgroundColor = Color::FromRGB(0x141B2B);
+    mainCamera->backgroundColor = Palette::battleSky;
     mainCamera->followDamping = 0.12f;
     GameObject* fog = GameObject::Create("Fog", &camObject->transform());
     auto* fogRenderer = fog->AddComponent<SpriteRenderer>();
     fogRenderer->sharedMaterial = Material::Create("ScreenFog", MaterialKind::Fog);
     fogRenderer->sharedMaterial->SetFloat(Material::kFogRadius, 0);
-    fogRenderer->sharedMaterial->SetColor(Material::kColor, Color(0.05f, 0.07f, 0.12f, 1));
+    fogRenderer->sharedMaterial->SetColor(Material::kColor, Palette::battleFog);
     fogRenderer->size = {40, 40};
-    fogRenderer->sortingOrder = 1000;
+    fogRenderer->sortingOrder = DrawOrder::kScreenFog;
     GameObject* uiCamObject = GameObject::Create("UICamera");
     Camera* uiCamera = uiCamObject->AddComponent<Camera>();
     uiCamera->drawsWorld = false;

@@ -2,19 +2,18 @@
 
 #include <algorithm>
 
-#include "battle/screen/CameraShake.h"
-#include "common/EmotionBalloon.h"
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameOverPopup.h"
 #include "battle/player/Player.h"
+#include "battle/screen/CameraShake.h"
+#include "battle/screen/GameOverPopup.h"
 #include "battle/screen/StageClearPopup.h"
-#include "rules/StageResult.h"
+#include "battle/stage/GameManager.h"
+#include "common/EmotionBalloon.h"
+#include "common/SplashMessage_Outgame.h"
 #include "core/ApplicationManager.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/SoundManager.h"
-#include "common/SplashMessage_Outgame.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -25,11 +24,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/util/Format.h"
-#include "services/AdsConfirmPopup.h"
-#include "services/AdsManager.h"
 #include "rules/ActionPointRule.h"
 #include "rules/MissionMarks.h"
 #include "rules/StageChoice.h"
+#include "rules/StageResult.h"
+#include "services/AdsConfirmPopup.h"
+#include "services/AdsManager.h"
 
 using namespace engine;
 
@@ -42,11 +42,6 @@ void SetActive(const Ref<GameObject>& obj, bool on) {
 Transform* TransformOf(const Ref<GameObject>& obj) {
     GameObject* o = obj.Get();
     return o ? &o->transform() : nullptr;
-}
-
-void DestroyChildren(GameObject* parent) {
-    if (!parent) return;
-    for (Transform* child : std::vector<Transform*>(parent->transform().children())) Destroy(child->gameObject());
 }
 
 // A descendant by name, depth first (inactive ones included).
@@ -103,7 +98,9 @@ void GameScene::Start() {
     MirtletBuffStatusUpdate();
 }
 
-void GameScene::Update() { PlayInfoUpdate(); }
+void GameScene::Update() {
+    PlayInfoUpdate();
+}
 
 // The balloon parent follows the character on screen. The balloon stays inside the screen's width and
 // slides to the right of the play panel where it would cover it.
@@ -199,9 +196,10 @@ void GameScene::ShowMirtletBuffIcon(int kind) {
     static const char* const images[] = {"Image_AttackDamagecount", "Image_NormalMissileCount",
                                          "Image_RotationMissileCount", "Image_AttackSpeedCount",
                                          "Image_RotationSpeedCount"};
-    static const char* const terms[] = {"mirtletbuff_attackdamagecount_up", "mirtletbuff_normalmissilecount_up",
-                                        "mirtletbuff_rotationmissilecount_up", "mirtletbuff_attackspeedcount_up",
-                                        "mirtletbuff_rotationspeedcount_up"};
+    static const char* const terms[] = {
+        "mirtletbuff_attackdamagecount_up", "mirtletbuff_normalmissilecount_up",
+        "mirtletbuff_rotationmissilecount_up", "mirtletbuff_attackspeedcount_up",
+        "mirtletbuff_rotationspeedcount_up"};
     if (kind < 0 || kind > 4 || !MirtletBuffSlot) return;
     GameObject* slot = Instantiate(MirtletBuffSlot, TransformOf(Canvas));
     if (!slot) return;
@@ -251,22 +249,26 @@ void GameScene::RewardInfoUpdate(bool isClear, int gold, int gem, int artifactIn
         DestroyChildren(reward);
         if (RewardSlot) {
             if (GameObject* slot = Instantiate(RewardSlot, &reward->transform())) {
-                if (Label* l = FindChildComponent<Label>(slot, "Label_Count")) l->SetText(std::to_string(gold));
+                if (Label* l = FindChildComponent<Label>(slot, "Label_Count"))
+                    l->SetText(std::to_string(gold));
                 ShowChild(slot, "Image_Gold", true);
             }
             if (gem > 0)
                 if (GameObject* slot = Instantiate(RewardSlot, &reward->transform())) {
-                    if (Label* l = FindChildComponent<Label>(slot, "Label_Count")) l->SetText(std::to_string(gem));
+                    if (Label* l = FindChildComponent<Label>(slot, "Label_Count"))
+                        l->SetText(std::to_string(gem));
                     ShowChild(slot, "Image_Gem", true);
                 }
         }
         if (artifactIndex != -1 && ArtifactSlot && tables &&
             artifactIndex < static_cast<int>(tables->artifactTable.dataArray.size()))
             if (GameObject* slot = Instantiate(ArtifactSlot, &reward->transform())) {
-                const ArtifactTableData& a = tables->artifactTable.dataArray[static_cast<size_t>(artifactIndex)];
+                const ArtifactTableData& a =
+                    tables->artifactTable.dataArray[static_cast<size_t>(artifactIndex)];
                 if (Image* frame = FindChildComponent<Image>(slot, "Image_GradeFrame"))
                     frame->color = ColorManager::GradeColor(a.grade);
-                if (Label* l = FindChildComponent<Label>(slot, "Label_Name")) l->SetText(Tr("Artifact/" + a.name));
+                if (Label* l = FindChildComponent<Label>(slot, "Label_Name"))
+                    l->SetText(Tr("Artifact/" + a.name));
                 if (Button* b = FindChildComponent<Button>(slot, "Button_Slot")) b->interactable = false;
             }
     }
@@ -305,10 +307,12 @@ void GameScene::UserLevelInfoUpdate() {
     int maxLevel = DesignData::Instance() ? DesignData::Instance()->maxUserLevel : 50;
     SetLabel(Labal_UserLevel, Format("{0}", user->userLevel));
     const auto& levels = tables->userLevelTable.dataArray;
-    if (user->userLevel < maxLevel && user->userLevel >= 0 && user->userLevel < static_cast<int>(levels.size())) {
+    if (user->userLevel < maxLevel && user->userLevel >= 0 &&
+        user->userLevel < static_cast<int>(levels.size())) {
         int required = levels[static_cast<size_t>(user->userLevel)].requiredexp;
         SetLabel(Label_UserLevelExp, Format("{0}/{1}", user->userExp, required));
-        SetSlider(Slider_ExpGauge, required > 0 ? static_cast<float>(user->userExp) / static_cast<float>(required) : 0);
+        SetSlider(Slider_ExpGauge,
+                  required > 0 ? static_cast<float>(user->userExp) / static_cast<float>(required) : 0);
     } else {
         SetLabel(Label_UserLevelExp, Tr("word_max"));
         SetSlider(Slider_ExpGauge, 0);
@@ -325,12 +329,14 @@ void GameScene::ShowAdsConfirmPopup(int gold, int artifactIndex) {
         DestroyChildren(frame);
         if (RewardSlot) {
             if (GameObject* slot = Instantiate(RewardSlot, &frame->transform())) {
-                if (Label* l = FindChildComponent<Label>(slot, "Label_Count")) l->SetText(std::to_string(gold));
+                if (Label* l = FindChildComponent<Label>(slot, "Label_Count"))
+                    l->SetText(std::to_string(gold));
                 ShowChild(slot, "Image_Gold", true);
             }
             if (artifactIndex != -1)
                 if (GameObject* slot = Instantiate(RewardSlot, &frame->transform())) {
-                    if (Label* l = FindChildComponent<Label>(slot, "Label_Count")) l->SetText(Tr("word_artifact"));
+                    if (Label* l = FindChildComponent<Label>(slot, "Label_Count"))
+                        l->SetText(Tr("word_artifact"));
                     ShowChild(slot, "Image_Artifact", true);
                 }
         }
@@ -349,7 +355,9 @@ void GameScene::ShowAdsConfirmPopup(int gold, int artifactIndex) {
     }
 }
 
-void GameScene::WaitAdsReward() { StartRoutine(AdsRewardRoutine()); }
+void GameScene::WaitAdsReward() {
+    StartRoutine(AdsRewardRoutine());
+}
 
 // A completion still set from an earlier ad belongs to no press of this offer and pays nothing; the
 // routine waits while the ad of this press is loading or on screen, and pays at most once per run.

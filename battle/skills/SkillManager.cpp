@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
 #include "battle/skills/PoisonFart.h"
 #include "battle/skills/SkillDamage.h"
-#include "common/SkillSlot.h"
 #include "battle/skills/SkillTemplates.h"
 #include "battle/skills/Thunder.h"
+#include "battle/stage/GameManager.h"
+#include "common/SkillSlot.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/SoundManager.h"
@@ -111,11 +111,7 @@ void SkillManager::PlaySound(const std::string& name) {
 }
 
 Routine SkillManager::SkillStartRoutine() {
-    if (GameScene* scene = gameScene.Get())
-        if (GameObject* holder = scene->SkillUseSlot.Get()) {
-            std::vector<Transform*> old = holder->transform().children();
-            for (Transform* child : old) Destroy(child->gameObject());
-        }
+    if (GameScene* scene = gameScene.Get()) DestroyChildren(scene->SkillUseSlot.Get());
     if (UserData* user = userData.Get()) skillUseList = user->skill_Use;
     co_await WaitSeconds(skillStartDelay);
     for (size_t a = 0; a < skillUseList.size(); ++a) ActivateSkill(static_cast<int>(a), skillUseList[a]);

@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
+#include "battle/field/DrawOrder.h"
 #include "battle/skills/ElectricThorn.h"
 #include "battle/skills/PoisonFart.h"
 #include "battle/skills/Shield.h"
-#include "common/SkillSlot.h"
 #include "battle/skills/Thunder.h"
+#include "common/SkillSlot.h"
 #include "core/ColorManager.h"
+#include "core/Palette.h"
 #include "engine/anim/Tweens.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -17,19 +19,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "core/Palette.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
 
 namespace {
-
-// Areas lie under the monsters (10), the shield over the player (20), the bursts over both.
-constexpr int kAreaOrder = 4;
-constexpr int kShieldOrder = 24;
-constexpr int kBombOrder = 42;
-constexpr int kThunderOrder = 46;
 
 SpriteRenderer* AddSprite(GameObject& obj, const std::string& name, SpriteShape shape, Color color, Vec2 size,
                           int order) {
@@ -70,35 +65,34 @@ void FadeOut(SpriteRenderer* r, float seconds) {
 Template SkillTemplates::ElectricBomb() {
     return Template{"ElectricBomb", [](GameObject& root) {
                         AddSprite(root, "ElectricBombBurst", SpriteShape::Circle,
-                                  Color::FromRGB(kBombColor).WithAlpha(0.55f), {1, 1}, kBombOrder);
+                                  Palette::skillBomb.WithAlpha(0.55f), {1, 1}, DrawOrder::kBomb);
                         GameObject* ring = Child(root, "Ring");
-                        AddSprite(*ring, "ElectricBombRing", SpriteShape::Ring, Color::FromRGB(kBombColor),
-                                  {1.05f, 1.05f}, kBombOrder + 1);
+                        AddSprite(*ring, "ElectricBombRing", SpriteShape::Ring, Palette::skillBomb,
+                                  {1.05f, 1.05f}, DrawOrder::kBomb + 1);
                         GameObject* core = Child(root, "Core");
                         AddSprite(*core, "ElectricBombCore", SpriteShape::Star, Color::White(),
-                                  {0.22f, 0.22f}, kBombOrder + 2);
+                                  {0.22f, 0.22f}, DrawOrder::kBomb + 2);
                     }};
 }
 
 // A cyan ring around the player with eight spinning spikes.
 Template SkillTemplates::ElectricThorn() {
-    return Template{"ElectricThorn", [](GameObject& root) {
-                        AddTrigger(root, kThornRadius);
-                        root.AddComponent<::ElectricThorn>();
-                        AddSprite(root, "ElectricThornRing", SpriteShape::Ring,
-                                  Color::FromRGB(kThornColor).WithAlpha(0.7f),
-                                  {kThornRadius * 2, kThornRadius * 2}, kAreaOrder);
-                        GameObject* spikes = Child(root, "Spikes");
-                        for (int i = 0; i < 8; ++i) {
-                            float a = i * 2 * kPi / 8;
-                            GameObject* spike =
-                                Child(*spikes, "Spike" + std::to_string(i),
-                                      Vec3(std::cos(a), std::sin(a), 0) * (kThornRadius - 0.1f));
-                            spike->transform().SetLocalEulerAngles({0, 0, a * 180 / kPi - 90});
-                            AddSprite(*spike, "ElectricThornSpike", SpriteShape::Diamond,
-                                      Color::FromRGB(kThornColor), {0.22f, 0.5f}, kAreaOrder + 1);
-                        }
-                    }};
+    return Template{
+        "ElectricThorn", [](GameObject& root) {
+            AddTrigger(root, kThornRadius);
+            root.AddComponent<::ElectricThorn>();
+            AddSprite(root, "ElectricThornRing", SpriteShape::Ring, Palette::skillThorn.WithAlpha(0.7f),
+                      {kThornRadius * 2, kThornRadius * 2}, DrawOrder::kSkillArea);
+            GameObject* spikes = Child(root, "Spikes");
+            for (int i = 0; i < 8; ++i) {
+                float a = i * 2 * kPi / 8;
+                GameObject* spike = Child(*spikes, "Spike" + std::to_string(i),
+                                          Vec3(std::cos(a), std::sin(a), 0) * (kThornRadius - 0.1f));
+                spike->transform().SetLocalEulerAngles({0, 0, a * 180 / kPi - 90});
+                AddSprite(*spike, "ElectricThornSpike", SpriteShape::Diamond, Palette::skillThorn,
+                          {0.22f, 0.5f}, DrawOrder::kSkillArea + 1);
+            }
+        }};
 }
 
 // A light blue bubble with a soft glow inside.
@@ -106,11 +100,11 @@ Template SkillTemplates::Shield() {
     return Template{
         "Shield", [](GameObject& root) {
             root.AddComponent<::Shield>();
-            AddSprite(root, "ShieldBubble", SpriteShape::Ring, Color::FromRGB(kShieldColor).WithAlpha(0.9f),
-                      {kShieldDiameter, kShieldDiameter}, kShieldOrder);
+            AddSprite(root, "ShieldBubble", SpriteShape::Ring, Palette::skillShield.WithAlpha(0.9f),
+                      {kShieldDiameter, kShieldDiameter}, DrawOrder::kShield);
             GameObject* glow = Child(root, "Glow");
-            AddSprite(*glow, "ShieldGlow", SpriteShape::Circle, Color::FromRGB(kShieldColor).WithAlpha(0.22f),
-                      {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, kShieldOrder - 1);
+            AddSprite(*glow, "ShieldGlow", SpriteShape::Circle, Palette::skillShield.WithAlpha(0.22f),
+                      {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, DrawOrder::kShield - 1);
         }};
 }
 
@@ -121,13 +115,13 @@ Template SkillTemplates::PoisonFart() {
             root.transform().SetLocalPosition({0, -kPoisonOffset, 0});
             AddTrigger(root, kPoisonRadius);
             root.AddComponent<::PoisonFart>();
-            AddSprite(root, "PoisonCloud", SpriteShape::Circle, Color::FromRGB(kPoisonColor).WithAlpha(0.42f),
-                      {kPoisonRadius * 2, kPoisonRadius * 2}, kAreaOrder);
+            AddSprite(root, "PoisonCloud", SpriteShape::Circle, Palette::skillPoison.WithAlpha(0.42f),
+                      {kPoisonRadius * 2, kPoisonRadius * 2}, DrawOrder::kSkillArea);
             const Vec3 puffs[] = {{-0.55f, 0.25f, 0}, {0.5f, 0.35f, 0}, {0.05f, -0.5f, 0}};
             for (int i = 0; i < 3; ++i) {
                 GameObject* puff = Child(root, "Puff" + std::to_string(i), puffs[i]);
-                AddSprite(*puff, "PoisonPuff", SpriteShape::Circle,
-                          Color::FromRGB(kPoisonDarkColor).WithAlpha(0.5f), {0.9f, 0.9f}, kAreaOrder + 1);
+                AddSprite(*puff, "PoisonPuff", SpriteShape::Circle, Palette::skillPoisonDark.WithAlpha(0.5f),
+                          {0.9f, 0.9f}, DrawOrder::kSkillArea + 1);
             }
         }};
 }
@@ -138,11 +132,11 @@ Template SkillTemplates::Thunder() {
                         AddTrigger(root, kThunderRadius);
                         root.AddComponent<::Thunder>();
                         GameObject* flash = Child(root, "Flash");
-                        AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Color(1, 1, 1, 0.65f),
-                                  {kThunderRadius * 2, kThunderRadius * 2}, kThunderOrder);
+                        AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Palette::flashWhite,
+                                  {kThunderRadius * 2, kThunderRadius * 2}, DrawOrder::kThunder);
                         GameObject* bolt = Child(root, "Bolt", {0, 1.1f, 0});
-                        AddSprite(*bolt, "ThunderBolt", SpriteShape::Diamond, Color::FromRGB(kThunderColor),
-                                  {0.35f, 2.4f}, kThunderOrder + 1);
+                        AddSprite(*bolt, "ThunderBolt", SpriteShape::Diamond, Palette::skillThunder,
+                                  {0.35f, 2.4f}, DrawOrder::kThunder + 1);
                     }};
 }
 

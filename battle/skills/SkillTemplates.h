@@ -5,21 +5,10 @@
 // it none.
 #pragma once
 
-#include <cstdint>
-
-#include "core/ColorManager.h"
 #include "engine/core/Engine.h"
 
 class SkillTemplates {
 public:
-    // Colours of the skills, one place for all of them.
-    static constexpr uint32_t kBombColor = ColorManager::kSkillBombRgb;
-    static constexpr uint32_t kThornColor = ColorManager::kSkillThornRgb;
-    static constexpr uint32_t kShieldColor = ColorManager::kSkillShieldRgb;
-    static constexpr uint32_t kPoisonColor = ColorManager::kSkillPoisonRgb;
-    static constexpr uint32_t kPoisonDarkColor = 0x5E9E2F;
-    static constexpr uint32_t kThunderColor = ColorManager::kSkillThunderRgb;
-
     // Sizes of the areas (world units).
     static constexpr float kThornRadius = 1.5f;
     static constexpr float kPoisonRadius = 1.4f;

@@ -4,11 +4,10 @@
 
 #include "battle/bosses/BossPanelSource.h"
 #include "battle/effects/EffectManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/field/Map.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
 #include "battle/screen/StageClearPopup.h"
-#include "rules/StageResult.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -22,8 +21,9 @@
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "engine/util/Random.h"
-#include "services/BackEndManager.h"
 #include "rules/StageChoice.h"
+#include "rules/StageResult.h"
+#include "services/BackEndManager.h"
 
 using namespace engine;
 
@@ -31,13 +31,6 @@ namespace {
 
 void SetActive(const Ref<GameObject>& obj, bool on) {
     if (GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-// Destroys every object below `parent` (inactive ones included); the parent stays.
-void DestroyChildren(const Ref<GameObject>& parent) {
-    GameObject* p = parent.Get();
-    if (!p) return;
-    for (Transform* child : std::vector<Transform*>(p->transform().children())) Destroy(child->gameObject());
 }
 
 Transform* TransformOf(const Ref<GameObject>& obj) {
@@ -62,7 +55,8 @@ int GameManager::ReadEnterStage(int stageCount) {
 }
 
 void GameManager::SetGameState(GameState next) {
-    if ((next == GameState::StageClear || next == GameState::GameOver) && curGameState_ != GameState::Play) return;
+    if ((next == GameState::StageClear || next == GameState::GameOver) && curGameState_ != GameState::Play)
+        return;
     curGameState_ = next;
 }
 
@@ -159,8 +153,9 @@ Routine GameManager::StageStartRoutine() {
     bool firstBattle = user && user->tutorialStatus.size() > 1 && user->tutorialStatus[1] == 0;
     if (!firstBattle) {
         if (scene && LocManager::Instance())
-            scene->ShowPlayerEmotion(0, LocManager::Instance()->Translate(bossNumber <= 0 ? "emotion_talk_followdragon"
-                                                                                          : "emotion_talk_bossstage"));
+            scene->ShowPlayerEmotion(
+                0, LocManager::Instance()->Translate(bossNumber <= 0 ? "emotion_talk_followdragon"
+                                                                     : "emotion_talk_bossstage"));
     } else {
         if (scene) SetActive(scene->GoalNavigation, true);
         if (startInGameTutorial) startInGameTutorial();
@@ -188,8 +183,10 @@ void GameManager::PlaceGoal() {
 void GameManager::SpawnBoss() {
     if (!tables) return;
     for (const MonsterTableData& r : tables->monsterTable.dataArray) {
-        if (r.type == "Normal") normalMonsterList.push_back(&r);
-        else if (r.type == "Boss") bossMonsterList.push_back(&r);
+        if (r.type == "Normal")
+            normalMonsterList.push_back(&r);
+        else if (r.type == "Boss")
+            bossMonsterList.push_back(&r);
     }
     int i = bossNumber - 100;
     if (i < 0 || i >= static_cast<int>(bossMonsterList.size())) {
@@ -197,7 +194,8 @@ void GameManager::SpawnBoss() {
         return;
     }
     int bossIndex = bossMonsterList[static_cast<size_t>(i)]->bossindex;
-    if (bossIndex < 0 || bossIndex >= static_cast<int>(Boss.size()) || !Boss[static_cast<size_t>(bossIndex)]) return;
+    if (bossIndex < 0 || bossIndex >= static_cast<int>(Boss.size()) || !Boss[static_cast<size_t>(bossIndex)])
+        return;
     GameObject* b = Instantiate(Boss[static_cast<size_t>(bossIndex)], TransformOf(MapObject));
     if (!b) return;
     _Boss = b;
@@ -228,8 +226,10 @@ void GameManager::BuildStageMap() {
     obstacles.assign(static_cast<size_t>(std::max(0, row.obstaclecount)), {});
     for (auto& entry : obstacles) {
         if (row.obstacletype.empty()) break;
-        int t = row.obstacletype[static_cast<size_t>(Random::Range(0, static_cast<int>(row.obstacletype.size())))];
-        if (t < 0 || t >= static_cast<int>(ObstacleObject.size()) || !ObstacleObject[static_cast<size_t>(t)]) continue;
+        int t = row.obstacletype[static_cast<size_t>(
+            Random::Range(0, static_cast<int>(row.obstacletype.size())))];
+        if (t < 0 || t >= static_cast<int>(ObstacleObject.size()) || !ObstacleObject[static_cast<size_t>(t)])
+            continue;
         GameObject* o = Instantiate(ObstacleObject[static_cast<size_t>(t)], TransformOf(Obstacle));
         if (!o) continue;
         entry = o;
@@ -244,7 +244,8 @@ void GameManager::BuildStageMap() {
                          user->stageArtifactGet[static_cast<size_t>(stage - 1)] != 0;
     if (!artifactTaken && Item_Artifact) {
         Vec3 u = Random::InsideUnitSphere();
-        artifactItem = Instantiate(Item_Artifact, TransformOf(MapObject), goal + Vec3{u.x, u.y, 0} * row.goaldistance * 0.15f);
+        artifactItem = Instantiate(Item_Artifact, TransformOf(MapObject),
+                                   goal + Vec3{u.x, u.y, 0} * row.goaldistance * 0.15f);
     }
 }
 
@@ -255,7 +256,8 @@ Routine GameManager::FogRadiusTween(float targetRadius) {
     float delta = targetRadius - o;
     for (int k = 1; k <= 10; ++k) {
         co_await NextFixedStep();
-        if (fogMaterial) fogMaterial->SetFloat(Material::kFogRadius, k == 10 ? targetRadius : o + delta * k / 10.f);
+        if (fogMaterial)
+            fogMaterial->SetFloat(Material::kFogRadius, k == 10 ? targetRadius : o + delta * k / 10.f);
     }
 }
 
@@ -328,10 +330,11 @@ void GameManager::BossInfoUpdate() {
         SetActive(scene->BossInfo, true);
         SetActive(scene->GoalNavigation, false);
         int row = bossNumber + static_cast<int>(normalMonsterList.size()) - 100;
-        if (Label* l = scene->Label_BossName.Get(); l && tables && row >= 0 &&
-                                                    row < static_cast<int>(tables->monsterTable.dataArray.size()))
+        if (Label* l = scene->Label_BossName.Get();
+            l && tables && row >= 0 && row < static_cast<int>(tables->monsterTable.dataArray.size()))
             l->SetText(LocManager::Instance()->Translate(
-                "Monster/boss_name_" + std::to_string(tables->monsterTable.dataArray[static_cast<size_t>(row)].bossindex)));
+                "Monster/boss_name_" +
+                std::to_string(tables->monsterTable.dataArray[static_cast<size_t>(row)].bossindex)));
         if (Slider* s = scene->Slider_BossHp.Get())
             s->SetValue(boss->BossMaxHp() > 0 ? boss->BossHp() / boss->BossMaxHp() : 0);
     } else {
@@ -341,7 +344,9 @@ void GameManager::BossInfoUpdate() {
 }
 
 // The fog closes in 180 s of play and then stays closed.
-void GameManager::ShrinkFog() { ApplyFogRadius(fogRadius - initialFogRadius / 180.f * Time::deltaTime()); }
+void GameManager::ShrinkFog() {
+    ApplyFogRadius(fogRadius - initialFogRadius / 180.f * Time::deltaTime());
+}
 
 void GameManager::ApplyFogRadius(float radius) {
     fogRadius = std::max(0.f, radius);
@@ -351,9 +356,9 @@ void GameManager::ApplyFogRadius(float radius) {
 }
 
 void GameManager::EliminatePlayStatus() {
-    DestroyChildren(Monster);
-    DestroyChildren(Missile);
-    DestroyChildren(Item);
+    DestroyChildren(Monster.Get());
+    DestroyChildren(Missile.Get());
+    DestroyChildren(Item.Get());
     if (GameScene* scene = GameScene::Instance()) SetActive(scene->Controller, false);
     if (GameObject* p = Player.Get())
         if (auto* body = p->GetComponent<Rigidbody>()) body->SetVelocity(Vec2{0, 0});
@@ -362,7 +367,9 @@ void GameManager::EliminatePlayStatus() {
     if (SoundManager* s = soundManager.Get()) s->SetBGMNull();
 }
 
-void GameManager::EliminateExistMapObject() { DestroyChildren(MapObject); }
+void GameManager::EliminateExistMapObject() {
+    DestroyChildren(MapObject.Get());
+}
 
 Routine GameManager::GameOverRoutine() {
     if (::Player* pl = player.Get()) pl->SetCharacterAnimation("die");
@@ -403,7 +410,8 @@ void GameManager::SettleStageResult() {
     StageResult::Run run;
     run.stage = stage;
     run.isClear = isStageClear;
-    run.distanceToGoal = _Goal ? Vec3::Distance(PlayerPosition(), _Goal->transform().position()) : StageRow().goaldistance;
+    run.distanceToGoal =
+        _Goal ? Vec3::Distance(PlayerPosition(), _Goal->transform().position()) : StageRow().goaldistance;
     run.playTime = playTime;
     run.monsterKillCount = MonsterKillCount();
     run.isDamagedOnce = isDamagedOnce;
@@ -431,10 +439,12 @@ void GameManager::SettleStageResult() {
         playGoldReward = o.playGoldReward;
         playGemReward = o.playGemReward;
         getItemIndex = o.getItemIndex;
-        if (GameScene* scene = GameScene::Instance()) scene->RewardInfoUpdate(isStageClear, playGoldReward, playGemReward, getItemIndex);
+        if (GameScene* scene = GameScene::Instance())
+            scene->RewardInfoUpdate(isStageClear, playGoldReward, playGemReward, getItemIndex);
     };
     int maxUserLevel = DesignData::Instance() ? DesignData::Instance()->maxUserLevel : 50;
-    StageResult::Outcome out = StageResult::Settle(run, *user, *tables, maxUserLevel, Random::Global(), hooks);
+    StageResult::Outcome out =
+        StageResult::Settle(run, *user, *tables, maxUserLevel, Random::Global(), hooks);
 
     if (out.levelUp)
         if (GameScene* scene = GameScene::Instance(); scene && scene->UserLevelUpPopup)
@@ -446,6 +456,7 @@ void GameManager::CompensateAdsReward() {
     UserData* user = userData.Get();
     if (!user || !settled_ || isStageClear || adsCompensated_) return;
     adsCompensated_ = true;
-    StageResult::CompensateAdsReward(*user, playGoldReward, getItemIndex, artifactGetCount, stage,
-                                     [user](const std::vector<std::string>& f) { user->UpdateServerData(f); });
+    StageResult::CompensateAdsReward(
+        *user, playGoldReward, getItemIndex, artifactGetCount, stage,
+        [user](const std::vector<std::string>& f) { user->UpdateServerData(f); });
 }

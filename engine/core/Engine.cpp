@@ -261,6 +261,12 @@ void DestroyImmediate(GameObject* obj) {
     if (obj) Engine::Current().DestroyNow(obj);
 }
 
+void DestroyChildren(GameObject* parent) {
+    if (!parent) return;
+    for (Transform* child : std::vector<Transform*>(parent->transform().children()))
+        Destroy(child->gameObject());
+}
+
 void DontDestroyOnLoad(GameObject* obj) {
     if (!obj) return;
     Transform* root = &obj->transform();

@@ -236,6 +236,8 @@ inline void Destroy(Component* c, float delay = 0) {
     if (c) Destroy(c->gameObject(), delay);
 }
 void DestroyImmediate(GameObject* obj);
+// Destroys every object below `parent` (inactive ones included) as Destroy does; the parent stays.
+void DestroyChildren(GameObject* parent);
 // Marks a root object to survive scene loads.
 void DontDestroyOnLoad(GameObject* obj);
 

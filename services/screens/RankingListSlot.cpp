@@ -31,10 +31,10 @@ Template RankingListSlot::Template() {
             back->sprite = UiFactory::RoundedSprite({600, 76}, 14);
             auto* slot = root.AddComponent<RankingListSlot>();
             Transform* t = &root.transform();
-            slot->Image_GoldCrown = Crown(t, "Image_GoldCrown", Color::FromRGB(0xF2C14E));
-            slot->Image_SilverCrown = Crown(t, "Image_SilverCrown", Color::FromRGB(0xC9D1D9));
-            slot->Image_BronzeCrown = Crown(t, "Image_BronzeCrown", Color::FromRGB(0xC27C4A));
-            slot->Image_MyCrown = Crown(t, "Image_MyCrown", Color::FromRGB(0x6FCF97));
+            slot->Image_GoldCrown = Crown(t, "Image_GoldCrown", Palette::crownGold);
+            slot->Image_SilverCrown = Crown(t, "Image_SilverCrown", Palette::crownSilver);
+            slot->Image_BronzeCrown = Crown(t, "Image_BronzeCrown", Palette::crownBronze);
+            slot->Image_MyCrown = Crown(t, "Image_MyCrown", Palette::crownMine);
             slot->Label_Rank = HubUi::Text(t, "Label_Rank", "", Theme::kTextBody, {-270, 0}, {70, 60},
                                            Palette::text, FontWeight::ExtraBold);
             slot->Label_NickName =

@@ -70,11 +70,6 @@ void Fill(::RankingListSlot& slot, const std::string& rank, const std::string& n
         LocalizedText::Bind(slot.Label_MaxStage, "popup_ranking_maxstage", LocalizedText::Formatted(score));
 }
 
-void ClearChildren(GameObject* parent) {
-    if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
-}
-
 }  // namespace
 
 void RankingPopup::Start() {
@@ -103,7 +98,7 @@ void RankingPopup::GetRankingData() {
 void RankingPopup::ShowMyRanking() {
     GameObject* parent = MyRanking.Get();
     if (!parent) return;
-    ClearChildren(parent);
+    DestroyChildren(parent);
     GameObject* go = Instantiate(RankingListSlot, &parent->transform());
     auto* slot = go ? go->GetComponent<::RankingListSlot>() : nullptr;
     if (!slot) return;
@@ -121,7 +116,7 @@ void RankingPopup::ShowMyRanking() {
 void RankingPopup::ShowRankingList() {
     GameObject* parent = RankingList.Get();
     if (!parent) return;
-    ClearChildren(parent);
+    DestroyChildren(parent);
     const nlohmann::json& rows = Rows(rankListResult);
     long long total = rankListResult ? Count(rankListResult->GetJson()) : 0;
     const size_t n =

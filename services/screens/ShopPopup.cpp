@@ -43,11 +43,6 @@ namespace {
 
 constexpr Vec2 kRowSize{640, 132};
 
-void ClearChildren(GameObject* parent) {
-    if (!parent) return;
-    for (Transform* child : parent->transform().children()) Destroy(child->gameObject());
-}
-
 void PlayFX(const std::string& name) {
     if (SoundManager* sound = SoundManager::Instance()) sound->PlayFX(name);
 }
@@ -247,7 +242,7 @@ void ShopPopup::ProductDataRefresh() {
                        const std::vector<ShopTableData>& list, void (ShopPopup::*purchase)(int)) {
         GameObject* parent = container.Get();
         if (!parent) return;
-        ClearChildren(parent);
+        DestroyChildren(parent);
         for (const ShopTableData& row : list) {
             GameObject* go = Instantiate(slotTemplate, &parent->transform());
             if (!go) continue;
