@@ -20,7 +20,9 @@ Box2DReplay::Box2DReplay(engine::PhysicsWorld& world) : world_(&world) {
     world.afterBox2DStep = [this](float) { After(); };
 }
 
-Box2DReplay::~Box2DReplay() { Stop(); }
+Box2DReplay::~Box2DReplay() {
+    Stop();
+}
 
 void Box2DReplay::Stop() {
     if (!recording_) return;
@@ -195,7 +197,8 @@ void Box2DReplay::Before(float dt) {
     // Goings first, then comings (in the order they were made: the body list runs newest first), then
     // the changes of what stays.
     std::reverse(creates.begin(), creates.end());
-    for (auto* list : {&destroys, &creates, &fixtureOps, &rest}) ops.insert(ops.end(), list->begin(), list->end());
+    for (auto* list : {&destroys, &creates, &fixtureOps, &rest})
+        ops.insert(ops.end(), list->begin(), list->end());
     steps_.push_back(std::move(step));
 }
 
@@ -256,12 +259,24 @@ double Box2DReplay::PlayNanos(int runs) const {
                     fixtures[op.fixture] = b->CreateFixture(&fd);
                     break;
                 }
-                case Op::SetType: b->SetType(op.type); break;
-                case Op::SetEnabled: b->SetEnabled(op.on); break;
-                case Op::SetMass: b->SetMassData(&op.mass); break;
-                case Op::SetTransform: b->SetTransform(op.v, op.f); break;
-                case Op::SetVelocity: b->SetLinearVelocity(op.v); break;
-                case Op::SetAngularVelocity: b->SetAngularVelocity(op.f); break;
+                case Op::SetType:
+                    b->SetType(op.type);
+                    break;
+                case Op::SetEnabled:
+                    b->SetEnabled(op.on);
+                    break;
+                case Op::SetMass:
+                    b->SetMassData(&op.mass);
+                    break;
+                case Op::SetTransform:
+                    b->SetTransform(op.v, op.f);
+                    break;
+                case Op::SetVelocity:
+                    b->SetLinearVelocity(op.v);
+                    break;
+                case Op::SetAngularVelocity:
+                    b->SetAngularVelocity(op.f);
+                    break;
             }
         };
         if (steps_.empty()) return 0;
@@ -275,7 +290,8 @@ double Box2DReplay::PlayNanos(int runs) const {
             world->Step(steps_[i].dt, engine::PhysicsWorld::kVelocityIterations,
                         engine::PhysicsWorld::kPositionIterations);
         }
-        times.push_back(std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(
+            std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
         lastBodies_ = world->GetBodyCount();
         lastContacts_ = world->GetContactCount();
     }

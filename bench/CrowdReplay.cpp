@@ -1,6 +1,5 @@
 #include "bench/CrowdReplay.h"
 
-
 #include <algorithm>
 #include <chrono>
 #include <unordered_set>
@@ -179,8 +178,10 @@ double CrowdReplay::PlayNanos(int runs) const {
                     const Entry& e = entries[grid.ValueOf(id)];
                     if (e.facts.family != a.family || e.facts.group == a.group) continue;
                     bool touch = a.sensor ? b2TestOverlap(shape, 0, e.shape.shape, 0, a.now, e.shape.xf)
-                                          : engine::ShapeContact::ManifoldTouches(shape, a.before, e.shape.shape, e.shape.xf) ||
-                                                engine::ShapeContact::DeepEnoughForImpact(shape, a.now, e.shape.shape, e.shape.xf);
+                                          : engine::ShapeContact::ManifoldTouches(
+                                                shape, a.before, e.shape.shape, e.shape.xf) ||
+                                                engine::ShapeContact::DeepEnoughForImpact(
+                                                    shape, a.now, e.shape.shape, e.shape.xf);
                     if (touch) now.push_back(a.collider * 1000003u ^ e.facts.collider);
                 }
             }

@@ -149,7 +149,8 @@ void SaveRefusedNotice::ShowRefusal() {
     if (Label* h = m->Header.Get()) LocalizedText::Bind(h, "warning_savefailed");
     if (Label* t = m->Message.Get()) {
         const std::string fields = user->lastRefusedSave;
-        LocalizedText::Bind(t, "warning_savefailed_detail",
-                            [fields](const std::string& text) { return Format(text, InPlayersWords(fields)); });
+        LocalizedText::Bind(t, "warning_savefailed_detail", [fields](const std::string& text) {
+            return Format(text, InPlayersWords(fields));
+        });
     }
 }

@@ -26,29 +26,27 @@ void TutorialTalkPopup::OnDisable() {
 }
 
 Template TutorialTalkPopup::Template() {
-    return engine::Template{"TutorialTalkPopup", [](GameObject& root) {
-                                auto* rect = root.AddComponent<RectTransform>();
-                                rect->Stretch();
-                                auto* popup = root.AddComponent<TutorialTalkPopup>();
-                                Transform* top = &root.transform();
-                                Ref<GameObject> self(&root);
-                                // The dim backdrop swallows presses meant for the game behind the talk.
-                                UiFactory::CreateBackdrop(top, "Backdrop");
-                                Image* card = UiFactory::CreatePanel(top, "Panel", {660, 300});
-                                card->rectTransform()->SetAnchoredPosition({0, 400});
-                                Transform* c = &card->transform();
-                                popup->Label_Talk =
-                                    HubUi::Text(c, "Label_Talk", "", Theme::kTextBody, {0, -40}, {600, 160},
-                                                Palette::text, FontWeight::Bold);
-                                Button* ok = LocalizedText::Bind(
-                                    UiFactory::CreateTextButton(c, "Button_Confirm", "", {240, 84},
-                                                                Palette::confirm,
-                                                                [self] {
-                                                                    if (GameObject* g = self.Get())
-                                                                        g->SetActive(false);
-                                                                }),
-                                    "word_confirm");
-                                ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 90});
-                                popup->Button_Confirm = ok;
-                            }};
+    return engine::Template{
+        "TutorialTalkPopup", [](GameObject& root) {
+            auto* rect = root.AddComponent<RectTransform>();
+            rect->Stretch();
+            auto* popup = root.AddComponent<TutorialTalkPopup>();
+            Transform* top = &root.transform();
+            Ref<GameObject> self(&root);
+            // The dim backdrop swallows presses meant for the game behind the talk.
+            UiFactory::CreateBackdrop(top, "Backdrop");
+            Image* card = UiFactory::CreatePanel(top, "Panel", {660, 300});
+            card->rectTransform()->SetAnchoredPosition({0, 400});
+            Transform* c = &card->transform();
+            popup->Label_Talk = HubUi::Text(c, "Label_Talk", "", Theme::kTextBody, {0, -40}, {600, 160},
+                                            Palette::text, FontWeight::Bold);
+            Button* ok = LocalizedText::Bind(
+                UiFactory::CreateTextButton(c, "Button_Confirm", "", {240, 84}, Palette::confirm,
+                                            [self] {
+                                                if (GameObject* g = self.Get()) g->SetActive(false);
+                                            }),
+                "word_confirm");
+            ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 90});
+            popup->Button_Confirm = ok;
+        }};
 }

@@ -1,13 +1,17 @@
 #include "core/ApplicationManager.h"
 
 void ApplicationManager::OnApplicationPause(bool paused) {
-    if (paused) Suspend();
-    else suspended = false;
+    if (paused)
+        Suspend();
+    else
+        suspended = false;
 }
 
 void ApplicationManager::OnApplicationFocus(bool focused) {
-    if (!focused) Suspend();
-    else suspended = false;
+    if (!focused)
+        Suspend();
+    else
+        suspended = false;
 }
 
 void ApplicationManager::Suspend() {

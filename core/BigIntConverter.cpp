@@ -23,8 +23,10 @@ std::string BigIntConverter::OneDecimal(double value) {
             // Carry into the whole part.
             int i = int(whole.size()) - 1;
             while (i >= 0 && whole[size_t(i)] == '9') whole[size_t(i--)] = '0';
-            if (i < 0) whole.insert(whole.begin(), '1');
-            else ++whole[size_t(i)];
+            if (i < 0)
+                whole.insert(whole.begin(), '1');
+            else
+                ++whole[size_t(i)];
         }
     }
     std::string out = whole + "." + char('0' + tenth);

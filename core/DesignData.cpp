@@ -76,6 +76,10 @@ void DesignData::Install(std::shared_ptr<const DesignTables> tables, const Desig
     installed().limits = limits;
 }
 
-std::shared_ptr<const DesignTables> DesignData::Installed() { return installed().tables; }
+std::shared_ptr<const DesignTables> DesignData::Installed() {
+    return installed().tables;
+}
 
-const DesignLimits& DesignData::InstalledLimits() { return installed().limits; }
+const DesignLimits& DesignData::InstalledLimits() {
+    return installed().limits;
+}

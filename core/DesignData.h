@@ -56,7 +56,8 @@ public:
     // DesignDataError, leaving what was installed before.
     static void LoadAndInstall(const std::filesystem::path& directory = DesignTables::DefaultDirectory(),
                                const DesignLimits& limits = DesignLimits{});
-    static void Install(std::shared_ptr<const DesignTables> tables, const DesignLimits& limits = DesignLimits{});
+    static void Install(std::shared_ptr<const DesignTables> tables,
+                        const DesignLimits& limits = DesignLimits{});
     static std::shared_ptr<const DesignTables> Installed();
     static const DesignLimits& InstalledLimits();
 

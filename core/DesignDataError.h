@@ -14,6 +14,7 @@ public:
     }
     static DesignDataError At(const std::string& file, size_t row, const std::string& column,
                               const std::string& what) {
-        return DesignDataError(file + ": row " + std::to_string(row) + ", column \"" + column + "\": " + what);
+        return DesignDataError(file + ": row " + std::to_string(row) + ", column \"" + column +
+                               "\": " + what);
     }
 };

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string File(const char* table) { return std::string(table) + ".json"; }
+std::string File(const char* table) {
+    return std::string(table) + ".json";
+}
 
 [[noreturn]] void Fail(const char* table, size_t row, const std::string& column, const std::string& what) {
     throw DesignDataError::At(File(table), row, column, what);
@@ -86,7 +88,8 @@ void CheckStages(const DesignTables& t, const DesignLimits& limits, int normalCo
         if (!(s.monsterrespawntime > 0)) Fail(T, i, "monsterrespawntime", "must be above 0");
         if (!(s.itemrespawntime > 0)) Fail(T, i, "itemrespawntime", "must be above 0");
         if (!(s.goaldistance > 0)) Fail(T, i, "goaldistance", "must be above 0");
-        RequireRange(T, i, "initialmonsterlevel", s.initialmonsterlevel, 1, levels, "a row of the monster level table");
+        RequireRange(T, i, "initialmonsterlevel", s.initialmonsterlevel, 1, levels,
+                     "a row of the monster level table");
         // The monster level rises once per `monsterleveluptime` seconds until the fog has closed.
         double topLevel = s.initialmonsterlevel + std::floor(limits.stagePlaySeconds / s.monsterleveluptime);
         if (topLevel > levels)
@@ -94,15 +97,16 @@ void CheckStages(const DesignTables& t, const DesignLimits& limits, int normalCo
                  "the monster level reaches " + std::to_string(int64_t(topLevel)) +
                      " within the stage, past the monster level table's " + std::to_string(levels) + " rows");
         if (s.boss != 0)
-            RequireRange(T, i, "boss", s.boss, 100, 99 + bossCount, "0, or 100 plus a boss row of the monster table");
+            RequireRange(T, i, "boss", s.boss, 100, 99 + bossCount,
+                         "0, or 100 plus a boss row of the monster table");
         if (s.respawnmonster.empty()) Fail(T, i, "respawnmonster", "is empty");
         for (size_t k = 0; k < s.respawnmonster.size(); ++k)
-            RequireRange(T, i, "respawnmonster[" + std::to_string(k) + "]", s.respawnmonster[k], 0, normalCount - 1,
-                         "a normal row of the monster table");
+            RequireRange(T, i, "respawnmonster[" + std::to_string(k) + "]", s.respawnmonster[k], 0,
+                         normalCount - 1, "a normal row of the monster table");
         if (s.itemdrop.empty()) Fail(T, i, "itemdrop", "is empty");
         for (size_t k = 0; k < s.itemdrop.size(); ++k)
-            RequireRange(T, i, "itemdrop[" + std::to_string(k) + "]", s.itemdrop[k], 0, limits.pickupKindCount - 1,
-                         "a pick-up kind");
+            RequireRange(T, i, "itemdrop[" + std::to_string(k) + "]", s.itemdrop[k], 0,
+                         limits.pickupKindCount - 1, "a pick-up kind");
         if (s.obstaclecount < 0) Fail(T, i, "obstaclecount", "is negative");
         if (s.obstaclecount > 0 && s.obstacletype.empty()) Fail(T, i, "obstacletype", "is empty");
         for (size_t k = 0; k < s.obstacletype.size(); ++k)
@@ -142,9 +146,11 @@ void CheckArtifacts(const DesignTables& t) {
         if (a.grade <= 4) weightUpTo4 += a.weight;
     }
     for (int g = 1; g <= 6; ++g)
-        if (!grades.count(g)) FailTable(T, "has no artifact of grade " + std::to_string(g) + " (merges roll every grade)");
+        if (!grades.count(g))
+            FailTable(T, "has no artifact of grade " + std::to_string(g) + " (merges roll every grade)");
     if (weightAll <= 0) Fail(T, 0, "weight", "every weight is 0, so no artifact can be drawn");
-    if (weightUpTo4 <= 0) Fail(T, 0, "weight", "every artifact of grade 4 or lower weighs 0 (investments draw them)");
+    if (weightUpTo4 <= 0)
+        Fail(T, 0, "weight", "every artifact of grade 4 or lower weighs 0 (investments draw them)");
 }
 
 void CheckSkills(const DesignTables& t) {
@@ -169,7 +175,8 @@ void CheckUserLevels(const DesignTables& t, const DesignLimits& limits) {
     const int skills = int(t.skillTable.dataArray.size());
     for (size_t i = 0; i < t.userLevelTable.dataArray.size(); ++i) {
         const auto& u = t.userLevelTable.dataArray[i];
-        RequireRange(T, i, "unlockskillindex", u.unlockskillindex, -1, skills - 1, "-1 or a row of the skill table");
+        RequireRange(T, i, "unlockskillindex", u.unlockskillindex, -1, skills - 1,
+                     "-1 or a row of the skill table");
         if (i > 0 && u.requiredexp <= 0) Fail(T, i, "requiredexp", "must be above 0");
         std::set<std::string> names(u.autoaction.begin(), u.autoaction.end());
         if (names.size() < 2) Fail(T, i, "autoaction", "needs at least two different idle actions");
@@ -194,7 +201,8 @@ void CheckAwakening(const DesignTables& t, const DesignLimits& limits) {
         if (a.maxcount < 1) Fail(T, i, "maxcount", "must be at least 1");
         RequireLength(T, i, "value", a.value, size_t(a.maxcount), "one value per level up to maxcount");
     }
-    // The price of the next awakening is the row at the sum of all levels, which never exceeds the user level.
+    // The price of the next awakening is the row at the sum of all levels, which never exceeds the user
+    // level.
     RequireRows("AwakeningPriceTable", t.awakeningPriceTable, size_t(limits.maxUserLevel) + 1,
                 "one price for every level sum from 0 to the highest user level");
     for (size_t i = 0; i < t.awakeningPriceTable.dataArray.size(); ++i)
@@ -232,7 +240,8 @@ void CheckBookLevels(const char* name, const Table& table) {
     RequireRows(name, table, 1, "book level 1");
     for (size_t i = 1; i < table.dataArray.size(); ++i)
         if (table.dataArray[i].requiredexp <= 0)
-            Fail(name, i, "requiredexp", "must be above 0 (the experience to reach level " + std::to_string(i + 1) + ")");
+            Fail(name, i, "requiredexp",
+                 "must be above 0 (the experience to reach level " + std::to_string(i + 1) + ")");
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void DesignTableReader::Convert(const nlohmann::json& j, int& out, const Cell& c
     if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
             uint64_t v = j.get<uint64_t>();
-            if (v > uint64_t(std::numeric_limits<int>::max())) cell.Fail("the number does not fit in 32 bits");
+            if (v > uint64_t(std::numeric_limits<int>::max()))
+                cell.Fail("the number does not fit in 32 bits");
             out = static_cast<int>(v);
             return;
         }

@@ -10,11 +10,10 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/DesignDataError.h"
 #include "core/tables/DesignTable.h"
@@ -72,7 +71,8 @@ void DesignTableReader::ReadText(const std::string& text, const std::string& fil
 }
 
 template <class Row>
-void DesignTableReader::FromJson(const nlohmann::json& doc, const std::string& file, DesignTable<Row>& table) {
+void DesignTableReader::FromJson(const nlohmann::json& doc, const std::string& file,
+                                 DesignTable<Row>& table) {
     if (!doc.is_object()) throw DesignDataError::At(file, "the file does not hold a JSON object");
 
     auto text = [&](const char* key) -> std::string {
@@ -92,7 +92,8 @@ void DesignTableReader::FromJson(const nlohmann::json& doc, const std::string& f
     table.dataArray.reserve(rows->size());
     for (size_t r = 0; r < rows->size(); ++r) {
         const nlohmann::json& source = (*rows)[r];
-        if (!source.is_object()) throw DesignDataError::At(file, "row " + std::to_string(r) + " is not an object");
+        if (!source.is_object())
+            throw DesignDataError::At(file, "row " + std::to_string(r) + " is not an object");
         Row row;
         Row::VisitColumns(row, [&](const char* column, auto& field) {
             Cell cell{file, r, column};

@@ -10,7 +10,8 @@ void EffectReturn::Awake() {
 void EffectReturn::InvokeInitialize() {
     // A copy handed out again before its timer fired keeps only the newest timer.
     CancelInvoke("ReturnToPool");
-    Invoke("ReturnToPool", [this] { ReturnToPool(); }, invokeTime);
+    Invoke(
+        "ReturnToPool", [this] { ReturnToPool(); }, invokeTime);
 }
 
 void EffectReturn::ReturnToPool() {

@@ -24,9 +24,21 @@ std::string Unescape(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         if (s[i] == '\\' && i + 1 < s.size()) {
             char c = s[i + 1];
-            if (c == 'n') { out += '\n'; ++i; continue; }
-            if (c == 't') { out += '\t'; ++i; continue; }
-            if (c == '\\') { out += '\\'; ++i; continue; }
+            if (c == 'n') {
+                out += '\n';
+                ++i;
+                continue;
+            }
+            if (c == 't') {
+                out += '\t';
+                ++i;
+                continue;
+            }
+            if (c == '\\') {
+                out += '\\';
+                ++i;
+                continue;
+            }
         }
         out += s[i];
     }
@@ -63,7 +75,8 @@ bool LocalizationStore::LoadText(const std::string& text, const std::string& ori
         if (line.empty()) continue;
         std::vector<std::string> cells = SplitTabs(line);
         if (languages.empty()) {
-            if (cells.size() < 2 || cells[0] != "term") return fail(lineNo, "the header must be term<TAB>ko<TAB>en");
+            if (cells.size() < 2 || cells[0] != "term")
+                return fail(lineNo, "the header must be term<TAB>ko<TAB>en");
             languages.assign(cells.begin() + 1, cells.end());
             continue;
         }
@@ -93,9 +106,12 @@ bool LocalizationStore::SetLanguage(const std::string& code) {
     return true;
 }
 
-std::optional<std::string> LocalizationStore::Find(const std::string& term) const { return Find(term, language_); }
+std::optional<std::string> LocalizationStore::Find(const std::string& term) const {
+    return Find(term, language_);
+}
 
-std::optional<std::string> LocalizationStore::Find(const std::string& term, const std::string& language) const {
+std::optional<std::string> LocalizationStore::Find(const std::string& term,
+                                                   const std::string& language) const {
     auto it = texts_.find(term);
     if (it == texts_.end()) return std::nullopt;
     auto col = std::find(languages_.begin(), languages_.end(), language);

@@ -71,7 +71,8 @@ std::optional<int> RecordListCodec::ParseInt(std::string_view text) {
 std::optional<double> RecordListCodec::ParseDouble(std::string_view text) {
     if (!StripPlus(text)) return std::nullopt;
     double value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+    auto [end, ec] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

@@ -8,7 +8,9 @@ using namespace engine;
 
 namespace {
 
-AudioClipPtr Clip(const std::string& name) { return AudioClip::Load(name, Paths::DataFile("sounds/" + name + ".wav")); }
+AudioClipPtr Clip(const std::string& name) {
+    return AudioClip::Load(name, Paths::DataFile("sounds/" + name + ".wav"));
+}
 
 }  // namespace
 
@@ -98,15 +100,24 @@ void SoundManager::PlayFX(const std::string& name) {
     AudioSource* speaker = FXSpeaker.Get();
     if (name.empty() || !speaker || !speaker->enabled()) return;
     AudioClipPtr clip;
-    if (name == "StageClear") clip = FX_StageClear;
-    else if (name == "PopupClose") clip = FX_PopupClose;
-    else if (name == "GetItem") clip = FX_GetItem;
-    else if (name == "BossDie") clip = FX_BossDie;
-    else if (name == "GameOver") clip = FX_GameOver;
-    else if (name == "LevelUp") clip = FX_LevelUp;
-    else if (name == "PopupOpen") clip = FX_PopupOpen;
-    else if (name == "ShelterWin") clip = FX_ShelterWin;
-    else if (name == "ShelterCard") clip = FX_ShelterCard;
+    if (name == "StageClear")
+        clip = FX_StageClear;
+    else if (name == "PopupClose")
+        clip = FX_PopupClose;
+    else if (name == "GetItem")
+        clip = FX_GetItem;
+    else if (name == "BossDie")
+        clip = FX_BossDie;
+    else if (name == "GameOver")
+        clip = FX_GameOver;
+    else if (name == "LevelUp")
+        clip = FX_LevelUp;
+    else if (name == "PopupOpen")
+        clip = FX_PopupOpen;
+    else if (name == "ShelterWin")
+        clip = FX_ShelterWin;
+    else if (name == "ShelterCard")
+        clip = FX_ShelterCard;
     else if (name == "MonsterDie" && !FX_MonsterDie.empty())
         clip = FX_MonsterDie[static_cast<size_t>(Random::Range(0, static_cast<int>(FX_MonsterDie.size())))];
     // "CharacterShoot", "CharacterHit", "CharacterDie", "MonsterHit" and every other name stay silent.

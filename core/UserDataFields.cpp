@@ -20,15 +20,16 @@ F Int(const char* name, const char* column, int UserRecord::*field, int UserData
     return f;
 }
 
-F Text(const char* name, const char* column, std::string UserRecord::*field, std::string UserDataTable::*raw) {
+F Text(const char* name, const char* column, std::string UserRecord::*field,
+       std::string UserDataTable::*raw) {
     F f{name, column, K::Text};
     f.textField = field;
     f.rawText = raw;
     return f;
 }
 
-F List(const char* name, const char* column, std::vector<int> UserRecord::*field, std::string UserDataTable::*raw,
-       L length, int fill, int count = 0) {
+F List(const char* name, const char* column, std::vector<int> UserRecord::*field,
+       std::string UserDataTable::*raw, L length, int fill, int count = 0) {
     F f{name, column, K::IntList};
     f.listField = field;
     f.rawText = raw;
@@ -55,7 +56,8 @@ std::vector<UserDataField> MakeFields() {
         Int("gem", "Gem", &R::gem, &T::Gem),
         Int("stone", "Stone", &R::stone, &T::Stone),
         Int("actionPoint", "ActionPoint", &R::actionPoint, &T::ActionPoint),
-        Int("characterLevel", "CharacterLevel", &R::characterLevel, &T::CharacterLevel, &A::ReportCharacterLevel),
+        Int("characterLevel", "CharacterLevel", &R::characterLevel, &T::CharacterLevel,
+            &A::ReportCharacterLevel),
         Int("maxStage", "MaxStage", &R::maxStage, &T::MaxStage, &A::ReportMaxStage),
         Int("questStep", "QuestStep", &R::questStep, &T::QuestStep, &A::ReportQuestStep),
         Int("artifactBookLevel", "ArtifactBookLevel", &R::artifactBookLevel, &T::ArtifactBookLevel),
@@ -65,9 +67,10 @@ std::vector<UserDataField> MakeFields() {
         Int("tipBookLevel", "TipBookLevel", &R::tipBookLevel, &T::TipBookLevel),
         Int("tipBookExp", "TipBookExp", &R::tipBookExp, &T::TipBookExp),
         Int("totalKillCount", "TotalKillCount", &R::totalKillCount, &T::TotalKillCount),
-        Int("totalArtifactGetCount", "TotalArtifactGetCount", &R::totalArtifactGetCount, &T::TotalArtifactGetCount,
-            &A::ReportTotalArtifactGetCount),
-        Int("totalPlayCount", "TotalPlayCount", &R::totalPlayCount, &T::TotalPlayCount, &A::ReportTotalPlayCount),
+        Int("totalArtifactGetCount", "TotalArtifactGetCount", &R::totalArtifactGetCount,
+            &T::TotalArtifactGetCount, &A::ReportTotalArtifactGetCount),
+        Int("totalPlayCount", "TotalPlayCount", &R::totalPlayCount, &T::TotalPlayCount,
+            &A::ReportTotalPlayCount),
         Int("totalGachaCount", "TotalGachaCount", &R::totalGachaCount, &T::TotalGachaCount,
             &A::ReportTotalGachaCount),
         Int("totalArtifactMergeCount", "TotalArtifactMergeCount", &R::totalArtifactMergeCount,
@@ -80,18 +83,19 @@ std::vector<UserDataField> MakeFields() {
         Text("actionPointLastTime", "ActionPointLastTime", &R::actionPointLastTime, &T::ActionPointLastTime),
         Text("nickName", "NickName", &R::nickName, &T::NickName),
         List("tutorialStatus", "TutorialStatus", &R::tutorialStatus, &T::TutorialStatus, L::Fixed, -1, 10),
-        List("achievementRewardStep", "AchievementRewardStep", &R::achievementRewardStep, &T::AchievementRewardStep,
-             L::Fixed, -1, 9),
+        List("achievementRewardStep", "AchievementRewardStep", &R::achievementRewardStep,
+             &T::AchievementRewardStep, L::Fixed, -1, 9),
         List("missionClear", "MissionClear", &R::missionClear, &T::MissionClear, L::Stages, 0),
-        List("stageArtifactGet", "StageArtifactGet", &R::stageArtifactGet, &T::StageArtifactGet, L::Stages, 0),
-        List("artifact_Inventory", "ArtifactInventory", &R::artifact_Inventory, &T::Artifact_Inventory, L::AsStored,
+        List("stageArtifactGet", "StageArtifactGet", &R::stageArtifactGet, &T::StageArtifactGet, L::Stages,
              0),
+        List("artifact_Inventory", "ArtifactInventory", &R::artifact_Inventory, &T::Artifact_Inventory,
+             L::AsStored, 0),
         List("artifact_Use", "ArtifactUse", &R::artifact_Use, &T::Artifact_Use, L::Fixed, -1, 4),
         List("skill_Level", "SkillLevel", &R::skill_Level, &T::Skill_Level, L::Skills, -1),
         List("skill_Use", "SkillUse", &R::skill_Use, &T::Skill_Use, L::AsStored, 0),
         List("awakening_Level", "AwakeningLevel", &R::awakening_Level, &T::Awakening_Level, L::Awakenings, 0),
-        List("artifact_BookList", "ArtifactBookList", &R::artifact_BookList, &T::Artifact_BookList, L::Artifacts,
-             -1),
+        List("artifact_BookList", "ArtifactBookList", &R::artifact_BookList, &T::Artifact_BookList,
+             L::Artifacts, -1),
         List("skill_BookList", "SkillBookList", &R::skill_BookList, &T::Skill_BookList, L::Skills, -1),
         List("tip_BookList", "TipBookList", &R::tip_BookList, &T::Tip_BookList, L::Tips, -1),
     };

@@ -10,10 +10,14 @@ bool ColumnText(const nlohmann::json& row, const char* column, std::string& out)
     auto it = row.find(column);
     if (it == row.end() || !it->is_object() || it->empty()) return false;
     const nlohmann::json& v = it->begin().value();
-    if (v.is_string()) out = v.get<std::string>();
-    else if (v.is_number()) out = v.dump();
-    else if (v.is_null()) out.clear();
-    else return false;
+    if (v.is_string())
+        out = v.get<std::string>();
+    else if (v.is_number())
+        out = v.dump();
+    else if (v.is_null())
+        out.clear();
+    else
+        return false;
     return true;
 }
 

@@ -4,9 +4,8 @@
 // the columns they come from do not ("ArtifactInventory").
 #pragma once
 
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 class UserDataTable {
 public:
@@ -53,8 +52,9 @@ public:
     std::string TutorialStatus;
 
     // Reads one row object (element 0 of "rows"), column by column of the record's field table. Each column
-    // is {"N": ...} or {"S": ...}, read as text; a missing column keeps its default. A number column whose text is not a number fails with `error`
-    // naming the column (also given alone in `badColumn` when asked for). `inDate` receives the row identifier.
+    // is {"N": ...} or {"S": ...}, read as text; a missing column keeps its default. A number column whose
+    // text is not a number fails with `error` naming the column (also given alone in `badColumn` when asked
+    // for). `inDate` receives the row identifier.
     bool ReadServerRow(const nlohmann::json& row, std::string& inDate, std::string& error,
                        std::string* badColumn = nullptr);
 };

@@ -4,10 +4,9 @@
 // DesignDataError that names a table file.
 #include <cstdint>
 #include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/DesignDataError.h"
 #include "core/DesignTableChecker.h"

@@ -1,8 +1,9 @@
 // The device store: a file of any bytes (with or without a previous copy, whole or cut short) opened,
-// then a run of changes, then the store closed and opened again. Nothing may crash, and every value the store accepted reads back the
-// same after the reopen, with its type; a value it refused leaves the old one; what the file held and no
-// change touched reads back as it read before.
+// then a run of changes, then the store closed and opened again. Nothing may crash, and every value the store
+// accepted reads back the same after the reopen, with its type; a value it refused leaves the old one; what
+// the file held and no change touched reads back as it read before.
 #include <fuzzer/FuzzedDataProvider.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -13,7 +14,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -35,7 +35,8 @@ struct Reading {
         if (present != o.present || value.has_value() != o.value.has_value()) return false;
         if (!value) return true;
         if (value->index() != o.value->index()) return false;
-        if (auto* f = std::get_if<float>(&*value)) return std::memcmp(f, &std::get<float>(*o.value), sizeof(float)) == 0;
+        if (auto* f = std::get_if<float>(&*value))
+            return std::memcmp(f, &std::get<float>(*o.value), sizeof(float)) == 0;
         return *value == *o.value;
     }
 };
@@ -56,8 +57,16 @@ Reading Read(const std::string& key) {
     return r;
 }
 
-const char* kKnownKeys[] = {"Language",        "BGM",     "FX",           "EnterStage", "PlatformAccountSubject",
-                            "PlatformAccountSecret", "PlatformSignedIn", "DeviceUniqueId", "BackendSignIn", "volume"};
+const char* kKnownKeys[] = {"Language",
+                            "BGM",
+                            "FX",
+                            "EnterStage",
+                            "PlatformAccountSubject",
+                            "PlatformAccountSecret",
+                            "PlatformSignedIn",
+                            "DeviceUniqueId",
+                            "BackendSignIn",
+                            "volume"};
 
 void WriteFile(const std::string& path, const std::string& bytes, bool present) {
     if (!present) {

@@ -5,14 +5,13 @@
 // writes therefore reads back the same. A save the server refuses is allowed.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/DesignTables.h"
 #include "core/UserData.h"
@@ -48,7 +47,8 @@ struct Server {
         o.databasePath = FuzzScratch::File("backend.sqlite3");
         client = std::make_unique<platform::BackendClient>(o);
         if (!client->Initialize(true).IsSuccess()) std::abort();
-        if (!client->AuthorizeFederation("pfuzz.00112233445566778899aabbccddeeff", "platform", "").IsSuccess())
+        if (!client->AuthorizeFederation("pfuzz.00112233445566778899aabbccddeeff", "platform", "")
+                 .IsSuccess())
             std::abort();
         platform::BackendResult r = client->Insert("User", {});
         if (!r.IsSuccess()) std::abort();
@@ -90,7 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     platform::BackendResult written = server.client->Update("User", server.inDate, saved);
     if (!written.IsSuccess()) {
         if (written.IsRetryable()) std::abort();  // the storage itself failed: not the row's doing
-        return 0;                                  // refused: allowed
+        return 0;                                 // refused: allowed
     }
     platform::BackendResult read = server.client->GetMyData("User", {}, 1);
     if (!read.IsSuccess()) std::abort();
@@ -107,7 +107,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (a.column != b.column) std::abort();
         if (a.column == "SaveCount") {
             // One more, or held at the largest value.
-            int64_t expected = std::min<int64_t>(std::get<int64_t>(a.value) + 1, std::numeric_limits<int>::max());
+            int64_t expected =
+                std::min<int64_t>(std::get<int64_t>(a.value) + 1, std::numeric_limits<int>::max());
             if (std::get<int64_t>(b.value) != expected) std::abort();
         } else if (!SameValue(a.value, b.value)) {
             std::abort();

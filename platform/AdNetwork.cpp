@@ -18,7 +18,9 @@ void AdNetwork::Attach(RewardedAd* ad) {
     ads_.push_back(ad);
 }
 
-void AdNetwork::Detach(RewardedAd* ad) { ads_.erase(std::remove(ads_.begin(), ads_.end(), ad), ads_.end()); }
+void AdNetwork::Detach(RewardedAd* ad) {
+    ads_.erase(std::remove(ads_.begin(), ads_.end(), ad), ads_.end());
+}
 
 RewardedAd* AdNetwork::ShowingAd() const {
     for (RewardedAd* ad : ads_)
@@ -33,15 +35,17 @@ void AdNetwork::Post(uint64_t adId, std::function<void(RewardedAd&)> event) {
 // After consecutive failed loads the next one waits longer: base, 2 x base, 4 x base ... up to the cap.
 void AdNetwork::StartLoad(RewardedAd& ad) {
     ad.state_ = RewardedAd::State::Loading;
-    float backoff = failures_ == 0 ? 0.f
-                                   : std::min(options_.retryMaxSeconds,
-                                              options_.retryBaseSeconds * std::pow(2.f, float(failures_ - 1)));
+    float backoff = failures_ == 0
+                        ? 0.f
+                        : std::min(options_.retryMaxSeconds,
+                                   options_.retryBaseSeconds * std::pow(2.f, float(failures_ - 1)));
     ad.loadLeft_ = options_.loadSeconds + backoff;
 }
 
 void AdNetwork::StartShow(RewardedAd& ad) {
     if (ad.state_ != RewardedAd::State::Loaded || ShowingAd()) {
-        std::string why = ad.state_ == RewardedAd::State::Loaded ? "another ad is on screen" : "the ad is not loaded";
+        std::string why =
+            ad.state_ == RewardedAd::State::Loaded ? "another ad is on screen" : "the ad is not loaded";
         Post(ad.id_, [why](RewardedAd& a) {
             if (auto f = a.OnAdFailedToShow) f(AdError{why});
         });

@@ -19,8 +19,9 @@ bool Analytics::Open(const std::string& path) {
         engine::Log::Error("analytics: " + error);
         return false;
     }
-    if (db_->Exec("CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL,"
-                  " name TEXT NOT NULL, parameters TEXT NOT NULL)") != SQLITE_OK) {
+    if (db_->Exec(
+            "CREATE TABLE IF NOT EXISTS events (id INTEGER PRIMARY KEY AUTOINCREMENT, time TEXT NOT NULL,"
+            " name TEXT NOT NULL, parameters TEXT NOT NULL)") != SQLITE_OK) {
         engine::Log::Error("analytics: cannot make the event table: " + db_->ErrorMessage());
         db_->Close();
         return false;
@@ -28,8 +29,12 @@ bool Analytics::Open(const std::string& path) {
     return true;
 }
 
-void Analytics::Close() { db_->Close(); }
-bool Analytics::IsOpen() const { return db_->IsOpen(); }
+void Analytics::Close() {
+    db_->Close();
+}
+bool Analytics::IsOpen() const {
+    return db_->IsOpen();
+}
 
 void Analytics::LogEvent(const std::string& name, const std::map<std::string, int64_t>& parameters) {
     if (!db_->IsOpen()) return;
@@ -50,8 +55,9 @@ void Analytics::LogEvent(const std::string& name, const std::map<std::string, in
 std::vector<AnalyticsEvent> Analytics::Events(const std::string& name) const {
     std::vector<AnalyticsEvent> out;
     if (!db_->IsOpen()) return out;
-    auto st = db_->Prepare(name.empty() ? "SELECT id, time, name, parameters FROM events ORDER BY id"
-                                        : "SELECT id, time, name, parameters FROM events WHERE name = ? ORDER BY id");
+    auto st = db_->Prepare(name.empty()
+                               ? "SELECT id, time, name, parameters FROM events ORDER BY id"
+                               : "SELECT id, time, name, parameters FROM events WHERE name = ? ORDER BY id");
     if (!name.empty()) st.Bind(1, name);
     while (st.Step() == SQLITE_ROW) {
         AnalyticsEvent e;

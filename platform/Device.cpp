@@ -31,7 +31,9 @@ std::function<void()>& QuitHandler() {
 
 }  // namespace
 
-std::string Device::AppVersion() { return GAME_VERSION; }
+std::string Device::AppVersion() {
+    return GAME_VERSION;
+}
 
 std::string Device::UniqueId() {
     std::string id = engine::DeviceStore::GetString(kDeviceIdKey);
@@ -61,7 +63,9 @@ bool Device::IsOpenableUrl(const std::string& url) {
     return true;
 }
 
-void Device::SetUrlOpener(const std::string& program) { Opener() = program; }
+void Device::SetUrlOpener(const std::string& program) {
+    Opener() = program;
+}
 
 // Starts the opener in a grandchild so that nothing is left to reap: the child forks, execs the opener in
 // the grandchild and exits at once. A close-on-exec pipe tells whether the exec itself went through.
@@ -124,6 +128,8 @@ void Device::Quit() {
         engine::Application::Quit();
 }
 
-void Device::SetQuitHandler(std::function<void()> handler) { QuitHandler() = std::move(handler); }
+void Device::SetQuitHandler(std::function<void()> handler) {
+    QuitHandler() = std::move(handler);
+}
 
 }  // namespace platform

@@ -17,7 +17,9 @@ bool AllDigits(const std::string& s) {
     return true;
 }
 
-bool LowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool LowerHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 }  // namespace
 
@@ -44,11 +46,16 @@ bool Settings::IsDeviceId(const std::string& s) {
     return true;
 }
 
-bool Settings::IsDevDeviceId(const std::string& s) { return s.empty() || IsDeviceId(s); }
+bool Settings::IsDevDeviceId(const std::string& s) {
+    return s.empty() || IsDeviceId(s);
+}
 
-std::string Settings::DefaultPath() { return engine::Paths::DataFile("settings.json"); }
+std::string Settings::DefaultPath() {
+    return engine::Paths::DataFile("settings.json");
+}
 
-std::optional<Settings> Settings::FromJson(const nlohmann::json& doc, const std::string& source, std::string& error) {
+std::optional<Settings> Settings::FromJson(const nlohmann::json& doc, const std::string& source,
+                                           std::string& error) {
     if (!doc.is_object()) {
         error = source + ": the settings must be a JSON object";
         return std::nullopt;

@@ -5,10 +5,9 @@
 // value stops the start with a message that names the file and the key.
 #pragma once
 
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json.hpp>
 
 namespace platform {
 
@@ -24,7 +23,8 @@ public:
     // Reads and checks the file; on failure returns none and sets `error` to a clear message.
     static std::optional<Settings> Load(const std::string& path, std::string& error);
     // Checks an already parsed document; `source` names it in messages.
-    static std::optional<Settings> FromJson(const nlohmann::json& doc, const std::string& source, std::string& error);
+    static std::optional<Settings> FromJson(const nlohmann::json& doc, const std::string& source,
+                                            std::string& error);
     // The settings file of the source tree (data/settings.json).
     static std::string DefaultPath();
 

@@ -22,13 +22,20 @@ std::vector<const AchievementTableData*> AchievementRule::Steps(const DesignTabl
 
 int AchievementRule::Value(const UserData& record, const DesignTables& tables, int type) {
     switch (type) {
-        case 0: return record.characterLevel;
-        case 1: return record.totalKillCount;
-        case 2: return record.totalPlayCount;
-        case 3: return record.totalSpinCount;
-        case 4: return record.totalInvestCount;
-        case 5: return record.totalAdsCount;
-        case 6: return record.totalArtifactGetCount;
+        case 0:
+            return record.characterLevel;
+        case 1:
+            return record.totalKillCount;
+        case 2:
+            return record.totalPlayCount;
+        case 3:
+            return record.totalSpinCount;
+        case 4:
+            return record.totalInvestCount;
+        case 5:
+            return record.totalAdsCount;
+        case 6:
+            return record.totalArtifactGetCount;
         case 7: {
             int best = 0;
             const auto& artifacts = tables.artifactTable.dataArray;
@@ -41,7 +48,8 @@ int AchievementRule::Value(const UserData& record, const DesignTables& tables, i
             for (int level : record.skill_Level) best = std::max(best, level);
             return best;
         }
-        default: return 0;
+        default:
+            return 0;
     }
 }
 

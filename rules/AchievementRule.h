@@ -21,12 +21,12 @@ public:
     static const std::array<const char*, kTypeCount>& Types();
 
     struct Row {
-        int step = -1;               // last claimed position
-        bool finished = false;       // no next step
-        int value = 0;               // the figure measured
-        int condition = 0;           // of the next step
-        int gemReward = 0;           // of the next step
-        float gauge = 0;             // 0 ... 1
+        int step = -1;          // last claimed position
+        bool finished = false;  // no next step
+        int value = 0;          // the figure measured
+        int condition = 0;      // of the next step
+        int gemReward = 0;      // of the next step
+        float gauge = 0;        // 0 ... 1
         bool claimable = false;
     };
     struct Claim {

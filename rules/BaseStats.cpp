@@ -1,7 +1,7 @@
 #include "rules/BaseStats.h"
 
-BaseStats BaseStats::Combine(const CharacterTableData& c, float levelGrowth, float artifactBook, float skillBook,
-                             float tipBook) {
+BaseStats BaseStats::Combine(const CharacterTableData& c, float levelGrowth, float artifactBook,
+                             float skillBook, float tipBook) {
     BaseStats s;
     // One product, left to right: base, level, artifact book, skill book, tip book.
     s.attackDamage = c.attackdamage;

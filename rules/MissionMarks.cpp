@@ -13,7 +13,9 @@ int MissionMarks::Digit(int marks, int i) {
     return static_cast<int>((static_cast<int64_t>(marks) % (power * 10)) / power);
 }
 
-bool MissionMarks::IsCleared(int marks, int i) { return Digit(marks, i) == 1; }
+bool MissionMarks::IsCleared(int marks, int i) {
+    return Digit(marks, i) == 1;
+}
 
 int MissionMarks::CountCleared(const UserData& record, const DesignTables& tables, int stageIndex) {
     const auto& stages = tables.stageTable.dataArray;

@@ -9,7 +9,8 @@
 void PlayerStats::ResetModifiers() {
     add_ItemBuff_Hp = add_GetMoreItem = add_InstantDeath = add_Stats_Dodge = 0;
     attackSpeedCount = rotationMissileCount = rotationSpeedCount = 0;
-    multiplier_ItemBuff_Stamina = multiplier_GetMoreGold = multiplier_BossMoreDamage = multiplier_ItemGetRange = 1;
+    multiplier_ItemBuff_Stamina = multiplier_GetMoreGold = multiplier_BossMoreDamage =
+        multiplier_ItemGetRange = 1;
     damageMultiplier = attackSpeedMultiplier = movementSpeedMultiplier = 1;
     itemBuffTimeMultiplier_RainbowBean = itemBuffTimeMultiplier_MovementSpeed = 1;
     normalMissileCount = 1;
@@ -27,7 +28,8 @@ bool Has(const Table& table, int position) {
 bool PlayerStats::Compute(const UserData& record, const DesignTables& t, int character) {
     if (!Has(t.characterTable, character) || !Has(t.characterLevelTable, record.characterLevel - 1) ||
         !Has(t.artifactBookLevelTable, record.artifactBookLevel - 1) ||
-        !Has(t.skillBookLevelTable, record.skillBookLevel - 1) || !Has(t.tipBookLevelTable, record.tipBookLevel - 1))
+        !Has(t.skillBookLevelTable, record.skillBookLevel - 1) ||
+        !Has(t.tipBookLevelTable, record.tipBookLevel - 1))
         return false;
     const CharacterTableData& c = t.characterTable.dataArray[size_t(character)];
     const CharacterLevelTableData& g = t.characterLevelTable.dataArray[size_t(record.characterLevel - 1)];
@@ -94,23 +96,58 @@ void PlayerStats::ApplyAwakeningStat(const char* type, float amount) {
 void PlayerStats::Apply(const StatEffect& effect) {
     float v = effect.amount;
     switch (effect.target) {
-        case StatTarget::DamageMultiplier: damageMultiplier += v; break;
-        case StatTarget::MaxHp: maxHp += v; break;
-        case StatTarget::MaxStamina: maxStamina += v; break;
-        case StatTarget::GetMoreItem: add_GetMoreItem += v; break;
-        case StatTarget::NormalMissileCount: normalMissileCount += v; break;
-        case StatTarget::RotationMissileCount: rotationMissileCount += v; break;
-        case StatTarget::AttackSpeedCount: attackSpeedCount += v; break;
-        case StatTarget::RotationSpeedCount: rotationSpeedCount += v; break;
-        case StatTarget::CriticalChance: criticalChance += v; break;
-        case StatTarget::ItemBuffHp: add_ItemBuff_Hp += v; break;
-        case StatTarget::Dodge: add_Stats_Dodge += v; break;
-        case StatTarget::ItemBuffStamina: multiplier_ItemBuff_Stamina += v; break;
-        case StatTarget::CriticalDamage: criticalDamage += v; break;
-        case StatTarget::MovementSpeedMultiplier: movementSpeedMultiplier += v; break;
-        case StatTarget::InstantDeath: add_InstantDeath += v; break;
-        case StatTarget::ItemGetRange: multiplier_ItemGetRange += v; break;
-        case StatTarget::BossMoreDamage: multiplier_BossMoreDamage += v; break;
-        case StatTarget::None: break;
+        case StatTarget::DamageMultiplier:
+            damageMultiplier += v;
+            break;
+        case StatTarget::MaxHp:
+            maxHp += v;
+            break;
+        case StatTarget::MaxStamina:
+            maxStamina += v;
+            break;
+        case StatTarget::GetMoreItem:
+            add_GetMoreItem += v;
+            break;
+        case StatTarget::NormalMissileCount:
+            normalMissileCount += v;
+            break;
+        case StatTarget::RotationMissileCount:
+            rotationMissileCount += v;
+            break;
+        case StatTarget::AttackSpeedCount:
+            attackSpeedCount += v;
+            break;
+        case StatTarget::RotationSpeedCount:
+            rotationSpeedCount += v;
+            break;
+        case StatTarget::CriticalChance:
+            criticalChance += v;
+            break;
+        case StatTarget::ItemBuffHp:
+            add_ItemBuff_Hp += v;
+            break;
+        case StatTarget::Dodge:
+            add_Stats_Dodge += v;
+            break;
+        case StatTarget::ItemBuffStamina:
+            multiplier_ItemBuff_Stamina += v;
+            break;
+        case StatTarget::CriticalDamage:
+            criticalDamage += v;
+            break;
+        case StatTarget::MovementSpeedMultiplier:
+            movementSpeedMultiplier += v;
+            break;
+        case StatTarget::InstantDeath:
+            add_InstantDeath += v;
+            break;
+        case StatTarget::ItemGetRange:
+            multiplier_ItemGetRange += v;
+            break;
+        case StatTarget::BossMoreDamage:
+            multiplier_BossMoreDamage += v;
+            break;
+        case StatTarget::None:
+            break;
     }
 }

@@ -41,7 +41,8 @@ ShelterRule::Symbols ShelterRule::RollSymbols(const SymbolTable& table, engine::
     return RollSymbols(table, [&rng](int total) { return rng.Range(0, total); });
 }
 
-ShelterRule::Flip ShelterRule::StartFlip(UserData& record, const DesignTables& tables, int bet, engine::Rng& rng) {
+ShelterRule::Flip ShelterRule::StartFlip(UserData& record, const DesignTables& tables, int bet,
+                                         engine::Rng& rng) {
     Flip out;
     if (bet <= 0 || record.gold < bet) {
         out.refusal = "warning_notenoughgold";

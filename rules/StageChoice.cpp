@@ -4,7 +4,9 @@
 
 #include "engine/util/DeviceStore.h"
 
-int StageChoice::Clamp(int stage, int bound) { return bound < 1 ? 1 : std::clamp(stage, 1, bound); }
+int StageChoice::Clamp(int stage, int bound) {
+    return bound < 1 ? 1 : std::clamp(stage, 1, bound);
+}
 
 int StageChoice::Stored(int fallback) {
     return engine::DeviceStore::GetInt(kKey, fallback);
@@ -14,4 +16,6 @@ int StageChoice::Read(int fallback, int bound) {
     return Clamp(Stored(fallback), bound);
 }
 
-void StageChoice::Write(int stage) { engine::DeviceStore::SetInt(kKey, stage); }
+void StageChoice::Write(int stage) {
+    engine::DeviceStore::SetInt(kKey, stage);
+}

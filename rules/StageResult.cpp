@@ -4,13 +4,15 @@
 #include <optional>
 
 #include "core/UserData.h"
+#include "engine/util/Random.h"
 #include "rules/MissionMarks.h"
 #include "rules/UserLevelRule.h"
-#include "engine/util/Random.h"
 
 namespace {
 
-bool InRange(const std::vector<int>& v, int i) { return i >= 0 && i < static_cast<int>(v.size()); }
+bool InRange(const std::vector<int>& v, int i) {
+    return i >= 0 && i < static_cast<int>(v.size());
+}
 
 }  // namespace
 
@@ -29,13 +31,16 @@ bool StageResult::IsMissionCleared(const MissionTableData& mission, const Run& r
     return false;
 }
 
-bool StageResult::SetMissionClear(int a, int stage, UserData& user, const StageTableData& row, int& playGemReward) {
+bool StageResult::SetMissionClear(int a, int stage, UserData& user, const StageTableData& row,
+                                  int& playGemReward) {
     if (!MissionMarks::Mark(user, stage, a)) return false;
-    if (InRange(row.missioncleargemreward, a)) playGemReward += row.missioncleargemreward[static_cast<size_t>(a)];
+    if (InRange(row.missioncleargemreward, a))
+        playGemReward += row.missioncleargemreward[static_cast<size_t>(a)];
     return true;
 }
 
-void StageResult::CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables, int& playGemReward) {
+void StageResult::CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables,
+                                    int& playGemReward) {
     const StageTableData& row = tables.stageTable.dataArray[static_cast<size_t>(run.stage - 1)];
     const auto& missions = tables.missionTable.dataArray;
     for (size_t a = 0; a < row.missionindex.size(); ++a) {
@@ -63,17 +68,19 @@ int StageResult::RollArtifactReward(const ArtifactTable& table, int minimumGrade
     return 0;
 }
 
-void StageResult::GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage, const SaveFn& save) {
+void StageResult::GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage,
+                                const SaveFn& save) {
     user.artifact_Inventory.push_back(getItemIndex);
     if (InRange(user.stageArtifactGet, stage - 1)) user.stageArtifactGet[static_cast<size_t>(stage - 1)] += 1;
     user.totalArtifactGetCount += artifactGetCount;
-    if (InRange(user.artifact_BookList, getItemIndex) && user.artifact_BookList[static_cast<size_t>(getItemIndex)] == -1)
+    if (InRange(user.artifact_BookList, getItemIndex) &&
+        user.artifact_BookList[static_cast<size_t>(getItemIndex)] == -1)
         user.artifact_BookList[static_cast<size_t>(getItemIndex)] = 0;
     if (save) save({"artifact_Inventory", "stageArtifactGet", "totalArtifactGetCount", "artifact_BookList"});
 }
 
-StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const DesignTables& tables, int maxUserLevel,
-                                         engine::Rng& rng, const Hooks& hooks) {
+StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const DesignTables& tables,
+                                         int maxUserLevel, engine::Rng& rng, const Hooks& hooks) {
     Outcome out;
     const auto& stages = tables.stageTable.dataArray;
     if (run.stage < 1 || run.stage > static_cast<int>(stages.size())) return out;
@@ -84,7 +91,8 @@ StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const D
                                       : DefeatGold(row.cleargoldreward, run.distanceToGoal, row.goaldistance);
 
     // 2. The artifact, when the stage's pick-up was collected.
-    if (run.artifactGetCount > 0) out.getItemIndex = RollArtifactReward(tables.artifactTable, row.minimumartifactgrade, rng);
+    if (run.artifactGetCount > 0)
+        out.getItemIndex = RollArtifactReward(tables.artifactTable, row.minimumartifactgrade, rng);
 
     // 3. A clear: the highest stage and the missions.
     if (run.isClear) {
@@ -112,7 +120,8 @@ StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const D
     if (run.isClear) {
         user.gold += out.playGoldReward;
         user.gem += out.playGemReward;
-        if (out.getItemIndex != -1) GrantArtifact(user, out.getItemIndex, run.artifactGetCount, run.stage, hooks.save);
+        if (out.getItemIndex != -1)
+            GrantArtifact(user, out.getItemIndex, run.artifactGetCount, run.stage, hooks.save);
     }
 
     // 7. The lifetime counters.
@@ -122,8 +131,8 @@ StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const D
     return out;
 }
 
-void StageResult::CompensateAdsReward(UserData& user, int playGoldReward, int getItemIndex, int artifactGetCount,
-                                      int stage, const SaveFn& save) {
+void StageResult::CompensateAdsReward(UserData& user, int playGoldReward, int getItemIndex,
+                                      int artifactGetCount, int stage, const SaveFn& save) {
     user.gold += playGoldReward;
     if (getItemIndex != -1) GrantArtifact(user, getItemIndex, artifactGetCount, stage, save);
     if (save) save({"gold", "totalAdsCount"});

@@ -60,15 +60,18 @@ public:
     static bool IsMissionCleared(const MissionTableData& mission, const Run& run);
     // Marks mission position a of the stage; the first time it returns true and pays its gems into
     // `playGemReward`.
-    static bool SetMissionClear(int a, int stage, UserData& user, const StageTableData& row, int& playGemReward);
+    static bool SetMissionClear(int a, int stage, UserData& user, const StageTableData& row,
+                                int& playGemReward);
     // The stage's missions checked on a clear, in order.
-    static void CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables, int& playGemReward);
+    static void CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables,
+                                  int& playGemReward);
     // An artifact index drawn by weight among the rows of grade >= minimumGrade; 0 when none can be drawn.
     static int RollArtifactReward(const ArtifactTable& table, int minimumGrade, engine::Rng& rng);
     // Adds the rolled artifact to the record: inventory, the stage's artifact count, the lifetime count and
     // the book entry; saves the four fields.
-    static void GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage, const SaveFn& save);
+    static void GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage,
+                              const SaveFn& save);
     // After a rewarded ad on the defeat popup: the shown gold and artifact.
-    static void CompensateAdsReward(UserData& user, int playGoldReward, int getItemIndex, int artifactGetCount,
-                                    int stage, const SaveFn& save);
+    static void CompensateAdsReward(UserData& user, int playGoldReward, int getItemIndex,
+                                    int artifactGetCount, int stage, const SaveFn& save);
 };

@@ -4,7 +4,9 @@
 
 namespace {
 
-float First(const std::vector<float>& values) { return values.empty() ? 0.f : values.front(); }
+float First(const std::vector<float>& values) {
+    return values.empty() ? 0.f : values.front();
+}
 
 }  // namespace
 

@@ -55,7 +55,8 @@ std::optional<float> BackEndManager::GetMyRankingData_MaxStage() {
         return std::nullopt;
     }
     const nlohmann::json& row = body["rows"][0];
-    std::optional<long long> rank = row.is_object() && row.contains("rank") ? RankNumber(row["rank"]) : std::nullopt;
+    std::optional<long long> rank =
+        row.is_object() && row.contains("rank") ? RankNumber(row["rank"]) : std::nullopt;
     std::optional<long long> total = RankNumber(body["totalCount"]);
     if (!rank || !total || *total <= 0) {
         engine::Log::Warning("Own rank unreadable: " + result.ToString());

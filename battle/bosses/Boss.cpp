@@ -1,16 +1,15 @@
 #include "battle/bosses/Boss.h"
 
-#include "battle/effects/DamageLabels.h"
-
 #include <algorithm>
 
 #include "battle/bosses/BossRules.h"
-#include "battle/effects/DamageLabelRules.h"
-#include "battle/effects/EffectManager.h"
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/bosses/HpBarPrefab.h"
+#include "battle/effects/DamageLabelRules.h"
+#include "battle/effects/DamageLabels.h"
+#include "battle/effects/EffectManager.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/DesignData.h"
 #include "core/ObjectPoolManager.h"
 #include "core/SoundManager.h"
@@ -23,7 +22,6 @@
 using namespace engine;
 
 namespace {
-
 
 Transform* TransformOf(const Ref<GameObject>& obj) {
     GameObject* o = obj.Get();

@@ -2,8 +2,8 @@
 
 #include "battle/bosses/Boss.h"
 #include "battle/bosses/BossPatternRules.h"
-#include "battle/stage/GameManager.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
 #include "core/SoundManager.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "battle/bosses/Boss_Summon.h"
 
 #include "battle/bosses/BossPatternRules.h"
-#include "battle/stage/GameManager.h"
 #include "battle/monsters/Monster.h"
+#include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
 #include "engine/anim/Tweens.h"
 #include "engine/util/Random.h"

@@ -1,8 +1,8 @@
 #include "battle/effects/DamageLabels.h"
 
 #include "battle/effects/DamageLabelRules.h"
-#include "battle/screen/GameScene.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
 #include "core/ObjectPoolManager.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Label.h"

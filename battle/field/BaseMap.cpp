@@ -9,7 +9,9 @@ namespace {
 constexpr float kReturnDistance = 25;
 }
 
-void BaseMap::Start() { player = Player::Current(); }
+void BaseMap::Start() {
+    player = Player::Current();
+}
 
 void BaseMap::Update() {
     if (!player) player = Player::Current();

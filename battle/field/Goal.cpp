@@ -14,5 +14,9 @@ void RemoveMonster(Collider* other) {
 
 }  // namespace
 
-void Goal::OnTriggerEnter(Collider* other) { RemoveMonster(other); }
-void Goal::OnCollisionEnter(Collider* other) { RemoveMonster(other); }
+void Goal::OnTriggerEnter(Collider* other) {
+    RemoveMonster(other);
+}
+void Goal::OnCollisionEnter(Collider* other) {
+    RemoveMonster(other);
+}

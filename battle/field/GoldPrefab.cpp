@@ -1,7 +1,7 @@
 #include "battle/field/GoldPrefab.h"
 
-#include "battle/stage/GameManager.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
 #include "core/ObjectPoolManager.h"
 #include "engine/core/Time.h"
 

@@ -1,7 +1,7 @@
 #include "battle/field/Item.h"
 
-#include "battle/stage/GameManager.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
 #include "core/SoundManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"

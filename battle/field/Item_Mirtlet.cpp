@@ -1,9 +1,9 @@
 #include "battle/field/Item_Mirtlet.h"
 
-#include "battle/screen/GameScene.h"
 #include "battle/field/Item.h"
 #include "battle/field/PickUpRules.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
 #include "engine/util/Random.h"
 
 using namespace engine;

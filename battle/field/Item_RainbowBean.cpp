@@ -1,9 +1,9 @@
 #include "battle/field/Item_RainbowBean.h"
 
-#include "battle/screen/GameScene.h"
 #include "battle/field/Item.h"
 #include "battle/field/PickUpRules.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
 
 void Item_RainbowBean::ApplyEffect(Player& p, Item& item) {
     p.RainbowBeanBuff(PickUpRules::kRainbowBeanBuffTime);

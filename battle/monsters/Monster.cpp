@@ -1,12 +1,11 @@
 #include "battle/monsters/Monster.h"
 
-#include "battle/effects/DamageLabels.h"
-
 #include <cmath>
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
+#include "battle/effects/DamageLabels.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/DesignData.h"
 #include "core/ObjectPoolManager.h"
 #include "core/SoundManager.h"
@@ -24,7 +23,9 @@ void Monster::Awake() {
     }
 }
 
-void Monster::Start() { Setup(); }
+void Monster::Start() {
+    Setup();
+}
 
 // Living monsters are listed by the game manager while they are switched on.
 void Monster::OnEnable() {
@@ -41,7 +42,8 @@ void Monster::OnDisable() {
 void Monster::Setup() {
     if (setUp_) return;
     const MonsterTableData* row = nullptr;
-    if (monsterTable && monsterIndex >= 0 && static_cast<size_t>(monsterIndex) < monsterTable->dataArray.size())
+    if (monsterTable && monsterIndex >= 0 &&
+        static_cast<size_t>(monsterIndex) < monsterTable->dataArray.size())
         row = &monsterTable->dataArray[static_cast<size_t>(monsterIndex)];
     const MonsterLevelTableData* level = nullptr;
     if (monsterLevelTable && !monsterLevelTable->dataArray.empty()) {
@@ -93,7 +95,8 @@ void Monster::Update() {
     if (!player) player = Player::Current();
     Player* p = player.Get();
     if (!p) return;
-    if (Vec3::Distance(p->transform().position(), transform().position()) > kLeashDistance) Destroy(gameObject());
+    if (Vec3::Distance(p->transform().position(), transform().position()) > kLeashDistance)
+        Destroy(gameObject());
 }
 
 void Monster::DropReward() {

@@ -4,7 +4,9 @@
 
 using namespace engine;
 
-void MonsterHpBar::OnEnable() { shownRatio_ = -1; }
+void MonsterHpBar::OnEnable() {
+    shownRatio_ = -1;
+}
 
 void MonsterHpBar::LateUpdate() {
     Monster* m = monster.Get();

@@ -1,12 +1,11 @@
 #include "battle/monsters/MonsterWalker.h"
 
-#include "engine/core/Time.h"
-
 #include <cmath>
 
-#include "battle/stage/GameManager.h"
 #include "battle/monsters/Monster.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 
@@ -15,7 +14,9 @@ void MonsterWalker::Awake() {
     player = Player::Current();
 }
 
-Monster* MonsterWalker::monster() const { return monster_.Get(); }
+Monster* MonsterWalker::monster() const {
+    return monster_.Get();
+}
 
 Vec3 MonsterWalker::PlayerPosition() const {
     Player* p = player ? player.Get() : Player::Current();

@@ -1,8 +1,7 @@
 #include "battle/monsters/NormalMonster.h"
 
-#include "engine/core/Time.h"
-
 #include "battle/monsters/Monster.h"
+#include "engine/core/Time.h"
 
 using namespace engine;
 

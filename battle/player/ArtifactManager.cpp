@@ -1,8 +1,8 @@
 #include "battle/player/ArtifactManager.h"
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/DesignData.h"
 #include "core/UserData.h"
 #include "engine/ui/Label.h"
@@ -62,11 +62,20 @@ std::string ArtifactManager::MainEffect(::Player& target, const ArtifactTableDat
     StatEffect effect = StatEffects::ArtifactMain(row);
     float v = effect.amount;
     switch (effect.target) {
-        case StatTarget::DamageMultiplier: target.DamageMultiplier(target.DamageMultiplier() + v); break;
-        case StatTarget::MaxHp: target.maxHp += v; break;
-        case StatTarget::MaxStamina: target.maxStamina += v; break;
-        case StatTarget::GetMoreItem: target.add_GetMoreItem += v; break;
-        default: break;
+        case StatTarget::DamageMultiplier:
+            target.DamageMultiplier(target.DamageMultiplier() + v);
+            break;
+        case StatTarget::MaxHp:
+            target.maxHp += v;
+            break;
+        case StatTarget::MaxStamina:
+            target.maxStamina += v;
+            break;
+        case StatTarget::GetMoreItem:
+            target.add_GetMoreItem += v;
+            break;
+        default:
+            break;
     }
     return Format("{0} {1}", row.type, v);
 }
@@ -75,11 +84,20 @@ std::string ArtifactManager::SubEffect(::Player& target, const ArtifactTableData
     StatEffect effect = StatEffects::ArtifactSub(row);
     float s = effect.amount;
     switch (effect.target) {
-        case StatTarget::NormalMissileCount: target.NormalMissileCount(target.NormalMissileCount() + s); break;
-        case StatTarget::RotationMissileCount: target.RotationMissileCount(target.RotationMissileCount() + s); break;
-        case StatTarget::AttackSpeedCount: target.AttackSpeedCount(target.AttackSpeedCount() + s); break;
-        case StatTarget::RotationSpeedCount: target.RotationSpeedCount(target.RotationSpeedCount() + s); break;
-        default: break;
+        case StatTarget::NormalMissileCount:
+            target.NormalMissileCount(target.NormalMissileCount() + s);
+            break;
+        case StatTarget::RotationMissileCount:
+            target.RotationMissileCount(target.RotationMissileCount() + s);
+            break;
+        case StatTarget::AttackSpeedCount:
+            target.AttackSpeedCount(target.AttackSpeedCount() + s);
+            break;
+        case StatTarget::RotationSpeedCount:
+            target.RotationSpeedCount(target.RotationSpeedCount() + s);
+            break;
+        default:
+            break;
     }
     return Format("[SUB] {0} {1}", row.subtype, s);
 }

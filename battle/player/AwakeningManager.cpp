@@ -1,14 +1,14 @@
 #include "battle/player/AwakeningManager.h"
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
+#include "battle/player/ArtifactManager.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/DesignData.h"
 #include "core/UserData.h"
 #include "engine/util/Format.h"
 #include "engine/util/Log.h"
 #include "rules/StatEffects.h"
-#include "battle/player/ArtifactManager.h"
 
 using namespace engine;
 
@@ -61,18 +61,35 @@ std::string AwakeningManager::Effect(::Player& target, const AwakeningTableData&
     if (!effect) return {};
     float v = effect->amount;
     switch (effect->target) {
-        case StatTarget::CriticalChance: target.criticalChance += v; break;
-        case StatTarget::ItemBuffHp: target.add_ItemBuff_Hp += v; break;
-        case StatTarget::Dodge: target.add_Stats_Dodge += v; break;
-        case StatTarget::ItemBuffStamina: target.multiplier_ItemBuff_Stamina += v; break;
-        case StatTarget::CriticalDamage: target.criticalDamage += v; break;
+        case StatTarget::CriticalChance:
+            target.criticalChance += v;
+            break;
+        case StatTarget::ItemBuffHp:
+            target.add_ItemBuff_Hp += v;
+            break;
+        case StatTarget::Dodge:
+            target.add_Stats_Dodge += v;
+            break;
+        case StatTarget::ItemBuffStamina:
+            target.multiplier_ItemBuff_Stamina += v;
+            break;
+        case StatTarget::CriticalDamage:
+            target.criticalDamage += v;
+            break;
         case StatTarget::MovementSpeedMultiplier:
             target.MovementSpeedMultiplier(target.MovementSpeedMultiplier() + v);
             break;
-        case StatTarget::InstantDeath: target.add_InstantDeath += v; break;
-        case StatTarget::ItemGetRange: target.multiplier_ItemGetRange += v; break;
-        case StatTarget::BossMoreDamage: target.multiplier_BossMoreDamage += v; break;
-        default: break;
+        case StatTarget::InstantDeath:
+            target.add_InstantDeath += v;
+            break;
+        case StatTarget::ItemGetRange:
+            target.multiplier_ItemGetRange += v;
+            break;
+        case StatTarget::BossMoreDamage:
+            target.multiplier_BossMoreDamage += v;
+            break;
+        default:
+            break;
     }
     return Format("{0} {1}", row.type, v);
 }

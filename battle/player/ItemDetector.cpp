@@ -1,8 +1,8 @@
 #include "battle/player/ItemDetector.h"
 
-#include "battle/stage/GameManager.h"
 #include "battle/field/Item.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
 #include "engine/physics/Collider.h"
 
 using namespace engine;

@@ -1,8 +1,8 @@
 #include "battle/player/Missile.h"
 
-#include "battle/stage/GameManager.h"
 #include "battle/player/MissileHitRule.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
 #include "core/ObjectPoolManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,7 +24,8 @@ void Missile::InvokeInitialize() {
     Aim(*p);
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetVelocity(moveDir * p->MissileSpeed());
     CancelInvoke("ReturnToPool");
-    Invoke("ReturnToPool", [this] { ReturnToPool(); }, kLifeTime);
+    Invoke(
+        "ReturnToPool", [this] { ReturnToPool(); }, kLifeTime);
 }
 
 void Missile::Aim(const Player& p) {
@@ -53,6 +54,7 @@ void Missile::OnTriggerEnter(Collider* other) {
     if (!player) player = Player::Current();
     Player* p = player.Get();
     if (!p) return;
-    MissileHitRule::Outcome outcome = MissileHitRule::Apply(*p, other, transform().position(), Random::Global());
+    MissileHitRule::Outcome outcome =
+        MissileHitRule::Apply(*p, other, transform().position(), Random::Global());
     if (outcome != MissileHitRule::Outcome::Ignored) ReturnToPool();
 }

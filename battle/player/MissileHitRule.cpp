@@ -11,7 +11,8 @@ using namespace engine;
 
 // First the outright-kill roll (normal monsters only; a boss is hit by the normal rule instead); then
 // the critical roll and the damage, with the boss's bonus factor, and the hit effect where the missile is.
-MissileHitRule::Outcome MissileHitRule::Apply(Player& player, Collider* other, Vec3 missilePosition, Rng& rng) {
+MissileHitRule::Outcome MissileHitRule::Apply(Player& player, Collider* other, Vec3 missilePosition,
+                                              Rng& rng) {
     GameObject* obj = other ? other->gameObject() : nullptr;
     if (!obj || !obj->CompareTag("Monster")) return Outcome::Ignored;
     Boss* boss = obj->GetComponent<Boss>();

@@ -11,19 +11,18 @@
 
 #include <string>
 
-#include "engine/anim/Animator.h"
-#include "engine/core/Component.h"
-#include "engine/core/Engine.h"
-#include "engine/core/Math.h"
-#include "engine/core/Object.h"
-#include "engine/core/Routine.h"
-
 #include "core/tables/ArtifactBookLevelTableData.h"
 #include "core/tables/CharacterLevelTableData.h"
 #include "core/tables/CharacterTableData.h"
 #include "core/tables/MissileTableData.h"
 #include "core/tables/SkillBookLevelTableData.h"
 #include "core/tables/TipBookLevelTableData.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 
 class UserData;
 class GameManager;

@@ -1,7 +1,7 @@
 #include "battle/player/Player2DCollider.h"
 
-#include "battle/player/Player.h"
 #include "battle/bosses/DodgeHazard.h"
+#include "battle/player/Player.h"
 #include "engine/physics/Collider.h"
 
 using namespace engine;

@@ -12,7 +12,9 @@ void Show(const Ref<GameObject>& pad, bool on) {
 
 }  // namespace
 
-void GamePadController::Awake() { player = Player::Current(); }
+void GamePadController::Awake() {
+    player = Player::Current();
+}
 
 void GamePadController::Update() {
     if (!player) player = Player::Current();

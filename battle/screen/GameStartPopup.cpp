@@ -18,7 +18,8 @@ void GameStartPopup::Awake() {
 
 void GameStartPopup::OnEnable() {
     int stage = GameManager::stage;
-    if (Label* l = Label_Stage.Get()) l->SetText(Format(LocManager::Instance()->Translate("popup_gamestart_stage"), stage));
+    if (Label* l = Label_Stage.Get())
+        l->SetText(Format(LocManager::Instance()->Translate("popup_gamestart_stage"), stage));
     UserData* user = userData.Get();
     bool artifactLeft = user && stage >= 1 && stage - 1 < static_cast<int>(user->stageArtifactGet.size()) &&
                         user->stageArtifactGet[static_cast<size_t>(stage - 1)] == 0;
@@ -45,7 +46,8 @@ void GameStartPopup::ShowRandomTip() {
         user->UpdateServerData({"tip_BookList"});
     }
     if (GameObject* n = NewTip.Get()) n->SetActive(isNew);
-    if (Label* l = Label_Tip.Get()) l->SetText(Format(LocManager::Instance()->Translate("Tip/tip_" + std::to_string(t))));
+    if (Label* l = Label_Tip.Get())
+        l->SetText(Format(LocManager::Instance()->Translate("Tip/tip_" + std::to_string(t))));
 }
 
 // 150 steps of 0.01 s; every wait lasts at least a frame, so the bar fills over about 2.5 s at 60 frames.

@@ -1,17 +1,18 @@
 #include "battle/screen/GoalNavigation.h"
 
-#include "engine/core/Time.h"
-
 #include <cmath>
 
-#include "battle/stage/GameManager.h"
 #include "battle/player/Player.h"
+#include "battle/stage/GameManager.h"
 #include "engine/anim/Tweens.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Label.h"
 
 using namespace engine;
 
-void GoalNavigation::OnEnable() { Tweens::ShakeScale(transform(), 0.5f, 1.f, 10, 90, true); }
+void GoalNavigation::OnEnable() {
+    Tweens::ShakeScale(transform(), 0.5f, 1.f, 10, 90, true);
+}
 
 std::string GoalNavigation::DistanceText(float distance) {
     long long n = std::llround(distance);

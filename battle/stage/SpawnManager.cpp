@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/monsters/Monster.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "engine/util/Log.h"
@@ -75,8 +75,9 @@ Routine SpawnManager::ChangeSpawnStep(int oriStep, int targetStep) {
     StopRoutine(monsterLoop_);
     if (GameScene* scene = Player::BattleScreen()) {
         if (oriStep < targetStep) {
-            std::string line = LocManager::Instance() ? LocManager::Instance()->Translate("emotion_talk_dangerzone")
-                                                      : std::string("emotion_talk_dangerzone");
+            std::string line = LocManager::Instance()
+                                   ? LocManager::Instance()->Translate("emotion_talk_dangerzone")
+                                   : std::string("emotion_talk_dangerzone");
             scene->ShowPlayerEmotion(0, line, "");
         } else if (targetStep < oriStep) {
             scene->ShowPlayerEmotion(1, "", "game_release");
@@ -112,7 +113,8 @@ GameObject* SpawnManager::SpawnMonster() {
     Player* p = player.Get();
     if (!row || row->respawnmonster.empty() || !p) return nullptr;
     Rng& rng = Random::Global();
-    int k = row->respawnmonster[static_cast<size_t>(rng.Range(0, static_cast<int>(row->respawnmonster.size())))];
+    int k =
+        row->respawnmonster[static_cast<size_t>(rng.Range(0, static_cast<int>(row->respawnmonster.size())))];
     if (k < 0 || static_cast<size_t>(k) >= MonsterObjects.size() || !MonsterObjects[static_cast<size_t>(k)])
         return nullptr;
     Vec3 here = p->transform().position();
@@ -145,9 +147,11 @@ GameObject* SpawnManager::SpawnItem() {
         dir = r.Normalized();
         break;
     }
-    if (k < 0 || static_cast<size_t>(k) >= ItemObjects.size() || !ItemObjects[static_cast<size_t>(k)]) return nullptr;
+    if (k < 0 || static_cast<size_t>(k) >= ItemObjects.size() || !ItemObjects[static_cast<size_t>(k)])
+        return nullptr;
     Transform* parent = Item ? &Item->transform() : nullptr;
-    return Instantiate(ItemObjects[static_cast<size_t>(k)], parent, p->transform().position() + dir * kSpawnRadius);
+    return Instantiate(ItemObjects[static_cast<size_t>(k)], parent,
+                       p->transform().position() + dir * kSpawnRadius);
 }
 
 // The first cycle runs at once; no spawn before Play nor at the cap; the loop ends after End.

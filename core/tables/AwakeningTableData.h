@@ -7,12 +7,12 @@
 
 #include "core/tables/DesignTable.h"
 
-#define AWAKENING_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(std::string, type, Type) \
+#define AWAKENING_TABLE_COLUMNS(X)      \
+    X(int, index, Index)                \
+    X(std::string, type, Type)          \
     X(std::vector<float>, value, Value) \
-    X(std::string, iconname, Iconname) \
-    X(int, maxcount, Maxcount) \
+    X(std::string, iconname, Iconname)  \
+    X(int, maxcount, Maxcount)          \
     X(float, maxcountbonus, Maxcountbonus)
 
 class AwakeningTableData {

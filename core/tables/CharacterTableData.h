@@ -6,13 +6,13 @@
 
 #include "core/tables/DesignTable.h"
 
-#define CHARACTER_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(float, hp, Hp) \
-    X(float, attackdamage, Attackdamage) \
-    X(float, attackspeed, Attackspeed) \
-    X(float, movementspeed, Movementspeed) \
-    X(float, stamina, Stamina) \
+#define CHARACTER_TABLE_COLUMNS(X)           \
+    X(int, index, Index)                     \
+    X(float, hp, Hp)                         \
+    X(float, attackdamage, Attackdamage)     \
+    X(float, attackspeed, Attackspeed)       \
+    X(float, movementspeed, Movementspeed)   \
+    X(float, stamina, Stamina)               \
     X(float, staminarestore, Staminarestore) \
     X(float, criticalchance, Criticalchance) \
     X(float, criticaldamage, Criticaldamage)

@@ -18,10 +18,14 @@ public:
 };
 
 // Expands one column of a row class into its field and its property pair.
-#define DESIGN_COLUMN_FIELD(Type, field, Property)        \
-    Type field{};                                          \
-    const Type& Property() const { return field; }         \
-    void Property(const Type& propertyValue) { field = propertyValue; }
+#define DESIGN_COLUMN_FIELD(Type, field, Property) \
+    Type field{};                                  \
+    const Type& Property() const {                 \
+        return field;                              \
+    }                                              \
+    void Property(const Type& propertyValue) {     \
+        field = propertyValue;                     \
+    }
 
 // Expands one column of a row class into one visit, so that readers and checks walk the columns in order.
 #define DESIGN_COLUMN_VISIT(Type, field, Property) visit(#field, row.field);

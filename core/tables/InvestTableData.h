@@ -6,12 +6,12 @@
 
 #include "core/tables/DesignTable.h"
 
-#define INVEST_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
+#define INVEST_TABLE_COLUMNS(X)              \
+    X(int, index, Index)                     \
     X(int, requiredtimemin, Requiredtimemin) \
-    X(std::string, rewardtype, Rewardtype) \
-    X(int, rewardamount, Rewardamount) \
-    X(std::string, name, Name) \
+    X(std::string, rewardtype, Rewardtype)   \
+    X(int, rewardamount, Rewardamount)       \
+    X(std::string, name, Name)               \
     X(std::string, iconname, Iconname)
 
 class InvestTableData {

@@ -6,10 +6,10 @@
 
 #include "core/tables/DesignTable.h"
 
-#define ITEM_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
+#define ITEM_TABLE_COLUMNS(X)  \
+    X(int, index, Index)       \
     X(std::string, type, Type) \
-    X(float, value, Value) \
+    X(float, value, Value)     \
     X(std::string, name, Name)
 
 class ItemTableData {

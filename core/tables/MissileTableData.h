@@ -6,14 +6,14 @@
 
 #include "core/tables/DesignTable.h"
 
-#define MISSILE_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(float, damagemultiplier, Damagemultiplier) \
-    X(float, basemissilespeed, Basemissilespeed) \
-    X(int, maxnormalmissilecount, Maxnormalmissilecount) \
-    X(int, maxrotationmissilecount, Maxrotationmissilecount) \
-    X(int, maxmissilespeedcount, Maxmissilespeedcount) \
-    X(int, maxrotationspeedcount, Maxrotationspeedcount) \
+#define MISSILE_TABLE_COLUMNS(X)                                 \
+    X(int, index, Index)                                         \
+    X(float, damagemultiplier, Damagemultiplier)                 \
+    X(float, basemissilespeed, Basemissilespeed)                 \
+    X(int, maxnormalmissilecount, Maxnormalmissilecount)         \
+    X(int, maxrotationmissilecount, Maxrotationmissilecount)     \
+    X(int, maxmissilespeedcount, Maxmissilespeedcount)           \
+    X(int, maxrotationspeedcount, Maxrotationspeedcount)         \
     X(float, baserotationmissilespeed, Baserotationmissilespeed) \
     X(int, maxattackspeedcount, Maxattackspeedcount)
 

@@ -7,9 +7,9 @@
 #include "core/tables/DesignTable.h"
 
 #define MISSION_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(std::string, type, Type) \
-    X(float, value, Value) \
+    X(int, index, Index)         \
+    X(std::string, type, Type)   \
+    X(float, value, Value)       \
     X(std::string, description, Description)
 
 class MissionTableData {

@@ -6,10 +6,10 @@
 
 #include "core/tables/DesignTable.h"
 
-#define QUEST_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(std::string, type, Type) \
-    X(int, value, Value) \
+#define QUEST_TABLE_COLUMNS(X)                     \
+    X(int, index, Index)                           \
+    X(std::string, type, Type)                     \
+    X(int, value, Value)                           \
     X(int, userlevelexpreward, Userlevelexpreward) \
     X(int, gemreward, Gemreward)
 

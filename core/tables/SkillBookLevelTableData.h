@@ -7,9 +7,9 @@
 #include "core/tables/DesignTable.h"
 
 #define SKILL_BOOK_LEVEL_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(int, requiredexp, Requiredexp) \
-    X(float, buffamount, Buffamount) \
+    X(int, index, Index)                  \
+    X(int, requiredexp, Requiredexp)      \
+    X(float, buffamount, Buffamount)      \
     X(int, gemreward, Gemreward)
 
 class SkillBookLevelTableData {

@@ -7,19 +7,19 @@
 
 #include "core/tables/DesignTable.h"
 
-#define SKILL_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(std::string, type, Type) \
-    X(std::string, name, Name) \
-    X(std::string, description, Description) \
-    X(float, cooltime, Cooltime) \
-    X(float, effecttime, Effecttime) \
-    X(int, maxlevel, Maxlevel) \
-    X(int, category, Category) \
-    X(int, sortorder, Sortorder) \
-    X(std::vector<float>, value0, Value0) \
-    X(std::vector<float>, value1, Value1) \
-    X(std::vector<float>, value2, Value2) \
+#define SKILL_TABLE_COLUMNS(X)                             \
+    X(int, index, Index)                                   \
+    X(std::string, type, Type)                             \
+    X(std::string, name, Name)                             \
+    X(std::string, description, Description)               \
+    X(float, cooltime, Cooltime)                           \
+    X(float, effecttime, Effecttime)                       \
+    X(int, maxlevel, Maxlevel)                             \
+    X(int, category, Category)                             \
+    X(int, sortorder, Sortorder)                           \
+    X(std::vector<float>, value0, Value0)                  \
+    X(std::vector<float>, value1, Value1)                  \
+    X(std::vector<float>, value2, Value2)                  \
     X(std::string, upgradedescription, Upgradedescription) \
     X(int, gemprice, Gemprice)
 

@@ -7,7 +7,7 @@
 #include "core/tables/DesignTable.h"
 
 #define SYMBOL_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
+    X(int, index, Index)        \
     X(int, weight, Weight)
 
 class SymbolTableData {

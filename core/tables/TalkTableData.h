@@ -6,9 +6,9 @@
 
 #include "core/tables/DesignTable.h"
 
-#define TALK_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(std::string, talk, Talk) \
+#define TALK_TABLE_COLUMNS(X)          \
+    X(int, index, Index)               \
+    X(std::string, talk, Talk)         \
     X(int, minuserlevel, Minuserlevel) \
     X(int, maxuserlevel, Maxuserlevel)
 

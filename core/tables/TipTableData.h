@@ -6,8 +6,8 @@
 
 #include "core/tables/DesignTable.h"
 
-#define TIP_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
+#define TIP_TABLE_COLUMNS(X)           \
+    X(int, index, Index)               \
     X(int, minuserlevel, Minuserlevel) \
     X(int, maxuserlevel, Maxuserlevel)
 

@@ -7,15 +7,15 @@
 
 #include "core/tables/DesignTable.h"
 
-#define USER_LEVEL_TABLE_COLUMNS(X) \
-    X(int, index, Index) \
-    X(int, requiredexp, Requiredexp) \
-    X(int, rewardgem, Rewardgem) \
+#define USER_LEVEL_TABLE_COLUMNS(X)            \
+    X(int, index, Index)                       \
+    X(int, requiredexp, Requiredexp)           \
+    X(int, rewardgem, Rewardgem)               \
     X(int, unlockskillindex, Unlockskillindex) \
-    X(std::string, description, Description) \
-    X(int, investgold, Investgold) \
-    X(int, sheltergold, Sheltergold) \
-    X(int, shopgold, Shopgold) \
+    X(std::string, description, Description)   \
+    X(int, investgold, Investgold)             \
+    X(int, sheltergold, Sheltergold)           \
+    X(int, shopgold, Shopgold)                 \
     X(std::vector<std::string>, autoaction, Autoaction)
 
 class UserLevelTableData {

@@ -5,10 +5,18 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return owner_->transform(); }
-const std::string& Component::name() const { return owner_->name; }
-const std::string& Component::tag() const { return owner_->tag; }
-bool Component::CompareTag(const std::string& t) const { return owner_->tag == t; }
+Transform& Component::transform() const {
+    return owner_->transform();
+}
+const std::string& Component::name() const {
+    return owner_->name;
+}
+const std::string& Component::tag() const {
+    return owner_->tag;
+}
+bool Component::CompareTag(const std::string& t) const {
+    return owner_->tag == t;
+}
 
 void Component::SetEnabled(bool on) {
     if (enabled_ == on) return;
@@ -33,7 +41,9 @@ void Component::StopRoutine(RoutineHandle h) {
     if (h) Engine::Current().StopRoutine(h.id);
 }
 
-void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
+void Component::StopAllRoutines() {
+    Engine::Current().StopRoutinesOf(this);
+}
 
 void Component::Invoke(const std::string& name, std::function<void()> fn, float delay) {
     InvokeRepeating(name, std::move(fn), delay, -1);

@@ -115,5 +115,7 @@ template <class T>
 T* Component::GetComponent() const {
     return owner_->GetComponent<T>();
 }
-bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && owner_->activeInHierarchy();
+}
 }  // namespace engine

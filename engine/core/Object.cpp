@@ -36,6 +36,8 @@ Object::~Object() {
     --live;
 }
 
-size_t Object::LiveCount() { return live; }
+size_t Object::LiveCount() {
+    return live;
+}
 
 }  // namespace engine

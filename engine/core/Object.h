@@ -55,8 +55,7 @@ public:
         }
     }
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& o) : Ref(o.Get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& o) : Ref(o.Get()) {}
 
     T* Get() const {
         if (generation_ == 0) return nullptr;
@@ -67,7 +66,10 @@ public:
     explicit operator bool() const { return Get() != nullptr; }
     bool operator==(const Ref& o) const { return Get() == o.Get(); }
     bool operator==(const T* p) const { return Get() == p; }
-    void Reset() { slot_ = 0; generation_ = 0; }
+    void Reset() {
+        slot_ = 0;
+        generation_ = 0;
+    }
 
 private:
     uint32_t slot_ = 0;

@@ -36,7 +36,9 @@ class Routine {
 public:
     struct promise_type {
         WaitState wait;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -76,14 +78,24 @@ struct WaitAwaiter {
 }  // namespace detail
 
 // Scaled time; always at least one frame, so WaitSeconds(0) waits for the next frame.
-inline detail::WaitAwaiter WaitSeconds(double s) { return {{WaitKind::Seconds, s, {}, 0}}; }
+inline detail::WaitAwaiter WaitSeconds(double s) {
+    return {{WaitKind::Seconds, s, {}, 0}};
+}
 // Unscaled time: goes on while the time scale is 0.
-inline detail::WaitAwaiter WaitRealtime(double s) { return {{WaitKind::Realtime, s, {}, 0}}; }
-inline detail::WaitAwaiter NextFrame() { return {{WaitKind::NextFrame, 0, {}, 0}}; }
+inline detail::WaitAwaiter WaitRealtime(double s) {
+    return {{WaitKind::Realtime, s, {}, 0}};
+}
+inline detail::WaitAwaiter NextFrame() {
+    return {{WaitKind::NextFrame, 0, {}, 0}};
+}
 // Resumes after rendering, in the same frame.
-inline detail::WaitAwaiter EndOfFrame() { return {{WaitKind::EndOfFrame, 0, {}, 0}}; }
+inline detail::WaitAwaiter EndOfFrame() {
+    return {{WaitKind::EndOfFrame, 0, {}, 0}};
+}
 // Resumes after the next physics step.
-inline detail::WaitAwaiter NextFixedStep() { return {{WaitKind::FixedStep, 0, {}, 0}}; }
+inline detail::WaitAwaiter NextFixedStep() {
+    return {{WaitKind::FixedStep, 0, {}, 0}};
+}
 // Checked once per frame from the next frame on; resumes on the first true.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {{WaitKind::Until, 0, std::move(predicate), 0}};

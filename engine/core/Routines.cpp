@@ -21,7 +21,9 @@ void detail::SetCurrentWait(WaitState w) {
     if (e.runningRoutine_) e.runningRoutine_->handle.promise().wait = std::move(w);
 }
 
-bool RoutineHandle::await_ready() const noexcept { return !Engine::Current().RoutineAlive(id); }
+bool RoutineHandle::await_ready() const noexcept {
+    return !Engine::Current().RoutineAlive(id);
+}
 
 void RoutineHandle::await_suspend(std::coroutine_handle<>) const noexcept {
     detail::SetCurrentWait({WaitKind::Routine, 0, {}, id});
@@ -98,14 +100,20 @@ bool Engine::WaitReady(const RoutineEntry& e) const {
     const WaitState& w = e.handle.promise().wait;
     bool laterFrame = time_.frameCount > e.suspendFrame;
     switch (w.kind) {
-        case WaitKind::Seconds: return laterFrame && time_.time + 1e-5 >= e.suspendTime + w.seconds;
-        case WaitKind::Realtime: return laterFrame && time_.unscaledTime + 1e-5 >= e.suspendRealtime + w.seconds;
-        case WaitKind::Until: return laterFrame && (!w.predicate || w.predicate());
-        case WaitKind::Routine: return laterFrame && !RoutineAlive(w.routine);
+        case WaitKind::Seconds:
+            return laterFrame && time_.time + 1e-5 >= e.suspendTime + w.seconds;
+        case WaitKind::Realtime:
+            return laterFrame && time_.unscaledTime + 1e-5 >= e.suspendRealtime + w.seconds;
+        case WaitKind::Until:
+            return laterFrame && (!w.predicate || w.predicate());
+        case WaitKind::Routine:
+            return laterFrame && !RoutineAlive(w.routine);
         case WaitKind::EndOfFrame:
-        case WaitKind::FixedStep: return false;  // resumed in their own phases
+        case WaitKind::FixedStep:
+            return false;  // resumed in their own phases
         case WaitKind::NextFrame:
-        case WaitKind::None: return laterFrame;
+        case WaitKind::None:
+            return laterFrame;
     }
     return false;
 }
@@ -123,7 +131,8 @@ void Engine::ResumeRoutines(WaitKind only) {
         std::vector<uint64_t> waiting;
         for (size_t i = 0; i < n; ++i) {
             RoutineEntry& e = *routines_[i];
-            if (!e.dead && !e.running && e.handle && e.handle.promise().wait.kind == only) waiting.push_back(e.id);
+            if (!e.dead && !e.running && e.handle && e.handle.promise().wait.kind == only)
+                waiting.push_back(e.id);
         }
         for (uint64_t id : waiting)
             for (size_t i = 0; i < routines_.size(); ++i) {
@@ -134,7 +143,8 @@ void Engine::ResumeRoutines(WaitKind only) {
             }
     }
     if (!runningRoutine_)
-        std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
+        std::erase_if(routines_,
+                      [](const std::unique_ptr<RoutineEntry>& e) { return e->dead && !e->running; });
 }
 
 void Engine::RunInvokes() {

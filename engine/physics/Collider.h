@@ -106,9 +106,9 @@ private:
     Rigidbody* attached_ = nullptr;
     uint64_t attachEpoch_ = 0;
     Settings checked_;
-    uint64_t wishStamp_ = 0;  // the transform's world stamp when the wish was last made
-    uint64_t poseStamp_ = 0;  // the same when the own body last followed the transform
-    bool badPose_ = false;  // a non-finite transform was reported
+    uint64_t wishStamp_ = 0;   // the transform's world stamp when the wish was last made
+    uint64_t poseStamp_ = 0;   // the same when the own body last followed the transform
+    bool badPose_ = false;     // a non-finite transform was reported
     float preStepXf_[4] = {};  // the own body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
     std::vector<Collider*> partners_;  // the other sides of its touching pairs
     bool inCrowd_ = false;             // filed in the world's spatial grid under crowdId_

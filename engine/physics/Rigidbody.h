@@ -54,8 +54,8 @@ private:
     Vec2 syncedPos_{};
     float syncedAngle_ = 0;
     uint64_t syncedStamp_ = 0;  // the transform's world stamp at which it read as syncedPos_, syncedAngle_
-    bool badPose_ = false;  // a non-finite transform was reported
-    float preStepXf_[4] = {};  // the body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
+    bool badPose_ = false;      // a non-finite transform was reported
+    float preStepXf_[4] = {};   // the body's transform when Box2D's step began (p.x, p.y, q.s, q.c)
 };
 
 }  // namespace engine

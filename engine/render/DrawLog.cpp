@@ -44,7 +44,8 @@ void DrawLog::AddCopy(SDL_Texture* texture, SDL_Color mod, const SDL_Rect& clip,
     ops_.push_back(op);
 }
 
-void DrawLog::AddGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, const SDL_Rect& clip) {
+void DrawLog::AddGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count,
+                          const SDL_Rect& clip) {
     Op op;
     op.kind = Kind::Geometry;
     op.texture = texture;
@@ -60,7 +61,8 @@ void DrawLog::Replay(SDL_Renderer* renderer) const {
         switch (op.kind) {
             case Kind::Fill:
                 SDL_RenderSetClipRect(renderer, nullptr);
-                SDL_SetRenderDrawBlendMode(renderer, op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                SDL_SetRenderDrawBlendMode(renderer,
+                                           op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
                 SDL_SetRenderDrawColor(renderer, op.color.r, op.color.g, op.color.b, op.color.a);
                 SDL_RenderFillRects(renderer, rects_.data() + op.first, static_cast<int>(op.count));
                 break;
@@ -75,8 +77,8 @@ void DrawLog::Replay(SDL_Renderer* renderer) const {
                 break;
             case Kind::Geometry:
                 SDL_RenderSetClipRect(renderer, &op.clip);
-                SDL_RenderGeometry(renderer, op.texture, vertices_.data() + op.first, static_cast<int>(op.count),
-                                   nullptr, 0);
+                SDL_RenderGeometry(renderer, op.texture, vertices_.data() + op.first,
+                                   static_cast<int>(op.count), nullptr, 0);
                 break;
         }
     }

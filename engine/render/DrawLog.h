@@ -19,8 +19,8 @@ public:
 
     void AddFills(const SDL_Rect* rects, size_t count, SDL_Color color);
     // turnable: drawn by SDL_RenderCopyExF with the angle and flip, else by SDL_RenderCopyF.
-    void AddCopy(SDL_Texture* texture, SDL_Color mod, const SDL_Rect& clip, const SDL_FRect& dst, bool turnable,
-                 double angle, SDL_RendererFlip flip);
+    void AddCopy(SDL_Texture* texture, SDL_Color mod, const SDL_Rect& clip, const SDL_FRect& dst,
+                 bool turnable, double angle, SDL_RendererFlip flip);
     void AddGeometry(SDL_Texture* texture, const SDL_Vertex* vertices, size_t count, const SDL_Rect& clip);
 
     // Draws the recorded work through SDL: fills with SDL_RenderFillRects (opaque colours without

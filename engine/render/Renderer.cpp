@@ -442,7 +442,8 @@ void Renderer::FogRings(float radius, Color color, float edge, std::vector<FogRi
         for (int k = 0; k < kBands && inner < radius; ++k) {
             float r0 = inner + (radius - inner) * static_cast<float>(k) / kBands;
             float r1 = inner + (radius - inner) * static_cast<float>(k + 1) / kBands;
-            out.push_back({r0 * s, r1 * s, ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands))});
+            out.push_back(
+                {r0 * s, r1 * s, ToSdl(color.WithAlpha(color.a * (static_cast<float>(k) + 0.5f) / kBands))});
         }
     }
     out.push_back({std::max(0.f, radius) * s, -1, ToSdl(color)});
@@ -589,7 +590,8 @@ void Renderer::PlanFogRows() {
             }
             if (x < end) p.push_back({x, end, r});
         }
-        assert(std::is_sorted(p.begin(), p.end(), [](const FogPiece& a, const FogPiece& b) { return a.x1 <= b.x0; }));
+        assert(std::is_sorted(p.begin(), p.end(),
+                              [](const FogPiece& a, const FogPiece& b) { return a.x1 <= b.x0; }));
     }
 }
 
@@ -700,8 +702,9 @@ void Renderer::DrawOpaqueLayer() {
     layerColourOf_.clear();
     for (const LayerRect& lr : layer_) {
         size_t k = 0;
-        while (k < layerColours_.size() && !(layerColours_[k].r == lr.color.r && layerColours_[k].g == lr.color.g &&
-                                             layerColours_[k].b == lr.color.b))
+        while (k < layerColours_.size() &&
+               !(layerColours_[k].r == lr.color.r && layerColours_[k].g == lr.color.g &&
+                 layerColours_[k].b == lr.color.b))
             ++k;
         if (k == layerColours_.size()) layerColours_.push_back(lr.color);
         layerColourOf_.push_back(static_cast<int>(k));
@@ -718,8 +721,8 @@ void Renderer::DrawOpaqueLayer() {
                                      (uint32_t(f.g * f.a / 255) << 8) | uint32_t(f.b * f.a / 255);
             SpanCanvas::BlendRow(&ground, 1, premultiplied, f.a);
             buckets_[k * perColour + 1 + r].color = {static_cast<uint8_t>(ground >> 16),
-                                                     static_cast<uint8_t>(ground >> 8), static_cast<uint8_t>(ground),
-                                                     255};
+                                                     static_cast<uint8_t>(ground >> 8),
+                                                     static_cast<uint8_t>(ground), 255};
         }
     }
     for (LayerBucket& b : buckets_) b.rects.clear();
@@ -728,7 +731,8 @@ void Renderer::DrawOpaqueLayer() {
         // A band that an ellipse crosses is taken row by row.
         bool byRow = false;
         for (const LayerRect& lr : layer_)
-            byRow = byRow || (lr.ellipse >= 0 && lr.px.w > 0 && lr.px.h > 0 && lr.px.y <= y0 && lr.px.y + lr.px.h >= y1);
+            byRow = byRow || (lr.ellipse >= 0 && lr.px.w > 0 && lr.px.h > 0 && lr.px.y <= y0 &&
+                              lr.px.y + lr.px.h >= y1);
         for (int ya = y0; ya < y1; ya = byRow ? ya + 1 : y1) {
             const int yb = byRow ? ya + 1 : y1;
             covered_.clear();
@@ -1345,8 +1349,8 @@ void Renderer::EmitRect(const SDL_Rect& r, SDL_Color c) {
     EmitSpans(c);
 }
 
-void Renderer::CopyTexture(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& dst, bool turnable, double angle,
-                           SDL_RendererFlip flip) {
+void Renderer::CopyTexture(SDL_Texture* texture, SDL_Color mod, const SDL_FRect& dst, bool turnable,
+                           double angle, SDL_RendererFlip flip) {
     SDL_SetTextureColorMod(texture, mod.r, mod.g, mod.b);
     SDL_SetTextureAlphaMod(texture, mod.a);
     if (turnable)
@@ -1496,8 +1500,8 @@ bool Renderer::DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color colo
     if (drawingWorld_) return DrawSoftwareShapeRows(sprite, r, color, rotationDeg, fill, flipX, flipY);
     ShapeKey key;
     KeyWriter w{key.words};
-    w.Add(uint32_t{2} | (uint32_t(sprite.shape) << 8) | (uint32_t(fill.method) << 16) | (uint32_t{flipX} << 24) |
-          (uint32_t{flipY} << 25) | (uint32_t{fill.clockwise} << 26));
+    w.Add(uint32_t{2} | (uint32_t(sprite.shape) << 8) | (uint32_t(fill.method) << 16) |
+          (uint32_t{flipX} << 24) | (uint32_t{flipY} << 25) | (uint32_t{fill.clockwise} << 26));
     w.Add(r);
     w.Add(ToSdl(color));
     w.Add(rotationDeg);
@@ -1592,7 +1596,8 @@ void Renderer::DrawFog(Vec2 centre, float radius, Color color, float edge) {
             FogPlan& kept = fogPlan_;
             if (!kept.rimsValid) {
                 kept.rims.resize(kept.rings.size() - 1);
-                for (size_t r = 0; r + 1 < kept.rings.size(); ++r) RingRects(kept.centre, kept.rings[r], kept.rims[r]);
+                for (size_t r = 0; r + 1 < kept.rings.size(); ++r)
+                    RingRects(kept.centre, kept.rings[r], kept.rims[r]);
                 kept.rimsValid = true;
             }
             for (size_t r = 0; r + 1 < plan->rings.size(); ++r) {

@@ -86,7 +86,7 @@ struct RendererOptions {
     bool headless = false;  // dummy video driver and an offscreen software surface
     int windowWidth = 450;  // initial window size (windowed only)
     int windowHeight = 800;
-    std::string title;  // of the window
+    std::string title;    // of the window
     std::string dataDir;  // relative image paths are looked up here
 };
 
@@ -192,9 +192,9 @@ private:
         void Reset(int firstRow, int rowCount);
     };
     struct LayerRect {
-        SDL_Rect px;          // the shape's bounds
+        SDL_Rect px;  // the shape's bounds
         SDL_Color color;
-        int ellipse = -1;     // an ellipse: its rows in layerEllipses_; else a rectangle
+        int ellipse = -1;  // an ellipse: its rows in layerEllipses_; else a rectangle
     };
     // The world's fog, when the opening layer can darken the ground under it ahead of time: wherever the
     // fog's dark outside (beyond the soft rim) lies over the layer and no sprite drawn between the two
@@ -216,10 +216,10 @@ private:
         SDL_FPoint centre{};
         std::vector<FogRing> rings;
         std::vector<std::vector<std::pair<int, int>>> guard;  // per row: columns sprites may touch
-        std::vector<std::vector<FogPiece>> prefogged;          // per row: columns darkened by the layer
-        std::vector<std::vector<SDL_Rect>> left;               // per ring: the guarded columns the fog blends
-                                                               // (only the dark beyond is planned)
-        std::vector<std::vector<SDL_Rect>> rims;               // per ring of the soft rim: its pixel rows
+        std::vector<std::vector<FogPiece>> prefogged;         // per row: columns darkened by the layer
+        std::vector<std::vector<SDL_Rect>> left;              // per ring: the guarded columns the fog blends
+                                                              // (only the dark beyond is planned)
+        std::vector<std::vector<SDL_Rect>> rims;              // per ring of the soft rim: its pixel rows
         bool rimsValid = false;
     };
     struct LayerBucket {
@@ -272,8 +272,8 @@ private:
     void DrawWorldSprite(const Camera& camera, SpriteRenderer& sr);
     bool DrawSoftwareShapeRows(const Sprite& sprite, const Rect& r, Color c, float rotationDeg,
                                const FillSpec& fill, bool flipX, bool flipY);
-    bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg, const FillSpec& fill,
-                           bool flipX, bool flipY);
+    bool DrawSoftwareShape(const Sprite& sprite, const Rect& r, Color c, float rotationDeg,
+                           const FillSpec& fill, bool flipX, bool flipY);
     void FillRoundedSoftware(const Rect& r, float radius, Color c, const Shadow* shadow);
     void FillRoundedRows(const Rect& r, float radius, Color c, const Shadow* shadow);
     SDL_FPoint Turned(Vec2 p, Vec2 pivot, float cs, float sn) const;
@@ -309,10 +309,10 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
-    SDL_Surface* surface_ = nullptr;    // headless target
-    SpanCanvas canvas_;                 // our own fills into surface_
-    bool sdlPending_ = false;           // SDL draws queued since the last flush
-    SDL_Rect clipPx_{0, 0, 0, 0};       // the clip in output pixels, inside the output
+    SDL_Surface* surface_ = nullptr;  // headless target
+    SpanCanvas canvas_;               // our own fills into surface_
+    bool sdlPending_ = false;         // SDL draws queued since the last flush
+    SDL_Rect clipPx_{0, 0, 0, 0};     // the clip in output pixels, inside the output
     DrawLog* log_ = nullptr;
     SDL_Surface* lastFrame_ = nullptr;  // windowed copy of the last frame (SetKeepLastFrame)
     bool keepLastFrame_ = false;

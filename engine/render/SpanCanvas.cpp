@@ -134,8 +134,8 @@ void SpanCanvas::BlendImage(const SDL_Surface* image, int x, int y, SDL_Color mo
     const int x0 = std::max(x, clip_.x), y0 = std::max(y, clip_.y);
     const int x1 = std::min(x + image->w, clip_.x + clip_.w), y1 = std::min(y + image->h, clip_.y + clip_.h);
     if (x1 <= x0 || y1 <= y0) return;
-    const auto* src = static_cast<const uint8_t*>(image->pixels) + static_cast<ptrdiff_t>(y0 - y) * image->pitch +
-                      static_cast<ptrdiff_t>(x0 - x) * 4;
+    const auto* src = static_cast<const uint8_t*>(image->pixels) +
+                      static_cast<ptrdiff_t>(y0 - y) * image->pitch + static_cast<ptrdiff_t>(x0 - x) * 4;
     auto* dst = reinterpret_cast<uint8_t*>(Row(y0) + x0);
     const bool colour = mod.r != 255 || mod.g != 255 || mod.b != 255, alpha = mod.a != 255;
     if (!colour && !alpha) {

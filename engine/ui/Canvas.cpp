@@ -22,7 +22,9 @@ void Canvas::OnEnable() {
     RectTransform::MarkLayoutDirty();
 }
 
-void Canvas::OnDisable() { RectTransform::MarkLayoutDirty(); }
+void Canvas::OnDisable() {
+    RectTransform::MarkLayoutDirty();
+}
 
 RectTransform* Canvas::rectTransform() const {
     return GetComponent<RectTransform>();

@@ -45,9 +45,13 @@ std::string& Name() {
 
 }  // namespace
 
-void Paths::SetAppName(const std::string& shortName) { Name() = shortName; }
+void Paths::SetAppName(const std::string& shortName) {
+    Name() = shortName;
+}
 
-const std::string& Paths::AppName() { return Name(); }
+const std::string& Paths::AppName() {
+    return Name();
+}
 
 std::string Paths::UserDataDir() {
     // Relative values of XDG_DATA_HOME are invalid by the base-directory rules and are ignored.

@@ -1011,8 +1011,10 @@ TEST_F(OutboxTest, AKillBetweenAnAnswerAndTheNextSaveResendsOnlyWhatTheServerHas
         Drain(*first);
         EXPECT_EQ(first->OutboxCount(), 0u) << "answered";
         // The files as a kill now would leave them (the connections still open, the log not yet folded in).
-        for (const char* name : {"backend.sqlite3", "backend.sqlite3-wal", "device.sqlite3", "device.sqlite3-wal"})
-            if (std::filesystem::exists(dir.File(name))) std::filesystem::copy_file(dir.File(name), killed.File(name));
+        for (const char* name :
+             {"backend.sqlite3", "backend.sqlite3-wal", "device.sqlite3", "device.sqlite3-wal"})
+            if (std::filesystem::exists(dir.File(name)))
+                std::filesystem::copy_file(dir.File(name), killed.File(name));
         first->UpdateQueued("User", inDate, BackendParams().Add("SaveCount", 2).Add("Gem", 6), {}, " gem");
         Drain(*first);
         first->Shutdown();

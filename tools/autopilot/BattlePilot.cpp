@@ -31,14 +31,18 @@ constexpr float kLineHalfLength = 7.f;  // the line hazard is 14 long
 constexpr float kLineReach = 2.2f;
 constexpr float kAreaHazardReach = 2.3f;
 
-Vec3 Flat(Vec3 v) { return {v.x, v.y, 0}; }
+Vec3 Flat(Vec3 v) {
+    return {v.x, v.y, 0};
+}
 
 Vec3 UnitOr(Vec3 v, Vec3 fallback) {
     float l = v.Length();
     return l > 1e-4f ? v / l : fallback;
 }
 
-bool Alive(const Ref<GameObject>& o) { return o.Get() && o->activeInHierarchy(); }
+bool Alive(const Ref<GameObject>& o) {
+    return o.Get() && o->activeInHierarchy();
+}
 
 // A push away from `from` that grows from 0 at `reach` to `weight` on top of it.
 Vec3 Push(Vec3 pos, Vec3 from, float reach, float weight) {
@@ -131,7 +135,8 @@ Vec3 BattlePilot::Direction(GameManager& gm, Player& player) {
             Vec3 r = pos - c;
             if (r.Length() < kLineReach)
                 push += UnitOr(r, UnitOr(side, {0, 1, 0})) * (9.f * (kLineReach - r.Length()) / kLineReach);
-        } else if (!boss || Vec3::Distance(Flat(h->transform().position()), Flat(boss->transform().position())) > 0.5f) {
+        } else if (!boss || Vec3::Distance(Flat(h->transform().position()),
+                                           Flat(boss->transform().position())) > 0.5f) {
             push += Push(pos, Flat(h->transform().position()), kAreaHazardReach, 3.f);
         }
     }

@@ -1,9 +1,9 @@
 // The autopilot's hands in a battle: each frame of play it picks a direction and holds the on-screen stick
 // that way, through the same pointer input a finger on the stick gives. It heads for the goal (first the
 // stage's artifact when one lies on the field; on a boss stage it fights the boss from close by, where the
-// shots keep to it, and steps off the line of a lunge), steps aside from monsters, the boss's hazards and obstacles,
-// stays inside the closing fog, takes a heart when hurt and sidesteps when something holds it in place.
-// It reads the field only through the game manager's lists and the objects' tags.
+// shots keep to it, and steps off the line of a lunge), steps aside from monsters, the boss's hazards and
+// obstacles, stays inside the closing fog, takes a heart when hurt and sidesteps when something holds it in
+// place. It reads the field only through the game manager's lists and the objects' tags.
 #pragma once
 
 #include "engine/core/Math.h"

@@ -11,30 +11,48 @@ Sdf Slingshot() {
     return Union(y, Union(band, Circle(64, 44, 8)));
 }
 
-Sdf Wand() { return Union(Capsule(38, 98, 74, 58, 6), Star(82, 46, 22, 10, 5)); }
+Sdf Wand() {
+    return Union(Capsule(38, 98, 74, 58, 6), Star(82, 46, 22, 10, 5));
+}
 
 Sdf Vest() {
-    return Subtract(Polygon({{40, 30}, {54, 30}, {64, 48}, {74, 30}, {88, 30}, {98, 50}, {90, 58}, {90, 100}, {38, 100}, {38, 58}, {30, 50}}),
+    return Subtract(Polygon({{40, 30},
+                             {54, 30},
+                             {64, 48},
+                             {74, 30},
+                             {88, 30},
+                             {98, 50},
+                             {90, 58},
+                             {90, 100},
+                             {38, 100},
+                             {38, 58},
+                             {30, 50}}),
                     Capsule(64, 56, 64, 96, 2));
 }
 
-Sdf Cloak() { return Union(Polygon({{64, 34}, {96, 102}, {32, 102}}), Circle(64, 40, 14)); }
+Sdf Cloak() {
+    return Union(Polygon({{64, 34}, {96, 102}, {32, 102}}), Circle(64, 40, 14));
+}
 
 Sdf Fairy() {
-    Sdf wings = Union(Union(Circle(40, 58, 15), Circle(88, 58, 15)), Union(Circle(46, 84, 10), Circle(82, 84, 10)));
+    Sdf wings =
+        Union(Union(Circle(40, 58, 15), Circle(88, 58, 15)), Union(Circle(46, 84, 10), Circle(82, 84, 10)));
     Sdf body = Union(Circle(64, 42, 12), Polygon({{64, 54}, {78, 102}, {50, 102}}));
     return Union(Subtract(wings, Box(64, 72, 16, 40)), body);
 }
 
 Sdf Drone() {
     Sdf body = Box(64, 70, 20, 14, 7);
-    Sdf arms = Union(Capsule(34, 50, 94, 50, 3), Union(Capsule(44, 50, 52, 62, 3), Capsule(84, 50, 76, 62, 3)));
+    Sdf arms =
+        Union(Capsule(34, 50, 94, 50, 3), Union(Capsule(44, 50, 52, 62, 3), Capsule(84, 50, 76, 62, 3)));
     Sdf rotors = Union(Box(34, 44, 14, 3, 3), Box(94, 44, 14, 3, 3));
     Sdf eye = Circle(64, 70, 6);
     return Subtract(Union(body, Union(arms, rotors)), eye);
 }
 
-Sdf RingJewel() { return Union(Ring(64, 76, 24, 9), Polygon({{64, 30}, {78, 46}, {64, 58}, {50, 46}})); }
+Sdf RingJewel() {
+    return Union(Ring(64, 76, 24, 9), Polygon({{64, 30}, {78, 46}, {64, 58}, {50, 46}}));
+}
 
 Sdf Charm() {
     Sdf chain = Ring(64, 34, 10, 4);
@@ -53,13 +71,18 @@ Sdf Heart(float cx, float cy, float s) {
 
 Sdf Swoosh() {
     // A ball slipping aside, with the speed lines it leaves.
-    Sdf lines = Union(Capsule(24, 46, 54, 46, 5), Union(Capsule(16, 64, 50, 64, 5), Capsule(24, 82, 54, 82, 5)));
+    Sdf lines =
+        Union(Capsule(24, 46, 54, 46, 5), Union(Capsule(16, 64, 50, 64, 5), Capsule(24, 82, 54, 82, 5)));
     return Union(Circle(82, 64, 22), lines);
 }
 
 Sdf Bolt(float cx, float cy, float s) {
-    return Polygon({{cx + 8 * s, cy - 42 * s}, {cx - 22 * s, cy + 6 * s}, {cx - 2 * s, cy + 6 * s},
-                    {cx - 10 * s, cy + 42 * s}, {cx + 22 * s, cy - 8 * s}, {cx + 2 * s, cy - 8 * s}});
+    return Polygon({{cx + 8 * s, cy - 42 * s},
+                    {cx - 22 * s, cy + 6 * s},
+                    {cx - 2 * s, cy + 6 * s},
+                    {cx - 10 * s, cy + 42 * s},
+                    {cx + 22 * s, cy - 8 * s},
+                    {cx + 2 * s, cy - 8 * s}});
 }
 
 Sdf Crosshair() {
@@ -89,10 +112,13 @@ Sdf Magnet() {
 }
 
 Sdf Crown() {
-    return Union(Polygon({{30, 92}, {30, 44}, {48, 66}, {64, 34}, {80, 66}, {98, 44}, {98, 92}}), Box(64, 98, 34, 6, 3));
+    return Union(Polygon({{30, 92}, {30, 44}, {48, 66}, {64, 34}, {80, 66}, {98, 44}, {98, 92}}),
+                 Box(64, 98, 34, 6, 3));
 }
 
-Sdf Thorns() { return Subtract(Star(64, 64, 44, 28, 12), Circle(64, 64, 16)); }
+Sdf Thorns() {
+    return Subtract(Star(64, 64, 44, 28, 12), Circle(64, 64, 16));
+}
 
 Sdf ShieldShape() {
     Sdf outer = Polygon({{64, 24}, {100, 36}, {96, 74}, {64, 106}, {32, 74}, {28, 36}});
@@ -107,14 +133,20 @@ Sdf Bomb() {
 }
 
 Sdf Cloud() {
-    return Union(Union(Circle(44, 72, 18), Circle(66, 58, 24)), Union(Circle(88, 72, 17), Box(66, 80, 38, 12, 10)));
+    return Union(Union(Circle(44, 72, 18), Circle(66, 58, 24)),
+                 Union(Circle(88, 72, 17), Box(66, 80, 38, 12, 10)));
 }
 
-Sdf Coin(float cx, float cy, float r) { return Subtract(Circle(cx, cy, r), Ring(cx, cy, r * 0.62f, r * 0.14f)); }
+Sdf Coin(float cx, float cy, float r) {
+    return Subtract(Circle(cx, cy, r), Ring(cx, cy, r * 0.62f, r * 0.14f));
+}
 
 Sdf Gem(float cx, float cy, float s) {
-    Sdf g = Polygon({{cx - 20 * s, cy - 12 * s}, {cx - 10 * s, cy - 24 * s}, {cx + 10 * s, cy - 24 * s},
-                     {cx + 20 * s, cy - 12 * s}, {cx, cy + 24 * s}});
+    Sdf g = Polygon({{cx - 20 * s, cy - 12 * s},
+                     {cx - 10 * s, cy - 24 * s},
+                     {cx + 10 * s, cy - 24 * s},
+                     {cx + 20 * s, cy - 12 * s},
+                     {cx, cy + 24 * s}});
     return Subtract(g, Capsule(cx - 20 * s, cy - 12 * s, cx + 20 * s, cy - 12 * s, 1.5f * s));
 }
 
@@ -189,7 +221,9 @@ Sdf Bag() {
     return Subtract(Union(body, handle), Union(Circle(48, 64, 4), Circle(80, 64, 4)));
 }
 
-Sdf Cross() { return Union(Capsule(38, 38, 90, 90, 10), Capsule(90, 38, 38, 90, 10)); }
+Sdf Cross() {
+    return Union(Capsule(38, 38, 90, 90, 10), Capsule(90, 38, 38, 90, 10));
+}
 
 Sdf Bulb() {
     Sdf glass = Union(Circle(64, 52, 28), Polygon({{46, 66}, {82, 66}, {74, 86}, {54, 86}}));

@@ -12,8 +12,12 @@ namespace icongen {
 Rgba Hex(unsigned rgb, float a) {
     return {((rgb >> 16) & 0xff) / 255.f, ((rgb >> 8) & 0xff) / 255.f, (rgb & 0xff) / 255.f, a};
 }
-Rgba Darker(Rgba c, float k) { return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a}; }
-Rgba Lighter(Rgba c, float k) { return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a}; }
+Rgba Darker(Rgba c, float k) {
+    return {c.r * (1 - k), c.g * (1 - k), c.b * (1 - k), c.a};
+}
+Rgba Lighter(Rgba c, float k) {
+    return {c.r + (1 - c.r) * k, c.g + (1 - c.g) * k, c.b + (1 - c.b) * k, c.a};
+}
 
 Sdf Circle(float cx, float cy, float r) {
     return [=](float x, float y) { return std::hypot(x - cx, y - cy) - r; };
@@ -45,7 +49,8 @@ Sdf Polygon(std::vector<std::pair<float, float>> v) {
             float h = std::clamp((wx * ex + wy * ey) / (ex * ex + ey * ey), 0.f, 1.f);
             d = std::min(d, std::hypot(wx - ex * h, wy - ey * h));
             bool a = v[i].second > y, b = v[j].second > y;
-            if (a != b && x < (v[j].first - v[i].first) * (y - v[i].second) / (v[j].second - v[i].second) + v[i].first)
+            if (a != b &&
+                x < (v[j].first - v[i].first) * (y - v[i].second) / (v[j].second - v[i].second) + v[i].first)
                 inside = !inside;
         }
         return inside ? -d : d;
@@ -54,7 +59,8 @@ Sdf Polygon(std::vector<std::pair<float, float>> v) {
 Sdf Star(float cx, float cy, float outer, float inner, int n, float rotation) {
     std::vector<std::pair<float, float>> pts;
     for (int i = 0; i < 2 * n; ++i) {
-        float a = rotation + static_cast<float>(i) * std::numbers::pi_v<float> / n - std::numbers::pi_v<float> / 2;
+        float a =
+            rotation + static_cast<float>(i) * std::numbers::pi_v<float> / n - std::numbers::pi_v<float> / 2;
         float r = i % 2 ? inner : outer;
         pts.emplace_back(cx + r * std::cos(a), cy + r * std::sin(a));
     }

@@ -40,7 +40,7 @@ Synth GetItem() {
     Voice v = Blip(Wave::Square, 0.5f, 0.08f);
     v.sustain = 0.5f;
     v.release = 0.12f;
-    s.Note(0, 0.05, 83, v, 0.45f);   // B5
+    s.Note(0, 0.05, 83, v, 0.45f);     // B5
     s.Note(0.06, 0.16, 88, v, 0.45f);  // E6
     s.Note(0.06, 0.16, 100, Blip(Wave::Sine, 0.5f, 0.25f), 0.15f);
     s.Master(0.72f);

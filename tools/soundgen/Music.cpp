@@ -93,7 +93,8 @@ Synth MakeBattleMusic() {
         for (int n : tri) s.Note(t0, bar * 0.95, n + 12, pad, 0.05f);
         const int order[4] = {0, 1, 2, 1};
         for (int k = 0; k < 16; ++k)
-            s.Note(t0 + k * sixteenth, sixteenth * 0.7, tri[static_cast<size_t>(order[k % 4])] + 24, arp, 0.06f);
+            s.Note(t0 + k * sixteenth, sixteenth * 0.7, tri[static_cast<size_t>(order[k % 4])] + 24, arp,
+                   0.06f);
         int root = tri[0] - 12;
         const int pump[8] = {0, 0, 12, 0, 0, 12, 0, 12};
         for (int k = 0; k < 8; ++k) s.Note(t0 + k * eighth, eighth * 0.7, root + pump[k], bass, 0.32f);

@@ -13,11 +13,16 @@ constexpr double kTwoPi = 2.0 * std::numbers::pi;
 float Osc(Wave w, double phase, float duty, float noise) {
     double p = phase - std::floor(phase);
     switch (w) {
-        case Wave::Sine: return static_cast<float>(std::sin(kTwoPi * p));
-        case Wave::Triangle: return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
-        case Wave::Square: return p < duty ? 0.7f : -0.7f;
-        case Wave::Saw: return static_cast<float>(2 * p - 1) * 0.6f;
-        case Wave::Noise: return noise;
+        case Wave::Sine:
+            return static_cast<float>(std::sin(kTwoPi * p));
+        case Wave::Triangle:
+            return static_cast<float>(p < 0.5 ? 4 * p - 1 : 3 - 4 * p);
+        case Wave::Square:
+            return p < duty ? 0.7f : -0.7f;
+        case Wave::Saw:
+            return static_cast<float>(2 * p - 1) * 0.6f;
+        case Wave::Noise:
+            return noise;
     }
     return 0;
 }
@@ -49,9 +54,13 @@ Synth Synth::Loop(double seconds, uint64_t seed) {
     return Synth(static_cast<size_t>(std::lround(seconds * kRate)), true, seed);
 }
 
-Synth Synth::OneShot(uint64_t seed) { return Synth(0, false, seed); }
+Synth Synth::OneShot(uint64_t seed) {
+    return Synth(0, false, seed);
+}
 
-double Synth::MidiToHz(double midi) { return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0); }
+double Synth::MidiToHz(double midi) {
+    return 440.0 * std::pow(2.0, (midi - 69.0) / 12.0);
+}
 
 void Synth::Add(long index, float value) {
     if (index < 0) return;
@@ -179,14 +188,16 @@ void Synth::Tom(double start, float pitch, float gain) {
     }
 }
 
-void Synth::NoiseBurst(double start, double length, float cutoffFrom, float cutoffTo, float gain, float decay) {
+void Synth::NoiseBurst(double start, double length, float cutoffFrom, float cutoffTo, float gain,
+                       float decay) {
     long first = std::lround(start * kRate);
     long count = static_cast<long>(length * kRate);
     float lp = 0;
     for (long i = 0; i < count; ++i) {
         double t = static_cast<double>(i) / kRate;
         double k = t / std::max(length, 1e-4);
-        float cutoff = static_cast<float>(cutoffFrom * std::pow(static_cast<double>(cutoffTo) / cutoffFrom, k));
+        float cutoff =
+            static_cast<float>(cutoffFrom * std::pow(static_cast<double>(cutoffTo) / cutoffFrom, k));
         lp += LowPassAlpha(cutoff) * (NextNoise() - lp);
         float attack = t < 0.003 ? static_cast<float>(t / 0.003) : 1.f;
         float fade = k > 0.9 ? static_cast<float>((1 - k) / 0.1) : 1.f;
@@ -245,8 +256,10 @@ int NoteNumber(const std::string& name) {
     if (letter < 'A' || letter > 'G') return -1;
     int n = base[letter - 'A'];
     size_t i = 1;
-    if (name[i] == '#') n += 1, ++i;
-    else if (name[i] == 'b') n -= 1, ++i;
+    if (name[i] == '#')
+        n += 1, ++i;
+    else if (name[i] == 'b')
+        n -= 1, ++i;
     if (i >= name.size()) return -1;
     int octave = 0;
     for (; i < name.size(); ++i) {

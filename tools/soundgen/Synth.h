@@ -18,11 +18,11 @@ struct Voice {
     Wave wave = Wave::Square;
     float attack = 0.005f, decay = 0.1f, sustain = 0.6f, release = 0.08f;
     float duty = 0.5f;
-    float cutoff = 8000.f;        // Hz
-    float vibratoDepth = 0.f;     // semitones
-    float vibratoRate = 5.5f;     // Hz
-    float drive = 1.f;            // > 1 saturates
-    float detune = 0.f;           // cents of a second, unison oscillator (0: none)
+    float cutoff = 8000.f;     // Hz
+    float vibratoDepth = 0.f;  // semitones
+    float vibratoRate = 5.5f;  // Hz
+    float drive = 1.f;         // > 1 saturates
+    float detune = 0.f;        // cents of a second, unison oscillator (0: none)
 };
 
 class Synth {

@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
         std::printf("%-22s %6.2f s\n", p.filename().c_str(), s.seconds());
         return true;
     };
-    bool ok = write("BGM_Lobby", soundgen::MakeLobbyMusic()) && write("BGM_InGame", soundgen::MakeBattleMusic()) &&
+    bool ok = write("BGM_Lobby", soundgen::MakeLobbyMusic()) &&
+              write("BGM_InGame", soundgen::MakeBattleMusic()) &&
               write("BGM_Boss", soundgen::MakeBossMusic());
     for (auto& [name, synth] : soundgen::MakeEffects()) ok = write(name, synth) && ok;
     return ok ? 0 : 1;

@@ -11,11 +11,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 using Json = nlohmann::ordered_json;
 
@@ -30,14 +29,14 @@ namespace {
 // swarm, and the upgrades bought since the last boss decide the fight. tools/autopilot plays stages 1-30
 // with these tables and prints the curve.
 constexpr int kStageCount = 300;
-constexpr int kBossEvery = 10;                      // a boss closes every tenth stage
-constexpr double kGoalDistanceBase = 26.0;          // stage 1 is short
-constexpr double kGoalDistancePerStage = 0.15;      // stage 300: 70.85
-constexpr double kMonsterLevelUpSeconds = 15.0;     // twelve rises before the fog closes
+constexpr int kBossEvery = 10;                   // a boss closes every tenth stage
+constexpr double kGoalDistanceBase = 26.0;       // stage 1 is short
+constexpr double kGoalDistancePerStage = 0.15;   // stage 300: 70.85
+constexpr double kMonsterLevelUpSeconds = 15.0;  // twelve rises before the fog closes
 constexpr double kMonsterRespawnBase = 2.0;
 constexpr double kMonsterRespawnPerStage = 0.004;
 constexpr double kMonsterRespawnMin = 0.8;
-constexpr double kBossStageRespawnFactor = 0.5;      // the swarm grows while the boss stands
+constexpr double kBossStageRespawnFactor = 0.5;  // the swarm grows while the boss stands
 constexpr double kItemRespawnBase = 6.0;
 constexpr double kItemRespawnPerStage = 0.004;
 constexpr double kItemRespawnMin = 4.5;
@@ -54,7 +53,7 @@ constexpr double kMonsterHpQuadratic = 0.0003;
 constexpr double kMonsterAttackLinear = 0.005;
 
 constexpr int kCharacterLevels = 1500;
-constexpr double kCharacterAttackGrowth = 0.0625;   // a sixteenth of the base attack per level: +2 power
+constexpr double kCharacterAttackGrowth = 0.0625;  // a sixteenth of the base attack per level: +2 power
 constexpr double kCharacterHpGrowth = 0.02;
 constexpr double kLevelPriceBase = 50.0;
 constexpr double kLevelPriceLinear = 4.0;
@@ -64,10 +63,12 @@ constexpr double kLevelPriceQuadratic = 0.004;
 constexpr int kFirstLevelPrice = 10;
 
 constexpr int kUserLevels = 50;
-constexpr int kQuestRows = 1496;                    // steps 0 ... 1494 and the one after
+constexpr int kQuestRows = 1496;  // steps 0 ... 1494 and the one after
 constexpr int kAwakeningPriceRows = kUserLevels + 1;
 
-double Round4(double v) { return std::round(v * 10000.0) / 10000.0; }
+double Round4(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
 
 Json Table(const std::string& name, const Json& rows) {
     Json t;
@@ -93,7 +94,9 @@ Json Floats(const std::vector<double>& values) {
 std::set<std::string> terms;
 
 // A term as the term store holds it: the lookup key the screens build from the column text.
-void Term(const std::string& key) { terms.insert(key); }
+void Term(const std::string& key) {
+    terms.insert(key);
+}
 
 // Monster rows: six normal kinds, then one boss per boss template.
 struct MonsterKind {
@@ -102,17 +105,17 @@ struct MonsterKind {
     int bossIndex;
 };
 const MonsterKind kMonsters[] = {
-    {"Normal", 40, 1.5, 1, -1},   // walker
-    {"Normal", 24, 2.6, 1, -1},   // runner: keeps its line
+    {"Normal", 40, 1.5, 1, -1},    // walker
+    {"Normal", 24, 2.6, 1, -1},    // runner: keeps its line
     {"Normal", 90, 1.0, 1.5, -1},  // giant: heads straight at the player
-    {"Normal", 4, 1.4, 1, -1},    // armoured: every hit takes exactly one point
-    {"Normal", 60, 1.8, 1, -1},   // walker, tougher
-    {"Normal", 36, 3.0, 1, -1},   // runner, faster
-    {"Boss", 210, 0.8, 2, 0},     // hands
-    {"Boss", 300, 0.8, 2, 1},     // lines
-    {"Boss", 2000, 1.2, 2, 2},    // lunges
-    {"Boss", 400, 0.6, 2, 3},     // summons
-    {"Boss", 450, 0.8, 3, 4},     // thorns
+    {"Normal", 4, 1.4, 1, -1},     // armoured: every hit takes exactly one point
+    {"Normal", 60, 1.8, 1, -1},    // walker, tougher
+    {"Normal", 36, 3.0, 1, -1},    // runner, faster
+    {"Boss", 210, 0.8, 2, 0},      // hands
+    {"Boss", 300, 0.8, 2, 1},      // lines
+    {"Boss", 2000, 1.2, 2, 2},     // lunges
+    {"Boss", 400, 0.6, 2, 3},      // summons
+    {"Boss", 450, 0.8, 3, 4},      // thorns
 };
 constexpr int kNormalMonsters = 6;
 constexpr int kBosses = 5;
@@ -150,7 +153,8 @@ Json Stages() {
         r["obstacletype"] = Array(obstacles);
         r["missionindex"] = Array(std::vector<int>{0, killMission, thirdMission});
         r["missioncleargemreward"] = Array(std::vector<int>{5 + gemBonus, 10 + gemBonus, 15 + gemBonus});
-        r["cleargoldreward"] = int(std::lround(kClearGoldBase + kClearGoldLinear * k + kClearGoldQuadratic * k * k));
+        r["cleargoldreward"] =
+            int(std::lround(kClearGoldBase + kClearGoldLinear * k + kClearGoldQuadratic * k * k));
         r["minimumartifactgrade"] = 1 + k / kMinArtifactGradeStagesPerStep;
         r["goaldistance"] = Round4(kGoalDistanceBase + kGoalDistancePerStage * k);
         rows.push_back(r);
@@ -181,8 +185,8 @@ Json CharacterLevels() {
         r["hpgrowthvalue"] = Round4(1.0 + kCharacterHpGrowth * k);
         r["attackdamagegrowthvalue"] = Round4(1.0 + kCharacterAttackGrowth * k);
         // The price of rising to this row's level from the one below.
-        r["leveluppricegold"] =
-            int(std::lround(kLevelPriceBase + kLevelPriceLinear * (k - 1) + kLevelPriceQuadratic * (k - 1) * (k - 1)));
+        r["leveluppricegold"] = int(std::lround(kLevelPriceBase + kLevelPriceLinear * (k - 1) +
+                                                kLevelPriceQuadratic * (k - 1) * (k - 1)));
         if (k == 0) r["leveluppricegold"] = 0;
         if (k == 1) r["leveluppricegold"] = kFirstLevelPrice;
         rows.push_back(r);
@@ -199,7 +203,8 @@ Json Monsters() {
         r["type"] = m.type;
         r["hp"] = m.hp;
         r["movementspeed"] = m.speed;
-        r["iconname"] = m.bossIndex >= 0 ? "boss_" + std::to_string(m.bossIndex) : "monster_" + std::to_string(i);
+        r["iconname"] =
+            m.bossIndex >= 0 ? "boss_" + std::to_string(m.bossIndex) : "monster_" + std::to_string(i);
         r["attackdamage"] = m.attack;
         r["bossindex"] = m.bossIndex;
         if (m.bossIndex >= 0) {
@@ -235,12 +240,21 @@ Json Artifacts() {
         const char* subtypes[2];
     };
     const Part parts[] = {
-        {"Stats_DamageMultiplier", "damagemultiplier", {0.05, 0.1, 0.2, 0.35, 0.55, 0.8},
+        {"Stats_DamageMultiplier",
+         "damagemultiplier",
+         {0.05, 0.1, 0.2, 0.35, 0.55, 0.8},
          {"Mirtlet_NormalMissileCount", "Mirtlet_AttackSpeedCount"}},
-        {"Stats_MapHp", "maphp", {1, 1, 2, 2, 3, 4}, {"Mirtlet_RotationMissileCount", "Mirtlet_RotationSpeedCount"}},
-        {"GetMoreItem", "getmoreitem", {0.02, 0.04, 0.06, 0.08, 0.1, 0.12},
+        {"Stats_MapHp",
+         "maphp",
+         {1, 1, 2, 2, 3, 4},
+         {"Mirtlet_RotationMissileCount", "Mirtlet_RotationSpeedCount"}},
+        {"GetMoreItem",
+         "getmoreitem",
+         {0.02, 0.04, 0.06, 0.08, 0.1, 0.12},
          {"Mirtlet_AttackSpeedCount", "Mirtlet_RotationMissileCount"}},
-        {"Stats_MaxStamina", "maxstamina", {5, 10, 15, 20, 30, 40},
+        {"Stats_MaxStamina",
+         "maxstamina",
+         {5, 10, 15, 20, 30, 40},
          {"Mirtlet_RotationSpeedCount", "Mirtlet_NormalMissileCount"}},
     };
     const int weights[6] = {1000, 500, 200, 60, 15, 4};
@@ -298,10 +312,11 @@ Json Missions() {
         const char* type;
         double value;
     };
-    const Mission missions[] = {{"StageClear", 0},       {"StageClearInTime", 60}, {"StageClearInTime", 90},
-                                {"StageClearInTime", 120}, {"MonsterKillCount", 10}, {"MonsterKillCount", 20},
-                                {"MonsterKillCount", 40},  {"MonsterKillCount", 60}, {"MonsterKillCount", 100},
-                                {"NoDamageClear", 0}};
+    const Mission missions[] = {{"StageClear", 0},         {"StageClearInTime", 60},
+                                {"StageClearInTime", 90},  {"StageClearInTime", 120},
+                                {"MonsterKillCount", 10},  {"MonsterKillCount", 20},
+                                {"MonsterKillCount", 40},  {"MonsterKillCount", 60},
+                                {"MonsterKillCount", 100}, {"NoDamageClear", 0}};
     Json rows = Json::array();
     int i = 0;
     for (const Mission& m : missions) {
@@ -368,13 +383,26 @@ Json UserLevels() {
         int k = level - 1;
         std::string description;
         switch (level) {
-            case 2: description = "userlevel_unlock_artifact"; break;
-            case 3: description = "userlevel_unlock_invest"; break;
-            case 4: description = "userlevel_unlock_achievement"; break;
-            case 5: description = "userlevel_unlock_skill"; break;
-            case 6: description = "userlevel_unlock_awakening"; break;
-            case 8: description = "userlevel_unlock_shelter"; break;
-            default: break;
+            case 2:
+                description = "userlevel_unlock_artifact";
+                break;
+            case 3:
+                description = "userlevel_unlock_invest";
+                break;
+            case 4:
+                description = "userlevel_unlock_achievement";
+                break;
+            case 5:
+                description = "userlevel_unlock_skill";
+                break;
+            case 6:
+                description = "userlevel_unlock_awakening";
+                break;
+            case 8:
+                description = "userlevel_unlock_shelter";
+                break;
+            default:
+                break;
         }
         int unlockSkill = -1;
         for (int s = 0; s < int(std::size(kSkillUnlockLevel)); ++s)
@@ -509,12 +537,14 @@ Json Quests() {
         int value;
     };
     std::vector<Step> steps = {
-        {"StageClear", 1},       {"CharacterLevel", 2},  {"TotalPlayCount", 3},     {"StageClear", 2},
-        {"ArtifactUseCount", 1}, {"CharacterLevel", 5},  {"StageClear", 3},         {"TotalInvestCount", 1},
-        {"TotalMissionClearCount", 5}, {"StageClear", 4}, {"CharacterLevel", 8},     {"SkillUseCount", 1},
-        {"ArtifactUseCount", 2}, {"TotalAwakeningCount", 1}, {"TotalSpinCount", 1}, {"ArtifactUseCount", 4},
+        {"StageClear", 1},       {"CharacterLevel", 2},      {"TotalPlayCount", 3},
+        {"StageClear", 2},       {"ArtifactUseCount", 1},    {"CharacterLevel", 5},
+        {"StageClear", 3},       {"TotalInvestCount", 1},    {"TotalMissionClearCount", 5},
+        {"StageClear", 4},       {"CharacterLevel", 8},      {"SkillUseCount", 1},
+        {"ArtifactUseCount", 2}, {"TotalAwakeningCount", 1}, {"TotalSpinCount", 1},
+        {"ArtifactUseCount", 4},
     };
-    const char* rotating[] = {"TotalInvestCount", "TotalMissionClearCount", "TotalGachaCount",
+    const char* rotating[] = {"TotalInvestCount", "TotalMissionClearCount",  "TotalGachaCount",
                               "TotalSpinCount",   "TotalArtifactMergeCount", "TotalAwakeningCount"};
     const size_t intro = steps.size();
     for (int q = int(intro); q < kQuestRows; ++q) {
@@ -522,21 +552,31 @@ Json Quests() {
         int block = j / 5;
         int stage = std::min(kStageCount, 5 + block);
         switch (j % 5) {
-            case 0: steps.push_back({"StageClear", stage}); break;
-            case 1: steps.push_back({"CharacterLevel", std::min(kCharacterLevels, 10 + 5 * block)}); break;
-            case 2: steps.push_back({"TotalPlayCount", 10 + 4 * block}); break;
+            case 0:
+                steps.push_back({"StageClear", stage});
+                break;
+            case 1:
+                steps.push_back({"CharacterLevel", std::min(kCharacterLevels, 10 + 5 * block)});
+                break;
+            case 2:
+                steps.push_back({"TotalPlayCount", 10 + 4 * block});
+                break;
             case 3: {
                 const std::string type = rotating[block % 6];
                 int value = 0;
-                if (type == "TotalMissionClearCount") value = std::min(3 * kStageCount, 8 + 2 * block);
-                else value = 2 + block / 3;
+                if (type == "TotalMissionClearCount")
+                    value = std::min(3 * kStageCount, 8 + 2 * block);
+                else
+                    value = 2 + block / 3;
                 steps.push_back({type, value});
                 break;
             }
             default:
                 // The stage's own artifact, or the book once artifacts pile up.
-                if (block % 2 == 0) steps.push_back({"StageArtifactGet", stage});
-                else steps.push_back({"ArtifactBookCount", std::min(48, 1 + block / 4)});
+                if (block % 2 == 0)
+                    steps.push_back({"StageArtifactGet", stage});
+                else
+                    steps.push_back({"ArtifactBookCount", std::min(48, 1 + block / 4)});
                 break;
         }
     }
@@ -634,9 +674,11 @@ Json Awakenings() {
     };
     // Each level adds one more step of its stat; the top level also multiplies attack damage.
     const Ability abilities[] = {
-        {"Stats_CriticalChance", 0.02, 1.05}, {"ItemBuff_Hp", 0.5, 1.05},     {"Stats_Dodge", 0.02, 1.05},
-        {"ItemBuff_Stamina", 0.1, 1.05},      {"Stats_CriticalDamage", 0.1, 1.05}, {"Stats_MovementSpeed", 0.02, 1.05},
-        {"InstantDeath", 0.005, 1.05},        {"ItemGetRange", 0.1, 1.05},    {"BossMoreDamage", 0.05, 1.1},
+        {"Stats_CriticalChance", 0.02, 1.05}, {"ItemBuff_Hp", 0.5, 1.05},
+        {"Stats_Dodge", 0.02, 1.05},          {"ItemBuff_Stamina", 0.1, 1.05},
+        {"Stats_CriticalDamage", 0.1, 1.05},  {"Stats_MovementSpeed", 0.02, 1.05},
+        {"InstantDeath", 0.005, 1.05},        {"ItemGetRange", 0.1, 1.05},
+        {"BossMoreDamage", 0.05, 1.1},
     };
     constexpr int kMaxCount = 6;
     Json rows = Json::array();
@@ -676,7 +718,8 @@ Json Items() {
         double value;
     };
     // The pick-up kinds the stages drop, by kind number.
-    const Item items[] = {{"Hp", 1}, {"Stamina", 30}, {"MovementSpeed", 1.3}, {"RainbowBean", 5}, {"Mirtlet", 1}};
+    const Item items[] = {
+        {"Hp", 1}, {"Stamina", 30}, {"MovementSpeed", 1.3}, {"RainbowBean", 5}, {"Mirtlet", 1}};
     Json rows = Json::array();
     int i = 0;
     for (const Item& it : items) {
@@ -734,7 +777,8 @@ int main(int argc, char** argv) {
         {"ShopTable", Shop()},
         {"QuestTable", Quests()},
         {"InvestTable", Invests()},
-        {"ArtifactBookLevelTable", BookLevels("ArtifactBookLevelTable", {0, 2, 3, 4, 4, 5, 5, 6, 6, 7}, 0.05)},
+        {"ArtifactBookLevelTable",
+         BookLevels("ArtifactBookLevelTable", {0, 2, 3, 4, 4, 5, 5, 6, 6, 7}, 0.05)},
         {"SkillBookLevelTable", BookLevels("SkillBookLevelTable", {0, 2, 3, 3, 4, 4, 5, 5}, 0.05)},
         {"TipTable", Tips()},
         {"TipBookLevelTable", BookLevels("TipBookLevelTable", {0, 2, 3, 3, 4, 4, 5, 5}, 0.05)},

@@ -144,7 +144,8 @@ TEST(FrameOrder, PhasesRunInTheirFixedOrder) {
             StartRoutine(Fixed());
             StartRoutine(Frame());
             StartRoutine(Eof());
-            Invoke("timer", [this] { j->Add("invoke"); }, 0);
+            Invoke(
+                "timer", [this] { j->Add("invoke"); }, 0);
         }
         void FixedUpdate() override { j->Add("FixedUpdate"); }
         void Update() override { j->Add("Update"); }

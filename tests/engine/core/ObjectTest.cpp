@@ -144,7 +144,10 @@ TEST(Scenes, LoadAtEndOfFrameKeepsPersistentObjectsAndForbidsCreationWhileUnload
         GameObject* keep = GameObject::Create("keeper");
         DontDestroyOnLoad(keep);
     });
-    e.RegisterScene(1, [&] { ++built1; GameObject::Create("scene1 object"); });
+    e.RegisterScene(1, [&] {
+        ++built1;
+        GameObject::Create("scene1 object");
+    });
     e.LoadSceneNow(0);
     SceneManager::LoadScene(1);
     EXPECT_EQ(e.activeScene(), 0);

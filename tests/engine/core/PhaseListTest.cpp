@@ -38,7 +38,9 @@ struct MidPhaseCase {
     const char* journal;                                            // the second frame
 };
 
-void PrintTo(const MidPhaseCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MidPhaseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MidPhase : public testing::TestWithParam<MidPhaseCase> {};
 
@@ -62,34 +64,41 @@ TEST_P(MidPhase, ChangesTakeEffectAtThePhasesOwnPosition) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, MidPhase,
     testing::Values(
-        MidPhaseCase{"DisablingALaterOneSkipsItsUpdateAndLateUpdate", nullptr,
-                     [](Recorder*, Recorder* after) { after->SetEnabled(false); },
-                     "before.Update actor.Update after.OnDisable last.Update before.LateUpdate last.LateUpdate"},
+        MidPhaseCase{
+            "DisablingALaterOneSkipsItsUpdateAndLateUpdate", nullptr,
+            [](Recorder*, Recorder* after) { after->SetEnabled(false); },
+            "before.Update actor.Update after.OnDisable last.Update before.LateUpdate last.LateUpdate"},
         MidPhaseCase{"EnablingALaterOneReachesItThisPhase",
                      [](Recorder*, Recorder* after) { after->SetEnabled(false); },
                      [](Recorder*, Recorder* after) { after->SetEnabled(true); },
-                     "before.Update actor.Update after.OnEnable after.Update last.Update before.LateUpdate after.LateUpdate "
+                     "before.Update actor.Update after.OnEnable after.Update last.Update before.LateUpdate "
+                     "after.LateUpdate "
                      "last.LateUpdate"},
         MidPhaseCase{"EnablingAnEarlierOneWaitsForTheNextPhase",
                      [](Recorder* before, Recorder*) { before->SetEnabled(false); },
                      [](Recorder* before, Recorder*) { before->SetEnabled(true); },
-                     "actor.Update before.OnEnable after.Update last.Update before.LateUpdate after.LateUpdate last.LateUpdate"},
+                     "actor.Update before.OnEnable after.Update last.Update before.LateUpdate "
+                     "after.LateUpdate last.LateUpdate"},
         MidPhaseCase{"SwitchingAnEarlierOneOffAndOnDoesNotRunItTwice", nullptr,
                      [](Recorder* before, Recorder*) {
                          before->gameObject()->SetActive(false);
                          before->gameObject()->SetActive(true);
                      },
-                     "before.Update actor.Update before.OnDisable before.OnEnable after.Update last.Update before.LateUpdate "
+                     "before.Update actor.Update before.OnDisable before.OnEnable after.Update last.Update "
+                     "before.LateUpdate "
                      "after.LateUpdate last.LateUpdate"},
-        MidPhaseCase{"DeactivatingALaterOneSkipsIt", nullptr,
-                     [](Recorder*, Recorder* after) { after->gameObject()->SetActive(false); },
-                     "before.Update actor.Update after.OnDisable last.Update before.LateUpdate last.LateUpdate"},
+        MidPhaseCase{
+            "DeactivatingALaterOneSkipsIt", nullptr,
+            [](Recorder*, Recorder* after) { after->gameObject()->SetActive(false); },
+            "before.Update actor.Update after.OnDisable last.Update before.LateUpdate last.LateUpdate"},
         MidPhaseCase{"DestroyingALaterOneAtOnceSkipsIt", nullptr,
                      [](Recorder*, Recorder* after) { DestroyImmediate(after->gameObject()); },
-                     "before.Update actor.Update after.OnDisable after.OnDestroy last.Update before.LateUpdate last.LateUpdate"},
+                     "before.Update actor.Update after.OnDisable after.OnDestroy last.Update "
+                     "before.LateUpdate last.LateUpdate"},
         MidPhaseCase{"ADestroyAtTheEndOfTheFrameLetsItRunThisFrame", nullptr,
                      [](Recorder*, Recorder* after) { Destroy(after->gameObject()); },
-                     "before.Update actor.Update after.Update last.Update before.LateUpdate after.LateUpdate last.LateUpdate "
+                     "before.Update actor.Update after.Update last.Update before.LateUpdate after.LateUpdate "
+                     "last.LateUpdate "
                      "after.OnDisable after.OnDestroy"}),
     [](const testing::TestParamInfo<MidPhaseCase>& info) { return std::string(info.param.name); });
 
@@ -107,8 +116,9 @@ TEST(StartQueue, APooledObjectStartsOnTheFrameAfterItsFirstActivation) {
     e.Step(0.016f);
     e.Step(0.016f);
     EXPECT_EQ(e.pendingStartCount(), 0u) << "nothing inactive waits in the start queue";
-    EXPECT_EQ(j.Join(), "p0.Awake p0.OnEnable p0.OnDisable p1.Awake p1.OnEnable p1.OnDisable p2.Awake p2.OnEnable "
-                        "p2.OnDisable");
+    EXPECT_EQ(j.Join(),
+              "p0.Awake p0.OnEnable p0.OnDisable p1.Awake p1.OnEnable p1.OnDisable p2.Awake p2.OnEnable "
+              "p2.OnDisable");
     j.calls.clear();
 
     pool[1]->GetComponent<Recorder>()->field = 5;
@@ -153,8 +163,9 @@ TEST(StartQueue, OneDeactivatedAndReactivatedBeforeItsFirstFrameStartsOnce) {
     r->SetEnabled(true);
     EXPECT_EQ(e.pendingStartCount(), 1u);
     e.Step(0.016f);
-    EXPECT_EQ(j.Join(), "r.Awake r.OnEnable r.OnDisable r.OnEnable r.OnDisable r.OnEnable r.Start(0) r.Update "
-                        "r.LateUpdate");
+    EXPECT_EQ(j.Join(),
+              "r.Awake r.OnEnable r.OnDisable r.OnEnable r.OnDisable r.OnEnable r.Start(0) r.Update "
+              "r.LateUpdate");
 }
 
 TEST(PhaseLists, HoldOnlyStartedActiveComponentsThatHaveTheHook) {

@@ -140,9 +140,12 @@ TEST(Routines, AnErrorInsideARoutineStopsOnlyThatRoutine) {
 TEST(Invoke, TimersRunWhileInactiveDieWithTheOwnerAndCanBeCancelled) {
     Fixture f;
     int once = 0, repeat = 0, cancelled = 0;
-    f.r->Invoke("once", [&] { ++once; }, 0.05f);
-    f.r->InvokeRepeating("repeat", [&] { ++repeat; }, 0.f, 0.1f);
-    f.r->Invoke("cancelled", [&] { ++cancelled; }, 0.01f);
+    f.r->Invoke(
+        "once", [&] { ++once; }, 0.05f);
+    f.r->InvokeRepeating(
+        "repeat", [&] { ++repeat; }, 0.f, 0.1f);
+    f.r->Invoke(
+        "cancelled", [&] { ++cancelled; }, 0.01f);
     f.r->CancelInvoke("cancelled");
     EXPECT_TRUE(f.r->IsInvoking("once"));
     f.r->gameObject()->SetActive(false);

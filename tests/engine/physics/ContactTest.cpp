@@ -320,7 +320,9 @@ struct FollowCase {
     std::function<void(GameObject* holder, GameObject* probe, CircleCollider* c)> leave;
 };
 
-void PrintTo(const FollowCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FollowCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ColliderFollows : public testing::TestWithParam<FollowCase> {};
 
@@ -347,18 +349,28 @@ TEST_P(ColliderFollows, ItsTransformItsParentsItsRigidbodyAndItsSettings) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, ColliderFollows,
     testing::Values(
-        FollowCase{"ItsOwnTransform", [](GameObject*, GameObject* p, CircleCollider*) { p->transform().SetPosition(Vec3{4.5f, 0, 0}); },
-                   [](GameObject*, GameObject* p, CircleCollider*) { p->transform().SetLocalPosition(Vec3{}); }},
+        FollowCase{
+            "ItsOwnTransform",
+            [](GameObject*, GameObject* p, CircleCollider*) {
+                p->transform().SetPosition(Vec3{4.5f, 0, 0});
+            },
+            [](GameObject*, GameObject* p, CircleCollider*) { p->transform().SetLocalPosition(Vec3{}); }},
         FollowCase{"ItsParentsTransform",
-                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetPosition(Vec3{4.5f, 0, 0}); },
-                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetPosition(Vec3{-3, 0, 0}); }},
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       h->transform().SetPosition(Vec3{4.5f, 0, 0});
+                   },
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       h->transform().SetPosition(Vec3{-3, 0, 0});
+                   }},
         FollowCase{"ARigidbodyCarryingItsParent",
                    [](GameObject* h, GameObject*, CircleCollider*) {
                        auto* rb = h->AddComponent<Rigidbody>();
                        rb->SetKinematic(true);
                        rb->SetVelocity(Vec2{70, 0});  // 1.4 units a step: on the post at steps 3 and 4
                    },
-                   [](GameObject* h, GameObject*, CircleCollider*) { h->GetComponent<Rigidbody>()->SetVelocity(Vec2{-150, 0}); }},
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       h->GetComponent<Rigidbody>()->SetVelocity(Vec2{-150, 0});
+                   }},
         FollowCase{"ARigidbodyThenATeleport",
                    [](GameObject* h, GameObject*, CircleCollider*) {
                        auto* rb = h->AddComponent<Rigidbody>();
@@ -369,23 +381,34 @@ INSTANTIATE_TEST_SUITE_P(
                        h->GetComponent<Rigidbody>()->SetVelocity(Vec2{});
                        h->transform().SetPosition(Vec3{-20, 0, 0});
                    }},
-        FollowCase{"ItsParentsScale", [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalScale(Vec3{10, 10, 1}); },
-                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalScale(Vec3{1, 1, 1}); }},
-        FollowCase{"ItsParentsTurn",
-                   [](GameObject* h, GameObject* p, CircleCollider*) {
-                       p->transform().SetLocalPosition(Vec3{0, 4.5f, 0});  // above the holder, away from the post
-                       h->transform().SetPosition(Vec3{0.1f, 0, 0});       // (moved a little: a fresh stamp)
-                       h->transform().SetLocalEulerAngles(Vec3{0, 0, -90});
+        FollowCase{"ItsParentsScale",
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       h->transform().SetLocalScale(Vec3{10, 10, 1});
                    },
-                   [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalEulerAngles(Vec3{}); }},
+                   [](GameObject* h, GameObject*, CircleCollider*) {
+                       h->transform().SetLocalScale(Vec3{1, 1, 1});
+                   }},
+        FollowCase{
+            "ItsParentsTurn",
+            [](GameObject* h, GameObject* p, CircleCollider*) {
+                p->transform().SetLocalPosition(Vec3{0, 4.5f, 0});  // above the holder, away from the post
+                h->transform().SetPosition(Vec3{0.1f, 0, 0});       // (moved a little: a fresh stamp)
+                h->transform().SetLocalEulerAngles(Vec3{0, 0, -90});
+            },
+            [](GameObject* h, GameObject*, CircleCollider*) { h->transform().SetLocalEulerAngles(Vec3{}); }},
         FollowCase{"ItsRadiusAndOffset",
                    [](GameObject*, GameObject*, CircleCollider* c) { c->radius = 4.6f; },
                    [](GameObject*, GameObject*, CircleCollider* c) {
                        c->radius = 0.5f;
                        c->offset = {0, 0};
                    }},
-        FollowCase{"ItsOffset", [](GameObject*, GameObject*, CircleCollider* c) { c->offset = {4.5f, 0}; },
-                   [](GameObject*, GameObject*, CircleCollider* c) { c->offset = {0, 3}; }}),
+        FollowCase{"ItsOffset",
+                   [](GameObject*, GameObject*, CircleCollider* c) {
+                       c->offset = {4.5f, 0};
+                   },
+                   [](GameObject*, GameObject*, CircleCollider* c) {
+                       c->offset = {0, 3};
+                   }}),
     [](const testing::TestParamInfo<FollowCase>& info) { return std::string(info.param.name); });
 
 // A trigger that its rigidbody carries off a post within one step leaves it in that very step: the

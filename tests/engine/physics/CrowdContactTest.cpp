@@ -61,7 +61,9 @@ struct CrowdCase {
     int steps;
     bool expectEvents;
 };
-void PrintTo(const CrowdCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const CrowdCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 Log RunScene(const CrowdCase& c, bool crowd) {
     Log log;

@@ -17,7 +17,9 @@ namespace {
 
 using Box = SpatialGrid::Box;
 
-Box Around(float x, float y, float r) { return {{x - r, y - r}, {x + r, y + r}}; }
+Box Around(float x, float y, float r) {
+    return {{x - r, y - r}, {x + r, y + r}};
+}
 
 // What a query must answer: the live entries overlapping `q`, in insertion order.
 std::vector<uint64_t> BruteForce(const std::vector<std::pair<uint64_t, Box>>& live, const Box& q) {
@@ -39,7 +41,9 @@ struct BorderCase {
     Box query;
     bool found;
 };
-void PrintTo(const BorderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BorderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class GridBorders : public ::testing::TestWithParam<BorderCase> {};
 
@@ -55,9 +59,14 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GridBorders,
     ::testing::Values(
         BorderCase{"inside one cell", Around(1, 1, 0.3f), Around(1.2f, 1, 0.3f), true},
-        BorderCase{"entry across a border, query on the far side", Around(2, 1, 0.3f), Around(2.5f, 1, 0.3f), true},
-        BorderCase{"boxes touching exactly at a border", {{1.5f, 0.5f}, {2, 1.5f}}, {{2, 0.5f}, {2.5f, 1.5f}}, true},
-        BorderCase{"a hair apart across a border", {{1.5f, 0.5f}, {2, 1.5f}}, {{2.0001f, 0.5f}, {2.5f, 1.5f}}, false},
+        BorderCase{"entry across a border, query on the far side", Around(2, 1, 0.3f), Around(2.5f, 1, 0.3f),
+                   true},
+        BorderCase{
+            "boxes touching exactly at a border", {{1.5f, 0.5f}, {2, 1.5f}}, {{2, 0.5f}, {2.5f, 1.5f}}, true},
+        BorderCase{"a hair apart across a border",
+                   {{1.5f, 0.5f}, {2, 1.5f}},
+                   {{2.0001f, 0.5f}, {2.5f, 1.5f}},
+                   false},
         BorderCase{"a corner cell apart", Around(1.9f, 1.9f, 0.05f), Around(2.1f, 2.1f, 0.05f), false},
         BorderCase{"negative cells", Around(-2, -2, 0.2f), Around(-1.7f, -2.1f, 0.2f), true},
         BorderCase{"across zero", Around(0, 0, 0.1f), Around(-0.15f, 0.15f, 0.1f), true},
@@ -65,10 +74,13 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{"a far entry", Around(40, -40, 0.5f), Around(1, 1, 3), false},
         BorderCase{"an entry bigger than the grid allows", Around(0, 0, 100), Around(60, 60, 1), true},
         BorderCase{"a query bigger than the grid allows", Around(33, -7, 0.3f), Around(0, 0, 100), true},
-        BorderCase{"an unsound entry is never found", {{std::nanf(""), 0}, {1, 1}}, Around(0, 0, 1000), false},
+        BorderCase{
+            "an unsound entry is never found", {{std::nanf(""), 0}, {1, 1}}, Around(0, 0, 1000), false},
         BorderCase{"an inverted entry is never found", {{1, 1}, {0, 0}}, Around(0.5f, 0.5f, 1), false},
         BorderCase{"an unsound query finds nothing",
-                   Around(0, 0, 1), {{0, 0}, {std::numeric_limits<float>::infinity(), 1}}, false}),
+                   Around(0, 0, 1),
+                   {{0, 0}, {std::numeric_limits<float>::infinity(), 1}},
+                   false}),
     [](const ::testing::TestParamInfo<BorderCase>& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -100,14 +112,16 @@ TEST(SpatialGrid, AgreesWithBruteForceThroughMovesAndRemovals) {
     for (int round = 0; round < 400; ++round) {
         float r = chance(rng);
         if (r < 0.4f || live.empty()) {
-            Box b = chance(rng) < 0.03f ? Around(pos(rng), pos(rng), 30) : Around(pos(rng), pos(rng), size(rng));
+            Box b =
+                chance(rng) < 0.03f ? Around(pos(rng), pos(rng), 30) : Around(pos(rng), pos(rng), size(rng));
             live.push_back({grid.Insert(b, next), next, b});
             ++next;
         } else if (r < 0.85f) {
             Live& l = live[rng() % live.size()];
             Vec2 c = (l.box.min + l.box.max) * 0.5f;
             float half = (l.box.max.x - l.box.min.x) / 2;
-            l.box = chance(rng) < 0.7f ? Around(c.x + nudge(rng), c.y + nudge(rng), half) : Around(pos(rng), pos(rng), half);
+            l.box = chance(rng) < 0.7f ? Around(c.x + nudge(rng), c.y + nudge(rng), half)
+                                       : Around(pos(rng), pos(rng), half);
             grid.Move(l.id, l.box);
         } else {
             size_t i = rng() % live.size();

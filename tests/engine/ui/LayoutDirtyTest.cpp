@@ -47,7 +47,9 @@ struct ChangeCase {
     bool callsForLayout;
 };
 
-void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ChangeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LayoutDirty : public UiFixture, public testing::WithParamInterface<ChangeCase> {};
 
@@ -72,19 +74,52 @@ TEST_P(LayoutDirty, AFrameLaysOutOnlyAfterAChangeThatTheLayoutReads) {
 INSTANTIATE_TEST_SUITE_P(
     Changes, LayoutDirty,
     testing::Values(
-        ChangeCase{"ASizeDelta", [](Screen& s) { s.panel->sizeDelta = {500, 200}; }, true},
-        ChangeCase{"TheSameSizeDeltaAgain", [](Screen& s) { s.panel->sizeDelta = {400, 200}; }, false},
-        ChangeCase{"AnAnchor", [](Screen& s) { s.badge->anchorMin = {0, 1}; }, true},
-        ChangeCase{"APivot", [](Screen& s) { s.badge->pivot = {0, 0}; }, true},
-        ChangeCase{"AFreeRectByItsAnchoredPosition", [](Screen& s) { s.panel->SetAnchoredPosition({5, 5}); }, false},
-        ChangeCase{"AFreeRectByItsTransform",
-                   [](Screen& s) { s.panel->transform().SetLocalPosition({5, 5, 0}); }, false},
-        ChangeCase{"AFreeRectScaled", [](Screen& s) { s.panel->transform().SetLocalScale({0.5f, 0.5f, 1}); },
+        ChangeCase{"ASizeDelta",
+                   [](Screen& s) {
+                       s.panel->sizeDelta = {500, 200};
+                   },
+                   true},
+        ChangeCase{"TheSameSizeDeltaAgain",
+                   [](Screen& s) {
+                       s.panel->sizeDelta = {400, 200};
+                   },
                    false},
-        ChangeCase{"ARowOfTheGroupMoved", [](Screen& s) { s.rows[0]->SetAnchoredPosition({0, 0}); }, true},
+        ChangeCase{"AnAnchor",
+                   [](Screen& s) {
+                       s.badge->anchorMin = {0, 1};
+                   },
+                   true},
+        ChangeCase{"APivot",
+                   [](Screen& s) {
+                       s.badge->pivot = {0, 0};
+                   },
+                   true},
+        ChangeCase{"AFreeRectByItsAnchoredPosition",
+                   [](Screen& s) {
+                       s.panel->SetAnchoredPosition({5, 5});
+                   },
+                   false},
+        ChangeCase{"AFreeRectByItsTransform",
+                   [](Screen& s) {
+                       s.panel->transform().SetLocalPosition({5, 5, 0});
+                   },
+                   false},
+        ChangeCase{"AFreeRectScaled",
+                   [](Screen& s) {
+                       s.panel->transform().SetLocalScale({0.5f, 0.5f, 1});
+                   },
+                   false},
+        ChangeCase{"ARowOfTheGroupMoved",
+                   [](Screen& s) {
+                       s.rows[0]->SetAnchoredPosition({0, 0});
+                   },
+                   true},
         ChangeCase{"ARowShown", [](Screen& s) { s.rows[2]->gameObject()->SetActive(true); }, true},
         ChangeCase{"ARowAdded",
-                   [](Screen& s) { UiFactory::CreateRect(&s.column->transform(), "Extra", {300, 50}); }, true},
+                   [](Screen& s) {
+                       UiFactory::CreateRect(&s.column->transform(), "Extra", {300, 50});
+                   },
+                   true},
         ChangeCase{"RowsReordered", [](Screen& s) { s.rows[1]->transform().SetAsFirstSibling(); }, true},
         ChangeCase{"ARowDestroyed", [](Screen& s) { Destroy(s.rows[0]->gameObject()); }, true},
         ChangeCase{"TheBadgeMovedToTheColumn",
@@ -93,7 +128,10 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"TheGroupSwitchedOff", [](Screen& s) { s.group->SetEnabled(false); }, true},
         ChangeCase{"TheScrollDirection", [](Screen& s) { s.scroll->horizontal = true; }, true},
         ChangeCase{"TheScrollContentScaled",
-                   [](Screen& s) { s.scroll->content->transform().SetLocalScale({2, 2, 1}); }, true}),
+                   [](Screen& s) {
+                       s.scroll->content->transform().SetLocalScale({2, 2, 1});
+                   },
+                   true}),
     [](const testing::TestParamInfo<ChangeCase>& info) { return std::string(info.param.name); });
 
 class LayoutFollows : public UiFixture {};

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/UserData.h"
 #include "engine/util/DeviceStore.h"
 #include "services/BackEndManager.h"

@@ -9,10 +9,10 @@
 #include <memory>
 
 #include "battle/field/BattleTemplates.h"
-#include "battle/stage/GameManager.h"
-#include "battle/screen/GameScene.h"
 #include "battle/monsters/Monster.h"
 #include "battle/player/Player.h"
+#include "battle/screen/GameScene.h"
+#include "battle/stage/GameManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
 #include "core/ObjectPoolManager.h"

@@ -9,8 +9,8 @@
 
 #include "battle/bosses/Boss.h"
 #include "battle/skills/SkillManager.h"
-#include "common/SkillSlot.h"
 #include "battle/skills/SkillTemplates.h"
+#include "common/SkillSlot.h"
 #include "core/UserData.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/ui/RectTransform.h"

@@ -141,10 +141,16 @@ TEST_F(PoolFixture, IdleCopyDestroyedInThePoolIsSkipped) {
 TEST(ObjectPoolFinderTest, MatchesCopyNamesExactly) {
     Engine e;
     ObjectPoolManager* m = ObjectPoolManager::Instance();
-    const char* names[] = {"RunEffect", "DieEffect", "GoldGetEffect", "HitEffect", "NormalDamageLabelPrefab",
-                           "CriticalDamageLabelPrefab", "SkillDamageLabelPrefab"};
-    Ref<ObjectPool>* fields[] = {&m->RunEffectPool, &m->DieEffectPool, &m->GoldGetEffectPool, &m->HitEffectPool,
-                                 &m->NormalDamageLabelPool, &m->CriticalDamageLabelPool, &m->SkillDamageLabelPool};
+    const char* names[] = {"RunEffect",
+                           "DieEffect",
+                           "GoldGetEffect",
+                           "HitEffect",
+                           "NormalDamageLabelPrefab",
+                           "CriticalDamageLabelPrefab",
+                           "SkillDamageLabelPrefab"};
+    Ref<ObjectPool>* fields[] = {
+        &m->RunEffectPool,         &m->DieEffectPool,           &m->GoldGetEffectPool,   &m->HitEffectPool,
+        &m->NormalDamageLabelPool, &m->CriticalDamageLabelPool, &m->SkillDamageLabelPool};
     for (int i = 0; i < 7; ++i) {
         *fields[i] = GameObject::Create(names[i])->AddComponent<ObjectPool>();
         EXPECT_EQ(m->ObjectPoolFinder(std::string(names[i]) + "(Clone)"), fields[i]->Get()) << names[i];

@@ -75,12 +75,14 @@ TEST_F(SoundFixture, EffectsPlayByExactNameOnly) {
     struct Case {
         const char* name;
         const char* clip;  // nullptr: silent
-    } cases[] = {{"StageClear", "FX_StageClear"}, {"PopupClose", "FX_PopupClose"}, {"GetItem", "FX_GetItem"},
-                 {"BossDie", "FX_BossDie"},       {"GameOver", "FX_GameOver"},     {"LevelUp", "FX_LevelUp"},
-                 {"PopupOpen", "FX_PopupOpen"},   {"ShelterWin", "FX_ShelterWin"}, {"ShelterCard", "FX_ShelterCard"},
-                 {"CharacterShoot", nullptr},     {"CharacterHit", nullptr},       {"CharacterDie", nullptr},
-                 {"MonsterHit", nullptr},         {"Shoot", nullptr},              {"stageclear", nullptr},
-                 {"", nullptr}};
+    } cases[] = {{"StageClear", "FX_StageClear"},   {"PopupClose", "FX_PopupClose"},
+                 {"GetItem", "FX_GetItem"},         {"BossDie", "FX_BossDie"},
+                 {"GameOver", "FX_GameOver"},       {"LevelUp", "FX_LevelUp"},
+                 {"PopupOpen", "FX_PopupOpen"},     {"ShelterWin", "FX_ShelterWin"},
+                 {"ShelterCard", "FX_ShelterCard"}, {"CharacterShoot", nullptr},
+                 {"CharacterHit", nullptr},         {"CharacterDie", nullptr},
+                 {"MonsterHit", nullptr},           {"Shoot", nullptr},
+                 {"stageclear", nullptr},           {"", nullptr}};
     for (const Case& c : cases) {
         Audio::ClearPlayed();
         sm->PlayFX(c.name);

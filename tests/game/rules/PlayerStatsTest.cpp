@@ -2,8 +2,8 @@
 
 #include "common/MessageTemplates.h"
 #include "core/DesignTables.h"
-#include "hub/Temp_PlayerStats.h"
 #include "core/UserData.h"
+#include "hub/Temp_PlayerStats.h"
 
 namespace {
 

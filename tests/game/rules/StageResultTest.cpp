@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "rules/StageResult.h"
 #include "core/UserData.h"
 #include "engine/util/Random.h"
 #include "rules/MissionMarks.h"
+#include "rules/StageResult.h"
 #include "rules/UserLevelRule.h"
 
 namespace {
@@ -61,8 +61,10 @@ protected:
                                          Mission(2, "MonsterKillCount", 10), Mission(3, "NoDamageClear", 0),
                                          Mission(4, "SomethingElse", 0)};
         // Rows describe levels 1, 2, ...: from level 1 the next level-up needs 1 experience.
-        for (int k = 0; k < 10; ++k) tables.userLevelTable.dataArray.push_back(Level(k + 1, 1, 10 * (k + 1), k == 2 ? 2 : -1));
-        tables.artifactTable.dataArray = {Artifact(0, 1, 100), Artifact(1, 2, 1), Artifact(2, 3, 3), Artifact(3, 1, 50)};
+        for (int k = 0; k < 10; ++k)
+            tables.userLevelTable.dataArray.push_back(Level(k + 1, 1, 10 * (k + 1), k == 2 ? 2 : -1));
+        tables.artifactTable.dataArray = {Artifact(0, 1, 100), Artifact(1, 2, 1), Artifact(2, 3, 3),
+                                          Artifact(3, 1, 50)};
 
         user.userLevel = 1;
         user.userExp = 0;
@@ -108,10 +110,10 @@ TEST(StageResultRules, DefeatGoldIsAShareOfTheStageGoldByDistance) {
         int expected;
     };
     const Case cases[] = {
-        {101, 20, 20, 20},   // at the start: a fifth, cut toward zero
-        {100, 30, 20, 20},   // further than the start: still a fifth
-        {100, 0, 20, 100},   // on the goal: all of it
-        {100, 10, 20, 50},   // half way
+        {101, 20, 20, 20},  // at the start: a fifth, cut toward zero
+        {100, 30, 20, 20},  // further than the start: still a fifth
+        {100, 0, 20, 100},  // on the goal: all of it
+        {100, 10, 20, 50},  // half way
         {100, 15, 20, 25},
         {100, 5, 0, 20},     // a zero goal distance pays the fifth instead of dividing by zero
         {100, NAN, 20, 20},  // no goal to measure against
@@ -126,7 +128,8 @@ TEST(StageResultRules, MissionDigitsAndTutorialSlots) {
     EXPECT_EQ(MissionMarks::Digit(101, 1), 0);
     EXPECT_EQ(MissionMarks::Digit(101, 2), 1);
     EXPECT_EQ(MissionMarks::Digit(10, 1), 1);
-    const std::map<int, int> slots = {{2, 4}, {3, 5}, {4, 6}, {5, 7}, {6, 8}, {7, -1}, {8, 9}, {9, -1}, {1, -1}};
+    const std::map<int, int> slots = {{2, 4},  {3, 5}, {4, 6},  {5, 7}, {6, 8},
+                                      {7, -1}, {8, 9}, {9, -1}, {1, -1}};
     for (auto [level, slot] : slots) EXPECT_EQ(UserLevelRule::TutorialSlotFor(level), slot) << level;
 }
 
@@ -146,8 +149,9 @@ TEST_F(StageResultTest, ClearSavesInOrderAndGrantsAfterShowing) {
         {"userLevel", "userExp", "gold", "gem", "totalPlayCount", "totalKillCount"},
     };
     EXPECT_EQ(saves, expected);
-    const std::vector<std::string> order = {"ranking", "save:maxStage", "save:skill_Level", "gemget:20",
-                                            "show", "save:artifact_Inventory", "save:userLevel"};
+    const std::vector<std::string> order = {"ranking",       "save:maxStage", "save:skill_Level",
+                                            "gemget:20",     "show",          "save:artifact_Inventory",
+                                            "save:userLevel"};
     EXPECT_EQ(events, order);
 
     EXPECT_EQ(out.playGoldReward, 101);
@@ -176,7 +180,7 @@ TEST_F(StageResultTest, DefeatShowsRewardsButGrantsNothingAndClearsNoMission) {
     run.stage = 1;
     run.isClear = false;
     run.distanceToGoal = 20;
-    run.playTime = 1;       // within the time mission
+    run.playTime = 1;  // within the time mission
     run.monsterKillCount = 3;
     run.artifactGetCount = 1;
     StageResult::Outcome out = Settle(run);
@@ -194,9 +198,11 @@ TEST_F(StageResultTest, DefeatShowsRewardsButGrantsNothingAndClearsNoMission) {
 
     // The ad pays what was shown, saving the artifact fields and then the gold.
     saves.clear();
-    StageResult::CompensateAdsReward(user, out.playGoldReward, out.getItemIndex, run.artifactGetCount, 1, hooks.save);
-    EXPECT_EQ(saves, (Saves{{"artifact_Inventory", "stageArtifactGet", "totalArtifactGetCount", "artifact_BookList"},
-                            {"gold", "totalAdsCount"}}));
+    StageResult::CompensateAdsReward(user, out.playGoldReward, out.getItemIndex, run.artifactGetCount, 1,
+                                     hooks.save);
+    EXPECT_EQ(saves,
+              (Saves{{"artifact_Inventory", "stageArtifactGet", "totalArtifactGetCount", "artifact_BookList"},
+                     {"gold", "totalAdsCount"}}));
     EXPECT_DOUBLE_EQ(user.gold, 1020);
     EXPECT_EQ(user.stageArtifactGet[0], 1);
     EXPECT_EQ(user.artifact_Inventory, std::vector<int>{out.getItemIndex});
@@ -213,8 +219,8 @@ TEST_F(StageResultTest, MissionMarksPayOnlyTheFirstTime) {
         int gems;
     };
     const Case cases[] = {
-        {1, 0, 61, 9, false, 1, 5},      // only "StageClear"
-        {1, 0, 60, 10, false, 111, 30},  // all three: time and kills at their limits
+        {1, 0, 61, 9, false, 1, 5},        // only "StageClear"
+        {1, 0, 60, 10, false, 111, 30},    // all three: time and kills at their limits
         {1, 101, 10, 20, false, 111, 10},  // first and third kept, second pays
         {1, 111, 10, 20, false, 111, 0},   // nothing new
         {1, 1, 10, 0, false, 11, 10},      // time only
@@ -232,7 +238,8 @@ TEST_F(StageResultTest, MissionMarksPayOnlyTheFirstTime) {
         run.isDamagedOnce = c.damaged;
         int gems = 0;
         StageResult::CheckMissionClear(run, user, tables, gems);
-        EXPECT_EQ(user.missionClear[static_cast<size_t>(c.stage - 1)], c.after) << c.before << " stage " << c.stage;
+        EXPECT_EQ(user.missionClear[static_cast<size_t>(c.stage - 1)], c.after)
+            << c.before << " stage " << c.stage;
         EXPECT_EQ(gems, c.gems) << c.before << " stage " << c.stage;
     }
 }

@@ -2,11 +2,11 @@
 // round trip and the restart of its pop, the miss labels of dodges and the monster's catch mark.
 #include <gtest/gtest.h>
 
-#include "battle/monsters/CatchSprite.h"
 #include "battle/effects/DamageLabelPrefab.h"
 #include "battle/effects/DamageLabelRules.h"
 #include "battle/effects/DamageLabelTemplates.h"
 #include "battle/effects/MissLabelPrefab.h"
+#include "battle/monsters/CatchSprite.h"
 #include "core/ObjectPool.h"
 #include "engine/anim/Animator.h"
 #include "engine/ui/Label.h"

@@ -2,12 +2,12 @@
 // shake's timing, the endless ground's tiles, the map collider's scale and the effect warm-up.
 #include <gtest/gtest.h>
 
-#include "battle/field/BackgroundController.h"
-#include "battle/screen/CameraShake.h"
 #include "battle/effects/EffectManager.h"
-#include "common/EmotionBalloon.h"
-#include "battle/screen/GoalNavigation.h"
+#include "battle/field/BackgroundController.h"
 #include "battle/field/Map.h"
+#include "battle/screen/CameraShake.h"
+#include "battle/screen/GoalNavigation.h"
+#include "common/EmotionBalloon.h"
 #include "engine/core/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
@@ -49,8 +49,8 @@ TEST_F(FieldTest, OneBalloonAtATimeWithTheIconOfItsEmotion) {
     struct Case {
         const char* key;
         int icon;
-    } cases[] = {{"game_getArtifact", 0}, {"shelter_trash", 1}, {"game_rainBowItem", 3}, {"game_die", 4},
-                 {"shelter_gold1", 5},    {"game_nostamina", 6}, {"game_release", 7},    {"anything", 0}};
+    } cases[] = {{"game_getArtifact", 0}, {"shelter_trash", 1},  {"game_rainBowItem", 3}, {"game_die", 4},
+                 {"shelter_gold1", 5},    {"game_nostamina", 6}, {"game_release", 7},     {"anything", 0}};
     for (const Case& c : cases) EXPECT_EQ(EmotionBalloon::IconIndex(c.key), c.icon) << c.key;
 
     scene->ShowPlayerEmotion(1, "", "game_release");

@@ -4,11 +4,11 @@
 
 #include "battle/field/GoldPrefab.h"
 #include "battle/field/Item.h"
-#include "battle/player/ItemDetector.h"
 #include "battle/field/Item_Hp.h"
-#include "battle/screen/MirtletBuffSlot.h"
 #include "battle/field/PickUpRules.h"
 #include "battle/field/PickUpTemplates.h"
+#include "battle/player/ItemDetector.h"
+#include "battle/screen/MirtletBuffSlot.h"
 #include "core/LocManager.h"
 #include "core/ObjectPool.h"
 #include "engine/audio/Audio.h"

@@ -29,11 +29,13 @@ enum class Probe { ThunderArea, OrbitMissile, WalkingPlayer };
 struct GridCase {
     const char* name;
     Probe probe;
-    Vec2 at;                   // the area's or missile's place (the player starts at the origin)
+    Vec2 at;                     // the area's or missile's place (the player starts at the origin)
     std::vector<Vec2> monsters;  // places of row-0 monsters (radius 0.36)
     std::vector<int> expected;   // the monsters found, by their place in the list
 };
-void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const GridCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 // A monster's centre `gap` beyond touching a circle of `reach` around `c`, in direction `deg`.
 Vec2 Beyond(Vec2 c, float reach, float deg, float gap) {
@@ -63,9 +65,11 @@ protected:
         };
         switch (c.probe) {
             case Probe::ThunderArea: {
-                GameObject* area = probe = Instantiate(SkillTemplates::Thunder(), nullptr, Vec3(c.at.x, c.at.y, 0));
+                GameObject* area = probe =
+                    Instantiate(SkillTemplates::Thunder(), nullptr, Vec3(c.at.x, c.at.y, 0));
                 Frames(3);
-                for (const Ref<GameObject>& r : area->GetComponent<Thunder>()->targetsInRange) found.push_back(index(r.Get()));
+                for (const Ref<GameObject>& r : area->GetComponent<Thunder>()->targetsInRange)
+                    found.push_back(index(r.Get()));
                 break;
             }
             case Probe::OrbitMissile: {
@@ -74,7 +78,8 @@ protected:
                 probe = Instantiate(BattleTemplates::RotationMissile(), nullptr, Vec3(c.at.x, c.at.y, 0));
                 Frames(3);
                 for (size_t i = 0; i < monsters.size(); ++i)
-                    if (!monsters[i] || monsters[i]->GetComponent<Monster>()->Hp() < full[i]) found.push_back(static_cast<int>(i));
+                    if (!monsters[i] || monsters[i]->GetComponent<Monster>()->Hp() < full[i])
+                        found.push_back(static_cast<int>(i));
                 break;
             }
             case Probe::WalkingPlayer: {
@@ -112,24 +117,33 @@ constexpr float kOrbit = 0.25f;  // the orbiting missile's trigger
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MonsterGrid,
-    ::testing::Values(
-        GridCase{"thunder_on_a_cell_corner", Probe::ThunderArea, {4, -2},
-                 {Beyond({4, -2}, kThunder, 0, kIn), Beyond({4, -2}, kThunder, 90, kOut),
-                  Beyond({4, -2}, kThunder, 180, kIn), Beyond({4, -2}, kThunder, 270, kOut),
-                  Beyond({4, -2}, kThunder, 45, kIn), Beyond({4, -2}, kThunder, 225, kOut)},
-                 {0, 2, 4}},
-        GridCase{"thunder_inside_a_cell_reaching_over_borders", Probe::ThunderArea, {3, 3},
-                 {Beyond({3, 3}, kThunder, 30, kOut), Beyond({3, 3}, kThunder, 150, kIn),
-                  Beyond({3, 3}, kThunder, 300, kIn), {3, 3}},
-                 {1, 2, 3}},
-        GridCase{"orbit_missile_on_a_border", Probe::OrbitMissile, {2, 5},
-                 {Beyond({2, 5}, kOrbit, 0, kIn), Beyond({2, 5}, kOrbit, 120, kOut),
-                  Beyond({2, 5}, kOrbit, 240, kIn)},
-                 {0, 2}},
-        // The player's body (0.4) walks right along y = 0 through monsters just off its path.
-        GridCase{"player_walks_past_and_into_monsters", Probe::WalkingPlayer, {},
-                 {{2, 0.76f + kIn}, {2, -0.76f - 0.04f}, {4, -0.76f - kIn}, {6, 0.76f + 0.04f}},
-                 {0, 2}}),
+    ::testing::Values(GridCase{"thunder_on_a_cell_corner",
+                               Probe::ThunderArea,
+                               {4, -2},
+                               {Beyond({4, -2}, kThunder, 0, kIn), Beyond({4, -2}, kThunder, 90, kOut),
+                                Beyond({4, -2}, kThunder, 180, kIn), Beyond({4, -2}, kThunder, 270, kOut),
+                                Beyond({4, -2}, kThunder, 45, kIn), Beyond({4, -2}, kThunder, 225, kOut)},
+                               {0, 2, 4}},
+                      GridCase{"thunder_inside_a_cell_reaching_over_borders",
+                               Probe::ThunderArea,
+                               {3, 3},
+                               {Beyond({3, 3}, kThunder, 30, kOut),
+                                Beyond({3, 3}, kThunder, 150, kIn),
+                                Beyond({3, 3}, kThunder, 300, kIn),
+                                {3, 3}},
+                               {1, 2, 3}},
+                      GridCase{"orbit_missile_on_a_border",
+                               Probe::OrbitMissile,
+                               {2, 5},
+                               {Beyond({2, 5}, kOrbit, 0, kIn), Beyond({2, 5}, kOrbit, 120, kOut),
+                                Beyond({2, 5}, kOrbit, 240, kIn)},
+                               {0, 2}},
+                      // The player's body (0.4) walks right along y = 0 through monsters just off its path.
+                      GridCase{"player_walks_past_and_into_monsters",
+                               Probe::WalkingPlayer,
+                               {},
+                               {{2, 0.76f + kIn}, {2, -0.76f - 0.04f}, {4, -0.76f - kIn}, {6, 0.76f + 0.04f}},
+                               {0, 2}}),
     [](const ::testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
 // The fog's edge takes all hit points once when the player's body leaves its circle; a shield charge

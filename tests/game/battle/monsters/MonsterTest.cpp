@@ -33,7 +33,7 @@ TEST_F(MonsterTest, SetUpFromTheRowAndTheMonsterLevel) {
         int row, level;
         float maxHp, attack;
     } cases[] = {
-        {0, 1, 7, 1},    // 7.9 x 1 truncated
+        {0, 1, 7, 1},      // 7.9 x 1 truncated
         {0, 2, 15, 1.5f},  // 7.9 x 2 = 15.8 truncated; attack 1 x 1.5 keeps its fraction
         {3, 2, 4, 1.5f},   // the one-point monster gets no hit-point growth
         {4, 2, 60, 2.25f},
@@ -58,7 +58,7 @@ TEST_F(MonsterTest, HitsShowTruncatedLossesAndFlashUnlessTheyKill) {
     } cases[] = {
         {6.6f, "-6", true, true},  // leaves 0.4
         {0.7f, "-0", true, true},
-        {7, "-7", false, false},   // exactly to 0
+        {7, "-7", false, false},  // exactly to 0
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

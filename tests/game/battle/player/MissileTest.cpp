@@ -3,8 +3,8 @@
 // destroyed with the field.
 #include <gtest/gtest.h>
 
-#include "battle/player/AdditionalMissile.h"
 #include "battle/bosses/Boss.h"
+#include "battle/player/AdditionalMissile.h"
 #include "battle/player/Missile.h"
 #include "battle/player/MissileHitRule.h"
 #include "battle/player/RotationMissile.h"
@@ -90,7 +90,8 @@ TEST_F(MissileTest, BossesTakeTheBonusAndAreNeverKilledOutright) {
         player->add_InstantDeath = c.instantDeath;
         player->criticalChance = c.critChance;
         float before = boss->Hp();
-        EXPECT_EQ(MissileHitRule::Apply(*player, obj->GetComponent<Collider>(), {}, rng), MissileHitRule::Outcome::Hit);
+        EXPECT_EQ(MissileHitRule::Apply(*player, obj->GetComponent<Collider>(), {}, rng),
+                  MissileHitRule::Outcome::Hit);
         EXPECT_FLOAT_EQ(before - boss->Hp(), c.loss);
     }
     // Touching a boss costs its attack at each collision and the boss stays.

@@ -4,11 +4,11 @@
 
 #include <cmath>
 
-#include "battle/player/AdditionalMissile.h"
 #include "battle/field/BattleTemplates.h"
-#include "common/EmotionBalloon.h"
+#include "battle/player/AdditionalMissile.h"
 #include "battle/player/Missile.h"
 #include "battle/player/RotationMissile.h"
+#include "common/EmotionBalloon.h"
 #include "engine/core/Input.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -121,7 +121,8 @@ TEST_F(PlayerTest, KeysWalkThePlayerAndTurnItsVisual) {
     Frames(30);
     Input::FeedKey("Up", false);
     EXPECT_GT(player->transform().position().y, 1.f);
-    EXPECT_EQ(player->CharacterAnimator->triggerHistory().back(), "run_right");  // vertical only keeps the facing
+    EXPECT_EQ(player->CharacterAnimator->triggerHistory().back(),
+              "run_right");  // vertical only keeps the facing
     EXPECT_LT(player->Character->transform().localScale().x, 0);
     Frames(2);
     EXPECT_EQ(player->curPlayerState, PlayerState::Stop);
@@ -164,9 +165,9 @@ TEST_F(PlayerTest, AttackDamageUpgradeScalesOnlyTheBonusAlreadyInTheDamage) {
     struct Case {
         float attack, count, expect;
     } cases[] = {
-        {10, 1, 10},        // exactly base x growth: nothing to scale
-        {20, 1, 20.5f},     // 20 + 1 x 0.5 x (20 / 10 / 1 - 1)
-        {20, 2, 21},        // 20 + 2 x 0.5 x (20 / 10 / 1 - 1)
+        {10, 1, 10},     // exactly base x growth: nothing to scale
+        {20, 1, 20.5f},  // 20 + 1 x 0.5 x (20 / 10 / 1 - 1)
+        {20, 2, 21},     // 20 + 2 x 0.5 x (20 / 10 / 1 - 1)
     };
     for (const Case& c : cases) {
         player->AttackDamage(c.attack);

@@ -41,13 +41,15 @@ protected:
             a.type = type, a.value = {v}, a.subtype = sub, a.subvalue = {sv};
             return a;
         };
-        tables->artifactTable.dataArray = {artifact("Stats_DamageMultiplier", 0.3f, "Mirtlet_NormalMissileCount", 1),
-                                           artifact("Stats_MapHp", 4, "Mirtlet_RotationMissileCount", 2),
-                                           artifact("Stats_MaxStamina", 6, "Mirtlet_RotationSpeedCount", 1),
-                                           artifact("GetMoreItem", 0.05f, "Mirtlet_Unknown", 1)};
+        tables->artifactTable.dataArray = {
+            artifact("Stats_DamageMultiplier", 0.3f, "Mirtlet_NormalMissileCount", 1),
+            artifact("Stats_MapHp", 4, "Mirtlet_RotationMissileCount", 2),
+            artifact("Stats_MaxStamina", 6, "Mirtlet_RotationSpeedCount", 1),
+            artifact("GetMoreItem", 0.05f, "Mirtlet_Unknown", 1)};
         auto ability = [](const char* type, std::vector<float> values, float bonus) {
             AwakeningTableData a;
-            a.type = type, a.value = std::move(values), a.maxcount = int(a.value.size()), a.maxcountbonus = bonus;
+            a.type = type, a.value = std::move(values), a.maxcount = int(a.value.size()),
+            a.maxcountbonus = bonus;
             return a;
         };
         tables->awakeningTable.dataArray = {ability("Stats_CriticalChance", {0.01f, 0.02f}, 1.5f),
@@ -94,7 +96,8 @@ TEST_F(StatsAgreementTest, HubPowerAndBattleStartAgree) {
             tables->artifactBookLevelTable.dataArray[size_t(c.artifactBook - 1)].buffamount,
             tables->skillBookLevelTable.dataArray[size_t(c.skillBook - 1)].buffamount,
             tables->tipBookLevelTable.dataArray[size_t(c.tipBook - 1)].buffamount);
-        bool plain = c.equipped == std::vector<int>{-1, -1, -1, -1} && c.awakening == std::vector<int>{0, 0, 0};
+        bool plain =
+            c.equipped == std::vector<int>{-1, -1, -1, -1} && c.awakening == std::vector<int>{0, 0, 0};
         if (plain) {
             EXPECT_EQ(hub.calAttackDamage, base.attackDamage);
             EXPECT_EQ(battle->AttackDamage(), base.attackDamage);

@@ -26,7 +26,9 @@ std::string Column(const nlohmann::json& row, const std::string& name) {
     return "";
 }
 
-void Press(const std::string& key, bool down) { Input::FeedKey(key, down); }
+void Press(const std::string& key, bool down) {
+    Input::FeedKey(key, down);
+}
 
 }  // namespace
 
@@ -47,7 +49,7 @@ TEST(BattleRun, WalkingToTheGoalClearsStageOneAndSavesIt) {
     int stuckFrames = 0, sidestep = 0;
     for (int frame = 0; frame < 60 * 40 && gm->curGameState() == GameState::Play; ++frame) {
         Vec3 d = gm->_Goal->transform().position() - gm->PlayerPosition();
-        bool right = d.x > 0.3f, left = d.x < -0.3f, up = d.y > 0.3f, down = d.y < -0.3f;
+        bool right = d.x > 0.3f, left = d.x<-0.3f, up = d.y> 0.3f, down = d.y < -0.3f;
         if (sidestep > 0) {
             --sidestep;
             bool alongX = std::abs(d.x) > std::abs(d.y);

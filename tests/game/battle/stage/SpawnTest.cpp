@@ -4,8 +4,8 @@
 
 #include <cmath>
 
-#include "common/EmotionBalloon.h"
 #include "battle/stage/SpawnManager.h"
+#include "common/EmotionBalloon.h"
 #include "core/LocManager.h"
 #include "engine/ui/Label.h"
 #include "engine/util/Log.h"

@@ -120,8 +120,9 @@ TEST(StageLoop, DefeatEndingWaitsTwoSecondsAndPaysOnlyInThePopup) {
     run.RunTo(ended + 2.1);
     EXPECT_TRUE(BattleRun::Shown(run.scene()->GameOverPopup));
     // Standing at the start pays a fifth of the stage gold, shown but not granted.
-    EXPECT_EQ(gm->playGoldReward, StageResult::DefeatGold(gm->StageRow().cleargoldreward,
-                                                          gm->StageRow().goaldistance, gm->StageRow().goaldistance));
+    EXPECT_EQ(gm->playGoldReward,
+              StageResult::DefeatGold(gm->StageRow().cleargoldreward, gm->StageRow().goaldistance,
+                                      gm->StageRow().goaldistance));
     EXPECT_DOUBLE_EQ(UserData::Instance()->gold, goldBefore);
 }
 
