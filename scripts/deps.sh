@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs, when some are missing: with apt-get as root, else through
-# sudo, else it prints the exact apt-get line and stops. "deps.sh fuzz" adds what the fuzz targets need.
+# sudo, else it prints the exact apt-get line and stops. "deps.sh fuzz" adds what the fuzz targets need;
+# "deps.sh format" checks only for the formatter.
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config
@@ -8,6 +9,8 @@ packages=(g++ cmake ninja-build pkg-config
           libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsodium-dev libutf8proc-dev libgtest-dev libgmock-dev fonts-nanum fonts-nanum-extra)
 if [ "${1:-}" = "fuzz" ]; then
   packages+=(clang libclang-rt-dev)
+elif [ "${1:-}" = "format" ]; then
+  packages=(clang-format)
 fi
 
 missing=()
