@@ -31,6 +31,7 @@
 #include "battle/player/Player.h"
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
+#include "bench/BattleStart.h"
 #include "bench/Box2DReplay.h"
 #include "bench/CrowdReplay.h"
 #include "bench/GamePictures.h"
@@ -79,14 +80,7 @@ void OpenBattle(Engine& e, bool render, int cap) {
     if (render) bench::OpenGameRenderer(e.Module<Renderer>());
     RegisterGameScenes(e);
     e.LoadSceneNow(2);
-    GameManager* gm = GameManager::Instance();
-    for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
-    if (gm->curGameState() != GameState::Play) {
-        std::fprintf(stderr, "the stage never reached Play\n");
-        std::exit(1);
-    }
-    Player* player = Player::Current();
-    player->maxHp = player->hp = 1e9f;
+    bench::ReachPlay(e, kFrame);
     SpawnManager::Instance()->monsterCap = cap;
 }
 

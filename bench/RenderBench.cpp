@@ -25,6 +25,7 @@
 #include "battle/player/Player.h"
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
+#include "bench/BattleStart.h"
 #include "bench/GamePictures.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
@@ -162,14 +163,7 @@ Figures RunScene(const std::string& dataDir, int scene, int blocks, int perBlock
             f.loadWorstMs = std::max(f.loadWorstMs, Ms(t0, Clock::now()));
         }
         if (scene == 2) {
-            GameManager* gm = GameManager::Instance();
-            for (int i = 0; i < 5 * 60 && gm->curGameState() != GameState::Play; ++i) e.Step(kFrame);
-            if (gm->curGameState() != GameState::Play) {
-                std::fprintf(stderr, "the stage never reached Play\n");
-                std::exit(1);
-            }
-            Player* player = Player::Current();
-            player->maxHp = player->hp = 1e9f;
+            bench::ReachPlay(e, kFrame);
             for (int i = 0; i < 30; ++i) {
                 TopUp(50);
                 e.Step(kFrame);
