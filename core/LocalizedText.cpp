@@ -1,6 +1,7 @@
 #include "core/LocalizedText.h"
 
 #include "core/LocManager.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -17,12 +18,38 @@ std::string TextOf(const std::string& term, const LocalizedText::Compose& compos
 
 }  // namespace
 
+void LocalizedText::Awake() {
+    Engine::Current().Module<LocalizedTextKeepers>().Add(this);
+}
+
 void LocalizedText::OnEnable() {
     Refresh();
 }
 
-void LocalizedText::Update() {
-    Refresh();
+void LocalizedText::OnDestroy() {
+    if (LocalizedTextKeepers* keepers = Engine::Current().FindModule<LocalizedTextKeepers>())
+        keepers->Remove(this);
+}
+
+void LocalizedTextKeepers::Add(LocalizedText* keeper) {
+    keeper->listIndex_ = keepers_.size();
+    keepers_.push_back(keeper);
+}
+
+void LocalizedTextKeepers::Remove(LocalizedText* keeper) {
+    const size_t i = keeper->listIndex_;
+    if (i >= keepers_.size() || keepers_[i] != keeper) return;
+    keepers_[i] = keepers_.back();
+    keepers_[i]->listIndex_ = i;
+    keepers_.pop_back();
+}
+
+void LocalizedTextKeepers::LateFrame() {
+    const int version = LocManager::LanguageVersion();
+    if (version == languageSeen_) return;
+    languageSeen_ = version;
+    for (LocalizedText* keeper : keepers_)
+        if (keeper->isActiveAndEnabled()) keeper->Refresh();
 }
 
 void LocalizedText::Refresh() {

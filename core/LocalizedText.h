@@ -11,8 +11,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/util/Format.h"
 
@@ -28,8 +30,9 @@ public:
 
     std::string term;
 
+    void Awake() override;
     void OnEnable() override;
-    void Update() override;
+    void OnDestroy() override;
 
     // Puts the term's text (through compose, when given) on the label and keeps the term with it.
     // Returns the label; a null label is left alone.
@@ -47,9 +50,26 @@ public:
     }
 
 private:
+    friend class LocalizedTextKeepers;
     void Refresh();
 
     Compose compose_;
     std::string shown_;
+    int languageSeen_ = -1;
+    size_t listIndex_ = 0;  // where the engine's list of keepers holds this one
+};
+
+// The engine's list of the awake keepers: once a frame it looks whether the language changed, and if so
+// every shown keeper redraws its label (a hidden one does when it shows again). One look a frame for all
+// labels, not one a label.
+class LocalizedTextKeepers : public engine::EngineModule {
+public:
+    void LateFrame() override;
+    void Add(LocalizedText* keeper);
+    void Remove(LocalizedText* keeper);
+    size_t size() const { return keepers_.size(); }
+
+private:
+    std::vector<LocalizedText*> keepers_;
     int languageSeen_ = -1;
 };
