@@ -106,13 +106,12 @@ bool UserData::CopyFromRaw(const UserDataTable& raw, const TableSizes& sizes, co
     return true;
 }
 
-const std::vector<std::string>& UserData::NewRowFieldNames() {
-    static const std::vector<std::string> names = {
-        "achievementRewardStep", "artifact_Inventory", "artifact_Use",
-        "skill_Level",           "skill_Use",          "awakening_Level",
-        "artifact_BookList",     "skill_BookList",     "tip_BookList",
-        "missionClear",          "stageArtifactGet",   "investLastTime",
-        "actionPointLastTime",   "nickName",           "tutorialStatus"};
+const UserFields& UserData::NewRowFieldNames() {
+    static const UserFields names = {"achievementRewardStep", "artifact_Inventory", "artifact_Use",
+                                     "skill_Level",           "skill_Use",          "awakening_Level",
+                                     "artifact_BookList",     "skill_BookList",     "tip_BookList",
+                                     "missionClear",          "stageArtifactGet",   "investLastTime",
+                                     "actionPointLastTime",   "nickName",           "tutorialStatus"};
     return names;
 }
 
@@ -128,7 +127,12 @@ platform::BackendParams UserData::BuildServerUpdate(const std::vector<std::strin
     for (const std::string& name : updateParams) {
         // Exact, case-sensitive names; a counter with a report sends it right after its column.
         const UserDataField* f = UserDataFields::Named(name);
-        if (!f || !f->savedByName) continue;
+        if (!f) {
+            engine::Log::Error("a save names \"" + name +
+                               "\", which is no field of the player record: it is left out of the save");
+            continue;
+        }
+        if (!f->savedByName) continue;
         switch (f->kind) {
             case UserDataField::Kind::Int:
                 params.Add(f->column, this->*f->intField);
@@ -166,6 +170,14 @@ bool IsRefusal(const platform::BackendResult& r) {
     return r.statusCode() >= 400 && r.statusCode() < 500;
 }
 }  // namespace
+
+void UserData::UpdateServerData(const UserFields& fields, const std::string& storeReceipt) {
+    UpdateServerData(fields.Names(), storeReceipt);
+}
+
+void UserData::UpdateServerData(std::initializer_list<UserField> fields, const std::string& storeReceipt) {
+    UpdateServerData(UserFields(fields), storeReceipt);
+}
 
 void UserData::UpdateServerData(const std::vector<std::string>& updateParams,
                                 const std::string& storeReceipt) {

@@ -7,10 +7,12 @@
 // UserDataFields.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "core/MonoSingleton.h"
+#include "core/UserField.h"
 #include "core/UserRecord.h"
 
 class DesignTables;
@@ -42,7 +44,7 @@ public:
                      std::string& error, std::string* badColumn = nullptr);
 
     // The fields a row created at this sign-in uploads at once, in order.
-    static const std::vector<std::string>& NewRowFieldNames();
+    static const UserFields& NewRowFieldNames();
 
     // The server that saves go to and the identifier ("inDate") of the player's row. Without one, the
     // platform's backend is used and a save without a row identifier is logged and not sent.
@@ -53,9 +55,14 @@ public:
     // report of the eight counters among them) and queues it on the backend, with the names as its note.
     // A save that grants a store purchase names its transaction as `storeReceipt`: the server keeps the
     // receipt with the saved values and refuses a second save of the same one.
+    // The fields are those a rule's result names, or a list written out (`{"gold", "gem"}`), both checked
+    // while compiling; names only known at run time (a list read back) take the last form.
+    void UpdateServerData(const UserFields& fields, const std::string& storeReceipt = {});
+    void UpdateServerData(std::initializer_list<UserField> fields, const std::string& storeReceipt = {});
     void UpdateServerData(const std::vector<std::string>& updateParams, const std::string& storeReceipt = {});
     // The parameter set of one save (raises `saveCount` and sends the reports, queues nothing). The counter
-    // stays at its largest value once it is there rather than wrap around.
+    // stays at its largest value once it is there rather than wrap around. A name that is no field of the
+    // record is logged as an error and left out; the other names are saved.
     platform::BackendParams BuildServerUpdate(const std::vector<std::string>& updateParams);
     // The completion log of a save.
     static void LogUpdateResult(const std::vector<std::string>& updateParams,

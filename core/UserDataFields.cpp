@@ -11,26 +11,26 @@ using F = UserDataField;
 using K = UserDataField::Kind;
 using L = UserDataField::Length;
 
-F Int(const char* name, const char* column, int UserRecord::*field, int UserDataTable::*raw,
+// Each name is a UserField, so the table holds only the names of kUserFieldNames.
+F Int(UserField name, const char* column, int UserRecord::*field, int UserDataTable::*raw,
       void (*report)(int) = nullptr) {
-    F f{name, column, K::Int};
+    F f{name.name().data(), column, K::Int};
     f.intField = field;
     f.rawInt = raw;
     f.report = report;
     return f;
 }
 
-F Text(const char* name, const char* column, std::string UserRecord::*field,
-       std::string UserDataTable::*raw) {
-    F f{name, column, K::Text};
+F Text(UserField name, const char* column, std::string UserRecord::*field, std::string UserDataTable::*raw) {
+    F f{name.name().data(), column, K::Text};
     f.textField = field;
     f.rawText = raw;
     return f;
 }
 
-F List(const char* name, const char* column, std::vector<int> UserRecord::*field,
+F List(UserField name, const char* column, std::vector<int> UserRecord::*field,
        std::string UserDataTable::*raw, L length, int fill, int count = 0) {
-    F f{name, column, K::IntList};
+    F f{name.name().data(), column, K::IntList};
     f.listField = field;
     f.rawText = raw;
     f.length = length;
@@ -48,7 +48,7 @@ std::vector<UserDataField> MakeFields() {
         Int("userLevel", "UserLevel", &R::userLevel, &T::UserLevel, &A::ReportUserLevel),
         Int("userExp", "UserExp", &R::userExp, &T::UserExp),
     };
-    F gold{"gold", "Gold", K::Double};
+    F gold{UserField("gold").name().data(), "Gold", K::Double};
     gold.doubleField = &R::gold;
     gold.rawDouble = &T::Gold;
     f.push_back(gold);
@@ -101,7 +101,7 @@ std::vector<UserDataField> MakeFields() {
     };
     f.insert(f.end(), rest.begin(), rest.end());
     // Four investment slots; a slot never claimed is the empty text.
-    F invest{"investLastTime", "InvestLastTime", K::TextList};
+    F invest{UserField("investLastTime").name().data(), "InvestLastTime", K::TextList};
     invest.textListField = &R::investLastTime;
     invest.rawText = &T::InvestLastTime;
     invest.length = L::Fixed;

@@ -2,12 +2,14 @@
 // save it by), its server column, its form, the member it lives in, the member of the raw server row it
 // is read from, the length and filler of a list, and the analytics report its save sends. Reading a
 // server row, copying it into the record, building a save and sending the counter reports all walk this
-// table; a field added here is loaded, saved and reported everywhere.
+// table; a field added here is loaded, saved and reported everywhere. Its names are those of
+// kUserFieldNames (core/UserField.h), in that order: a field added here is added there too.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/UserField.h"
 #include "core/UserRecord.h"
 
 class UserDataTable;

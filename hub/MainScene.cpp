@@ -416,7 +416,7 @@ void MainScene::ActionPointUpdate() {
         if (Label_RemainRefillTime)
             Label_RemainRefillTime->SetText(TimeConverter::SecondToTimeMaxMin(refill.remainSeconds));
     }
-    if (!refill.changedFields.empty()) user->UpdateServerData(refill.changedFields);
+    if (!refill.changed.empty()) user->UpdateServerData(refill.changed);
     bool hasPoints = user->actionPoint != 0;
     if (Label_ActionPoint) Label_ActionPoint->gameObject()->SetActive(hasPoints);
     if (Label_RemainRefillTime) Label_RemainRefillTime->gameObject()->SetActive(!hasPoints);
@@ -428,9 +428,12 @@ void MainScene::CharacterLevelUp() {
 
 Routine MainScene::CharacterLevelUpRoutine() {
     UserData* user = userData.Get();
-    if (user && tables && designData &&
-        CharacterLevelRule::LevelUp(*user, *tables, designData->maxCharacterLevel)) {
-        user->UpdateServerData({"gold", "characterLevel"});
+    RuleResult<> up;
+    up.refusal = Refused::Yes;
+    if (user && tables && designData)
+        up = CharacterLevelRule::LevelUp(*user, *tables, designData->maxCharacterLevel);
+    if (up) {
+        user->UpdateServerData(up.changed);
         if (Temp_PlayerStats* stats = temp_PlayerStats.Get()) stats->PlayerStatsUpdate();
         HubHooks::Rechecks();
         PlayFX("LevelUp");
@@ -443,11 +446,10 @@ Routine MainScene::CharacterLevelUpRoutine() {
 void MainScene::UserLevelupChecker() {
     UserData* user = userData.Get();
     if (!user || !tables || !designData) return;
-    std::optional<UserLevelRule::LevelUp> up =
-        UserLevelRule::TryLevelUp(*user, *tables, designData->maxUserLevel);
+    UserLevelRule::LevelUp up = UserLevelRule::TryLevelUp(*user, *tables, designData->maxUserLevel);
     if (!up) return;
-    user->UpdateServerData(UserLevelRule::LevelUpFields());
-    AnalyticsManager::ReportGemGet(up->rewardGem);
+    user->UpdateServerData(up.changed);
+    AnalyticsManager::ReportGemGet(up.rewardGem);
     CreatePopup(UserLevelUpPopup, Popup);
     UserLevelInfoUpdate();
     HubHooks::Run(HubHooks::InvestDataUpdate);

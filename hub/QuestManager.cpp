@@ -115,19 +115,19 @@ void QuestManager::ClaimQuestReward() {
     if (!user || !tables) return;
     // The claim tests the quest again: a press that arrives after the goal was lost, or past the last
     // quest, pays nothing.
-    std::optional<QuestRule::Claim> claim = QuestRule::ClaimReward(*user, *tables);
+    QuestRule::Claim claim = QuestRule::ClaimReward(*user, *tables);
     if (!claim) {
         QuestInfoUpdate();
         return;
     }
     if (hub) {
         RewardNotice::ShowSmall(*hub, "phrase_questcomplete",
-                                {{RewardEntry::Kind::Exp, std::to_string(claim->exp)},
-                                 {RewardEntry::Kind::Gem, std::to_string(claim->gem)}});
+                                {{RewardEntry::Kind::Exp, std::to_string(claim.exp)},
+                                 {RewardEntry::Kind::Gem, std::to_string(claim.gem)}});
         hub->UserLevelupChecker();
     }
-    user->UpdateServerData(QuestRule::ClaimFields());
-    AnalyticsManager::ReportGemGet(claim->gem);
+    user->UpdateServerData(claim.changed);
+    AnalyticsManager::ReportGemGet(claim.gem);
     HubHooks::Rechecks();
 }
 

@@ -220,9 +220,10 @@ void StageDetailPopup::StartButton() {
 
     if (!isQuickClear) {
         // One start per popup: the jump has begun and the popup is on its way out.
-        if (!ActionPointRule::Spend(*user)) return;
+        RuleResult<> spent = ActionPointRule::Spend(*user);
+        if (!spent) return;
         started_ = true;
-        user->UpdateServerData({"actionPoint"});
+        user->UpdateServerData(spent.changed);
         // The battle plays the stored choice: store the stage shown here, as the quick clear pays it. A
         // stored stage the hub turned down (one past the last stage, a store older than the account's
         // progress) would otherwise open a stage the player never chose.
@@ -232,12 +233,12 @@ void StageDetailPopup::StartButton() {
         return;
     }
 
-    std::optional<int> paid = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
+    StageSelectionRule::QuickCleared paid = StageSelectionRule::QuickClear(*user, *tables, hub->EnterStage());
     if (!paid) return;
     RewardNotice::ShowSmall(*hub, "phrase_quickclearcomplete",
-                            {{RewardEntry::Kind::Gold, std::to_string(*paid)}});
+                            {{RewardEntry::Kind::Gold, std::to_string(paid.gold)}});
     hub->UserLevelupChecker();
-    user->UpdateServerData(StageSelectionRule::QuickClearFields());
+    user->UpdateServerData(paid.changed);
     HubHooks::Rechecks();
 }
 

@@ -117,9 +117,9 @@ void TutorialManager_Outgame::CheckSimpleTutorialActive() {
 bool TutorialManager_Outgame::BeginSlot(int slot) {
     UserData* user = userData.Get();
     if (!user) return false;
-    std::vector<std::string> changed = TutorialRule::Begin(*user, slot);
-    if (changed.empty()) return false;
-    user->UpdateServerData(changed);
+    RuleResult<> begun = TutorialRule::Begin(*user, slot);
+    if (!begun) return false;
+    user->UpdateServerData(begun.changed);
     lastBegun_ = slot;
     return true;
 }
@@ -330,7 +330,7 @@ Routine TutorialManager_Outgame::LevelUpTutorialRoutine() {
         Talks({"Tutorial/tutorial_levelup_1", "Tutorial/tutorial_levelup_2", "Tutorial/tutorial_levelup_3"}));
     co_await before;
     if (UserData* user = userData.Get()) {
-        user->UpdateServerData(TutorialRule::GrantLevelUpGold(*user));
+        user->UpdateServerData(TutorialRule::GrantLevelUpGold(*user).changed);
         HubHooks::Rechecks();
     }
     UserData* user = userData.Get();

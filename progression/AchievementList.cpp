@@ -61,11 +61,11 @@ void AchievementList::RewardClaim() {
     UserData* user = userData.Get();
     if (!user || !tables) return;
     AchievementRule::Claim claim = AchievementRule::ClaimReward(*user, *tables, achievementIndex);
-    if (!claim.ok) {
+    if (!claim.ok()) {
         AchievementSlotDataUpdate();
         return;
     }
-    user->UpdateServerData(claim.changedFields);
+    user->UpdateServerData(claim.changed);
     if (MainScene* hub = mainScene.Get())
         RewardNotice::ShowSmall(*hub, "phrase_achievementcomplete",
                                 {{RewardEntry::Kind::Gem, std::to_string(claim.gems), -1}});

@@ -180,7 +180,7 @@ void ArtifactMergePopup::MergeArtifact() {
     MainScene* hub = mainScene.Get();
     if (!user || !artifactTable || !designData) return;
     std::string refusal;
-    std::optional<ArtifactMergeRule::Result> result = ArtifactMergeRule::Merge(
+    ArtifactMergeRule::Result result = ArtifactMergeRule::Merge(
         *user, *artifactTable, selection, designData->mergeProbability, engine::Random::Global(), &refusal);
     if (!result) {
         if (!refusal.empty()) {
@@ -191,18 +191,18 @@ void ArtifactMergePopup::MergeArtifact() {
         }
         return;
     }
-    resultGrade = result->grade;
+    resultGrade = result.grade;
     ArtifactMergePopupDataUpdate(selectedGrade);
-    user->UpdateServerData(result->fields);
+    user->UpdateServerData(result.changed);
     if (hub) {
         RewardEntry entry;
         entry.kind = RewardEntry::Kind::Artifact;
         entry.count = "1";
-        entry.artifact = result->artifact;
-        entry.first = result->wasNew;
-        RewardNotice::ShowSmall(*hub, result->raised ? "phrase_merge_success" : "phrase_merge_fail", {entry});
+        entry.artifact = result.artifact;
+        entry.first = result.wasNew;
+        RewardNotice::ShowSmall(*hub, result.raised ? "phrase_merge_success" : "phrase_merge_fail", {entry});
     }
-    if (!result->bookFields.empty()) user->UpdateServerData(result->bookFields);
+    if (!result.bookChanged.empty()) user->UpdateServerData(result.bookChanged);
     HubHooks::Rechecks();
 }
 

@@ -99,8 +99,8 @@ void ArtifactPopup::ShowConfirmOnly() {
 void ArtifactPopup::SetArtifactUse() {
     UserData* user = userData.Get();
     if (!user || !artifactTable) return;
-    if (auto fields = ArtifactOwnershipRule::Equip(*user, *artifactTable, artifactIndex)) {
-        user->UpdateServerData(*fields);
+    if (RuleResult<> equipped = ArtifactOwnershipRule::Equip(*user, *artifactTable, artifactIndex)) {
+        user->UpdateServerData(equipped.changed);
         HubHooks::Rechecks();
     }
     // A copy already gone (the screen behind was stale) changes nothing; the redraw shows the truth.
@@ -110,8 +110,8 @@ void ArtifactPopup::SetArtifactUse() {
 void ArtifactPopup::SetArtifactInventory() {
     UserData* user = userData.Get();
     if (!user || !artifactTable) return;
-    if (auto fields = ArtifactOwnershipRule::Unequip(*user, *artifactTable, artifactIndex)) {
-        user->UpdateServerData(*fields);
+    if (RuleResult<> unequipped = ArtifactOwnershipRule::Unequip(*user, *artifactTable, artifactIndex)) {
+        user->UpdateServerData(unequipped.changed);
         HubHooks::Rechecks();
     }
     RefreshCharacterAndClose();

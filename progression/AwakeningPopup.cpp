@@ -123,7 +123,7 @@ void AwakeningPopup::DoAwakening() {
         ProgressionUi::Splash(AwakeningRule::RefusalTerm(r.refusal));
         return;
     }
-    user->UpdateServerData(r.changedFields);
+    user->UpdateServerData(r.changed);
     AwakeningInfoUpdate();
     AwakeningSlotInstantiate();
     HubHooks::Rechecks();

@@ -78,7 +78,7 @@ void AwakeningResetPopup::ResetAwakening() {
         parent->AwakeningInfoUpdate();
         parent->AwakeningSlotInstantiate();
     }
-    user->UpdateServerData(r.changedFields);
+    user->UpdateServerData(r.changed);
     AnalyticsManager::ReportGemSpent(resetGemPrice);
     HubHooks::Rechecks();
     if (MainScene* hub = mainScene.Get()) {

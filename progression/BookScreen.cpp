@@ -56,24 +56,23 @@ bool BookScreen::RegisterToBook(int index) {
     UserData* user = userData.Get();
     MainScene* hub = mainScene.Get();
     if (!user || !tables) return false;
-    std::optional<BookRule::Registration> reg =
-        BookRule::Register(*user, *tables, book(), index, registerGemReward);
+    BookRule::Registration reg = BookRule::Register(*user, *tables, book(), index, registerGemReward);
     if (!reg) return false;
-    bookLevelUpPending = reg->levelUp;
+    bookLevelUpPending = reg.levelUp;
     if (hub) {
         RewardEntry gems;
         gems.kind = RewardEntry::Kind::Gem;
-        gems.count = std::to_string(reg->gems);
+        gems.count = std::to_string(reg.gems);
         RewardNotice::ShowSmall(*hub, BookRule::NoticeTerm(book()), {gems});
     }
-    user->UpdateServerData(reg->fields);
+    user->UpdateServerData(reg.changed);
     if (bookLevelUpPending && hub && hub->BookLevelUpPopup && hub->Canvas) {
         GameObject* go = Instantiate(hub->BookLevelUpPopup, &hub->Canvas->transform());
         if (auto* popup = go ? go->GetComponent<::BookLevelUpPopup>() : nullptr)
-            popup->Fill(book(), reg->level, reg->effect);
+            popup->Fill(book(), reg.level, reg.effect);
         bookLevelUpPending = false;
     }
-    AnalyticsManager::ReportGemGet(reg->gems);
+    AnalyticsManager::ReportGemGet(reg.gems);
     return true;
 }
 

@@ -111,7 +111,7 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
         hub->ShowSplashMessage_Outgame_Large(UI::Tr(claim.refusal));
         return;
     }
-    if (!claim.changedFields.empty()) user->UpdateServerData(claim.changedFields);
+    if (!claim.changed.empty()) user->UpdateServerData(claim.changed);
     if (claim.rewardType == "Gem") AnalyticsManager::ReportGemGet(claim.amount);
     InvestDataUpdate();
     HubHooks::Rechecks();

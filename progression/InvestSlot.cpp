@@ -47,10 +47,10 @@ void InvestSlot::InvestTimeUpdate() {
     // is saved.
     if (t.unreadable) {
         const std::string stamp = user->investLastTime[static_cast<size_t>(investIndex)];
-        if (InvestRule::RestampUnreadable(*user, investIndex, MainScene::clock())) {
+        if (RuleResult<> restamped = InvestRule::RestampUnreadable(*user, investIndex, MainScene::clock())) {
             Log::Warning("investment " + std::to_string(investIndex) + ": unreadable claim time \"" + stamp +
                          "\"; the wait starts over from now");
-            user->UpdateServerData({"investLastTime"});
+            user->UpdateServerData(restamped.changed);
         }
     }
     investRequiredSeconds = t.requiredSeconds;

@@ -174,7 +174,7 @@ bool ShelterPopup::SettleFlip(bool showEffects) {
     UserData* user = userData.Get();
     if (!user) return false;
     ShelterRule::Payout pay = ShelterRule::Settle(*user, resultCardIndex, pendingBet_);
-    user->UpdateServerData(pay.changedFields);
+    user->UpdateServerData(pay.changed);
     // The cards still face down show their faces when the flip is cut short.
     for (auto& ref : PlayCardObject)
         if (::CardSlot* card = ref.Get())

@@ -123,7 +123,7 @@ void SkillPopup::SetSkillUse() {
         if (std::string term = SkillRule::RefusalTerm(r.refusal); !term.empty()) ProgressionUi::Splash(term);
         return;
     }
-    user->UpdateServerData(r.changedFields);
+    user->UpdateServerData(r.changed);
     Changed();
 }
 
@@ -132,7 +132,7 @@ void SkillPopup::SetSkillInventory() {
     if (!user) return;
     SkillRule::Result r = SkillRule::Unequip(*user, skillIndex);
     if (!r.ok()) return;
-    user->UpdateServerData(r.changedFields);
+    user->UpdateServerData(r.changed);
     Changed();
 }
 
@@ -152,7 +152,7 @@ void SkillPopup::PurchaseSkill() {
         return;
     }
     purchased_ = true;
-    user->UpdateServerData(r.changedFields);
+    user->UpdateServerData(r.changed);
     ProgressionUi::Splash("warning_purchasecomplete");
     if (onSkillsChanged) onSkillsChanged();
     HubHooks::Rechecks();

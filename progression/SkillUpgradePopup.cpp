@@ -176,7 +176,7 @@ void SkillUpgradePopup::UpgradeSkill() {
             ProgressionUi::Splash(term);
         return;
     }
-    user->UpdateServerData(r.changedFields);
+    user->UpdateServerData(r.changed);
     SkillUpgradePopupDataUpdate();
     HubHooks::Rechecks();
     ProgressionUi::Splash("warning_skillupgradecomplete");

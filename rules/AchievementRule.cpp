@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 
 const std::array<const char*, AchievementRule::kTypeCount>& AchievementRule::Types() {
     static const std::array<const char*, kTypeCount> types = {
@@ -20,7 +20,7 @@ std::vector<const AchievementTableData*> AchievementRule::Steps(const DesignTabl
     return out;
 }
 
-int AchievementRule::Value(const UserData& record, const DesignTables& tables, int type) {
+int AchievementRule::Value(const UserRecord& record, const DesignTables& tables, int type) {
     switch (type) {
         case 0:
             return record.characterLevel;
@@ -53,7 +53,7 @@ int AchievementRule::Value(const UserData& record, const DesignTables& tables, i
     }
 }
 
-AchievementRule::Row AchievementRule::State(const UserData& record, const DesignTables& tables, int type) {
+AchievementRule::Row AchievementRule::State(const UserRecord& record, const DesignTables& tables, int type) {
     Row out;
     if (type >= 0 && static_cast<size_t>(type) < record.achievementRewardStep.size())
         out.step = record.achievementRewardStep[static_cast<size_t>(type)];
@@ -82,14 +82,17 @@ AchievementRule::Row AchievementRule::State(const UserData& record, const Design
     return out;
 }
 
-AchievementRule::Claim AchievementRule::ClaimReward(UserData& record, const DesignTables& tables, int type) {
+AchievementRule::Claim AchievementRule::ClaimReward(UserRecord& record, const DesignTables& tables,
+                                                    int type) {
     Claim out;
     Row row = State(record, tables, type);
-    if (row.finished || !row.claimable) return out;
+    if (row.finished || !row.claimable) {
+        out.refusal = Refused::Yes;
+        return out;
+    }
     record.gem += row.gemReward;
     record.achievementRewardStep[static_cast<size_t>(type)] += 1;
-    out.ok = true;
     out.gems = row.gemReward;
-    out.changedFields = {"gem", "achievementRewardStep"};
+    out.changed = {"gem", "achievementRewardStep"};
     return out;
 }

@@ -11,9 +11,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/RuleResult.h"
+
 class AchievementTableData;
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class AchievementRule {
 public:
@@ -29,17 +31,15 @@ public:
         float gauge = 0;        // 0 ... 1
         bool claimable = false;
     };
-    struct Claim {
-        bool ok = false;
+    struct Claim : RuleResult<> {
         int gems = 0;
-        std::vector<std::string> changedFields;
     };
 
     // The type's steps, in table order.
     static std::vector<const AchievementTableData*> Steps(const DesignTables& tables, int type);
     // The figure of the type: a counter, or the best grade ever obtained / skill level owned (0 if none).
-    static int Value(const UserData& record, const DesignTables& tables, int type);
-    static Row State(const UserData& record, const DesignTables& tables, int type);
+    static int Value(const UserRecord& record, const DesignTables& tables, int type);
+    static Row State(const UserRecord& record, const DesignTables& tables, int type);
     // Grants the next step's gems when its condition is met.
-    static Claim ClaimReward(UserData& record, const DesignTables& tables, int type);
+    static Claim ClaimReward(UserRecord& record, const DesignTables& tables, int type);
 };

@@ -5,9 +5,9 @@
 #include <cstdint>
 
 #include "core/StoredTimeText.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 
-ActionPointRule::Refill ActionPointRule::Update(UserData& record, int maxActionPoint, float refillSeconds,
+ActionPointRule::Refill ActionPointRule::Update(UserRecord& record, int maxActionPoint, float refillSeconds,
                                                 Clock::time_point now) {
     Refill out;
     if (record.actionPoint >= maxActionPoint) return out;
@@ -18,7 +18,7 @@ ActionPointRule::Refill ActionPointRule::Update(UserData& record, int maxActionP
     if (!since || *since < 0) {
         record.actionPointLastTime = StoredTimeText::Format(now);
         out.remainSeconds = refillSeconds;
-        out.changedFields = {"actionPointLastTime"};
+        out.changed = {"actionPointLastTime"};
         return out;
     }
 
@@ -32,13 +32,18 @@ ActionPointRule::Refill ActionPointRule::Update(UserData& record, int maxActionP
         out.gained = static_cast<int>(gained);
         record.actionPoint = std::min(record.actionPoint + out.gained, maxActionPoint);
         record.actionPointLastTime = StoredTimeText::Format(now);
-        out.changedFields = {"actionPoint", "actionPointLastTime"};
+        out.changed = {"actionPoint", "actionPointLastTime"};
     }
     return out;
 }
 
-bool ActionPointRule::Spend(UserData& record) {
-    if (record.actionPoint <= 0) return false;
+RuleResult<> ActionPointRule::Spend(UserRecord& record) {
+    RuleResult<> out;
+    if (record.actionPoint <= 0) {
+        out.refusal = Refused::Yes;
+        return out;
+    }
     record.actionPoint -= 1;
-    return true;
+    out.changed = {"actionPoint"};
+    return out;
 }

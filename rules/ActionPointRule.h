@@ -6,25 +6,25 @@
 #pragma once
 
 #include <chrono>
-#include <string>
-#include <vector>
 
-class UserData;
+#include "rules/RuleResult.h"
+
+struct UserRecord;
 
 class ActionPointRule {
 public:
     using Clock = std::chrono::system_clock;
 
-    struct Refill {
+    // `changed` is empty when nothing changed; a refill never refuses.
+    struct Refill : RuleResult<> {
         bool measured = false;      // below the maximum: the interval was measured
         double elapsedSeconds = 0;  // since the stamp (0 after a restart)
         float remainSeconds = 0;    // until the next point
         int gained = 0;
-        std::vector<std::string> changedFields;  // to save; empty when nothing changed
     };
 
     // One frame's refill at `now`.
-    static Refill Update(UserData& record, int maxActionPoint, float refillSeconds, Clock::time_point now);
-    // Spends one point; false (nothing changed) when none is left.
-    static bool Spend(UserData& record);
+    static Refill Update(UserRecord& record, int maxActionPoint, float refillSeconds, Clock::time_point now);
+    // Spends one point ("actionPoint"); refused (nothing changed) when none is left.
+    static RuleResult<> Spend(UserRecord& record);
 };

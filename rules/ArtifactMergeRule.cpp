@@ -90,12 +90,12 @@ ArtifactMergeRule::Result ArtifactMergeRule::Apply(UserRecord& record, const Sel
     ArtifactOwnershipRule::Consume(record.artifact_Inventory, s.materials);
     record.artifact_Inventory.push_back(roll.artifact);
     record.totalArtifactMergeCount += 1;
-    out.fields = {"artifact_Inventory", "totalArtifactMergeCount"};
+    out.changed = {"artifact_Inventory", "totalArtifactMergeCount"};
     auto& book = record.artifact_BookList;
     if (roll.artifact >= 0 && size_t(roll.artifact) < book.size() && book[size_t(roll.artifact)] == -1) {
         book[size_t(roll.artifact)] = 0;
         out.wasNew = true;
-        out.bookFields = {"artifact_BookList"};
+        out.bookChanged = {"artifact_BookList"};
     }
     return out;
 }

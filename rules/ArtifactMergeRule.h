@@ -13,6 +13,7 @@
 
 #include "core/DesignTables.h"
 #include "rules/ArtifactOwnershipRule.h"
+#include "rules/RuleResult.h"
 
 struct UserRecord;
 
@@ -56,24 +57,26 @@ public:
         return RollWith(tables, grade, mergeProbability, x, [&rng](int n) { return rng.Range(0, n); });
     }
 
-    struct Result {
+    // `changed`: "artifact_Inventory", "totalArtifactMergeCount".
+    struct Result : RuleResult<> {
         int artifact = -1;
-        int grade = 0;                        // the rolled grade
-        bool raised = false;                  // the grade rose (the success notice)
-        bool wasNew = false;                  // the book entry was -1
-        std::vector<std::string> fields;      // "artifact_Inventory", "totalArtifactMergeCount"
-        std::vector<std::string> bookFields;  // "artifact_BookList" when the entry changed, saved apart
+        int grade = 0;           // the rolled grade
+        bool raised = false;     // the grade rose (the success notice)
+        bool wasNew = false;     // the book entry was -1
+        UserFields bookChanged;  // "artifact_BookList" when the entry changed, saved apart
     };
     // The merge of the selection's materials. Refuses with the term of the refusal, changing nothing, when
     // fewer than four are chosen (`warning_notenoughmaterials`); refuses with an empty term when a
     // material is not of the selection's grade, is no longer in the inventory, or the rolled grade has no
     // kind. The merge is not an artifact won: `totalArtifactGetCount` stays.
     template <class Gen>
-    static std::optional<Result> Merge(UserRecord& record, const DesignTables& tables, const Selection& s,
-                                       float mergeProbability, Gen& rng, std::string* refusal = nullptr) {
-        if (!CanMerge(record, tables, s, refusal)) return std::nullopt;
+    static Result Merge(UserRecord& record, const DesignTables& tables, const Selection& s,
+                        float mergeProbability, Gen& rng, std::string* refusal = nullptr) {
+        Result refused;
+        refused.refusal = Refused::Yes;
+        if (!CanMerge(record, tables, s, refusal)) return refused;
         std::optional<Roll> roll = RollResult(tables, s.grade, mergeProbability, rng);
-        if (!roll) return std::nullopt;
+        if (!roll) return refused;
         return Apply(record, s, *roll);
     }
 

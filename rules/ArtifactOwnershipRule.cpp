@@ -29,47 +29,57 @@ int ArtifactOwnershipRule::Part(const DesignTables& tables, int artifact) {
     return row ? row->part : -1;
 }
 
-std::optional<ArtifactOwnershipRule::Grant> ArtifactOwnershipRule::GrantCopy(UserRecord& record,
-                                                                             const DesignTables& tables,
-                                                                             int artifact) {
-    if (!Row(tables, artifact)) return std::nullopt;
+namespace {
+RuleResult<> Refusal() {
+    RuleResult<> r;
+    r.refusal = Refused::Yes;
+    return r;
+}
+}  // namespace
+
+ArtifactOwnershipRule::Grant ArtifactOwnershipRule::GrantCopy(UserRecord& record, const DesignTables& tables,
+                                                              int artifact) {
     Grant g;
+    if (!Row(tables, artifact)) {
+        g.refusal = Refused::Yes;
+        return g;
+    }
     record.artifact_Inventory.push_back(artifact);
-    g.fields.push_back("artifact_Inventory");
+    g.changed.Add("artifact_Inventory");
     if (size_t(artifact) < record.artifact_BookList.size() &&
         record.artifact_BookList[size_t(artifact)] == -1) {
         record.artifact_BookList[size_t(artifact)] = 0;
         g.wasNew = true;
     }
-    g.fields.push_back("artifact_BookList");
+    g.changed.Add("artifact_BookList");
     return g;
 }
 
-std::optional<std::vector<std::string>> ArtifactOwnershipRule::Equip(UserRecord& record,
-                                                                     const DesignTables& tables,
-                                                                     int artifact) {
+RuleResult<> ArtifactOwnershipRule::Equip(UserRecord& record, const DesignTables& tables, int artifact) {
     int part = Part(tables, artifact);
-    if (!ValidPart(record, part)) return std::nullopt;
+    if (!ValidPart(record, part)) return Refusal();
     auto& inv = record.artifact_Inventory;
     auto copy = std::find(inv.begin(), inv.end(), artifact);
-    if (copy == inv.end()) return std::nullopt;
+    if (copy == inv.end()) return Refusal();
     // The copy leaves first, then the one it replaces joins the end: the same list as appending the old
     // copy and then removing the first equal entry, without ever taking the old copy itself.
     inv.erase(copy);
     int old = record.artifact_Use[size_t(part)];
     if (old >= 0) inv.push_back(old);
     record.artifact_Use[size_t(part)] = artifact;
-    return std::vector<std::string>{"artifact_Use", "artifact_Inventory"};
+    RuleResult<> out;
+    out.changed = {"artifact_Use", "artifact_Inventory"};
+    return out;
 }
 
-std::optional<std::vector<std::string>> ArtifactOwnershipRule::Unequip(UserRecord& record,
-                                                                       const DesignTables& tables,
-                                                                       int artifact) {
+RuleResult<> ArtifactOwnershipRule::Unequip(UserRecord& record, const DesignTables& tables, int artifact) {
     int part = Part(tables, artifact);
-    if (!ValidPart(record, part) || record.artifact_Use[size_t(part)] != artifact) return std::nullopt;
+    if (!ValidPart(record, part) || record.artifact_Use[size_t(part)] != artifact) return Refusal();
     record.artifact_Inventory.push_back(artifact);
     record.artifact_Use[size_t(part)] = -1;
-    return std::vector<std::string>{"artifact_Use", "artifact_Inventory"};
+    RuleResult<> out;
+    out.changed = {"artifact_Use", "artifact_Inventory"};
+    return out;
 }
 
 bool ArtifactOwnershipRule::Consume(std::vector<int>& inventory, const std::vector<int>& copies) {

@@ -6,9 +6,9 @@
 // inventory limit is the granting screen's gate, not a cap: unequipping may take the inventory past it.
 #pragma once
 
-#include <optional>
-#include <string>
 #include <vector>
+
+#include "rules/RuleResult.h"
 
 class DesignTables;
 struct UserRecord;
@@ -17,20 +17,17 @@ class ArtifactOwnershipRule {
 public:
     static constexpr int kPartCount = 4;
 
-    struct Grant {
+    struct Grant : RuleResult<> {
         bool wasNew = false;  // the book entry was -1 before the grant
-        std::vector<std::string> fields;
     };
 
     // Appends one copy of `artifact` and raises its book entry from -1 to 0. Refuses a row outside the table.
-    static std::optional<Grant> GrantCopy(UserRecord& record, const DesignTables& tables, int artifact);
+    static Grant GrantCopy(UserRecord& record, const DesignTables& tables, int artifact);
     // Equips one inventory copy of `artifact` into its part. Refuses when no copy is left in the inventory.
-    static std::optional<std::vector<std::string>> Equip(UserRecord& record, const DesignTables& tables,
-                                                         int artifact);
+    static RuleResult<> Equip(UserRecord& record, const DesignTables& tables, int artifact);
     // Returns the equipped copy of `artifact` to the end of the inventory. Refuses when it is not the copy
     // equipped in its part.
-    static std::optional<std::vector<std::string>> Unequip(UserRecord& record, const DesignTables& tables,
-                                                           int artifact);
+    static RuleResult<> Unequip(UserRecord& record, const DesignTables& tables, int artifact);
     // Removes each copy once (the first equal entry). Refuses, removing none, when the inventory does not
     // hold every copy as many times as it is listed.
     static bool Consume(std::vector<int>& inventory, const std::vector<int>& copies);

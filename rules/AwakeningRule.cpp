@@ -64,7 +64,7 @@ AwakeningRule::Awakened AwakeningRule::Awaken(UserRecord& record, const DesignTa
     record.totalAwakeningCount += 1;
     r.ability = pick;
     r.price = *price;
-    r.changedFields = {"gold", "awakening_Level", "totalAwakeningCount"};
+    r.changed = {"gold", "awakening_Level", "totalAwakeningCount"};
     return r;
 }
 
@@ -88,7 +88,7 @@ AwakeningRule::Reset AwakeningRule::ResetAll(UserRecord& record, const DesignTab
     record.gold += r.refundGold;
     for (int& level : record.awakening_Level) level = 0;
     record.totalGemSpent += kResetGemPrice;
-    r.changedFields = {"gem", "gold", "awakening_Level", "totalGemSpent"};
+    r.changed = {"gem", "gold", "awakening_Level", "totalGemSpent"};
     return r;
 }
 

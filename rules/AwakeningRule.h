@@ -12,6 +12,7 @@
 
 #include "core/UserDataFwd.h"
 #include "core/tables/AwakeningTableData.h"
+#include "rules/RuleResult.h"
 
 namespace engine {
 class Rng;
@@ -24,18 +25,12 @@ public:
 
     enum class Refusal { None, NoPoint, NoPrice, AllMaxed, NotEnoughGold, NotEnoughGem };
 
-    struct Awakened {
-        Refusal refusal = Refusal::None;
+    struct Awakened : RuleResult<Refusal> {
         int ability = -1;  // the ability raised
         int price = 0;     // the gold paid
-        std::vector<std::string> changedFields;
-        bool ok() const { return refusal == Refusal::None; }
     };
-    struct Reset {
-        Refusal refusal = Refusal::None;
+    struct Reset : RuleResult<Refusal> {
         int refundGold = 0;
-        std::vector<std::string> changedFields;
-        bool ok() const { return refusal == Refusal::None; }
     };
 
     static int LevelSum(const UserRecord& record);

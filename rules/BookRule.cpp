@@ -9,9 +9,9 @@ struct Fields {
     int* level;
     int* exp;
     std::vector<int>* list;
-    const char* levelName;
-    const char* expName;
-    const char* listName;
+    UserField levelName;
+    UserField expName;
+    UserField listName;
 };
 
 Fields Of(UserRecord& r, BookRule::Book book) {
@@ -70,17 +70,19 @@ bool BookRule::CanRegister(const UserRecord& record, Book book, int entry) {
     return false;
 }
 
-std::optional<BookRule::Registration> BookRule::Register(UserRecord& record, const DesignTables& tables,
-                                                         Book book, int entry, int gemReward) {
-    if (!CanRegister(record, book, entry)) return std::nullopt;
+BookRule::Registration BookRule::Register(UserRecord& record, const DesignTables& tables, Book book,
+                                          int entry, int gemReward) {
+    Registration r;
+    r.refusal = Refused::Yes;
+    if (!CanRegister(record, book, entry)) return r;
     Fields f = Of(record, book);
     std::vector<LevelRow> levels = Levels(tables, book);
     const int n = int(levels.size());
-    if (*f.level < 1 || *f.level > n) return std::nullopt;
+    if (*f.level < 1 || *f.level > n) return r;
 
+    r.refusal = Refused::None;
     (*f.list)[size_t(entry)] += 1;
     *f.exp += 1;
-    Registration r;
     int L = *f.level;
     if (L < n && *f.exp >= levels[size_t(L)].requiredexp) {
         *f.exp -= levels[size_t(L)].requiredexp;
@@ -91,7 +93,7 @@ std::optional<BookRule::Registration> BookRule::Register(UserRecord& record, con
     r.level = *f.level;
     r.effect = levels[size_t(r.level - 1)].buffamount - 1;
     r.gems = gemReward;
-    r.fields = {f.levelName, f.expName, f.listName, "gem"};
+    r.changed = {f.levelName, f.expName, f.listName, "gem"};
     return r;
 }
 

@@ -9,7 +9,8 @@
 
 #include <optional>
 #include <string>
-#include <vector>
+
+#include "rules/RuleResult.h"
 
 class DesignTables;
 struct UserRecord;
@@ -21,15 +22,15 @@ public:
 
     static bool CanRegister(const UserRecord& record, Book book, int entry);
 
-    struct Registration {
+    // `changed`: the book's level, experience and list, then "gem".
+    struct Registration : RuleResult<> {
         bool levelUp = false;
-        int level = 0;                    // the level after the registration
-        float effect = 0;                 // that level's effect (buffamount - 1)
-        int gems = 0;                     // the gems paid
-        std::vector<std::string> fields;  // level, experience, list, "gem"
+        int level = 0;     // the level after the registration
+        float effect = 0;  // that level's effect (buffamount - 1)
+        int gems = 0;      // the gems paid
     };
-    static std::optional<Registration> Register(UserRecord& record, const DesignTables& tables, Book book,
-                                                int entry, int gemReward = kRegisterGemReward);
+    static Registration Register(UserRecord& record, const DesignTables& tables, Book book, int entry,
+                                 int gemReward = kRegisterGemReward);
 
     struct Progress {
         int level = 0;

@@ -1,9 +1,9 @@
 #include "rules/CharacterLevelRule.h"
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 
-std::optional<int> CharacterLevelRule::Price(const UserData& record, const DesignTables& tables,
+std::optional<int> CharacterLevelRule::Price(const UserRecord& record, const DesignTables& tables,
                                              int maxCharacterLevel) {
     const auto& rows = tables.characterLevelTable.dataArray;
     if (record.characterLevel >= maxCharacterLevel || record.characterLevel < 0) return std::nullopt;
@@ -11,16 +11,22 @@ std::optional<int> CharacterLevelRule::Price(const UserData& record, const Desig
     return rows[static_cast<size_t>(record.characterLevel)].leveluppricegold;
 }
 
-bool CharacterLevelRule::CanLevelUp(const UserData& record, const DesignTables& tables,
+bool CharacterLevelRule::CanLevelUp(const UserRecord& record, const DesignTables& tables,
                                     int maxCharacterLevel) {
     std::optional<int> price = Price(record, tables, maxCharacterLevel);
     return price && record.gold >= *price;
 }
 
-bool CharacterLevelRule::LevelUp(UserData& record, const DesignTables& tables, int maxCharacterLevel) {
+RuleResult<> CharacterLevelRule::LevelUp(UserRecord& record, const DesignTables& tables,
+                                         int maxCharacterLevel) {
+    RuleResult<> out;
     std::optional<int> price = Price(record, tables, maxCharacterLevel);
-    if (!price || record.gold < *price) return false;
+    if (!price || record.gold < *price) {
+        out.refusal = Refused::Yes;
+        return out;
+    }
     record.gold -= *price;
     record.characterLevel += 1;
-    return true;
+    out.changed = {"gold", "characterLevel"};
+    return out;
 }

@@ -5,16 +5,19 @@
 
 #include <optional>
 
+#include "rules/RuleResult.h"
+
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class CharacterLevelRule {
 public:
     // The gold price of the next level, or none at the maximum level (or past the table's last row).
-    static std::optional<int> Price(const UserData& record, const DesignTables& tables,
+    static std::optional<int> Price(const UserRecord& record, const DesignTables& tables,
                                     int maxCharacterLevel);
     // Gold enough for the next level (false at the maximum).
-    static bool CanLevelUp(const UserData& record, const DesignTables& tables, int maxCharacterLevel);
-    // Pays the price and raises the level by one; false (nothing changed) at the maximum or short of gold.
-    static bool LevelUp(UserData& record, const DesignTables& tables, int maxCharacterLevel);
+    static bool CanLevelUp(const UserRecord& record, const DesignTables& tables, int maxCharacterLevel);
+    // Pays the price and raises the level by one ("gold", "characterLevel"); refused (nothing changed) at
+    // the maximum or short of gold.
+    static RuleResult<> LevelUp(UserRecord& record, const DesignTables& tables, int maxCharacterLevel);
 };

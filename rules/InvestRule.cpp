@@ -4,7 +4,7 @@
 
 #include "core/DesignTables.h"
 #include "core/StoredTimeText.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "engine/util/Random.h"
 
 namespace {
@@ -15,7 +15,7 @@ const InvestTableData* Row(const DesignTables& tables, int row) {
     return &rows[static_cast<size_t>(row)];
 }
 
-int InvestGold(const UserData& record, const DesignTables& tables) {
+int InvestGold(const UserRecord& record, const DesignTables& tables) {
     const auto& levels = tables.userLevelTable.dataArray;
     int at = record.userLevel - 1;
     if (at < 0 || static_cast<size_t>(at) >= levels.size()) return 0;
@@ -24,7 +24,7 @@ int InvestGold(const UserData& record, const DesignTables& tables) {
 
 }  // namespace
 
-InvestRule::Timer InvestRule::Time(const UserData& record, const DesignTables& tables, int row,
+InvestRule::Timer InvestRule::Time(const UserRecord& record, const DesignTables& tables, int row,
                                    Clock::time_point now) {
     Timer out;
     const InvestTableData* r = Row(tables, row);
@@ -46,15 +46,19 @@ InvestRule::Timer InvestRule::Time(const UserData& record, const DesignTables& t
     return out;
 }
 
-bool InvestRule::RestampUnreadable(UserData& record, int row, Clock::time_point now) {
-    if (row < 0 || static_cast<size_t>(row) >= record.investLastTime.size()) return false;
+RuleResult<> InvestRule::RestampUnreadable(UserRecord& record, int row, Clock::time_point now) {
+    RuleResult<> out;
+    out.refusal = Refused::Yes;
+    if (row < 0 || static_cast<size_t>(row) >= record.investLastTime.size()) return out;
     std::string& stamp = record.investLastTime[static_cast<size_t>(row)];
-    if (stamp.empty() || StoredTimeText::SecondsSince(stamp, now)) return false;
+    if (stamp.empty() || StoredTimeText::SecondsSince(stamp, now)) return out;
     stamp = StoredTimeText::Format(now);
-    return true;
+    out.refusal = Refused::None;
+    out.changed = {"investLastTime"};
+    return out;
 }
 
-int InvestRule::Amount(const UserData& record, const DesignTables& tables, int row, bool doubled) {
+int InvestRule::Amount(const UserRecord& record, const DesignTables& tables, int row, bool doubled) {
     const InvestTableData* r = Row(tables, row);
     if (!r) return 0;
     int m = doubled ? 2 : 1;
@@ -62,7 +66,7 @@ int InvestRule::Amount(const UserData& record, const DesignTables& tables, int r
     return m * r->rewardamount;
 }
 
-std::string InvestRule::Refusal(const UserData& record, const DesignTables& tables,
+std::string InvestRule::Refusal(const UserRecord& record, const DesignTables& tables,
                                 const DesignLimits& limits, int row, Clock::time_point now) {
     const InvestTableData* r = Row(tables, row);
     if (!r || !Time(record, tables, row, now).ready) return "warning_notready";
@@ -74,7 +78,7 @@ std::string InvestRule::Refusal(const UserData& record, const DesignTables& tabl
     return {};
 }
 
-InvestRule::Claim InvestRule::ClaimReward(UserData& record, const DesignTables& tables,
+InvestRule::Claim InvestRule::ClaimReward(UserRecord& record, const DesignTables& tables,
                                           const DesignLimits& limits, int row, bool doubled, engine::Rng& rng,
                                           Clock::time_point now) {
     Claim out;
@@ -105,18 +109,18 @@ InvestRule::Claim InvestRule::ClaimReward(UserData& record, const DesignTables& 
         }
         record.totalArtifactGetCount += amount;
         out.artifacts = drawn;
-        out.changedFields = {"artifact_Inventory", "totalArtifactGetCount"};
-        if (!out.newArtifacts.empty()) out.changedFields.push_back("artifact_BookList");
+        out.changed = {"artifact_Inventory", "totalArtifactGetCount"};
+        if (!out.newArtifacts.empty()) out.changed.Add("artifact_BookList");
     } else if (r.rewardtype == "Gold") {
         record.gold += amount;
-        out.changedFields = {"gold"};
+        out.changed = {"gold"};
     } else if (r.rewardtype == "ActionPoint") {
         // Not capped: points above the maximum stay and stop the refill.
         record.actionPoint += amount;
-        out.changedFields = {"actionPoint"};
+        out.changed = {"actionPoint"};
     } else if (r.rewardtype == "Gem") {
         record.gem += amount;
-        out.changedFields = {"gem"};
+        out.changed = {"gem"};
     } else {
         return out;
     }
@@ -125,8 +129,7 @@ InvestRule::Claim InvestRule::ClaimReward(UserData& record, const DesignTables& 
     if (record.investLastTime.size() <= static_cast<size_t>(row))
         record.investLastTime.resize(static_cast<size_t>(row) + 1);
     record.investLastTime[static_cast<size_t>(row)] = StoredTimeText::Format(now);
-    for (const char* f : {"totalInvestCount", "investLastTime", "totalAdsCount"})
-        out.changedFields.push_back(f);
+    out.changed.Append({"totalInvestCount", "investLastTime", "totalAdsCount"});
     return out;
 }
 

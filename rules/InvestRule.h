@@ -12,12 +12,13 @@
 #include <vector>
 
 #include "core/DesignLimits.h"
+#include "rules/RuleResult.h"
 
 namespace engine {
 class Rng;
 }
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class InvestRule {
 public:
@@ -30,30 +31,29 @@ public:
         bool unreadable = false;  // the stored time did not parse: not ready, waiting from now
     };
 
-    struct Claim {
-        std::string refusal;                     // a warning term; empty when the claim was made
-        std::string rewardType;                  // the row's `rewardtype`
-        int amount = 0;                          // what was granted (gold, points, artifacts or gems)
-        std::vector<int> artifacts;              // the drawn artifacts, in draw order
-        std::vector<int> newArtifacts;           // of those, the ones never obtained before
-        std::vector<std::string> changedFields;  // to save, in one call
-        bool ok() const { return refusal.empty(); }
+    // `refusal` is a warning term, empty when the claim was made; `changed` is saved in one call.
+    struct Claim : RuleResult<std::string> {
+        std::string rewardType;         // the row's `rewardtype`
+        int amount = 0;                 // what was granted (gold, points, artifacts or gems)
+        std::vector<int> artifacts;     // the drawn artifacts, in draw order
+        std::vector<int> newArtifacts;  // of those, the ones never obtained before
     };
 
     // The row's waiting state at `now`; a row outside the table is never ready.
-    static Timer Time(const UserData& record, const DesignTables& tables, int row, Clock::time_point now);
+    static Timer Time(const UserRecord& record, const DesignTables& tables, int row, Clock::time_point now);
     // A claim time that cannot be read is replaced by now, so the row waits its full time from now on and
-    // the stamp saved is one the game reads back. True when the stamp was replaced (save "investLastTime").
-    static bool RestampUnreadable(UserData& record, int row, Clock::time_point now);
+    // the stamp saved is one the game reads back. Changes "investLastTime"; refused (nothing changed) for a
+    // stamp that reads, a row never claimed or a row outside the record.
+    static RuleResult<> RestampUnreadable(UserRecord& record, int row, Clock::time_point now);
     // What the row pays, once or doubled (gold follows the current user level).
-    static int Amount(const UserData& record, const DesignTables& tables, int row, bool doubled);
+    static int Amount(const UserRecord& record, const DesignTables& tables, int row, bool doubled);
     // The warning term that would refuse a claim of the row now ("warning_exceedactionpoint",
     // "warning_notenoughinventory", "warning_notready"), or empty. The ad offer asks before an ad is shown.
-    static std::string Refusal(const UserData& record, const DesignTables& tables, const DesignLimits& limits,
-                               int row, Clock::time_point now);
+    static std::string Refusal(const UserRecord& record, const DesignTables& tables,
+                               const DesignLimits& limits, int row, Clock::time_point now);
     // Grants the row's reward and stamps `now`; refused claims change nothing. An unknown reward type
     // grants nothing and stamps nothing.
-    static Claim ClaimReward(UserData& record, const DesignTables& tables, const DesignLimits& limits,
+    static Claim ClaimReward(UserRecord& record, const DesignTables& tables, const DesignLimits& limits,
                              int row, bool doubled, engine::Rng& rng, Clock::time_point now);
     // One artifact of grade 4 or lower by weight, or -1 when none weighs anything.
     static int RollInvestArtifact(const DesignTables& tables, engine::Rng& rng);

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 
 int MissionMarks::Digit(int marks, int i) {
     if (i < 0 || i > 9 || marks < 0) return 0;
@@ -17,7 +17,7 @@ bool MissionMarks::IsCleared(int marks, int i) {
     return Digit(marks, i) == 1;
 }
 
-int MissionMarks::CountCleared(const UserData& record, const DesignTables& tables, int stageIndex) {
+int MissionMarks::CountCleared(const UserRecord& record, const DesignTables& tables, int stageIndex) {
     const auto& stages = tables.stageTable.dataArray;
     if (stageIndex < 0 || static_cast<size_t>(stageIndex) >= stages.size()) return 0;
     if (static_cast<size_t>(stageIndex) >= record.missionClear.size()) return 0;
@@ -29,12 +29,16 @@ int MissionMarks::CountCleared(const UserData& record, const DesignTables& table
     return count;
 }
 
-bool MissionMarks::Mark(UserData& record, int stage, int i) {
-    if (stage < 1 || static_cast<size_t>(stage) > record.missionClear.size()) return false;
+RuleResult<> MissionMarks::Mark(UserRecord& record, int stage, int i) {
+    RuleResult<> out;
+    out.refusal = Refused::Yes;
+    if (stage < 1 || static_cast<size_t>(stage) > record.missionClear.size()) return out;
     int& e = record.missionClear[static_cast<size_t>(stage - 1)];
     float p = std::pow(10.f, static_cast<float>(i));
     float digit = std::fmod(static_cast<float>(e) + p, p * 10.f) / p;
-    if (!(digit < 2.f)) return false;
+    if (!(digit < 2.f)) return out;
     e += static_cast<int>(p);
-    return true;
+    out.refusal = Refused::None;
+    out.changed = {"missionClear"};
+    return out;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/UserDataFwd.h"
+#include "rules/RuleResult.h"
 
 class MissionMarks {
 public:
@@ -13,9 +14,9 @@ public:
     static bool IsCleared(int marks, int i);
     // Cleared missions of the stage row `stageIndex` (0-based), counted over its mission list; 0 past the
     // stage table or the record's list.
-    static int CountCleared(const UserData& record, const DesignTables& tables, int stageIndex);
-    // Marks mission position `i` of `stage` (1-based). True the first time; false, changing nothing, when it
+    static int CountCleared(const UserRecord& record, const DesignTables& tables, int stageIndex);
+    // Marks mission position `i` of `stage` (1-based): "missionClear". Refused, changing nothing, when it
     // was marked already or the stage lies outside the record's list. The test adds 10^i and looks whether
     // the digit went past 1, in single precision as the marks have always been tested.
-    static bool Mark(UserData& record, int stage, int i);
+    static RuleResult<> Mark(UserRecord& record, int stage, int i);
 };

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "rules/AchievementRule.h"
 #include "rules/ArtifactOwnershipRule.h"
 #include "rules/InvestRule.h"
@@ -23,7 +23,7 @@ NotiRule::Snapshot NotiRule::Take(const UserRecord& record) {
     return {record.artifact_Inventory, record.skill_Level};
 }
 
-NotiRule::Marks NotiRule::Compute(const UserData& record, const DesignTables& tables,
+NotiRule::Marks NotiRule::Compute(const UserRecord& record, const DesignTables& tables,
                                   const Snapshot& snapshot) {
     Marks m;
     m.shelter = CanUpgradeShelter(record, tables);
@@ -50,18 +50,18 @@ bool NotiRule::CanUpgradeShelter(const UserRecord& record, const DesignTables& t
     return record.gold >= rows[size_t(row)].sheltergold;
 }
 
-bool NotiRule::IsQuestClaimable(const UserData& record, const DesignTables& tables) {
+bool NotiRule::IsQuestClaimable(const UserRecord& record, const DesignTables& tables) {
     const QuestTableData* quest = QuestRule::CurrentQuest(record, tables);
     return quest && QuestRule::IsComplete(record, *quest);
 }
 
-bool NotiRule::HasClaimableAchievement(const UserData& record, const DesignTables& tables) {
+bool NotiRule::HasClaimableAchievement(const UserRecord& record, const DesignTables& tables) {
     for (int type = 0; type < AchievementRule::kTypeCount; ++type)
         if (AchievementRule::State(record, tables, type).claimable) return true;
     return false;
 }
 
-bool NotiRule::HasClaimableInvest(const UserData& record, const DesignTables& tables,
+bool NotiRule::HasClaimableInvest(const UserRecord& record, const DesignTables& tables,
                                   std::chrono::system_clock::time_point now) {
     int rows = static_cast<int>(tables.investTable.dataArray.size());
     for (int row = 0; row < rows; ++row)

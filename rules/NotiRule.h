@@ -28,15 +28,15 @@ public:
         bool achievement = false, invest = false;
         bool operator==(const Marks&) const = default;
     };
-    static Marks Compute(const UserData& record, const DesignTables& tables, const Snapshot& snapshot);
+    static Marks Compute(const UserRecord& record, const DesignTables& tables, const Snapshot& snapshot);
 
     // Gold covers the shelter price of the current user level (none outside the level table).
     static bool CanUpgradeShelter(const UserRecord& record, const DesignTables& tables);
-    static bool IsQuestClaimable(const UserData& record, const DesignTables& tables);
+    static bool IsQuestClaimable(const UserRecord& record, const DesignTables& tables);
     // Some achievement type's next step is met (its claim button would show).
-    static bool HasClaimableAchievement(const UserData& record, const DesignTables& tables);
+    static bool HasClaimableAchievement(const UserRecord& record, const DesignTables& tables);
     // Some investment row is ready to claim at `now`.
-    static bool HasClaimableInvest(const UserData& record, const DesignTables& tables,
+    static bool HasClaimableInvest(const UserRecord& record, const DesignTables& tables,
                                    std::chrono::system_clock::time_point now);
     static bool HasNewArtifactBookEntry(const UserRecord& record);
     // A skill registered fewer times than its level, an unlocked skill not bought yet included; only the

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "rules/BaseStats.h"
 
 void PlayerStats::ResetModifiers() {
@@ -25,7 +25,7 @@ bool Has(const Table& table, int position) {
 
 }  // namespace
 
-bool PlayerStats::Compute(const UserData& record, const DesignTables& t, int character) {
+bool PlayerStats::Compute(const UserRecord& record, const DesignTables& t, int character) {
     if (!Has(t.characterTable, character) || !Has(t.characterLevelTable, record.characterLevel - 1) ||
         !Has(t.artifactBookLevelTable, record.artifactBookLevel - 1) ||
         !Has(t.skillBookLevelTable, record.skillBookLevel - 1) ||
@@ -60,7 +60,7 @@ bool PlayerStats::Compute(const UserData& record, const DesignTables& t, int cha
     return true;
 }
 
-void PlayerStats::ApplyEquippedArtifacts(const UserData& record, const DesignTables& t) {
+void PlayerStats::ApplyEquippedArtifacts(const UserRecord& record, const DesignTables& t) {
     for (int index : record.artifact_Use) {
         if (index < 0 || !Has(t.artifactTable, index)) continue;
         const ArtifactTableData& a = t.artifactTable.dataArray[size_t(index)];
@@ -77,7 +77,7 @@ void PlayerStats::ApplyArtifactSubStat(const char* subtype, float amount) {
     Apply({StatEffects::ArtifactSubTarget(subtype), amount});
 }
 
-void PlayerStats::ApplyAwakenings(const UserData& record, const DesignTables& t) {
+void PlayerStats::ApplyAwakenings(const UserRecord& record, const DesignTables& t) {
     const auto& rows = t.awakeningTable.dataArray;
     for (size_t i = 0; i < rows.size() && i < record.awakening_Level.size(); ++i) {
         int level = record.awakening_Level[i];

@@ -8,7 +8,7 @@
 #include "rules/StatEffects.h"
 
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class PlayerStats {
 public:
@@ -45,12 +45,12 @@ public:
 
     // Recomputes every stat from the record, with `character` the character-table row used. A record that
     // points outside the character, character-level or book-level tables changes nothing and gives false.
-    bool Compute(const UserData& record, const DesignTables& tables, int character = 0);
+    bool Compute(const UserRecord& record, const DesignTables& tables, int character = 0);
 
-    void ApplyEquippedArtifacts(const UserData& record, const DesignTables& tables);
+    void ApplyEquippedArtifacts(const UserRecord& record, const DesignTables& tables);
     void ApplyArtifactMainStat(const char* type, float amount);
     void ApplyArtifactSubStat(const char* subtype, float amount);
-    void ApplyAwakenings(const UserData& record, const DesignTables& tables);
+    void ApplyAwakenings(const UserRecord& record, const DesignTables& tables);
     void ApplyAwakeningStat(const char* type, float amount);
 
 private:

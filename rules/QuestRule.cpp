@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "rules/MissionMarks.h"
 
 namespace {
@@ -14,13 +14,13 @@ int CountIf(const std::vector<int>& values, bool (*test)(int)) {
 
 }  // namespace
 
-const QuestTableData* QuestRule::CurrentQuest(const UserData& record, const DesignTables& tables) {
+const QuestTableData* QuestRule::CurrentQuest(const UserRecord& record, const DesignTables& tables) {
     const auto& rows = tables.questTable.dataArray;
     if (record.questStep < 0 || static_cast<size_t>(record.questStep) >= rows.size()) return nullptr;
     return &rows[static_cast<size_t>(record.questStep)];
 }
 
-std::optional<int> QuestRule::Progress(const UserData& record, const std::string& type) {
+std::optional<int> QuestRule::Progress(const UserRecord& record, const std::string& type) {
     if (type == "CharacterLevel") return record.characterLevel;
     if (type == "TotalInvestCount") return record.totalInvestCount;
     if (type == "TotalAwakeningCount") return record.totalAwakeningCount;
@@ -36,7 +36,7 @@ std::optional<int> QuestRule::Progress(const UserData& record, const std::string
     return std::nullopt;
 }
 
-bool QuestRule::IsComplete(const UserData& record, const QuestTableData& row) {
+bool QuestRule::IsComplete(const UserRecord& record, const QuestTableData& row) {
     const int v = row.value;
     // Stage v is cleared once the furthest stage lies beyond it.
     if (row.type == "StageClear") return v < record.maxStage;
@@ -49,7 +49,7 @@ bool QuestRule::IsComplete(const UserData& record, const QuestTableData& row) {
     return !progress || *progress >= v;
 }
 
-int QuestRule::CountTotalMissionClear(const UserData& record) {
+int QuestRule::CountTotalMissionClear(const UserRecord& record) {
     int count = 0;
     for (int marks : record.missionClear)
         for (int i = 0; i < 3; ++i)
@@ -57,23 +57,25 @@ int QuestRule::CountTotalMissionClear(const UserData& record) {
     return count;
 }
 
-int QuestRule::TotalAchievementCount(const UserData& record) {
+int QuestRule::TotalAchievementCount(const UserRecord& record) {
     int count = 0;
     for (int step : record.achievementRewardStep) count += std::max(0, step + 1);
     return count;
 }
 
-std::optional<QuestRule::Claim> QuestRule::ClaimReward(UserData& record, const DesignTables& tables) {
+QuestRule::Claim QuestRule::ClaimReward(UserRecord& record, const DesignTables& tables) {
+    Claim claim;
     const QuestTableData* row = CurrentQuest(record, tables);
-    if (!row || !IsComplete(record, *row)) return std::nullopt;
-    Claim claim{row->userlevelexpreward, row->gemreward, record.questStep + 1};
+    if (!row || !IsComplete(record, *row)) {
+        claim.refusal = Refused::Yes;
+        return claim;
+    }
+    claim.exp = row->userlevelexpreward;
+    claim.gem = row->gemreward;
+    claim.newStep = record.questStep + 1;
     record.userExp += claim.exp;
     record.gem += claim.gem;
     record.questStep = claim.newStep;
+    claim.changed = {"userExp", "gem", "questStep"};
     return claim;
-}
-
-const std::vector<std::string>& QuestRule::ClaimFields() {
-    static const std::vector<std::string> fields{"userExp", "gem", "questStep"};
-    return fields;
 }

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "engine/util/Random.h"
 
-int ShelterRule::BaseBet(const UserData& record, const DesignTables& tables) {
+int ShelterRule::BaseBet(const UserRecord& record, const DesignTables& tables) {
     const auto& levels = tables.userLevelTable.dataArray;
     int at = record.userLevel - 1;
     if (at < 0 || static_cast<size_t>(at) >= levels.size()) return 0;
@@ -41,7 +41,7 @@ ShelterRule::Symbols ShelterRule::RollSymbols(const SymbolTable& table, engine::
     return RollSymbols(table, [&rng](int total) { return rng.Range(0, total); });
 }
 
-ShelterRule::Flip ShelterRule::StartFlip(UserData& record, const DesignTables& tables, int bet,
+ShelterRule::Flip ShelterRule::StartFlip(UserRecord& record, const DesignTables& tables, int bet,
                                          engine::Rng& rng) {
     Flip out;
     if (bet <= 0 || record.gold < bet) {
@@ -71,9 +71,9 @@ ShelterRule::Payout ShelterRule::Evaluate(const Symbols& symbols, int bet) {
     return out;
 }
 
-ShelterRule::Payout ShelterRule::Settle(UserData& record, const Symbols& symbols, int bet) {
+ShelterRule::Payout ShelterRule::Settle(UserRecord& record, const Symbols& symbols, int bet) {
     Payout out = Evaluate(symbols, bet);
     if (out.win > 0) record.gold += out.win;
-    out.changedFields = {"gold", "totalSpinCount"};
+    out.changed = {"gold", "totalSpinCount"};
     return out;
 }

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "core/tables/SymbolTableData.h"
+#include "rules/RuleResult.h"
 
 namespace engine {
 class Rng;
 }
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class ShelterRule {
 public:
@@ -24,21 +25,21 @@ public:
     // Draws an integer in [0, total).
     using Draw = std::function<int(int total)>;
 
-    struct Flip {
-        std::string refusal;  // "warning_notenoughgold"; empty when the flip was paid
+    // `refusal`: "warning_notenoughgold" or "warning_shelterclosed"; empty when the flip was paid. What a
+    // flip changes is saved with its settlement: `changed` stays empty and the payout names it.
+    struct Flip : RuleResult<std::string> {
         Symbols symbols{};
-        bool ok() const { return refusal.empty(); }
     };
-    struct Payout {
+    // `changed`: to save, in one call.
+    struct Payout : RuleResult<> {
         int goldCards = 0;
         float multiplier = 0;
         int win = 0;
-        std::string emotion;                     // the player's emotion type for the result
-        std::vector<std::string> changedFields;  // to save, in one call
+        std::string emotion;  // the player's emotion type for the result
     };
 
     // The base bet (and bet step) of the current user level; 0 outside the table.
-    static int BaseBet(const UserData& record, const DesignTables& tables);
+    static int BaseBet(const UserRecord& record, const DesignTables& tables);
     static int BetUp(int bet, int baseBet);
     static int BetDown(int bet, int baseBet);
 
@@ -48,9 +49,9 @@ public:
 
     // Pays the bet, counts the spin and draws the cards; refused without enough gold, or when the table
     // cannot be drawn from.
-    static Flip StartFlip(UserData& record, const DesignTables& tables, int bet, engine::Rng& rng);
+    static Flip StartFlip(UserRecord& record, const DesignTables& tables, int bet, engine::Rng& rng);
     // What the cards pay on the bet.
     static Payout Evaluate(const Symbols& symbols, int bet);
     // Pays the win of a flip that was started; the fields name the bet and the spin too.
-    static Payout Settle(UserData& record, const Symbols& symbols, int bet);
+    static Payout Settle(UserRecord& record, const Symbols& symbols, int bet);
 };

@@ -6,13 +6,13 @@
 #include <optional>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "engine/util/Random.h"
 #include "rules/ArtifactOwnershipRule.h"
 
 namespace {
 
-ShopPurchase Refused(ShopPurchase::Refusal why) {
+ShopPurchase RefusedFor(ShopPurchase::Refusal why) {
     ShopPurchase p;
     p.refusal = why;
     return p;
@@ -41,25 +41,26 @@ std::string ShopRule::PriceText(const ShopTableData& row) {
     return text;
 }
 
-int ShopRule::UserLevelRow(const UserData& record, const DesignTables& tables) {
+int ShopRule::UserLevelRow(const UserRecord& record, const DesignTables& tables) {
     const int rows = static_cast<int>(tables.userLevelTable.dataArray.size());
     if (rows == 0) return -1;
     return std::clamp(record.userLevel - 1, 0, rows - 1);
 }
 
-long long ShopRule::GoldAmount(const UserData& record, const DesignTables& tables, const ShopTableData& row) {
+long long ShopRule::GoldAmount(const UserRecord& record, const DesignTables& tables,
+                               const ShopTableData& row) {
     int levelRow = UserLevelRow(record, tables);
     if (levelRow < 0) return 0;
     const long long perUnit = tables.userLevelTable.dataArray[static_cast<size_t>(levelRow)].shopgold;
     return static_cast<long long>(row.productamount) * perUnit;
 }
 
-ShopPurchase ShopRule::BuyGold(UserData& record, const DesignTables& tables, int productIndex) {
+ShopPurchase ShopRule::BuyGold(UserRecord& record, const DesignTables& tables, int productIndex) {
     const ShopTableData* row = RowOfType(tables, productIndex, "Gold");
-    if (!row) return Refused(ShopPurchase::Refusal::UnknownProduct);
+    if (!row) return RefusedFor(ShopPurchase::Refusal::UnknownProduct);
     ShopPurchase p;
     p.price = GemPrice(*row);
-    if (record.gem < p.price) return Refused(ShopPurchase::Refusal::NotEnoughGem);
+    if (record.gem < p.price) return RefusedFor(ShopPurchase::Refusal::NotEnoughGem);
     p.gold = GoldAmount(record, tables, *row);
     record.gem -= p.price;
     record.gold += static_cast<double>(p.gold);
@@ -68,12 +69,12 @@ ShopPurchase ShopRule::BuyGold(UserData& record, const DesignTables& tables, int
     return p;
 }
 
-ShopPurchase ShopRule::BuyActionPoint(UserData& record, const DesignTables& tables, int productIndex) {
+ShopPurchase ShopRule::BuyActionPoint(UserRecord& record, const DesignTables& tables, int productIndex) {
     const ShopTableData* row = RowOfType(tables, productIndex, "ActionPoint");
-    if (!row) return Refused(ShopPurchase::Refusal::UnknownProduct);
+    if (!row) return RefusedFor(ShopPurchase::Refusal::UnknownProduct);
     ShopPurchase p;
     p.price = GemPrice(*row);
-    if (record.gem < p.price) return Refused(ShopPurchase::Refusal::NotEnoughGem);
+    if (record.gem < p.price) return RefusedFor(ShopPurchase::Refusal::NotEnoughGem);
     p.actionPoint = row->productamount;
     record.gem -= p.price;
     record.actionPoint += p.actionPoint;  // bought points may go above the refill maximum
@@ -82,37 +83,36 @@ ShopPurchase ShopRule::BuyActionPoint(UserData& record, const DesignTables& tabl
     return p;
 }
 
-ShopPurchase ShopRule::BuyArtifactChest(UserData& record, const DesignTables& tables, int productIndex,
+ShopPurchase ShopRule::BuyArtifactChest(UserRecord& record, const DesignTables& tables, int productIndex,
                                         int inventorySize, engine::Rng& rng) {
     const ShopTableData* row = RowOfType(tables, productIndex, "ArtifactChest");
-    if (!row) return Refused(ShopPurchase::Refusal::UnknownProduct);
+    if (!row) return RefusedFor(ShopPurchase::Refusal::UnknownProduct);
     if (static_cast<int>(record.artifact_Inventory.size()) >= inventorySize)
-        return Refused(ShopPurchase::Refusal::InventoryFull);
+        return RefusedFor(ShopPurchase::Refusal::InventoryFull);
     ShopPurchase p;
     p.price = GemPrice(*row);
-    if (record.gem < p.price) return Refused(ShopPurchase::Refusal::NotEnoughGem);
+    if (record.gem < p.price) return RefusedFor(ShopPurchase::Refusal::NotEnoughGem);
     const int n = std::max(row->productamount, 0);
     record.gem -= p.price;
     for (int j = 0; j < n; ++j) {
         int artifact = PickWeightedArtifact(tables, rng);
         p.artifacts.push_back(artifact);
         // Into the inventory, and into the books as obtained when it was never seen.
-        std::optional<ArtifactOwnershipRule::Grant> grant =
-            ArtifactOwnershipRule::GrantCopy(record, tables, artifact);
-        p.firstObtained.push_back(grant && grant->wasNew);
+        ArtifactOwnershipRule::Grant grant = ArtifactOwnershipRule::GrantCopy(record, tables, artifact);
+        p.firstObtained.push_back(grant.ok() && grant.wasNew);
     }
     record.totalGachaCount += n;
     record.totalArtifactGetCount += n;
     record.totalGemSpent += p.price;
     p.changed = {"gem", "artifact_Inventory", "totalGachaCount", "totalArtifactGetCount", "totalGemSpent"};
     if (std::find(p.firstObtained.begin(), p.firstObtained.end(), true) != p.firstObtained.end())
-        p.changed.push_back("artifact_BookList");
+        p.changed.Add("artifact_BookList");
     return p;
 }
 
-ShopPurchase ShopRule::GrantGemPack(UserData& record, const DesignTables& tables, int productIndex) {
+ShopPurchase ShopRule::GrantGemPack(UserRecord& record, const DesignTables& tables, int productIndex) {
     const ShopTableData* row = RowOfType(tables, productIndex, "Gem");
-    if (!row) return Refused(ShopPurchase::Refusal::UnknownProduct);
+    if (!row) return RefusedFor(ShopPurchase::Refusal::UnknownProduct);
     ShopPurchase p;
     p.gem = row->productamount;
     record.gem += p.gem;

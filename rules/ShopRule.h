@@ -14,16 +14,19 @@
 #include <vector>
 
 #include "core/tables/ShopTableData.h"
+#include "rules/RuleResult.h"
 
 namespace engine {
 class Rng;
 }
 class DesignTables;
-class UserData;
+struct UserRecord;
 
-struct ShopPurchase {
-    enum class Refusal { None, UnknownProduct, NotEnoughGem, InventoryFull };
-    Refusal refusal = Refusal::None;
+enum class ShopPurchaseRefusal { None, UnknownProduct, NotEnoughGem, InventoryFull };
+
+// `changed`: the record fields to save, in order.
+struct ShopPurchase : RuleResult<ShopPurchaseRefusal> {
+    using Refusal = ShopPurchaseRefusal;
     int price = 0;               // gems paid
     long long gold = 0;          // gold given
     int actionPoint = 0;         // action points given
@@ -31,9 +34,6 @@ struct ShopPurchase {
     std::vector<int> artifacts;  // drawn artifact rows, in draw order
     std::vector<bool>
         firstObtained;  // per drawn artifact: its book entry went from never obtained to obtained
-    std::vector<std::string> changed;  // record fields to save, in order
-
-    bool ok() const { return refusal == Refusal::None; }
 };
 
 class ShopRule {
@@ -44,18 +44,19 @@ public:
     // `priceamount` in its shortest general form ("30", "99.9", "1.99").
     static std::string PriceText(const ShopTableData& row);
     // The user-level row of the current level, kept inside the table; -1 when the table is empty.
-    static int UserLevelRow(const UserData& record, const DesignTables& tables);
+    static int UserLevelRow(const UserRecord& record, const DesignTables& tables);
     // The gold a gold row gives at the record's user level.
-    static long long GoldAmount(const UserData& record, const DesignTables& tables, const ShopTableData& row);
+    static long long GoldAmount(const UserRecord& record, const DesignTables& tables,
+                                const ShopTableData& row);
 
-    static ShopPurchase BuyGold(UserData& record, const DesignTables& tables, int productIndex);
-    static ShopPurchase BuyActionPoint(UserData& record, const DesignTables& tables, int productIndex);
+    static ShopPurchase BuyGold(UserRecord& record, const DesignTables& tables, int productIndex);
+    static ShopPurchase BuyActionPoint(UserRecord& record, const DesignTables& tables, int productIndex);
     // Refused when the inventory already holds `inventorySize` items or more; only the count before the
     // purchase is tested, so a chest may take the inventory above it.
-    static ShopPurchase BuyArtifactChest(UserData& record, const DesignTables& tables, int productIndex,
+    static ShopPurchase BuyArtifactChest(UserRecord& record, const DesignTables& tables, int productIndex,
                                          int inventorySize, engine::Rng& rng);
     // The gems of a completed store purchase of the gem row `productIndex`.
-    static ShopPurchase GrantGemPack(UserData& record, const DesignTables& tables, int productIndex);
+    static ShopPurchase GrantGemPack(UserRecord& record, const DesignTables& tables, int productIndex);
     // The gem row selling the store product `productId`, or none.
     static std::optional<int> GemRowOfProduct(const DesignTables& tables, const std::string& productId);
 

@@ -43,7 +43,7 @@ SkillRule::Result SkillRule::Purchase(UserRecord& record, const DesignTables& ta
     record.skill_Level[static_cast<size_t>(skill)] = 1;
     record.skill_BookList[static_cast<size_t>(skill)] = 0;
     Result r;
-    r.changedFields = {"gem", "skill_Level", "skill_BookList"};
+    r.changed = {"gem", "skill_Level", "skill_BookList"};
     r.gemSpent = price;
     return r;
 }
@@ -55,7 +55,7 @@ SkillRule::Result SkillRule::Equip(UserRecord& record, const DesignTables& table
     if (record.skill_Use.size() >= kUseSlots) return Refuse(Refusal::FullSlots);
     record.skill_Use.push_back(skill);
     Result r;
-    r.changedFields = {"skill_Use"};
+    r.changed = {"skill_Use"};
     return r;
 }
 
@@ -64,7 +64,7 @@ SkillRule::Result SkillRule::Unequip(UserRecord& record, int skill) {
     if (it == record.skill_Use.end()) return Refuse(Refusal::NotEquipped);
     record.skill_Use.erase(it);
     Result r;
-    r.changedFields = {"skill_Use"};
+    r.changed = {"skill_Use"};
     return r;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/UserDataFwd.h"
+#include "rules/RuleResult.h"
 
 class SkillRule {
 public:
@@ -25,11 +26,8 @@ public:
         NotEquipped
     };
 
-    struct Result {
-        Refusal refusal = Refusal::None;
-        std::vector<std::string> changedFields;
+    struct Result : RuleResult<Refusal> {
         int gemSpent = 0;  // what a purchase paid (for the gem-spent report)
-        bool ok() const { return refusal == Refusal::None; }
     };
 
     // The highest skill level: the length of the first row's `value0` (0 without skills).

@@ -80,7 +80,7 @@ SkillUpgradeRule::Result SkillUpgradeRule::Upgrade(UserRecord& record, const Des
     record.artifact_Inventory = std::move(rest);
     record.skill_Level[static_cast<size_t>(skill)] = level + 1;
     r.newLevel = level + 1;
-    r.changedFields = {"artifact_Inventory", "skill_Level"};
+    r.changed = {"artifact_Inventory", "skill_Level"};
     return r;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/UserDataFwd.h"
+#include "rules/RuleResult.h"
 
 class SkillUpgradeRule {
 public:
@@ -20,11 +21,8 @@ public:
 
     enum class Refusal { None, NotOwned, MaxLevel, NotEnoughMaterials };
 
-    struct Result {
-        Refusal refusal = Refusal::None;
-        std::vector<std::string> changedFields;
+    struct Result : RuleResult<Refusal> {
         int newLevel = 0;
-        bool ok() const { return refusal == Refusal::None; }
     };
 
     static int RequiredGrade(int level);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "engine/util/Random.h"
 #include "rules/MissionMarks.h"
 #include "rules/UserLevelRule.h"
@@ -31,7 +31,7 @@ bool StageResult::IsMissionCleared(const MissionTableData& mission, const Run& r
     return false;
 }
 
-bool StageResult::SetMissionClear(int a, int stage, UserData& user, const StageTableData& row,
+bool StageResult::SetMissionClear(int a, int stage, UserRecord& user, const StageTableData& row,
                                   int& playGemReward) {
     if (!MissionMarks::Mark(user, stage, a)) return false;
     if (InRange(row.missioncleargemreward, a))
@@ -39,7 +39,7 @@ bool StageResult::SetMissionClear(int a, int stage, UserData& user, const StageT
     return true;
 }
 
-void StageResult::CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables,
+void StageResult::CheckMissionClear(const Run& run, UserRecord& user, const DesignTables& tables,
                                     int& playGemReward) {
     const StageTableData& row = tables.stageTable.dataArray[static_cast<size_t>(run.stage - 1)];
     const auto& missions = tables.missionTable.dataArray;
@@ -68,7 +68,7 @@ int StageResult::RollArtifactReward(const ArtifactTable& table, int minimumGrade
     return 0;
 }
 
-void StageResult::GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage,
+void StageResult::GrantArtifact(UserRecord& user, int getItemIndex, int artifactGetCount, int stage,
                                 const SaveFn& save) {
     user.artifact_Inventory.push_back(getItemIndex);
     if (InRange(user.stageArtifactGet, stage - 1)) user.stageArtifactGet[static_cast<size_t>(stage - 1)] += 1;
@@ -79,7 +79,7 @@ void StageResult::GrantArtifact(UserData& user, int getItemIndex, int artifactGe
     if (save) save({"artifact_Inventory", "stageArtifactGet", "totalArtifactGetCount", "artifact_BookList"});
 }
 
-StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const DesignTables& tables,
+StageResult::Outcome StageResult::Settle(const Run& run, UserRecord& user, const DesignTables& tables,
                                          int maxUserLevel, engine::Rng& rng, const Hooks& hooks) {
     Outcome out;
     const auto& stages = tables.stageTable.dataArray;
@@ -107,9 +107,10 @@ StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const D
 
     // 4. Experience, with at most one level-up (the hub's rule).
     user.userExp += 1;
-    if (std::optional<UserLevelRule::LevelUp> up = UserLevelRule::TryLevelUp(user, tables, maxUserLevel)) {
+    if (UserLevelRule::LevelUp up = UserLevelRule::TryLevelUp(user, tables, maxUserLevel)) {
+        // The level, the experience and the gems go with the last save.
         if (hooks.save) hooks.save({"skill_Level", "tutorialStatus"});
-        if (hooks.reportGemGet) hooks.reportGemGet(up->rewardGem);
+        if (hooks.reportGemGet) hooks.reportGemGet(up.rewardGem);
         out.levelUp = true;
     }
 
@@ -131,7 +132,7 @@ StageResult::Outcome StageResult::Settle(const Run& run, UserData& user, const D
     return out;
 }
 
-void StageResult::CompensateAdsReward(UserData& user, int playGoldReward, int getItemIndex,
+void StageResult::CompensateAdsReward(UserRecord& user, int playGoldReward, int getItemIndex,
                                       int artifactGetCount, int stage, const SaveFn& save) {
     user.gold += playGoldReward;
     if (getItemIndex != -1) GrantArtifact(user, getItemIndex, artifactGetCount, stage, save);

@@ -2,19 +2,20 @@
 // of it on a clear, a part on a defeat), one artifact rolled by weight when the stage's artifact was picked
 // up, first-time mission gems with the per-stage mission marks, one point of experience with at most one
 // user level-up, the lifetime counters and a new highest stage. Each save is one call of `save` with the
-// changed field names in a fixed order. The game manager runs it once per stage and supplies the screen
-// and server steps through the hooks; tests run it over a bare record and tables.
+// changed fields in a fixed order: the clear's highest stage and marks, then the level-up's skill and
+// tutorial marks at once, then the level, the experience, the rewards and the counters together. The game
+// manager runs it once per stage and supplies the screen and server steps through the hooks; tests run it
+// over a bare record and tables.
 //
 // The mission marks are MissionMarks'; the level-up is UserLevelRule's, the same as the hub's.
 #pragma once
 
 #include <functional>
-#include <string>
-#include <vector>
 
 #include "core/DesignTables.h"
+#include "core/UserField.h"
 
-class UserData;
+struct UserRecord;
 namespace engine {
 class Rng;
 }
@@ -39,7 +40,7 @@ public:
         bool newMaxStage = false;
         bool levelUp = false;
     };
-    using SaveFn = std::function<void(const std::vector<std::string>&)>;
+    using SaveFn = std::function<void(const UserFields&)>;
     struct Hooks {
         SaveFn save;
         // A clear raised maxStage (the ranking update and the record line).
@@ -50,7 +51,7 @@ public:
         std::function<void(const Outcome&)> showRewards;
     };
 
-    static Outcome Settle(const Run& run, UserData& user, const DesignTables& tables, int maxUserLevel,
+    static Outcome Settle(const Run& run, UserRecord& user, const DesignTables& tables, int maxUserLevel,
                           engine::Rng& rng, const Hooks& hooks);
 
     // Gold of a defeat: the stage gold times 1 - distance / goal distance held within [0.2, 1], cut to an
@@ -60,18 +61,18 @@ public:
     static bool IsMissionCleared(const MissionTableData& mission, const Run& run);
     // Marks mission position a of the stage; the first time it returns true and pays its gems into
     // `playGemReward`.
-    static bool SetMissionClear(int a, int stage, UserData& user, const StageTableData& row,
+    static bool SetMissionClear(int a, int stage, UserRecord& user, const StageTableData& row,
                                 int& playGemReward);
     // The stage's missions checked on a clear, in order.
-    static void CheckMissionClear(const Run& run, UserData& user, const DesignTables& tables,
+    static void CheckMissionClear(const Run& run, UserRecord& user, const DesignTables& tables,
                                   int& playGemReward);
     // An artifact index drawn by weight among the rows of grade >= minimumGrade; 0 when none can be drawn.
     static int RollArtifactReward(const ArtifactTable& table, int minimumGrade, engine::Rng& rng);
     // Adds the rolled artifact to the record: inventory, the stage's artifact count, the lifetime count and
     // the book entry; saves the four fields.
-    static void GrantArtifact(UserData& user, int getItemIndex, int artifactGetCount, int stage,
+    static void GrantArtifact(UserRecord& user, int getItemIndex, int artifactGetCount, int stage,
                               const SaveFn& save);
     // After a rewarded ad on the defeat popup: the shown gold and artifact.
-    static void CompensateAdsReward(UserData& user, int playGoldReward, int getItemIndex,
+    static void CompensateAdsReward(UserRecord& user, int playGoldReward, int getItemIndex,
                                     int artifactGetCount, int stage, const SaveFn& save);
 };

@@ -3,19 +3,19 @@
 #include <algorithm>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 #include "rules/ActionPointRule.h"
 #include "rules/StageChoice.h"
 
-int StageSelectionRule::StageBound(const UserData& record, int designMaxStage) {
+int StageSelectionRule::StageBound(const UserRecord& record, int designMaxStage) {
     return std::max(1, std::min(record.maxStage, designMaxStage));
 }
 
-bool StageSelectionRule::IsSelectable(int stage, const UserData& record, int designMaxStage) {
+bool StageSelectionRule::IsSelectable(int stage, const UserRecord& record, int designMaxStage) {
     return stage >= 1 && stage <= StageBound(record, designMaxStage);
 }
 
-int StageSelectionRule::ReadStoredStage(const UserData& record) {
+int StageSelectionRule::ReadStoredStage(const UserRecord& record) {
     return StageChoice::Stored(record.maxStage);
 }
 
@@ -35,26 +35,30 @@ float StageSelectionRule::ScrollPositionShowing(float position, float itemLeft, 
     return std::clamp(x / extra, 0.0f, 1.0f);
 }
 
-std::string StageSelectionRule::StartRefusal(const UserData& record, int inventorySize) {
+std::string StageSelectionRule::StartRefusal(const UserRecord& record, int inventorySize) {
     if (static_cast<int>(record.artifact_Inventory.size()) >= inventorySize)
         return "warning_notenoughinventory";
     if (record.actionPoint <= 0) return "popup_stagedetail_notenoughstamina";
     return "";
 }
 
-std::optional<int> StageSelectionRule::QuickClear(UserData& record, const DesignTables& tables, int stage) {
+StageSelectionRule::QuickCleared StageSelectionRule::QuickClear(UserRecord& record,
+                                                                const DesignTables& tables, int stage) {
+    QuickCleared out;
     const auto& stages = tables.stageTable.dataArray;
     int gold = 0;
     if (stage >= 1 && static_cast<size_t>(stage) <= stages.size())
         gold = stages[static_cast<size_t>(stage - 1)].cleargoldreward;
-    if (!ActionPointRule::Spend(record)) return std::nullopt;
+    RuleResult<> spent = ActionPointRule::Spend(record);
+    if (!spent) {
+        out.refusal = spent.refusal;
+        return out;
+    }
     record.gold += gold;
     record.totalPlayCount += 1;
     record.userExp += 1;
-    return gold;
-}
-
-const std::vector<std::string>& StageSelectionRule::QuickClearFields() {
-    static const std::vector<std::string> fields = {"actionPoint", "gold", "totalPlayCount", "userExp"};
-    return fields;
+    out.gold = gold;
+    out.changed = spent.changed;
+    out.changed.Append({"gold", "totalPlayCount", "userExp"});
+    return out;
 }

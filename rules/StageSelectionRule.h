@@ -3,22 +3,22 @@
 // marks are MissionMarks'. Plain rules over the player record and the design tables.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <vector>
+
+#include "rules/RuleResult.h"
 
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class StageSelectionRule {
 public:
     // The highest stage that may be chosen: the smaller of the record's furthest stage and the game's
     // stage count, at least 1.
-    static int StageBound(const UserData& record, int designMaxStage);
-    static bool IsSelectable(int stage, const UserData& record, int designMaxStage);
+    static int StageBound(const UserRecord& record, int designMaxStage);
+    static bool IsSelectable(int stage, const UserRecord& record, int designMaxStage);
     // The hub's reading of the stored choice: the stored stage as it stands, the record's furthest stage
     // when none is stored. The hub hands it to its setter, which takes it only when IsSelectable.
-    static int ReadStoredStage(const UserData& record);
+    static int ReadStoredStage(const UserRecord& record);
     // The horizontal position of the stage list that shows the chosen stage.
     static float ScrollPosition(int enterStage, int stageCount, int recordMaxStage);
     // `position` moved the least way that shows an item whole: the item spans itemLeft ... itemRight
@@ -29,10 +29,12 @@ public:
                                        float viewWidth);
 
     // The refusal term of a start or quick clear, or the empty text when it may go ahead.
-    static std::string StartRefusal(const UserData& record, int inventorySize);
-    // A quick clear of `stage` (1-based): one action point, the stage's gold, one play and one experience.
-    // Returns the gold paid, or none (nothing changed) without an action point. Saved fields:
-    // QuickClearFields().
-    static std::optional<int> QuickClear(UserData& record, const DesignTables& tables, int stage);
-    static const std::vector<std::string>& QuickClearFields();
+    static std::string StartRefusal(const UserRecord& record, int inventorySize);
+    // A quick clear of `stage` (1-based): one action point, the stage's gold, one play and one experience
+    // ("actionPoint", "gold", "totalPlayCount", "userExp"). Refused (nothing changed) without an action
+    // point.
+    struct QuickCleared : RuleResult<> {
+        int gold = 0;  // the gold paid
+    };
+    static QuickCleared QuickClear(UserRecord& record, const DesignTables& tables, int stage);
 };

@@ -7,10 +7,9 @@
 // list is short (an old or damaged row) reads the missing slots as locked. Plain rules over the record.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "rules/RuleResult.h"
 
-class UserData;
+struct UserRecord;
 
 class TutorialRule {
 public:
@@ -24,16 +23,16 @@ public:
     enum class HubChoice { FirstVisit, Quest, LevelUp, Features };
 
     // The slot's mark, -1 for a slot the record lacks.
-    static int Status(const UserData& record, int slot);
+    static int Status(const UserRecord& record, int slot);
     // The first visit while slot 0 is pending; else the quests while slot 2 is; else the level-up while
     // slot 3 is; else the feature tutorials (a locked slot 2 or 3 is not pending).
-    static HubChoice ChooseAtHubOpen(const UserData& record);
+    static HubChoice ChooseAtHubOpen(const UserRecord& record);
     // The first of slots 4 to 9, in that order, that is pending, or -1.
-    static int FirstPendingFeature(const UserData& record);
+    static int FirstPendingFeature(const UserRecord& record);
     // Marks the tutorial of `slot` done and makes the next tutorial of the chain pending (the first visit
-    // opens the first battle, the first battle the quests, the quests the level-up). Returns the changed
-    // fields; a slot outside 0 ... 9 changes nothing and returns none.
-    static std::vector<std::string> Begin(UserData& record, int slot);
-    // The level-up tutorial's gold. Returns the changed fields.
-    static std::vector<std::string> GrantLevelUpGold(UserData& record);
+    // opens the first battle, the first battle the quests, the quests the level-up): "tutorialStatus". A
+    // slot outside 0 ... 9 is refused and changes nothing.
+    static RuleResult<> Begin(UserRecord& record, int slot);
+    // The level-up tutorial's gold: "gold".
+    static RuleResult<> GrantLevelUpGold(UserRecord& record);
 };

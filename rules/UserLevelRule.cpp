@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/DesignTables.h"
-#include "core/UserData.h"
+#include "core/UserRecord.h"
 
-std::optional<int> UserLevelRule::RequiredExp(const UserData& record, const DesignTables& tables,
+std::optional<int> UserLevelRule::RequiredExp(const UserRecord& record, const DesignTables& tables,
                                               int maxUserLevel) {
     const auto& rows = tables.userLevelTable.dataArray;
     if (record.userLevel >= maxUserLevel || record.userLevel < 0) return std::nullopt;
@@ -13,13 +13,16 @@ std::optional<int> UserLevelRule::RequiredExp(const UserData& record, const Desi
     return rows[static_cast<size_t>(record.userLevel)].requiredexp;
 }
 
-std::optional<UserLevelRule::LevelUp> UserLevelRule::TryLevelUp(UserData& record, const DesignTables& tables,
-                                                                int maxUserLevel) {
+UserLevelRule::LevelUp UserLevelRule::TryLevelUp(UserRecord& record, const DesignTables& tables,
+                                                 int maxUserLevel) {
+    LevelUp out;
     std::optional<int> required = RequiredExp(record, tables, maxUserLevel);
-    if (!required || record.userExp < *required) return std::nullopt;
+    if (!required || record.userExp < *required) {
+        out.refusal = Refused::Yes;
+        return out;
+    }
     const UserLevelTableData& row = tables.userLevelTable.dataArray[static_cast<size_t>(record.userLevel)];
 
-    LevelUp out;
     out.rewardGem = row.rewardgem;
     out.unlockSkillIndex = row.unlockskillindex;
     record.gem += row.rewardgem;
@@ -36,13 +39,8 @@ std::optional<UserLevelRule::LevelUp> UserLevelRule::TryLevelUp(UserData& record
         record.tutorialStatus[static_cast<size_t>(slot)] = 0;
         out.tutorialSlot = slot;
     }
+    out.changed = {"userLevel", "userExp", "gem", "skill_Level", "tutorialStatus"};
     return out;
-}
-
-const std::vector<std::string>& UserLevelRule::LevelUpFields() {
-    static const std::vector<std::string> fields = {"userLevel", "userExp", "gem", "skill_Level",
-                                                    "tutorialStatus"};
-    return fields;
 }
 
 int UserLevelRule::TutorialSlotFor(int newLevel) {
@@ -64,7 +62,7 @@ int UserLevelRule::TutorialSlotFor(int newLevel) {
     }
 }
 
-float UserLevelRule::ExpGauge(const UserData& record, const DesignTables& tables, int maxUserLevel) {
+float UserLevelRule::ExpGauge(const UserRecord& record, const DesignTables& tables, int maxUserLevel) {
     std::optional<int> required = RequiredExp(record, tables, maxUserLevel);
     if (!required) return 0.0f;
     if (*required <= 0) return 1.0f;

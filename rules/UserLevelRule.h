@@ -7,30 +7,30 @@
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
+
+#include "rules/RuleResult.h"
 
 class DesignTables;
-class UserData;
+struct UserRecord;
 
 class UserLevelRule {
 public:
-    struct LevelUp {
+    // `changed`: "userLevel", "userExp", "gem", "skill_Level", "tutorialStatus".
+    struct LevelUp : RuleResult<> {
         int newLevel = 0;
         int rewardGem = 0;
         int unlockSkillIndex = -1;
         int tutorialSlot = -1;  // the slot made pending, -1 none
     };
 
-    // One level-up when the experience suffices; none (nothing changed) otherwise or at the top level.
-    static std::optional<LevelUp> TryLevelUp(UserData& record, const DesignTables& tables, int maxUserLevel);
-    static const std::vector<std::string>& LevelUpFields();
+    // One level-up when the experience suffices; refused (nothing changed) otherwise or at the top level.
+    static LevelUp TryLevelUp(UserRecord& record, const DesignTables& tables, int maxUserLevel);
     // The feature-tutorial slot a new level opens, or -1.
     static int TutorialSlotFor(int newLevel);
 
     // The experience needed for the next level, or none at the top level (or past the table).
-    static std::optional<int> RequiredExp(const UserData& record, const DesignTables& tables,
+    static std::optional<int> RequiredExp(const UserRecord& record, const DesignTables& tables,
                                           int maxUserLevel);
     // The level bar's gauge in [0, 1]: 0 at the top level, full when nothing is required.
-    static float ExpGauge(const UserData& record, const DesignTables& tables, int maxUserLevel);
+    static float ExpGauge(const UserRecord& record, const DesignTables& tables, int maxUserLevel);
 };

@@ -378,8 +378,9 @@ void GameScene::ReStart() {
         ShowSplashMessage_Outgame_Large(Tr("warning_notenoughactionpoint"));
         return;
     }
-    if (!ActionPointRule::Spend(*user)) return;
-    user->UpdateServerData({"actionPoint"});
+    RuleResult<> spent = ActionPointRule::Spend(*user);
+    if (!spent) return;
+    user->UpdateServerData(spent.changed);
     if (::GameManager* gm = gameManager.Get()) gm->EliminateExistMapObject();
     Time::ReleaseAllStops();
     Time::SetTimeScale(1);

@@ -58,7 +58,7 @@ void TutorialManager_Ingame::ShowTutorialTalk(const std::string& text) {
 Routine TutorialManager_Ingame::InGameTutorialRoutine() {
     // Done from now on, and the hub's quest tutorial pending.
     if (UserData* user = userData.Get())
-        user->UpdateServerData(TutorialRule::Begin(*user, TutorialRule::kFirstBattle));
+        user->UpdateServerData(TutorialRule::Begin(*user, TutorialRule::kFirstBattle).changed);
     LocManager* loc = LocManager::Instance();
     for (int i = 1; i <= kTalkCount; ++i) {
         std::string term = "Tutorial/tutorial_ingame_" + std::to_string(i);

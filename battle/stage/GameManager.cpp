@@ -418,7 +418,7 @@ void GameManager::SettleStageResult() {
     run.artifactGetCount = artifactGetCount;
 
     StageResult::Hooks hooks;
-    hooks.save = [user](const std::vector<std::string>& fields) { user->UpdateServerData(fields); };
+    hooks.save = [user](const UserFields& fields) { user->UpdateServerData(fields); };
     hooks.reportGemGet = [](int gems) { AnalyticsManager::ReportGemGet(gems); };
     // A new highest stage goes to the ranking when the player has a nickname; the record line shows the
     // place read before the new score arrives. A failed read leaves the line as it is.
@@ -456,7 +456,6 @@ void GameManager::CompensateAdsReward() {
     UserData* user = userData.Get();
     if (!user || !settled_ || isStageClear || adsCompensated_) return;
     adsCompensated_ = true;
-    StageResult::CompensateAdsReward(
-        *user, playGoldReward, getItemIndex, artifactGetCount, stage,
-        [user](const std::vector<std::string>& f) { user->UpdateServerData(f); });
+    StageResult::CompensateAdsReward(*user, playGoldReward, getItemIndex, artifactGetCount, stage,
+                                     [user](const UserFields& f) { user->UpdateServerData(f); });
 }

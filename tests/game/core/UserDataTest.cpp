@@ -325,6 +325,32 @@ TEST_F(UserDataSave, EveryFieldOfTheTableRoundTripsThroughTheServer) {
     EXPECT_EQ(analytics.Events().size(), 8u) << "the eight counters report once each";
 }
 
+// The names a save and a rule's result are checked against while compiling are the field table's own, in
+// its order, with none missing or left over.
+TEST(UserField, TheCheckedNamesAreTheFieldTable) {
+    const std::vector<UserDataField>& table = UserDataFields::All();
+    ASSERT_EQ(kUserFieldNames.size(), table.size());
+    for (size_t i = 0; i < table.size(); ++i) EXPECT_EQ(kUserFieldNames[i], table[i].name) << i;
+    UserFields fields = {"gold", "artifact_Inventory", "investLastTime"};
+    EXPECT_EQ(fields.Names(), (std::vector<std::string>{"gold", "artifact_Inventory", "investLastTime"}));
+}
+
+// A name known only at run time that is no field is an error in the log, not a silent loss; the other
+// names of the save still go out.
+TEST_F(UserDataSave, AnUnknownNameIsLoggedAndTheRestIsSaved) {
+    user.gold = 77;
+    user.gem = 5;
+    Save({"gold", "glod", "gem"});
+    EXPECT_TRUE(engine::Log::Contains("a save names \"glod\", which is no field of the player record"));
+    EXPECT_FALSE(engine::Log::Contains("\"gold\", which is no field"));
+    UserDataTable raw;
+    std::string id, error;
+    ASSERT_TRUE(raw.ReadServerRow(StoredRow(), id, error)) << error;
+    EXPECT_DOUBLE_EQ(raw.Gold, 77);
+    EXPECT_EQ(raw.Gem, 5);
+    EXPECT_EQ(raw.SaveCount, 1);
+}
+
 // A row whose counter is already at the largest 32-bit value: the counter stays there instead of
 // wrapping around, and the server takes the value.
 TEST_F(UserDataSave, TheSaveCounterHoldsAtItsLargestValue) {

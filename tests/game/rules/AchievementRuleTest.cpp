@@ -38,7 +38,7 @@ TEST_P(AchievementRow, ShowsTheNextStepAgainstTheFigure) {
     AchievementRule::Row row = AchievementRule::State(u, t, c.type);
     if (c.count.empty()) {
         EXPECT_TRUE(row.finished);
-        EXPECT_FALSE(AchievementRule::ClaimReward(u, t, c.type).ok);
+        EXPECT_FALSE(AchievementRule::ClaimReward(u, t, c.type).ok());
         return;
     }
     EXPECT_FALSE(row.finished);
@@ -79,16 +79,16 @@ TEST(AchievementRule, AFigurePastTwoConditionsIsClaimedOneStepAtATime) {
     Fresh(u);
     u.totalKillCount = 350;
     AchievementRule::Claim first = AchievementRule::ClaimReward(u, t, 1);
-    ASSERT_TRUE(first.ok);
+    ASSERT_TRUE(first.ok());
     EXPECT_EQ(first.gems, 10);
-    EXPECT_EQ(first.changedFields, (std::vector<std::string>{"gem", "achievementRewardStep"}));
+    EXPECT_EQ(first.changed.Names(), (std::vector<std::string>{"gem", "achievementRewardStep"}));
     EXPECT_EQ(u.achievementRewardStep[1], 0);
     ASSERT_TRUE(AchievementRule::State(u, t, 1).claimable);
     EXPECT_EQ(AchievementRule::ClaimReward(u, t, 1).gems, 20);
     EXPECT_EQ(u.gem, 30);
     // The next condition (600) is not met: the claim re-tests the figure and changes nothing.
     AchievementRule::Claim early = AchievementRule::ClaimReward(u, t, 1);
-    EXPECT_FALSE(early.ok);
+    EXPECT_FALSE(early.ok());
     EXPECT_EQ(u.gem, 30);
     EXPECT_EQ(u.achievementRewardStep[1], 1);
     // Other types are untouched.

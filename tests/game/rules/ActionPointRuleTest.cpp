@@ -50,9 +50,9 @@ TEST(ActionPointRule, RefillOverElapsedTime) {
         EXPECT_EQ(u.actionPointLastTime != before, c.restamped) << c.points << " after " << c.elapsed;
         if (c.restamped) {
             EXPECT_EQ(u.actionPointLastTime, StoredTimeText::Format(FixedNow()));
-            EXPECT_EQ(r.changedFields, (std::vector<std::string>{"actionPoint", "actionPointLastTime"}));
+            EXPECT_EQ(r.changed.Names(), (std::vector<std::string>{"actionPoint", "actionPointLastTime"}));
         } else {
-            EXPECT_TRUE(r.changedFields.empty());
+            EXPECT_TRUE(r.changed.empty());
         }
     }
 }
@@ -78,7 +78,7 @@ TEST(ActionPointRule, AStampInTheFutureOrUnreadableRestartsTheRefillFromNow) {
         ActionPointRule::Refill r = ActionPointRule::Update(u, 30, 720, FixedNow());
         EXPECT_EQ(u.actionPoint, 3) << stamp;
         EXPECT_EQ(u.actionPointLastTime, StoredTimeText::Format(FixedNow())) << stamp;
-        EXPECT_EQ(r.changedFields, std::vector<std::string>{"actionPointLastTime"}) << stamp;
+        EXPECT_EQ(r.changed.Names(), std::vector<std::string>{"actionPointLastTime"}) << stamp;
         // From the new stamp the refill counts normally.
         r = ActionPointRule::Update(u, 30, 720, FixedNow() + seconds(720));
         EXPECT_EQ(u.actionPoint, 4) << stamp;

@@ -120,11 +120,11 @@ TEST(ArtifactMerge, FourCopiesMakeOneAndTheBookAndCountersFollow) {
     ScriptedRng rng{{0.7f}, {1}, {}};
     auto result = ArtifactMergeRule::Merge(r, t, s, 0.5f, rng);
     ASSERT_TRUE(result);
-    EXPECT_EQ(result->artifact, Armor(3));
-    EXPECT_TRUE(result->raised);
-    EXPECT_TRUE(result->wasNew);
-    EXPECT_EQ(result->fields, (Fields{"artifact_Inventory", "totalArtifactMergeCount"}));
-    EXPECT_EQ(result->bookFields, (Fields{"artifact_BookList"}));
+    EXPECT_EQ(result.artifact, Armor(3));
+    EXPECT_TRUE(result.raised);
+    EXPECT_TRUE(result.wasNew);
+    EXPECT_EQ(result.changed.Names(), (Fields{"artifact_Inventory", "totalArtifactMergeCount"}));
+    EXPECT_EQ(result.bookChanged.Names(), (Fields{"artifact_BookList"}));
     EXPECT_EQ(r.artifact_Inventory, (std::vector<int>{A1, Armor(3)}));
     EXPECT_EQ(r.totalArtifactMergeCount, 1);
     EXPECT_EQ(r.totalArtifactGetCount, 7) << "a merge is not an artifact won";
@@ -138,9 +138,9 @@ TEST(ArtifactMerge, FourCopiesMakeOneAndTheBookAndCountersFollow) {
     ScriptedRng keep{{0.1f}, {0}, {}};
     auto same = ArtifactMergeRule::Merge(again, t, s1, 0.5f, keep);
     ASSERT_TRUE(same);
-    EXPECT_EQ(same->artifact, W1);
-    EXPECT_FALSE(same->raised);
-    EXPECT_TRUE(same->bookFields.empty());
+    EXPECT_EQ(same.artifact, W1);
+    EXPECT_FALSE(same.raised);
+    EXPECT_TRUE(same.bookChanged.empty());
     EXPECT_EQ(again.artifact_Inventory, (std::vector<int>{W1}));
 }
 

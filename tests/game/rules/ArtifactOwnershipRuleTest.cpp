@@ -41,13 +41,13 @@ TEST_P(ArtifactEquip, MovesOneCopyOrRefusesWhole) {
     UserRecord before = r;
     auto changed = c.equip ? ArtifactOwnershipRule::Equip(r, t, c.artifact)
                            : ArtifactOwnershipRule::Unequip(r, t, c.artifact);
-    ASSERT_EQ(changed.has_value(), c.accepted);
+    ASSERT_EQ(changed.ok(), c.accepted);
     if (!c.accepted) {
         EXPECT_EQ(r.artifact_Inventory, before.artifact_Inventory);
         EXPECT_EQ(r.artifact_Use, before.artifact_Use);
         return;
     }
-    EXPECT_EQ(*changed, (Fields{"artifact_Use", "artifact_Inventory"}));
+    EXPECT_EQ(changed.changed.Names(), (Fields{"artifact_Use", "artifact_Inventory"}));
     EXPECT_EQ(r.artifact_Inventory, c.inventoryAfter);
     EXPECT_EQ(r.artifact_Use, c.useAfter);
 }
@@ -122,10 +122,10 @@ TEST(ArtifactOwnership, GrantRaisesANewKindOnceAndKeepsARegisteredOne) {
     r.artifact_BookList[A1] = 1;
     auto first = ArtifactOwnershipRule::GrantCopy(r, t, W2);
     ASSERT_TRUE(first);
-    EXPECT_TRUE(first->wasNew);
-    EXPECT_EQ(first->fields, (Fields{"artifact_Inventory", "artifact_BookList"}));
-    EXPECT_FALSE(ArtifactOwnershipRule::GrantCopy(r, t, W2)->wasNew);
-    EXPECT_FALSE(ArtifactOwnershipRule::GrantCopy(r, t, A1)->wasNew);
+    EXPECT_TRUE(first.wasNew);
+    EXPECT_EQ(first.changed.Names(), (Fields{"artifact_Inventory", "artifact_BookList"}));
+    EXPECT_FALSE(ArtifactOwnershipRule::GrantCopy(r, t, W2).wasNew);
+    EXPECT_FALSE(ArtifactOwnershipRule::GrantCopy(r, t, A1).wasNew);
     EXPECT_EQ(r.artifact_BookList[W2], 0);
     EXPECT_EQ(r.artifact_BookList[A1], 1);
     EXPECT_EQ(r.artifact_Inventory, (std::vector<int>{W2, W2, A1}));

@@ -43,13 +43,13 @@ TEST_P(Awaken, SpendsAPointAndThePriceOfTheLevelSumOrChangesNothing) {
         EXPECT_LT(c.levels[static_cast<size_t>(a.ability)],
                   t.awakeningTable.dataArray[static_cast<size_t>(a.ability)].maxcount);
         EXPECT_EQ(r.totalAwakeningCount, 12);
-        EXPECT_EQ(a.changedFields,
+        EXPECT_EQ(a.changed.Names(),
                   (std::vector<std::string>{"gold", "awakening_Level", "totalAwakeningCount"}));
     } else {
         EXPECT_EQ(r.gold, c.gold);
         EXPECT_EQ(r.awakening_Level, c.levels);
         EXPECT_EQ(r.totalAwakeningCount, 11);
-        EXPECT_TRUE(a.changedFields.empty());
+        EXPECT_TRUE(a.changed.empty());
     }
 }
 
@@ -139,7 +139,7 @@ TEST_P(AwakeningReset, PaysAHundredGemsAndRefundsEightyPercentOfTheCurrentLevels
         EXPECT_EQ(r.totalGemSpent, 140);
         EXPECT_EQ(AwakeningRule::Price(r, t), c.firstPrice) << "the next price is row 0";
         EXPECT_EQ(AwakeningRule::Points(r), r.userLevel);
-        EXPECT_EQ(reset.changedFields,
+        EXPECT_EQ(reset.changed.Names(),
                   (std::vector<std::string>{"gem", "gold", "awakening_Level", "totalGemSpent"}));
     } else {
         EXPECT_EQ(r.gem, c.gem);

@@ -67,7 +67,7 @@ TEST_P(BookEntries, RegisterOnlyWhatCanBeRegisteredAndPayOnce) {
     UserRecord before = r;
     EXPECT_EQ(BookRule::CanRegister(r, c.book, c.entry), c.registrable);
     auto reg = BookRule::Register(r, t, c.book, c.entry);
-    ASSERT_EQ(reg.has_value(), c.registrable);
+    ASSERT_EQ(reg.ok(), c.registrable);
     if (!reg) {
         EXPECT_EQ(r.gem, 0);
         EXPECT_EQ(r.artifact_BookList, before.artifact_BookList);
@@ -77,12 +77,12 @@ TEST_P(BookEntries, RegisterOnlyWhatCanBeRegisteredAndPayOnce) {
         return;
     }
     EXPECT_EQ(r.gem, 10);
-    EXPECT_EQ(reg->gems, 10);
+    EXPECT_EQ(reg.gems, 10);
     const char* names[][3] = {{"artifactBookLevel", "artifactBookExp", "artifact_BookList"},
                               {"skillBookLevel", "skillBookExp", "skill_BookList"},
                               {"tipBookLevel", "tipBookExp", "tip_BookList"}};
     const auto* n = names[int(c.book)];
-    EXPECT_EQ(reg->fields, (Fields{n[0], n[1], n[2], "gem"}));
+    EXPECT_EQ(reg.changed.Names(), (Fields{n[0], n[1], n[2], "gem"}));
     // Registering the same entry once more is refused (a skill at level 3 registered once may go again).
     if (c.book != Book::Skill) {
         EXPECT_FALSE(BookRule::Register(r, t, c.book, c.entry));
@@ -114,25 +114,25 @@ TEST(BookLevels, OneLevelAtMostPerRegistrationAndNoneAtTheTop) {
     r.skillBookExp = 4;
     auto up = BookRule::Register(r, t, Book::Skill, 0);
     ASSERT_TRUE(up);
-    EXPECT_TRUE(up->levelUp);
-    EXPECT_EQ(up->level, 2);
-    EXPECT_NEAR(up->effect, 0.05f, 1e-6);
+    EXPECT_TRUE(up.levelUp);
+    EXPECT_EQ(up.level, 2);
+    EXPECT_NEAR(up.effect, 0.05f, 1e-6);
     EXPECT_EQ(r.skillBookExp, 0);
 
     // Rows of 1 in a row: still one level per registration.
     r.skillBookExp = 5;
     up = BookRule::Register(r, t, Book::Skill, 0);
-    EXPECT_TRUE(up->levelUp);
+    EXPECT_TRUE(up.levelUp);
     EXPECT_EQ(r.skillBookLevel, 3);
     EXPECT_EQ(r.skillBookExp, 5);
     up = BookRule::Register(r, t, Book::Skill, 0);
-    EXPECT_TRUE(up->levelUp);
+    EXPECT_TRUE(up.levelUp);
     EXPECT_EQ(r.skillBookLevel, 4);
     EXPECT_EQ(r.skillBookExp, 5);
 
     // At the top the experience keeps growing, without a level-up; the progress reads max.
     up = BookRule::Register(r, t, Book::Skill, 1);
-    EXPECT_FALSE(up->levelUp);
+    EXPECT_FALSE(up.levelUp);
     EXPECT_EQ(r.skillBookLevel, 4);
     EXPECT_EQ(r.skillBookExp, 6);
     EXPECT_EQ(r.gem, 40) << "10 gems each, whatever the table's gemreward";

@@ -153,11 +153,11 @@ TEST_P(InvestReward, GrantsItsTypeOrChangesNothing) {
         EXPECT_EQ(u.artifact_Inventory.size(), before.artifact_Inventory.size());
         EXPECT_EQ(u.investLastTime, before.investLastTime);
         EXPECT_EQ(u.totalInvestCount, 0);
-        EXPECT_TRUE(claim.changedFields.empty());
+        EXPECT_TRUE(claim.changed.empty());
         return;
     }
     EXPECT_EQ(claim.amount, c.amount);
-    EXPECT_EQ(claim.changedFields, c.fields);
+    EXPECT_EQ(claim.changed.Names(), c.fields);
     EXPECT_EQ(u.totalInvestCount, 1);
     EXPECT_EQ(u.investLastTime[static_cast<size_t>(c.row)], StoredTimeText::Format(Now()));
     const std::string& type = t.investTable.dataArray[static_cast<size_t>(c.row)].rewardtype;
@@ -221,7 +221,7 @@ TEST(InvestRule, AnUnknownRewardTypeGrantsAndStampsNothing) {
     engine::Rng rng(1);
     InvestRule::Claim claim = InvestRule::ClaimReward(u, t, DesignLimits{}, 3, false, rng, Now());
     EXPECT_TRUE(claim.ok());
-    EXPECT_TRUE(claim.changedFields.empty());
+    EXPECT_TRUE(claim.changed.empty());
     EXPECT_EQ(u.totalInvestCount, 0);
     EXPECT_EQ(u.investLastTime[3], "");
 }

@@ -156,8 +156,8 @@ TEST(QuestRule, AClaimPaysAndAdvancesOnlyForACompleteCurrentQuest) {
     record.totalPlayCount = 1;
     auto claim = QuestRule::ClaimReward(record, tables);
     ASSERT_TRUE(claim);
-    EXPECT_EQ(claim->exp, 2);
-    EXPECT_EQ(claim->gem, 10);
+    EXPECT_EQ(claim.exp, 2);
+    EXPECT_EQ(claim.gem, 10);
     EXPECT_EQ(record.questStep, 1);
     EXPECT_EQ(record.gem, 10);
     EXPECT_EQ(record.userExp, 2);
@@ -183,7 +183,7 @@ TEST(QuestRule, AClaimPaysAndAdvancesOnlyForACompleteCurrentQuest) {
     EXPECT_EQ(QuestRule::CurrentQuest(record, tables), nullptr);
     EXPECT_FALSE(QuestRule::ClaimReward(record, tables));
     EXPECT_EQ(record.gem, 40);
-    EXPECT_EQ(QuestRule::ClaimFields(), (std::vector<std::string>{"userExp", "gem", "questStep"}));
+    EXPECT_EQ(claim.changed.Names(), (std::vector<std::string>{"userExp", "gem", "questStep"}));
 }
 
 }  // namespace

@@ -105,7 +105,7 @@ TEST(ShelterRule, AFlipPaysTheBetFirstAndIsRefusedWithoutEnoughGold) {
     EXPECT_EQ(u.totalSpinCount, 1);
     ShelterRule::Payout pay = ShelterRule::Settle(u, {0, 0, 1}, 100);
     EXPECT_DOUBLE_EQ(u.gold, 200);
-    EXPECT_EQ(pay.changedFields, (std::vector<std::string>{"gold", "totalSpinCount"}));
+    EXPECT_EQ(pay.changed.Names(), (std::vector<std::string>{"gold", "totalSpinCount"}));
 
     for (auto& s : t.symbolTable.dataArray) s.weight = 0;
     u.gold = 1000;

@@ -81,7 +81,7 @@ TEST(ShopRule, GemPricesAreTruncatedAndExactlyThePriceBuys) {
     EXPECT_EQ(b.user.gem, 0);
     EXPECT_DOUBLE_EQ(b.user.gold, 3000);
     EXPECT_EQ(b.user.totalGemSpent, 99);
-    EXPECT_EQ(p.changed, (std::vector<std::string>{"gem", "gold", "totalGemSpent"}));
+    EXPECT_EQ(p.changed.Names(), (std::vector<std::string>{"gem", "gold", "totalGemSpent"}));
 }
 
 TEST(ShopRule, GoldIsWorkedOutIn64BitsAndTheUserLevelRowStaysInTheTable) {
@@ -106,7 +106,7 @@ TEST(ShopRule, ActionPointsGoAboveTheRefillMaximum) {
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(b.user.actionPoint, 40);
     EXPECT_EQ(b.user.gem, 980);
-    EXPECT_EQ(p.changed, (std::vector<std::string>{"gem", "actionPoint", "totalGemSpent"}));
+    EXPECT_EQ(p.changed.Names(), (std::vector<std::string>{"gem", "actionPoint", "totalGemSpent"}));
 }
 
 struct RefusalCase {
@@ -174,7 +174,7 @@ TEST(ShopRule, AChestOnAnAlmostFullInventoryGoesThroughAndMarksTheBooksAtOnce) {
     ASSERT_GT(drawsOfTwo, 1);
     EXPECT_EQ(firstOfTwo, 1);
     EXPECT_EQ(b.user.artifact_BookList, (std::vector<int>{-1, 1, 0}));
-    EXPECT_EQ(p.changed.back(), "artifact_BookList");
+    EXPECT_EQ(p.changed.Names().back(), "artifact_BookList");
 }
 
 TEST(ShopRule, WeightsThatSumToZeroDrawTheFirstArtifact) {
@@ -191,7 +191,7 @@ TEST(ShopRule, AGemPackIsFoundByItsStoreProductAndGivesItsGems) {
     ShopPurchase p = ShopRule::GrantGemPack(b.user, b.tables, 3);
     ASSERT_TRUE(p.ok());
     EXPECT_EQ(b.user.gem, 1550);
-    EXPECT_EQ(p.changed, std::vector<std::string>{"gem"});
+    EXPECT_EQ(p.changed.Names(), std::vector<std::string>{"gem"});
     EXPECT_FALSE(ShopRule::GrantGemPack(b.user, b.tables, 1).ok());
     EXPECT_EQ(b.user.gem, 1550);
 }

@@ -39,13 +39,13 @@ TEST_P(SkillPurchase, PaysTheGemPriceOnlyForAnUnlockedSkillNotYetBought) {
         EXPECT_EQ(r.skill_Level[1], 1);
         EXPECT_EQ(r.skill_BookList[1], 0);
         EXPECT_EQ(result.gemSpent, 150);
-        EXPECT_EQ(result.changedFields, (std::vector<std::string>{"gem", "skill_Level", "skill_BookList"}));
+        EXPECT_EQ(result.changed.Names(), (std::vector<std::string>{"gem", "skill_Level", "skill_BookList"}));
         EXPECT_EQ(r.totalGemSpent, 7) << "a purchase leaves the lifetime gems spent alone";
     } else {
         EXPECT_EQ(r.gem, before.gem);
         EXPECT_EQ(r.skill_Level, before.skill_Level);
         EXPECT_EQ(r.skill_BookList, before.skill_BookList);
-        EXPECT_TRUE(result.changedFields.empty());
+        EXPECT_TRUE(result.changed.empty());
         EXPECT_EQ(result.gemSpent, 0);
     }
 }
@@ -86,7 +86,7 @@ TEST(SkillRule, EquipKeepsTheOrderOfEquippingAndAtMostTwo) {
     // Unequipping the first and equipping the third keeps the order of equipping.
     SkillRule::Result off = SkillRule::Unequip(r, 2);
     EXPECT_TRUE(off.ok());
-    EXPECT_EQ(off.changedFields, (std::vector<std::string>{"skill_Use"}));
+    EXPECT_EQ(off.changed.Names(), (std::vector<std::string>{"skill_Use"}));
     EXPECT_TRUE(SkillRule::Equip(r, t, 1).ok());
     EXPECT_EQ(r.skill_Use, (std::vector<int>{0, 1}));
     EXPECT_EQ(SkillRule::Unequip(r, 2).refusal, SkillRule::Refusal::NotEquipped);

@@ -53,12 +53,12 @@ TEST_P(SkillUpgrade, SpendsOneCopyPerPartAndRaisesTheLevelOrChangesNothing) {
     EXPECT_EQ(result.refusal, c.refusal);
     if (result.ok()) {
         EXPECT_EQ(r.skill_Level[0], c.level + 1);
-        EXPECT_EQ(result.changedFields, (std::vector<std::string>{"artifact_Inventory", "skill_Level"}));
+        EXPECT_EQ(result.changed.Names(), (std::vector<std::string>{"artifact_Inventory", "skill_Level"}));
         EXPECT_EQ(r.artifact_Inventory, c.inventoryAfter);
     } else {
         EXPECT_EQ(r.skill_Level[0], c.level);
         EXPECT_EQ(r.artifact_Inventory, c.inventory);
-        EXPECT_TRUE(result.changedFields.empty());
+        EXPECT_TRUE(result.changed.empty());
     }
 }
 

@@ -76,9 +76,9 @@ protected:
         user.artifact_BookList = {-1, -1, -1, -1};
         user.skill_Level = {1, -1, -1};
         user.tutorialStatus = std::vector<int>(10, -1);
-        hooks.save = [this](const std::vector<std::string>& f) {
-            saves.push_back(f);
-            events.push_back("save:" + f.front());
+        hooks.save = [this](const UserFields& f) {
+            saves.push_back(f.Names());
+            events.push_back("save:" + f.Names().front());
         };
         hooks.showRewards = [this](const StageResult::Outcome& o) {
             shown = o;

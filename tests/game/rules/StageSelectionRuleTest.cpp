@@ -78,7 +78,11 @@ TEST(StageSelectionRule, StartRefusalsAndQuickClear) {
     EXPECT_EQ(StageSelectionRule::StartRefusal(u, 200), "warning_notenoughinventory");
     u.artifact_Inventory.clear();
     EXPECT_EQ(StageSelectionRule::StartRefusal(u, 200), "");
-    EXPECT_EQ(StageSelectionRule::QuickClear(u, t, 2), 80);
+    StageSelectionRule::QuickCleared cleared = StageSelectionRule::QuickClear(u, t, 2);
+    ASSERT_TRUE(cleared);
+    EXPECT_EQ(cleared.gold, 80);
+    EXPECT_EQ(cleared.changed.Names(),
+              (std::vector<std::string>{"actionPoint", "gold", "totalPlayCount", "userExp"}));
     EXPECT_EQ(u.actionPoint, 0);
     EXPECT_EQ(u.gold, 80);
     EXPECT_EQ(u.totalPlayCount, 1);

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Records, TutorialChoice, ::testing::ValuesIn(kChoices),
 TEST(TutorialRule, BeginMarksTheSlotAndOpensTheNextOfTheChain) {
     UserData record;
     record.tutorialStatus = {0, -1, -1, -1, -1, -1, -1, -1, -1, -1};
-    EXPECT_EQ(TutorialRule::Begin(record, 0), std::vector<std::string>{"tutorialStatus"});
+    EXPECT_EQ(TutorialRule::Begin(record, 0).changed.Names(), std::vector<std::string>{"tutorialStatus"});
     EXPECT_EQ(record.tutorialStatus, (std::vector<int>{1, 0, -1, -1, -1, -1, -1, -1, -1, -1}));
     TutorialRule::Begin(record, 1);
     EXPECT_EQ(record.tutorialStatus, (std::vector<int>{1, 1, 0, -1, -1, -1, -1, -1, -1, -1}));
@@ -75,8 +75,8 @@ TEST(TutorialRule, BeginMarksTheSlotAndOpensTheNextOfTheChain) {
         << "a feature tutorial leaves the next feature as it was";
 
     const std::vector<int> before = record.tutorialStatus;
-    EXPECT_TRUE(TutorialRule::Begin(record, -1).empty());
-    EXPECT_TRUE(TutorialRule::Begin(record, 10).empty());
+    EXPECT_TRUE(TutorialRule::Begin(record, -1).changed.empty());
+    EXPECT_TRUE(TutorialRule::Begin(record, 10).changed.empty());
     EXPECT_EQ(record.tutorialStatus, before);
 
     UserData shortRecord;
@@ -88,7 +88,7 @@ TEST(TutorialRule, BeginMarksTheSlotAndOpensTheNextOfTheChain) {
 TEST(TutorialRule, TheLevelUpTutorialHandsOverItsGold) {
     UserData record;
     record.gold = 5;
-    EXPECT_EQ(TutorialRule::GrantLevelUpGold(record), std::vector<std::string>{"gold"});
+    EXPECT_EQ(TutorialRule::GrantLevelUpGold(record).changed.Names(), std::vector<std::string>{"gold"});
     EXPECT_DOUBLE_EQ(record.gold, 5 + TutorialRule::kLevelUpTutorialGold);
 }
 

@@ -14,11 +14,11 @@ TEST(UserLevelRule, OneLevelPerCallWithItsRewardsAndTutorialSlot) {
     u.userExp = 9;  // enough for two levels (3 + 5)
     auto up = UserLevelRule::TryLevelUp(u, t, 50);
     ASSERT_TRUE(up);
-    EXPECT_EQ(up->newLevel, 2);
+    EXPECT_EQ(up.newLevel, 2);
     EXPECT_EQ(u.userLevel, 2);
     EXPECT_EQ(u.userExp, 6);
     EXPECT_EQ(u.gem, 22);
-    EXPECT_EQ(up->tutorialSlot, 4);
+    EXPECT_EQ(up.tutorialSlot, 4);
     EXPECT_EQ(u.tutorialStatus[4], 0);
     EXPECT_EQ(u.tutorialStatus[5], -1);
 
