@@ -304,7 +304,7 @@ void GameScene::UserLevelInfoUpdate() {
     SetActive(Top, true);
     UserData* user = userData.Get();
     if (!user || !tables) return;
-    int maxLevel = DesignData::Instance() ? DesignData::Instance()->maxUserLevel : 50;
+    int maxLevel = DesignData::Limits().maxUserLevel;
     SetLabel(Labal_UserLevel, Format("{0}", user->userLevel));
     const auto& levels = tables->userLevelTable.dataArray;
     if (user->userLevel < maxLevel && user->userLevel >= 0 &&
