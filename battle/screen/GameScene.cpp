@@ -35,33 +35,14 @@ using namespace engine;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-Transform* TransformOf(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o ? &o->transform() : nullptr;
-}
-
-// A descendant by name, depth first (inactive ones included).
-GameObject* FindChild(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Transform* child : root->transform().children()) {
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = FindChild(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
 template <class T>
 T* FindChildComponent(GameObject* root, const std::string& name) {
-    GameObject* o = FindChild(root, name);
+    GameObject* o = FindInChildren(root, name);
     return o ? o->GetComponent<T>() : nullptr;
 }
 
 void ShowChild(GameObject* root, const std::string& name, bool on) {
-    if (GameObject* o = FindChild(root, name)) o->SetActive(on);
+    if (GameObject* o = FindInChildren(root, name)) o->SetActive(on);
 }
 
 std::string Tr(const std::string& term) {

@@ -29,15 +29,6 @@ using namespace engine;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-Transform* TransformOf(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o ? &o->transform() : nullptr;
-}
-
 // The material a renderer draws with, as its own copy.
 MaterialPtr OwnMaterialOf(GameObject* obj) {
     if (!obj) return nullptr;
