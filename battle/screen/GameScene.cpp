@@ -1,6 +1,7 @@
 #include "battle/screen/GameScene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/player/Player.h"
 #include "battle/screen/CameraShake.h"
@@ -28,6 +29,7 @@
 #include "rules/MissionMarks.h"
 #include "rules/StageChoice.h"
 #include "rules/StageResult.h"
+#include "rules/UserLevelRule.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
 
@@ -287,17 +289,9 @@ void GameScene::UserLevelInfoUpdate() {
     if (!user || !tables) return;
     int maxLevel = DesignData::Limits().maxUserLevel;
     SetLabel(Labal_UserLevel, Format("{0}", user->userLevel));
-    const auto& levels = tables->userLevelTable.dataArray;
-    if (user->userLevel < maxLevel && user->userLevel >= 0 &&
-        user->userLevel < static_cast<int>(levels.size())) {
-        int required = levels[static_cast<size_t>(user->userLevel)].requiredexp;
-        SetLabel(Label_UserLevelExp, Format("{0}/{1}", user->userExp, required));
-        SetSlider(Slider_ExpGauge,
-                  required > 0 ? static_cast<float>(user->userExp) / static_cast<float>(required) : 0);
-    } else {
-        SetLabel(Label_UserLevelExp, Tr("word_max"));
-        SetSlider(Slider_ExpGauge, 0);
-    }
+    std::optional<int> required = UserLevelRule::RequiredExp(*user, *tables, maxLevel);
+    SetLabel(Label_UserLevelExp, required ? Format("{0}/{1}", user->userExp, *required) : Tr("word_max"));
+    SetSlider(Slider_ExpGauge, UserLevelRule::ExpGauge(*user, *tables, maxLevel));
 }
 
 void GameScene::ShowAdsConfirmPopup(int gold, int artifactIndex) {
