@@ -14,6 +14,7 @@
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/MissionText.h"
 #include "core/SoundManager.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
@@ -158,7 +159,7 @@ void GameScene::MissionListUpdate() {
         if (!line) continue;
         const MissionTableData& data = missions[static_cast<size_t>(m)];
         if (Label* l = FindChildComponent<Label>(line, "Label_Description"))
-            l->SetText(Format(Tr("mission_" + data.type), data.value));
+            l->SetText(MissionText::Line(data));
         bool done = MissionMarks::IsCleared(marks, static_cast<int>(i));
         ShowChild(line, "Image_StarYellow", done);
         ShowChild(line, "Image_StarWhite", !done);

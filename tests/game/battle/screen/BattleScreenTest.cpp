@@ -320,6 +320,26 @@ INSTANTIATE_TEST_SUITE_P(BattleScreen, ClearRanking,
                              return std::string(i.param.name);
                          });
 
+// The mission list under the timer reads each of the stage's missions with its value, in the language of
+// the device (stage 1: clear it, defeat 10 monsters, clear within 60 s).
+TEST(BattleScreen, TheMissionListReadsEachMissionWithItsValue) {
+    const std::pair<const char*, std::vector<std::string>> languages[] = {
+        {"ko", {"스테이지 클리어", "몬스터 10마리 처치", "60초 안에 클리어"}},
+        {"en", {"Clear the stage", "Defeat 10 monsters", "Clear within 60 seconds"}}};
+    for (const auto& [language, lines] : languages) {
+        SCOPED_TRACE(language);
+        BattleRun run;
+        run.Open(1, [&](UserData&) { LocManager::Instance()->SetLanguageChange(language); });
+        run.RunTo(1);
+        std::vector<std::string> shown;
+        for (Transform* row : run.scene()->Mission->transform().children())
+            if (Transform* label = row->Find("Label_Description"))
+                shown.push_back(label->gameObject()->GetComponent<Label>()->text);
+        EXPECT_EQ(shown, lines);
+        LocManager::Instance()->SetLanguageChange("ko");
+    }
+}
+
 // The level bar over the result popups reads as the hub's does: the experience against what the next
 // level needs, "MAX" with an empty gauge at the top level and wherever the table has no next level, a full
 // gauge when nothing is needed or more than enough was earned.
