@@ -1,8 +1,8 @@
 // The holder of the design tables and the eight game limits (its `DesignLimits`, where their defaults
 // live), a scene singleton: every screen and battle object fetches its tables from here once, when it is
-// created. The tables themselves are loaded once per
-// run (`LoadAndInstall`, at start-up, which stops the start on a bad table) and shared by the holder of
-// every scene; a holder created later takes the installed set when it wakes.
+// created. The tables themselves are loaded once per run (`LoadAndInstall`, at start-up, which stops the
+// start on a bad table) and shared by the holder of every scene; a holder created later takes the
+// installed set when it wakes.
 #pragma once
 
 #include <filesystem>
