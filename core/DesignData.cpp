@@ -57,14 +57,13 @@ void DesignData::Assign(std::shared_ptr<const DesignTables> tables, const Design
     awakeningTable = t ? &t->awakeningTable : nullptr;
     awakeningPriceTable = t ? &t->awakeningPriceTable : nullptr;
 
-    inventorySize = limits.inventorySize;
-    mergeProbability = limits.mergeProbability;
-    maxActionPoint = limits.maxActionPoint;
-    actionPointRefillTimeSec = limits.actionPointRefillTimeSec;
-    maxCharacterLevel = limits.maxCharacterLevel;
-    maxStage = limits.maxStage;
-    maxQuestStep = limits.maxQuestStep;
-    maxUserLevel = limits.maxUserLevel;
+    static_cast<DesignLimits&>(*this) = limits;
+}
+
+const DesignLimits& DesignData::Limits() {
+    static const DesignLimits defaults;
+    if (DesignData* design = Instance()) return *design;
+    return defaults;
 }
 
 void DesignData::LoadAndInstall(const std::filesystem::path& directory, const DesignLimits& limits) {

@@ -1,7 +1,8 @@
-// The holder of the design tables and the eight game limits, a scene singleton: every screen and battle
-// object fetches its tables from here once, when it is created. The tables themselves are loaded once per
-// run (`LoadAndInstall`, at start-up, which stops the start on a bad table) and shared by the holder of
-// every scene; a holder created later takes the installed set when it wakes.
+// The holder of the design tables and the eight game limits (its `DesignLimits`, where their defaults
+// live), a scene singleton: every screen and battle object fetches its tables from here once, when it is
+// created. The tables themselves are loaded once per run (`LoadAndInstall`, at start-up, which stops the
+// start on a bad table) and shared by the holder of every scene; a holder created later takes the
+// installed set when it wakes.
 #pragma once
 
 #include <filesystem>
@@ -11,7 +12,7 @@
 #include "core/DesignTables.h"
 #include "core/MonoSingleton.h"
 
-class DesignData : public MonoSingleton<DesignData> {
+class DesignData : public MonoSingleton<DesignData>, public DesignLimits {
 public:
     const StageTable* stageTable = nullptr;
     const CharacterTable* characterTable = nullptr;
@@ -36,16 +37,10 @@ public:
     const AwakeningTable* awakeningTable = nullptr;
     const AwakeningPriceTable* awakeningPriceTable = nullptr;
 
-    int inventorySize = 200;
-    float mergeProbability = 0.5f;
-    int maxActionPoint = 30;
-    float actionPointRefillTimeSec = 720.0f;
-    int maxCharacterLevel = 1500;
-    int maxStage = 300;
-    int maxQuestStep = 1494;
-    int maxUserLevel = 50;
-
     void Awake() override;
+
+    // The limits of the holder of the open scene, or their defaults while there is none.
+    static const DesignLimits& Limits();
 
     // Points this holder at a loaded set of tables and takes the limits.
     void Assign(std::shared_ptr<const DesignTables> tables, const DesignLimits& limits = DesignLimits{});

@@ -1,6 +1,7 @@
-// The eight game limits that `DesignData` carries next to its tables, with their defaults, plus the
-// numbers of battle templates that the stage rows index (obstacles, spawnable pick-ups, bosses). The
-// checks of the tables test the data against these.
+// The eight game limits that `DesignData` carries next to its tables, with their defaults (the one place
+// they are written), plus the numbers of battle templates that the stage rows index (obstacles,
+// spawnable pick-ups, bosses) and the seconds of play. The checks of the tables test the data against
+// these; screens and the battle read them through `DesignData::Limits()`.
 #pragma once
 
 class DesignLimits {

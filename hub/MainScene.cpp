@@ -9,6 +9,7 @@
 #include "core/AnalyticsManager.h"
 #include "core/BackButtonManager.h"
 #include "core/BigIntConverter.h"
+#include "core/DamageText.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
@@ -270,9 +271,7 @@ Routine MainScene::MonsterScene(std::string motion) {
             GameObject* label = Instantiate(NormalDamageLabelPrefab, &MainSceneDamageLabel->transform());
             if (auto* l = label ? label->GetComponent<HubDamageLabel>() : nullptr) {
                 float damage = temp_PlayerStats ? temp_PlayerStats->calAttackDamage : 0;
-                if (l->Text_Hp)
-                    l->Text_Hp->SetText(
-                        "-" + std::to_string(std::isfinite(damage) ? static_cast<long long>(damage) : 0));
+                if (l->Text_Hp) l->Text_Hp->SetText(DamageText::Loss(damage));
                 l->MainSceneLabelDestroyer();
             }
             PlaceUiOverWorldObject(label, target, 0, 100);

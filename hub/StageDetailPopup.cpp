@@ -5,6 +5,7 @@
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
+#include "core/MissionText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
@@ -178,9 +179,7 @@ void StageDetailPopup::StageDataUpdate() {
             if (!mission) continue;
             int m = row.missionindex[j];
             if (m >= 0 && static_cast<size_t>(m) < missions.size())
-                LocalizedText::Bind(mission->Label_Description.Get(),
-                                    "mission_" + missions[static_cast<size_t>(m)].type,
-                                    LocalizedText::Formatted(missions[static_cast<size_t>(m)].value));
+                MissionText::Bind(mission->Label_Description.Get(), missions[static_cast<size_t>(m)]);
             bool done = MissionMarks::IsCleared(marks, static_cast<int>(j));
             if (mission->Image_StarYellow) mission->Image_StarYellow->SetActive(done);
             if (mission->Image_StarWhite) mission->Image_StarWhite->SetActive(!done);

@@ -145,7 +145,7 @@ void CharacterPopup::ArtifactInventoryRefresh() {
     int useSum = 0;
     for (int u : user->artifact_Use) useSum += u;
     if (NoArtifact) NoArtifact->SetActive(user->artifact_Inventory.empty() && useSum < -3);
-    int size = DesignData::Instance() ? DesignData::Instance()->inventorySize : 200;
+    int size = DesignData::Limits().inventorySize;
     int owned = static_cast<int>(user->artifact_Inventory.size());
     LocalizedText::Bind(
         Label_HeaderArtifact.Get(), "popup_character_artifactinventory",

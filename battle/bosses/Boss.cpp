@@ -21,15 +21,6 @@
 
 using namespace engine;
 
-namespace {
-
-Transform* TransformOf(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o ? &o->transform() : nullptr;
-}
-
-}  // namespace
-
 void Boss::Awake() {
     if (GameManager* gm = GameManager::Instance()) player = gm->player;
     if (DesignData* data = DesignData::Instance()) {

@@ -1,5 +1,6 @@
 // What a hit shows: which of the three damage-label pools the label comes from (skill before critical
-// before normal) and its text, "-" followed by the whole points lost. Monsters and bosses share these.
+// before normal) and its text, "-" followed by the whole points lost (core/DamageText, which the hub's
+// idle fight shows too). Monsters and bosses share these.
 #pragma once
 
 #include <string>

@@ -1,6 +1,7 @@
 #include "battle/screen/GameScene.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "battle/player/Player.h"
 #include "battle/screen/CameraShake.h"
@@ -13,6 +14,7 @@
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
+#include "core/MissionText.h"
 #include "core/SoundManager.h"
 #include "core/TimeConverter.h"
 #include "core/UserData.h"
@@ -28,6 +30,7 @@
 #include "rules/MissionMarks.h"
 #include "rules/StageChoice.h"
 #include "rules/StageResult.h"
+#include "rules/UserLevelRule.h"
 #include "services/AdsConfirmPopup.h"
 #include "services/AdsManager.h"
 
@@ -35,33 +38,14 @@ using namespace engine;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-Transform* TransformOf(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o ? &o->transform() : nullptr;
-}
-
-// A descendant by name, depth first (inactive ones included).
-GameObject* FindChild(GameObject* root, const std::string& name) {
-    if (!root) return nullptr;
-    for (Transform* child : root->transform().children()) {
-        if (child->gameObject()->name == name) return child->gameObject();
-        if (GameObject* found = FindChild(child->gameObject(), name)) return found;
-    }
-    return nullptr;
-}
-
 template <class T>
 T* FindChildComponent(GameObject* root, const std::string& name) {
-    GameObject* o = FindChild(root, name);
+    GameObject* o = FindInChildren(root, name);
     return o ? o->GetComponent<T>() : nullptr;
 }
 
 void ShowChild(GameObject* root, const std::string& name, bool on) {
-    if (GameObject* o = FindChild(root, name)) o->SetActive(on);
+    if (GameObject* o = FindInChildren(root, name)) o->SetActive(on);
 }
 
 std::string Tr(const std::string& term) {
@@ -175,7 +159,7 @@ void GameScene::MissionListUpdate() {
         if (!line) continue;
         const MissionTableData& data = missions[static_cast<size_t>(m)];
         if (Label* l = FindChildComponent<Label>(line, "Label_Description"))
-            l->SetText(Format(Tr("mission_" + data.type), data.value));
+            l->SetText(MissionText::Line(data));
         bool done = MissionMarks::IsCleared(marks, static_cast<int>(i));
         ShowChild(line, "Image_StarYellow", done);
         ShowChild(line, "Image_StarWhite", !done);
@@ -304,19 +288,11 @@ void GameScene::UserLevelInfoUpdate() {
     SetActive(Top, true);
     UserData* user = userData.Get();
     if (!user || !tables) return;
-    int maxLevel = DesignData::Instance() ? DesignData::Instance()->maxUserLevel : 50;
+    int maxLevel = DesignData::Limits().maxUserLevel;
     SetLabel(Labal_UserLevel, Format("{0}", user->userLevel));
-    const auto& levels = tables->userLevelTable.dataArray;
-    if (user->userLevel < maxLevel && user->userLevel >= 0 &&
-        user->userLevel < static_cast<int>(levels.size())) {
-        int required = levels[static_cast<size_t>(user->userLevel)].requiredexp;
-        SetLabel(Label_UserLevelExp, Format("{0}/{1}", user->userExp, required));
-        SetSlider(Slider_ExpGauge,
-                  required > 0 ? static_cast<float>(user->userExp) / static_cast<float>(required) : 0);
-    } else {
-        SetLabel(Label_UserLevelExp, Tr("word_max"));
-        SetSlider(Slider_ExpGauge, 0);
-    }
+    std::optional<int> required = UserLevelRule::RequiredExp(*user, *tables, maxLevel);
+    SetLabel(Label_UserLevelExp, required ? Format("{0}/{1}", user->userExp, *required) : Tr("word_max"));
+    SetSlider(Slider_ExpGauge, UserLevelRule::ExpGauge(*user, *tables, maxLevel));
 }
 
 void GameScene::ShowAdsConfirmPopup(int gold, int artifactIndex) {

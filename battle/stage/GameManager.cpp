@@ -29,15 +29,6 @@ using namespace engine;
 
 namespace {
 
-void SetActive(const Ref<GameObject>& obj, bool on) {
-    if (GameObject* o = obj.Get()) o->SetActive(on);
-}
-
-Transform* TransformOf(const Ref<GameObject>& obj) {
-    GameObject* o = obj.Get();
-    return o ? &o->transform() : nullptr;
-}
-
 // The material a renderer draws with, as its own copy.
 MaterialPtr OwnMaterialOf(GameObject* obj) {
     if (!obj) return nullptr;
@@ -343,9 +334,9 @@ void GameManager::BossInfoUpdate() {
     }
 }
 
-// The fog closes in 180 s of play and then stays closed.
+// The fog closes in the stage's 180 s of play and then stays closed.
 void GameManager::ShrinkFog() {
-    ApplyFogRadius(fogRadius - initialFogRadius / 180.f * Time::deltaTime());
+    ApplyFogRadius(fogRadius - initialFogRadius / DesignData::Limits().stagePlaySeconds * Time::deltaTime());
 }
 
 void GameManager::ApplyFogRadius(float radius) {
@@ -442,7 +433,7 @@ void GameManager::SettleStageResult() {
         if (GameScene* scene = GameScene::Instance())
             scene->RewardInfoUpdate(isStageClear, playGoldReward, playGemReward, getItemIndex);
     };
-    int maxUserLevel = DesignData::Instance() ? DesignData::Instance()->maxUserLevel : 50;
+    int maxUserLevel = DesignData::Limits().maxUserLevel;
     StageResult::Outcome out =
         StageResult::Settle(run, *user, *tables, maxUserLevel, Random::Global(), hooks);
 

@@ -8,6 +8,15 @@ namespace engine {
 
 GameObject::GameObject() : transform_(this) {}
 
+GameObject* FindInChildren(GameObject* root, const std::string& name) {
+    if (!root) return nullptr;
+    for (Transform* child : root->transform().children()) {
+        if (child->gameObject()->name == name) return child->gameObject();
+        if (GameObject* found = FindInChildren(child->gameObject(), name)) return found;
+    }
+    return nullptr;
+}
+
 GameObject::~GameObject() = default;
 
 GameObject* GameObject::Create(const std::string& name, Transform* parent) {

@@ -115,4 +115,17 @@ private:
     size_t listIndex_ = 0;  // position in the engine's object list (creation order)
 };
 
+// Shows or hides a referenced object; nothing when it is gone.
+inline void SetActive(const Ref<GameObject>& obj, bool on) {
+    if (GameObject* o = obj.Get()) o->SetActive(on);
+}
+// The transform of a referenced object, nullptr when it is gone (a parent for Instantiate: the root).
+inline Transform* TransformOf(const Ref<GameObject>& obj) {
+    GameObject* o = obj.Get();
+    return o ? &o->transform() : nullptr;
+}
+// The first object below `root` with this name, depth first, inactive ones included; not `root` itself.
+// nullptr for none or a null root.
+GameObject* FindInChildren(GameObject* root, const std::string& name);
+
 }  // namespace engine

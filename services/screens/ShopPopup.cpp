@@ -352,9 +352,8 @@ void ShopPopup::ConfirmGemPriced(PurchaseConfirmPopup& popup, int productIndex, 
 
 void ShopPopup::ConfirmChest(PurchaseConfirmPopup& popup, int productIndex) {
     UserData* user = userData.Get();
-    DesignData* design = DesignData::Instance();
+    const int inventorySize = DesignData::Limits().inventorySize;
     if (!user || !tables) return;
-    const int inventorySize = design ? design->inventorySize : 200;
     ShopPurchase bought =
         ShopRule::BuyArtifactChest(*user, *tables, productIndex, inventorySize, Random::Global());
     if (bought.refusal == ShopPurchase::Refusal::InventoryFull) Splash("warning_notenoughinventory");

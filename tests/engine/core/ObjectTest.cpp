@@ -115,6 +115,29 @@ TEST(Finds, SeeActiveObjectsOnlyInCreationOrder) {
     EXPECT_EQ(FindGameObject("kid"), nullptr);
 }
 
+TEST(Finds, InChildrenWalksDepthFirstBelowTheRootInactiveOnesIncluded) {
+    Engine e;
+    GameObject* root = GameObject::Create("Label");
+    GameObject* first = GameObject::Create("Row", &root->transform());
+    GameObject* deep = GameObject::Create("Label", &first->transform());
+    GameObject* second = GameObject::Create("Label", &root->transform());
+    first->SetActive(false);
+    EXPECT_EQ(FindInChildren(root, "Label"), deep);  // not the root; the first row's before the second
+    EXPECT_EQ(FindInChildren(first, "Label"), deep);
+    EXPECT_EQ(FindInChildren(second, "Label"), nullptr);
+    EXPECT_EQ(FindInChildren(root, "none"), nullptr);
+    EXPECT_EQ(FindInChildren(nullptr, "Label"), nullptr);
+
+    Ref<GameObject> gone(second);
+    EXPECT_EQ(TransformOf(gone), &second->transform());
+    SetActive(gone, false);
+    EXPECT_FALSE(second->activeSelf());
+    Destroy(second);
+    e.Step(1.f / 60);
+    EXPECT_EQ(TransformOf(gone), nullptr);
+    SetActive(gone, true);  // nothing to show, and no crash
+}
+
 TEST(Components, GetInChildrenWalksDepthFirstAndSkipsInactiveUnlessAsked) {
     Engine e;
     GameObject* root = GameObject::Create("root");

@@ -9,6 +9,8 @@
 #include "core/DesignDataError.h"
 #include "core/DesignTableReader.h"
 #include "core/DesignTables.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "tests/TempDir.h"
 
 namespace {
@@ -127,6 +129,26 @@ TEST(DesignTables, NewRowsAndHoldersStartEmptyAndWithTheDefaultLimits) {
     ASSERT_NE(d.stageTable, nullptr);
     EXPECT_EQ(d.stageTable->dataArray.size(), 300u);
     EXPECT_EQ(d.awakeningPriceTable, &d.tables()->awakeningPriceTable);
+}
+
+// Screens and the battle read the limits through one accessor: the open scene's holder, or the defaults
+// where no scene holds one (no engine at all, as in a tool).
+TEST(DesignTables, TheLimitsAreTheHoldersOfTheOpenSceneOrTheDefaults) {
+    EXPECT_EQ(DesignData::Limits().maxUserLevel, 50);
+    EXPECT_EQ(DesignData::Limits().inventorySize, 200);
+    EXPECT_FLOAT_EQ(DesignData::Limits().stagePlaySeconds, 180.f);
+
+    engine::Engine e;
+    DesignData* holder = engine::GameObject::Create("DesignData")->AddComponent<DesignData>();
+    DesignLimits other;
+    other.maxUserLevel = 7;
+    other.inventorySize = 3;
+    other.stagePlaySeconds = 90.f;
+    holder->Assign(DesignData::Installed(), other);
+    EXPECT_EQ(&DesignData::Limits(), static_cast<const DesignLimits*>(holder));
+    EXPECT_EQ(DesignData::Limits().maxUserLevel, 7);
+    EXPECT_EQ(DesignData::Limits().inventorySize, 3);
+    EXPECT_FLOAT_EQ(DesignData::Limits().stagePlaySeconds, 90.f);
 }
 
 TEST(DesignTables, ATableWithoutRowsHasAnEmptyRowArray) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/BigIntConverter.h"
 #include "core/ColorManager.h"
+#include "core/DamageText.h"
 #include "core/StoredTimeText.h"
 #include "core/TimeConverter.h"
 #include "platform/UserTableSchema.h"
@@ -18,6 +20,32 @@ TEST(BigIntConverter, SuffixesAndOneDecimal) {
                           Case{12250, "12.3K"}, Case{9999950, "10000.0K"}, Case{10000000, "10.0M"},
                           Case{123456789, "123.5M"}, Case{10000000000.0, "10.0B"}, Case{1.5e12, "1500.0B"}})
         EXPECT_EQ(BigIntConverter::BigIntToString(c.value), c.text) << c.value;
+}
+
+// One text for every damage label: the battle's (a loss of hit points, in double precision) and the hub's
+// idle fight (the attack damage, a float), as each read before they shared it; beyond every integer type
+// the hub's cast had no defined result and the digits stand now.
+TEST(DamageText, MinusTheWholePointsLost) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        double loss;
+        const char* text;
+    } cases[] = {
+        {12.9f, "-12"},
+        {0.4f, "-0"},
+        {-0.3f, "-0"},   // a negative zero reads as 0
+        {-5.7f, "--5"},  // a gain keeps its sign
+        {400.0 - 0.0, "-400"},
+        {400.0 - -600.0, "-1000"},
+        {nan, "-0"},
+        {inf, "-0"},
+        {-inf, "-0"},
+        {1e18f, "-999999984306749440"},
+        {1e20f, "-100000002004087734272"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(DamageText::Loss(c.loss), c.text) << c.loss;
+    EXPECT_EQ(DamageText::Loss(1e300).size(), 302u);
 }
 
 TEST(TimeConverter, WholeSecondsInTwoDigitFields) {

@@ -29,6 +29,7 @@
 #include "engine/util/Format.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
+#include "hub/MissionList.h"
 #include "hub/NotiManager.h"
 #include "hub/QuestManager.h"
 #include "hub/RewardFrame_Small.h"
@@ -143,6 +144,34 @@ TEST(HubCamp, TheStageStarsShowTheClearedMissions) {
         popup->gameObject()->SetActive(false);
         game.Frames(2);
     }
+}
+
+// The stage detail reads each of the stage's missions with its value, and follows a language switch made
+// while it is open (stage 1: clear it, defeat 10 monsters, clear within 60 s).
+TEST(HubCamp, TheStageDetailReadsEachMissionWithItsValueInTheLanguageShown) {
+    GameHarness game;
+    ASSERT_TRUE(InHub(game));
+    LocManager::Instance()->SetLanguageChange("ko");
+    Hub()->EnterStage(1);
+    Hub()->ShowStageDetailPopup();
+    game.Frames(3);
+    StageDetailPopup* popup = FindObjectOfType<StageDetailPopup>();
+    ASSERT_NE(popup, nullptr);
+    auto lines = [&] {
+        std::vector<std::string> out;
+        for (Transform* row : popup->MissionList->transform().children())
+            if (auto* mission = row->gameObject()->GetComponent<MissionList>();
+                mission && !row->gameObject()->IsDestroying())
+                out.push_back(mission->Label_Description->text);
+        return out;
+    };
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"스테이지 클리어", "몬스터 10마리 처치", "60초 안에 클리어"}));
+    LocManager::Instance()->SetLanguageChange("en");
+    game.Frames(1);
+    EXPECT_EQ(lines(),
+              (std::vector<std::string>{"Clear the stage", "Defeat 10 monsters", "Clear within 60 seconds"}));
+    LocManager::Instance()->SetLanguageChange("ko");
 }
 
 // The stage list opens scrolled to the chosen stage, and the content stands where the position puts it.

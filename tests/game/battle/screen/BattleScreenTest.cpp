@@ -13,6 +13,8 @@
 #include "battle/screen/GameStartPopup.h"
 #include "battle/screen/StageClearPopup.h"
 #include "core/ApplicationManager.h"
+#include "core/DesignData.h"
+#include "core/DesignTables.h"
 #include "core/LocManager.h"
 #include "engine/core/SdlEvents.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +22,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/util/Format.h"
 #include "platform/BackendServer.h"
@@ -316,6 +319,73 @@ INSTANTIATE_TEST_SUITE_P(BattleScreen, ClearRanking,
                          [](const ::testing::TestParamInfo<RankingCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// The mission list under the timer reads each of the stage's missions with its value, in the language of
+// the device (stage 1: clear it, defeat 10 monsters, clear within 60 s).
+TEST(BattleScreen, TheMissionListReadsEachMissionWithItsValue) {
+    const std::pair<const char*, std::vector<std::string>> languages[] = {
+        {"ko", {"스테이지 클리어", "몬스터 10마리 처치", "60초 안에 클리어"}},
+        {"en", {"Clear the stage", "Defeat 10 monsters", "Clear within 60 seconds"}}};
+    for (const auto& [language, lines] : languages) {
+        SCOPED_TRACE(language);
+        BattleRun run;
+        run.Open(1, [&](UserData&) { LocManager::Instance()->SetLanguageChange(language); });
+        run.RunTo(1);
+        std::vector<std::string> shown;
+        for (Transform* row : run.scene()->Mission->transform().children())
+            if (Transform* label = row->Find("Label_Description"))
+                shown.push_back(label->gameObject()->GetComponent<Label>()->text);
+        EXPECT_EQ(shown, lines);
+        LocManager::Instance()->SetLanguageChange("ko");
+    }
+}
+
+// The level bar over the result popups reads as the hub's does: the experience against what the next
+// level needs, "MAX" with an empty gauge at the top level and wherever the table has no next level, a full
+// gauge when nothing is needed or more than enough was earned.
+TEST(BattleScreen, TheLevelBarOverTheResultReadsAsTheHubs) {
+    BattleRun run;
+    run.Open(1);
+    run.RunTo(4.1);
+    run.Shield();
+    GameScene* scene = run.scene();
+    run.gm()->SetGameState(GameState::StageClear);
+    ASSERT_TRUE(run.game.StepUntil([&] { return BattleRun::Shown(scene->StageClearPopup); }, 5));
+    EXPECT_TRUE(BattleRun::Shown(scene->Top));
+    const auto& levels = DesignData::Instance()->tables()->userLevelTable.dataArray;
+    EXPECT_EQ(scene->Labal_UserLevel->text, "1");
+    EXPECT_EQ(scene->Label_UserLevelExp->text, "1/" + std::to_string(levels[1].requiredexp))
+        << "the clear's experience point, after the settlement";
+
+    ASSERT_EQ(levels.size(), 50u);
+    ASSERT_EQ(levels[0].requiredexp, 0) << "the row before level 1 needs nothing";
+    const std::string max = LocManager::Instance()->Translate("word_max");
+    struct Case {
+        int level, exp;
+        std::string label;
+        float gauge;
+    };
+    const Case cases[] = {
+        {1, 1, "1/2", 0.5f},
+        {1, 5, "5/2", 1.f},  // more than enough: full
+        {1, -3, "-3/2", 0.f},
+        {0, 5, "5/0", 1.f},  // nothing needed: full
+        {49, 0, "0/" + std::to_string(levels[49].requiredexp), 0.f},
+        {50, 7, max, 0.f},  // the top level
+        {51, 7, max, 0.f},  // past it
+        {-1, 3, max, 0.f},
+    };
+    UserData* user = UserData::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        user->userLevel = c.level;
+        user->userExp = c.exp;
+        scene->UserLevelInfoUpdate();
+        EXPECT_EQ(scene->Labal_UserLevel->text, std::to_string(c.level));
+        EXPECT_EQ(scene->Label_UserLevelExp->text, c.label);
+        EXPECT_FLOAT_EQ(scene->Slider_ExpGauge->value(), c.gauge);
+    }
+}
 
 // A tip seen for the first time carries the NEW mark, whose word sits on its gold plate (a child draws
 // over its parent, so the plate cannot hide it), and the tip is marked seen once. Seen tips show no mark.

@@ -1,0 +1,13 @@
+#include "core/DamageText.h"
+
+#include <cmath>
+#include <cstdio>
+
+std::string DamageText::Loss(double pointsLost) {
+    double whole = std::trunc(pointsLost);
+    if (!std::isfinite(whole)) whole = 0;
+    if (whole == 0) whole = 0;  // a negative zero prints as 0
+    char digits[400];
+    std::snprintf(digits, sizeof digits, "%.0f", whole);
+    return std::string("-") + digits;
+}
