@@ -1762,23 +1762,6 @@ const Renderer::TextTexture* Renderer::Text(std::string_view text, FontWeight we
     return &textCache_.emplace(keyScratch_, tt).first->second;
 }
 
-Vec2 Renderer::MeasureText(std::string_view text, FontWeight weight, float size) {
-    return Fonts::Measure(text, weight, std::max(1, static_cast<int>(std::lround(size))));
-}
-
-Vec2 Renderer::MeasureRuns(std::span<const TextRun> runs) {
-    float width = 0, ascent = 0, descent = 0;
-    for (const TextRun& run : runs) {
-        int px = std::max(1, static_cast<int>(std::lround(run.size)));
-        Vec2 m = Fonts::Measure(run.text, run.weight, px);
-        float a = Fonts::Ascent(run.weight, px);
-        width += m.x;
-        ascent = std::max(ascent, a);
-        descent = std::max(descent, m.y - a);
-    }
-    return {width, ascent + descent};
-}
-
 void Renderer::DrawText(std::string_view text, FontWeight weight, float size, Color color, Vec2 topLeft) {
     if (!renderer_ || text.empty() || color.a <= 0) return;
     int px = std::max(1, static_cast<int>(std::lround(size * scale_)));

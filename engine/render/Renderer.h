@@ -48,6 +48,7 @@
 #include "engine/render/Fonts.h"
 #include "engine/render/SpanCanvas.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextMeasure.h"
 
 namespace engine {
 
@@ -71,15 +72,6 @@ struct Shadow {
     Color color{0, 0, 0, 0.35f};
     Vec2 offset{0, 6};
     float blur = 14;
-};
-
-// One piece of a line of text: the UI's rich-text parser turns "<b>", "<size=N>", "<color=#RRGGBB>" into
-// runs. size is the font's pixel size in canvas units.
-struct TextRun {
-    std::string text;  // UTF-8
-    FontWeight weight = FontWeight::Regular;
-    float size = 32;
-    Color color = Color::White();
 };
 
 struct RendererOptions {
@@ -147,13 +139,11 @@ public:
     // The fog: everything outside the circle darkens to `color`, with a soft edge of `edge` units inside
     // the circle's rim. Covers the whole canvas.
     void DrawFog(Vec2 centre, float radius, Color color, float edge);
-    // Text: one line from its top left corner (the line's box, as MeasureText reports it).
+    // Text: one line from its top left corner (the line's box, as MeasureText in TextMeasure.h reports
+    // it).
     void DrawText(std::string_view text, FontWeight weight, float size, Color color, Vec2 topLeft);
     // Runs on one line sharing a baseline, from the line's top left corner.
     void DrawTextRuns(std::span<const TextRun> runs, Vec2 topLeft);
-    // Width and line height of one line, in canvas units; works without an opened renderer.
-    static Vec2 MeasureText(std::string_view text, FontWeight weight, float size);
-    static Vec2 MeasureRuns(std::span<const TextRun> runs);
     // Clipping for scroll views; nested clips intersect.
     void PushClipRect(const Rect& r);
     void PopClipRect();
