@@ -30,7 +30,7 @@
 // of one colour that continue the columns above joined into taller rectangles), and the world's layer
 // and fog plan are kept while nothing they depend on changes.
 //
-// Parts. The renderer coordinates the pieces that do each job: RenderWindow (the window or surface and
+// Its pieces. The renderer coordinates the classes that do each job: RenderWindow (the window or surface and
 // the canvas mapping), ClipStack, ShapeGeometry (shapes as triangles), ShapeRaster (shapes as pixel
 // rows), ShapeCache (the UI's kept rows), WorldLayer (the world's opening layer and the fog planned with
 // it), TextCache and ImageCache. Every fill of pixel rows goes through one place (EmitSpans), which
