@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RichText.h"
 
@@ -25,7 +26,7 @@ struct Token {
 };
 
 float Width(const TextRun& r) {
-    return Renderer::MeasureText(r.text, r.weight, r.size).x;
+    return MeasureText(r.text, r.weight, r.size).x;
 }
 
 // Words, spaces and line breaks of the runs, each with its style.
@@ -104,7 +105,7 @@ void Elide(Label::Line& line, float width) {
         while (!trial.empty() && !trial.back().text.empty() && trial.back().text.back() == ' ')
             trial.back().text.pop_back();
         trial.push_back(dots);
-        Vec2 size = Renderer::MeasureRuns(trial);
+        Vec2 size = MeasureRuns(trial);
         if (size.x <= width || !DropLastChar(runs)) {
             line.runs = std::move(trial);
             line.size = size;
@@ -193,9 +194,9 @@ const std::vector<Label::Line>& Label::LayoutLines(float width) const {
             line.runs.pop_back();
         }
         if (line.runs.empty()) {
-            line.size = {0, Renderer::MeasureText(" ", weight, fontSize).y};
+            line.size = {0, MeasureText(" ", weight, fontSize).y};
         } else {
-            line.size = Renderer::MeasureRuns(line.runs);
+            line.size = MeasureRuns(line.runs);
         }
         cache_.push_back(std::move(line));
     }

@@ -17,8 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Fonts.h"
-#include "engine/render/Renderer.h"
+#include "engine/render/TextMeasure.h"
 #include "engine/ui/Alignment.h"
 #include "engine/ui/Graphic.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/Renderer.h"
+#include "engine/render/TextMeasure.h"
 
 namespace engine {
 

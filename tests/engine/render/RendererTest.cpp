@@ -237,11 +237,10 @@ TEST_F(HeadlessRender, CanvasDrawingFillsAndClips) {
 
 TEST_F(HeadlessRender, KoreanAndEnglishTextDraws) {
     e.Step(1.f / 60);
-    Vec2 size = Renderer::MeasureText("안녕하세요 Hello", FontWeight::Bold, 48);
+    Vec2 size = MeasureText("안녕하세요 Hello", FontWeight::Bold, 48);
     EXPECT_GT(size.x, 200);
     EXPECT_GT(size.y, 40);
-    EXPECT_GT(Renderer::MeasureText("WWWW", FontWeight::Regular, 40).x,
-              Renderer::MeasureText("WW", FontWeight::Regular, 40).x);
+    EXPECT_GT(MeasureText("WWWW", FontWeight::Regular, 40).x, MeasureText("WW", FontWeight::Regular, 40).x);
     renderer.DrawText("안녕하세요", FontWeight::Regular, 48, Color::White(), {100, 100});
     TextRun runs[] = {{"Gold ", FontWeight::ExtraBold, 40, Color::FromRGB(0xFFD700)},
                       {"120", FontWeight::Bold, 56, Color::White()}};
@@ -257,8 +256,8 @@ TEST_F(HeadlessRender, KoreanAndEnglishTextDraws) {
     EXPECT_GT(litPixels(100, 100, 260, 60), 200);
     EXPECT_GT(litPixels(100, 300, 300, 70), 200);
     EXPECT_EQ(litPixels(100, 500, 300, 70), 0);
-    Vec2 runSize = Renderer::MeasureRuns(runs);
-    EXPECT_GT(runSize.x, Renderer::MeasureText("120", FontWeight::Bold, 56).x);
+    Vec2 runSize = MeasureRuns(runs);
+    EXPECT_GT(runSize.x, MeasureText("120", FontWeight::Bold, 56).x);
 }
 
 TEST_F(HeadlessRender, TextCacheStaysBounded) {
@@ -276,13 +275,13 @@ TEST_F(HeadlessRender, MissingFontIsLoggedNotFatal) {
     e.Step(1.f / 60);
     renderer.DrawText("Hello", FontWeight::Bold, 30, Color::White(), {10, 10});
     renderer.DrawText("Hello again", FontWeight::Bold, 30, Color::White(), {10, 10});
-    EXPECT_FLOAT_EQ(Renderer::MeasureText("Hello", FontWeight::Bold, 30).x, 0);
+    EXPECT_FLOAT_EQ(MeasureText("Hello", FontWeight::Bold, 30).x, 0);
     int mentions = 0;
     for (const std::string& line : Log::Lines())
         if (line.find("/nonexistent/fonts/NanumGothicBold.ttf") != std::string::npos) ++mentions;
     EXPECT_EQ(mentions, 1);
     Fonts::SetFontDirectory("/usr/share/fonts/truetype/nanum");
-    EXPECT_GT(Renderer::MeasureText("Hello", FontWeight::Bold, 30).x, 0);
+    EXPECT_GT(MeasureText("Hello", FontWeight::Bold, 30).x, 0);
 }
 
 TEST(RendererOff, NothingDrawsWithoutARenderer) {

@@ -87,7 +87,7 @@ TEST_F(UiDrawTest, ScrollContentIsClippedToTheViewport) {
 }
 
 TEST_F(UiDrawTest, LabelsDrawTheirTextInsideTheirRect) {
-    if (Renderer::MeasureText("W", FontWeight::Bold, 40).x <= 0) GTEST_SKIP() << "no font files";
+    if (MeasureText("W", FontWeight::Bold, 40).x <= 0) GTEST_SKIP() << "no font files";
     Canvas* c = UiFactory::CreateCanvas("Canvas");
     Fill(&c->transform(), Color::Black(), {720, 1280});
     Label* l = UiFactory::CreateLabel(&c->transform(), "L", "WWWW", 60, Color::White(), Alignment::MiddleLeft,

@@ -179,7 +179,7 @@ TEST_F(WidgetTest, LabelWrapsWordsWithinItsWidth) {
     Label* l = UiFactory::CreateLabel(root, "Tip", "", 30, Theme::text, Alignment::UpperLeft, {300, 200});
     l->text = "the fog closes in from every side, so keep moving towards the goal";
     const auto& lines = l->LayoutLines(300);
-    if (Renderer::MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
+    if (MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
     ASSERT_GT(lines.size(), 1u);
     std::string joined;
     for (const auto& line : lines) {
@@ -207,7 +207,7 @@ TEST_F(WidgetTest, LabelWrapsWordsWithinItsWidth) {
 // Text too long for its rectangle: Shrink draws it smaller until it fits (never below minShrink),
 // Ellipsis cuts it with "..." inside the width and keeps only the lines the height holds.
 TEST_F(WidgetTest, OverflowingLabelsShrinkOrElide) {
-    if (Renderer::MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
+    if (MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
     const std::string longText = "Clear without taking damage from any monster";
     auto shownWidth = [](const Label& l) {
         float w = 0;
@@ -296,8 +296,8 @@ TEST_F(WidgetTest, OverflowingLabelsShrinkOrElide) {
 // of 10" in a one-line box) is drawn smaller until it fits, while a short text stays at its size even in
 // a box lower than its line.
 TEST_F(WidgetTest, AWrappingLabelKeepsALongWordWholeByDrawingSmaller) {
-    if (Renderer::MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
-    const float word = Renderer::MeasureText("progress", FontWeight::Bold, 36).x;
+    if (MeasureText("fog", FontWeight::Regular, 30).x <= 0) GTEST_SKIP() << "no font files";
+    const float word = MeasureText("progress", FontWeight::Bold, 36).x;
     const float width = std::floor(word * 0.8f);
     auto shownWords = [](const Label& l) {
         std::vector<std::string> out;
@@ -331,7 +331,7 @@ TEST_F(WidgetTest, AWrappingLabelKeepsALongWordWholeByDrawingSmaller) {
         for (const std::string& line : shownWords(*l)) EXPECT_EQ(line.find("progress"), std::string::npos);
     }
 
-    const float line = Renderer::MeasureText("Artifact Chest", FontWeight::Bold, 40).y;
+    const float line = MeasureText("Artifact Chest", FontWeight::Bold, 40).y;
     Label* name = UiFactory::CreateLabel(root, "Name", "Artifact Chest Bundle of 10", 40, Theme::text,
                                          Alignment::MiddleLeft, {280, std::floor(line * 1.2f)});
     name->weight = FontWeight::Bold;
