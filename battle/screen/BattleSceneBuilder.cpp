@@ -437,14 +437,9 @@ Template BattleSceneBuilder::Obstacle(int type) {
                 root.tag = "Obstacle";
                 int kind = type % 3;
                 Vec2 extent = kind == 1 ? Vec2{1.4f, 1.4f} : kind == 0 ? Vec2{1.6f, 1.2f} : Vec2{2.4f, 0.9f};
-                GameObject* shade = GameObject::Create("Shade", &root.transform());
-                shade->transform().SetLocalPosition({0.06f, -0.1f, 0});
-                auto* shadow = shade->AddComponent<SpriteRenderer>();
-                shadow->sprite = MakeShapeSprite("ObstacleShade",
-                                                 kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect);
-                shadow->color = Palette::battleShadow;
-                shadow->size = extent;
-                shadow->sortingOrder = DrawOrder::kObstacleShade;
+                SpriteRenderer::AddShapeChild(
+                    root, "Shade", kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect,
+                    Palette::battleShadow, extent, DrawOrder::kObstacleShade, {0.06f, -0.1f, 0});
                 auto* sr = root.AddComponent<SpriteRenderer>();
                 sr->sprite = ResourceManager::Load("FieldArt/obstacle_" + std::to_string(kind));
                 sr->color = Color::White();
