@@ -111,18 +111,3 @@ Template HubUi::Star(const std::string& name, float size, bool cleared) {
                         img->raycastTarget = false;
                     }};
 }
-
-HubUi::PopupCard HubUi::DismissableCard(GameObject& root, Vec2 size) {
-    Transform* top = &root.transform();
-    Ref<GameObject> self(&root);
-    PopupCard out;
-    out.hide = [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    };
-    UiFactory::CreateBackdrop(top, "Backdrop")
-        ->gameObject()
-        ->AddComponent<Button>()
-        ->onClick.AddListener(out.hide);
-    out.card = UiFactory::CreatePanel(top, "Panel", size);
-    return out;
-}

@@ -42,12 +42,4 @@ public:
 
     // A mission star: yellow when cleared, a faint white when open.
     static engine::Template Star(const std::string& name, float size, bool cleared);
-
-    // The card of a popup over a dim backdrop. A touch on the backdrop hides the popup (root); the popup's
-    // own close button takes the same hide call.
-    struct PopupCard {
-        engine::Image* card = nullptr;
-        std::function<void()> hide;
-    };
-    static PopupCard DismissableCard(engine::GameObject& root, engine::Vec2 size);
 };

@@ -1,5 +1,6 @@
 #include "progression/AwakeningPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
@@ -200,7 +201,7 @@ Template AwakeningPopup::Template() {
             popup->AwakeningResetPopup = ::AwakeningResetPopup::Template();
             popup->AwakeningInfoPopup = ::AwakeningInfoPopup::Template();
             popup->AwakeningAbilityPopup = ::AwakeningAbilityPopup::Template();
-            Image* card = ProgressionUi::Card(root, "menu_awakening", {660, 1180});
+            Image* card = PopupCard::Titled(root, "menu_awakening", {660, 1180}).card;
             Transform* c = &card->transform();
             Ref<AwakeningPopup> self(popup);
             auto call = [self](void (AwakeningPopup::*fn)()) {

@@ -1,5 +1,6 @@
 #include "progression/AwakeningResetPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
@@ -93,7 +94,7 @@ Template AwakeningResetPopup::Template() {
     return engine::Template{
         "AwakeningResetPopup", [](GameObject& root) {
             auto* popup = root.AddComponent<AwakeningResetPopup>();
-            Image* card = ProgressionUi::Card(root, "popup_awakeningreset_title", {600, 620});
+            Image* card = PopupCard::Titled(root, "popup_awakeningreset_title", {600, 620}).card;
             Transform* c = &card->transform();
             popup->Label_Description_1 =
                 HubUi::Text(c, "Label_Description_1", "", Theme::kTextBody, {0, -120}, {520, 110},

@@ -6,7 +6,6 @@
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,27 +26,6 @@ std::function<void()> ProgressionUi::Hider(GameObject& root) {
     return [self] {
         if (GameObject* g = self.Get()) g->SetActive(false);
     };
-}
-
-Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 size) {
-    auto* rect = root.GetComponent<RectTransform>();
-    if (!rect) rect = root.AddComponent<RectTransform>();
-    rect->Stretch();
-    Transform* top = &root.transform();
-    UiFactory::CreateBackdrop(top, "Backdrop")
-        ->gameObject()
-        ->AddComponent<Button>()
-        ->onClick.AddListener(Hider(root));
-    Image* card = UiFactory::CreatePanel(top, "Panel", size);
-    Transform* c = &card->transform();
-    LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -size.y / 2 + 50},
-                                    {size.x - 200, 60}, Palette::text, FontWeight::ExtraBold),
-                        titleTerm);
-    Button* close = HubUi::CloseButton(c, Hider(root));
-    close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
-    card->transform().SetLocalScale({0.85f, 0.85f, 1});
-    Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
-    return card;
 }
 
 Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,

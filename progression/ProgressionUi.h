@@ -1,6 +1,6 @@
-// Shared pieces of the progression popups: the dark backdrop with a rounded card that scales in, its
-// title and close button, text buttons in the theme's colours, the grade star rows and the popup's hide
-// step. A popup hides by switching its root off; its component then runs its own hide step.
+// Shared pieces of the progression popups (their cards are common/PopupCard's): text buttons in the
+// theme's colours, the grade star rows, the price strip and the popup's hide step. A popup hides by
+// switching its root off; its component then runs its own hide step.
 #pragma once
 
 #include <functional>
@@ -20,8 +20,6 @@ class MainScene;
 
 class ProgressionUi {
 public:
-    // The backdrop (a click hides the popup) and the card; returns the card.
-    static engine::Image* Card(engine::GameObject& root, const std::string& titleTerm, engine::Vec2 size);
     static engine::Button* TextButton(engine::Transform* parent, const std::string& name,
                                       const std::string& term, engine::Vec2 size, engine::Vec2 position,
                                       engine::Color color, bool darkText = false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/PopupCard.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
@@ -199,7 +200,7 @@ Template SkillUpgradePopup::Template() {
     return engine::Template{
         "SkillUpgradePopup", [](GameObject& root) {
             auto* popup = root.AddComponent<SkillUpgradePopup>();
-            Image* card = ProgressionUi::Card(root, "popup_skillupgrade_title", {660, 1000});
+            Image* card = PopupCard::Titled(root, "popup_skillupgrade_title", {660, 1000}).card;
             Transform* c = &card->transform();
             Image* icon = UiFactory::CreateImage(c, "Image_SkillIcon", {140, 140}, Color::White(),
                                                  UiFactory::RoundedSprite({140, 140}));
