@@ -544,35 +544,6 @@ Template BattleSceneBuilder::MissionList_WhiteVersion() {
         }};
 }
 
-Template BattleSceneBuilder::AdsConfirmPopup() {
-    return {"AdsConfirmPopup", [](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->Stretch();
-                auto* popup = root.AddComponent<::AdsConfirmPopup>();
-                Transform* t = &root.transform();
-                UiFactory::CreateBackdrop(t, "Backdrop");
-                Image* panel = UiFactory::CreatePanel(t, "Panel", {560, 560});
-                Transform* p = &panel->transform();
-                Place(MakeLabel(p, "Label_Title", Tr("popup_ads_title"), Theme::kTextTitle, Palette::text,
-                                {520, 70}, FontWeight::ExtraBold),
-                      {0, -210});
-                RectTransform* frame = UiFactory::CreateRect(p, "RewardFrame", {500, 170});
-                frame->SetAnchoredPosition({0, -40});
-                Row(frame->gameObject(), 16);
-                popup->RewardFrame = frame->gameObject();
-                popup->Button_AdsWatch = UiFactory::CreateTextButton(
-                    p, "Button_AdsWatch", Tr("popup_ads_watch"), {380, 96}, Palette::gem);
-                Place(popup->Button_AdsWatch.Get(), {0, 110});
-                Ref<GameObject> self = &root;
-                Button* close = UiFactory::CreateTextButton(p, "Button_Close", Tr("popup_ads_close"),
-                                                            {380, 88}, Palette::panelLight, [self] {
-                                                                if (GameObject* o = self.Get())
-                                                                    o->SetActive(false);
-                                                            });
-                Place(close, {0, 220});
-            }};
-}
-
 void BattleSceneBuilder::BuildScene() {
     // The world camera, with the screen fog that reveals the field at the landing, and the screen camera.
     GameObject* camObject = GameObject::Create("MainCamera");
@@ -678,7 +649,7 @@ void BattleSceneBuilder::BuildScene() {
     scene->StarYellowPrefab = Star(true);
     scene->SplashMessage_Outgame_Large = MessageTemplates::SplashMessage_Outgame_Large();
     scene->MissionList_WhiteVersion = MissionList_WhiteVersion();
-    scene->AdsConfirmPopup = AdsConfirmPopup();
+    scene->AdsConfirmPopup = ::AdsConfirmPopup::Template();
     scene->MirtletBuffSlot = PickUpTemplates::MirtletBuffSlot();
     scene->SkillSlot = SkillTemplates::SkillSlot();
     scene->UserLevelUpPopup = UserLevelUpPopup::Template();

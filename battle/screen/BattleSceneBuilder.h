@@ -17,5 +17,4 @@ public:
     static engine::Template ArtifactSlot();
     static engine::Template Star(bool yellow);
     static engine::Template MissionList_WhiteVersion();
-    static engine::Template AdsConfirmPopup();
 };
