@@ -100,8 +100,9 @@ Button* HubUi::CloseButton(Transform* parent, std::function<void()> onClick) {
     return b;
 }
 
-Template HubUi::Star(const std::string& name, float size, bool cleared) {
-    Color color = cleared ? Palette::gold : Palette::starUnlit;
+Template HubUi::Star(const std::string& name, const StarLook& look, bool cleared) {
+    float size = look.size;
+    Color color = cleared ? look.cleared : look.open;
     return Template{name, [size, color](GameObject& root) {
                         auto* rect = root.AddComponent<RectTransform>();
                         rect->sizeDelta = {size, size};

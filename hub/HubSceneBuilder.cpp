@@ -456,9 +456,9 @@ MainScene* HubSceneBuilder::Build() {
     hub->SplashMessage_Outgame_Large = MessageTemplates::SplashMessage_Outgame_Large();
     hub->SplashMessage_Outgame_Info = MessageTemplates::SplashMessage_Outgame_Info();
     hub->SplashMessage_AttackDamageChange = MessageTemplates::SplashMessage_AttackDamageChange();
-    hub->StarYellowPrefab = HubUi::Star("StarYellowPrefab", 34, true);
-    hub->StarYellowPrefab_Simple = HubUi::Star("StarYellowPrefab_Simple", 34, true);
-    hub->StarWhitePrefab = HubUi::Star("StarWhitePrefab", 34, false);
+    hub->StarYellowPrefab = HubUi::Star("StarYellowPrefab", HubUi::kHubStar, true);
+    hub->StarYellowPrefab_Simple = HubUi::Star("StarYellowPrefab_Simple", HubUi::kHubStar, true);
+    hub->StarWhitePrefab = HubUi::Star("StarWhitePrefab", HubUi::kHubStar, false);
     hub->RewardFrame_Small = RewardFrame_Small::Template();
     hub->RewardFrame = RewardFrame::Template();
     hub->RewardSlot = RewardSlot::Template();

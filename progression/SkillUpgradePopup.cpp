@@ -39,7 +39,8 @@ void SkillUpgradePopup::Awake() {
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
     if (MainScene* hub = mainScene.Get()) StarYellowPrefab_Simple = hub->StarYellowPrefab_Simple;
-    if (!StarYellowPrefab_Blink) StarYellowPrefab_Blink = HubUi::Star("StarYellowPrefab_Blink", 34, true);
+    if (!StarYellowPrefab_Blink)
+        StarYellowPrefab_Blink = HubUi::Star("StarYellowPrefab_Blink", HubUi::kHubStar, true);
 }
 
 void SkillUpgradePopup::OnDisable() {

@@ -17,6 +17,7 @@
 #include "battle/skills/SkillTemplates.h"
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
+#include "common/HubUi.h"
 #include "common/MessageTemplates.h"
 #include "common/TutorialTalkPopup.h"
 #include "common/UserLevelUpPopup.h"
@@ -513,17 +514,6 @@ Template BattleSceneBuilder::ArtifactSlot() {
         }};
 }
 
-Template BattleSceneBuilder::Star(bool yellow) {
-    return {yellow ? "StarYellowPrefab" : "StarWhitePrefab", [yellow](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->sizeDelta = {80, 80};
-                auto* img = root.AddComponent<Image>();
-                img->sprite = MakeShapeSprite("star", SpriteShape::Star);
-                img->color = yellow ? Palette::battleStarLit : Palette::battleStarUnlit;
-                img->raycastTarget = false;
-            }};
-}
-
 Template BattleSceneBuilder::MissionList_WhiteVersion() {
     return {
         "MissionList_WhiteVersion", [](GameObject& root) {
@@ -645,8 +635,8 @@ void BattleSceneBuilder::BuildScene() {
     scene->EmotionBalloon = BattleTemplates::EmotionBalloon();
     scene->ArtifactSlot = ArtifactSlot();
     scene->RewardSlot = RewardSlot();
-    scene->StarWhitePrefab = Star(false);
-    scene->StarYellowPrefab = Star(true);
+    scene->StarWhitePrefab = HubUi::Star("StarWhitePrefab", HubUi::kBattleStar, false);
+    scene->StarYellowPrefab = HubUi::Star("StarYellowPrefab", HubUi::kBattleStar, true);
     scene->SplashMessage_Outgame_Large = MessageTemplates::SplashMessage_Outgame_Large();
     scene->MissionList_WhiteVersion = MissionList_WhiteVersion();
     scene->AdsConfirmPopup = ::AdsConfirmPopup::Template();

@@ -15,6 +15,5 @@ public:
     static engine::Template HpAlert();
     static engine::Template RewardSlot();
     static engine::Template ArtifactSlot();
-    static engine::Template Star(bool yellow);
     static engine::Template MissionList_WhiteVersion();
 };
