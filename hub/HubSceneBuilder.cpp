@@ -31,7 +31,7 @@
 #include "hub/QuestManager.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "hub/RewardSlot.h"
+#include "common/RewardSlot.h"
 #include "hub/SettingsPopup.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"

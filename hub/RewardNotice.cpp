@@ -8,7 +8,7 @@
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "hub/RewardSlot.h"
+#include "common/RewardSlot.h"
 
 using namespace engine;
 

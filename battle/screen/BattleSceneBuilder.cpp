@@ -19,6 +19,7 @@
 #include "battle/stage/SpawnManager.h"
 #include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/RewardSlot.h"
 #include "common/TutorialTalkPopup.h"
 #include "common/UserLevelUpPopup.h"
 #include "core/ApplicationManager.h"
@@ -465,32 +466,6 @@ Template BattleSceneBuilder::HpAlert() {
             }};
 }
 
-Template BattleSceneBuilder::RewardSlot() {
-    return {
-        "RewardSlot", [](GameObject& root) {
-            RectTransform* r = root.AddComponent<RectTransform>();
-            r->sizeDelta = {150, 150};
-            auto* back = root.AddComponent<Image>();
-            back->sprite = UiFactory::RoundedSprite({150, 150});
-            back->color = Palette::panelLight;
-            back->raycastTarget = false;
-            Transform* t = &root.transform();
-            // The drawn coin, gem and chest of the hub's rewards.
-            const std::pair<const char*, const char*> icons[] = {{"Image_Gold", "ResIcon/res_gold"},
-                                                                 {"Image_Gem", "ResIcon/res_gem"},
-                                                                 {"Image_Artifact", "ResIcon/res_artifact"}};
-            for (int k = 0; k < 3; ++k) {
-                Image* i = UiFactory::CreateImage(t, icons[k].first, {76, 76}, Color::White(),
-                                                  ResourceManager::Load(icons[k].second));
-                Place(i, {0, -18});
-                i->gameObject()->SetActive(false);
-            }
-            Label* count =
-                MakeLabel(t, "Label_Count", "", Theme::kTextBody, Palette::text, {140, 40}, FontWeight::Bold);
-            Place(count, {0, 48});
-        }};
-}
-
 Template BattleSceneBuilder::ArtifactSlot() {
     return {
         "ArtifactSlot", [](GameObject& root) {
@@ -634,7 +609,7 @@ void BattleSceneBuilder::BuildScene() {
     scene->HpAlert = HpAlert();
     scene->EmotionBalloon = BattleTemplates::EmotionBalloon();
     scene->ArtifactSlot = ArtifactSlot();
-    scene->RewardSlot = RewardSlot();
+    scene->RewardSlot = ::RewardSlot::Template(::RewardSlot::Look::Compact);
     scene->StarWhitePrefab = HubUi::Star("StarWhitePrefab", HubUi::kBattleStar, false);
     scene->StarYellowPrefab = HubUi::Star("StarYellowPrefab", HubUi::kBattleStar, true);
     scene->SplashMessage_Outgame_Large = MessageTemplates::SplashMessage_Outgame_Large();

@@ -26,7 +26,7 @@
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
 #include "hub/RewardNotice.h"
-#include "hub/RewardSlot.h"
+#include "common/RewardSlot.h"
 #include "hub/SettingsPopup.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/Temp_PlayerStats.h"

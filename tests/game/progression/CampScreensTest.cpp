@@ -19,7 +19,7 @@
 #include "engine/util/Format.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
-#include "hub/RewardSlot.h"
+#include "common/RewardSlot.h"
 #include "platform/AdNetwork.h"
 #include "platform/Platform.h"
 #include "platform/RewardedAd.h"

@@ -21,7 +21,7 @@
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "hub/RewardSlot.h"
+#include "common/RewardSlot.h"
 #include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
