@@ -19,6 +19,7 @@
 #include "battle/stage/SpawnManager.h"
 #include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/PopupCard.h"
 #include "common/RewardSlot.h"
 #include "common/TutorialTalkPopup.h"
 #include "common/UserLevelUpPopup.h"
@@ -90,19 +91,14 @@ HorizontalLayoutGroup* Row(GameObject* o, float spacing) {
     return h;
 }
 
-// A result popup's frame: backdrop, panel and title; returns the panel.
-GameObject* ResultPanel(Transform* canvas, const std::string& name, const std::string& title,
+// A result popup's frame: backdrop, card and title; returns the card.
+GameObject* ResultPanel(Transform* canvas, const std::string& name, const std::string& titleTerm,
                         Color titleColor, GameObject** root) {
-    RectTransform* r = UiFactory::CreateRect(canvas, name, RectTransform::kCanvasSize);
-    r->Stretch();
-    *root = r->gameObject();
-    UiFactory::CreateBackdrop(&r->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&r->transform(), "Panel", {620, 760});
-    Place(panel, {0, 60});
-    Label* t = MakeLabel(&panel->transform(), "Label_Title", title, Theme::kTextHeadline, titleColor,
-                         {560, 90}, FontWeight::ExtraBold);
-    Place(t, {0, -310});
-    return panel->gameObject();
+    PopupCard card = PopupCard::Create(canvas, name, {620, 760});
+    *root = card.root;
+    card.At({0, 60});
+    card.Title(titleTerm, Theme::kTextHeadline, {0, -310}, {560, 90}, titleColor);
+    return card.card->gameObject();
 }
 
 // A button that runs a screen operation of the battle screen.
@@ -297,7 +293,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     // The defeat popup.
     GameObject* overRoot = nullptr;
     GameObject* over =
-        ResultPanel(canvas, "GameOverPopup", Tr("popup_gameover_title"), Palette::danger, &overRoot);
+        ResultPanel(canvas, "GameOverPopup", "popup_gameover_title", Palette::danger, &overRoot);
     auto* gop = overRoot->AddComponent<GameOverPopup>();
     Transform* o = &over->transform();
     RectTransform* stars = UiFactory::CreateRect(o, "MissionStatus", {560, 90});
@@ -342,7 +338,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     // The clear popup.
     GameObject* clearRoot = nullptr;
     GameObject* clear =
-        ResultPanel(canvas, "StageClearPopup", Tr("popup_stageclear_title"), Palette::gold, &clearRoot);
+        ResultPanel(canvas, "StageClearPopup", "popup_stageclear_title", Palette::gold, &clearRoot);
     auto* scp = clearRoot->AddComponent<StageClearPopup>();
     Transform* c = &clear->transform();
     scp->Label_Description = MakeLabel(c, "Label_Description", Tr("popup_stageclear_description"),
@@ -383,20 +379,15 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
 }
 
 void BuildPausePopup(GameScene& scene, Transform* canvas) {
-    RectTransform* r = UiFactory::CreateRect(canvas, "PausePopup", RectTransform::kCanvasSize);
-    r->Stretch();
-    UiFactory::CreateBackdrop(&r->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&r->transform(), "Panel", {520, 460});
-    Transform* p = &panel->transform();
-    Place(MakeLabel(p, "Label_Title", Tr("popup_pause_title"), Theme::kTextHeadline, Palette::text, {480, 80},
-                    FontWeight::ExtraBold),
-          {0, -150});
+    PopupCard card = PopupCard::Create(canvas, "PausePopup", {520, 460});
+    Transform* p = card.panel();
+    card.Title("popup_pause_title", Theme::kTextHeadline, {0, -150}, {480, 80});
     ScreenButton(p, "Button_Resume", "popup_pause_resume", {380, 96}, Palette::confirm, {0, -20},
                  &GameScene::ResumeGame);
     ScreenButton(p, "Button_Exit", "popup_pause_exit", {380, 96}, Palette::danger, {0, 110},
                  &GameScene::ExitGame);
-    scene.PausePopup = r->gameObject();
-    r->gameObject()->SetActive(false);
+    scene.PausePopup = card.root;
+    card.root->SetActive(false);
 }
 
 // The developer's status panel: one line per artifact and awakening effect the player started with,
