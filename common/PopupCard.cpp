@@ -63,7 +63,7 @@ Button* PopupCard::Close(Vec2 position) const {
     return close;
 }
 
-void PopupCard::ScaleIn() const {
-    card->transform().SetLocalScale({0.85f, 0.85f, 1});
+void PopupCard::ScaleIn(float from) const {
+    card->transform().SetLocalScale({from, from, 1});
     Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
 }

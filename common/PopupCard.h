@@ -46,6 +46,6 @@ public:
                          engine::Color color = Palette::text) const;
     // The close button "Button_Close" at `position` on the card; it hides the popup.
     engine::Button* Close(engine::Vec2 position) const;
-    // The card grows from 85 % to its size with a slight overshoot.
-    void ScaleIn() const;
+    // The card grows from `from` (85 %) to its size with a slight overshoot.
+    void ScaleIn(float from = 0.85f) const;
 };

@@ -2,6 +2,7 @@
 
 #include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -211,20 +212,12 @@ Template ArtifactMergePopup::Template() {
         "ArtifactMergePopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<ArtifactMergePopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
             Ref<ArtifactMergePopup> ref(popup);
-            UiFactory::CreateBackdrop(top, "Backdrop");
-            Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
-            panel->rectTransform()->SetAnchoredPosition({0, 50});
-            Transform* p = &panel->transform();
-            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -515}, {400, 64},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_merge_title");
-            HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
+            PopupCard card = PopupCard::On(root, {690, 1150}, PopupCard::Backdrop::Blocks);
+            card.At({0, 50});
+            Transform* p = card.panel();
+            card.Title("popup_merge_title", Theme::kTextTitle, {0, -515}, {400, 64});
+            card.Close({286, -515});
 
             // Four material places, the arrow and the result place.
             const float xs[] = {-240, -80, 80, 240};
