@@ -7,9 +7,11 @@
 #include "core/Palette.h"
 #include "core/SoundManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/MainScene.h"
@@ -26,6 +28,25 @@ std::function<void()> ProgressionUi::Hider(GameObject& root) {
     return [self] {
         if (GameObject* g = self.Get()) g->SetActive(false);
     };
+}
+
+ProgressionUi::SlotGrid ProgressionUi::Grid(Transform* parent, const std::string& scrollName,
+                                            const std::string& listName, Vec2 viewSize, Vec2 position,
+                                            float cell, float gap, float margin) {
+    SlotGrid out;
+    out.scroll = UiFactory::CreateScrollView(parent, scrollName, viewSize);
+    out.scroll->GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    RectTransform* list = UiFactory::CreateRect(&out.scroll->content->transform(), listName, {viewSize.x, 0});
+    auto* layout = list->gameObject()->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {cell, cell};
+    layout->spacing = {gap, gap};
+    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 5;
+    layout->childAlignment = Alignment::UpperCenter;
+    layout->padding = {0, 0, margin, margin};
+    layout->fitHeight = true;
+    out.list = list->gameObject();
+    return out;
 }
 
 Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,

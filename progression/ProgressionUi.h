@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class Image;
+class ScrollView;
 class Transform;
 }  // namespace engine
 
@@ -32,6 +33,17 @@ public:
     // when `topLevel`.
     static engine::GameObject* Open(const engine::Template& popup, engine::GameObject* parent, bool topLevel,
                                     bool sound = true);
+    // A scrolling grid of slots, five to a row: the scroll view `scrollName` of `viewSize` at `position`
+    // under `parent`, and in it the list `listName` that holds the slots, as wide as the view. `cell` is a
+    // slot's side, `gap` the space between slots and `margin` the space above the first row and below the
+    // last.
+    struct SlotGrid {
+        engine::ScrollView* scroll = nullptr;
+        engine::GameObject* list = nullptr;
+    };
+    static SlotGrid Grid(engine::Transform* parent, const std::string& scrollName,
+                         const std::string& listName, engine::Vec2 viewSize, engine::Vec2 position,
+                         float cell, float gap, float margin);
     // A darker strip at the bottom of a button, holding a currency icon; returns its transform.
     static engine::Transform* PricePill(engine::Transform* button, HubUi::Icon icon, float width);
     static void Splash(const std::string& term);

@@ -12,7 +12,6 @@
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -242,20 +241,11 @@ Template SkillUpgradePopup::Template() {
                                     "popup_skillupgrade_nomaterial");
             popup->NoMaterial = none->gameObject();
             // Candidates past what the box holds scroll.
-            ScrollView* scroll =
-                UiFactory::CreateScrollView(&listBack->transform(), "MaterialScroll", {580, 350});
-            popup->MaterialScroll = scroll;
-            RectTransform* list =
-                UiFactory::CreateRect(&scroll->content->transform(), "MaterialInventoryList", {580, 0});
-            auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
-            grid->cellSize = {kSlot, kSlot};
-            grid->spacing = {14, 14};
-            grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-            grid->constraintCount = 5;
-            grid->childAlignment = Alignment::UpperCenter;
-            grid->padding = {0, 0, 10, 10};
-            grid->fitHeight = true;
-            popup->MaterialInventoryList = list->gameObject();
+            ProgressionUi::SlotGrid grid =
+                ProgressionUi::Grid(&listBack->transform(), "MaterialScroll", "MaterialInventoryList",
+                                    {580, 350}, {0, 0}, kSlot, 14, 10);
+            popup->MaterialScroll = grid.scroll;
+            popup->MaterialInventoryList = grid.list;
             Ref<SkillUpgradePopup> self(popup);
             auto call = [self](void (SkillUpgradePopup::*fn)()) {
                 return [self, fn] {
