@@ -31,13 +31,6 @@
 
 using namespace engine;
 
-namespace {
-const DesignTables* Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
-}
-}  // namespace
-
 void AwakeningPopup::Awake() {
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
@@ -62,7 +55,7 @@ void AwakeningPopup::OnDisable() {
 
 void AwakeningPopup::AwakeningInfoUpdate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     totalAwakeningCount = AwakeningRule::LevelSum(*user);
     std::optional<int> price = AwakeningRule::Price(*user, *tables);
@@ -75,7 +68,7 @@ void AwakeningPopup::AwakeningInfoUpdate() {
 
 void AwakeningPopup::AwakeningSlotInstantiate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     GameObject* list = AwakeningList.Get();
     if (!user || !tables || !list) return;
     DestroyChildren(list);
@@ -117,7 +110,7 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
 
 void AwakeningPopup::DoAwakening() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     AwakeningRule::Awakened r = AwakeningRule::Awaken(*user, *tables, Random::Global());
     if (!r.ok()) {

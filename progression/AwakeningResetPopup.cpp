@@ -25,13 +25,6 @@
 
 using namespace engine;
 
-namespace {
-const DesignTables* Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
-}
-}  // namespace
-
 void AwakeningResetPopup::Awake() {
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
@@ -39,7 +32,7 @@ void AwakeningResetPopup::Awake() {
 
 int AwakeningResetPopup::ComputeResetRefund() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return 0;
     refundGold = AwakeningRule::ResetRefund(*user, *tables);
     Log::Info("awakening reset refund: " + std::to_string(refundGold) + " gold for " +
@@ -66,7 +59,7 @@ void AwakeningResetPopup::OnDisable() {
 
 void AwakeningResetPopup::ResetAwakening() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables || gameObject()->IsDestroying()) return;
     // The refund is what the levels cost now, not what the popup showed when it opened.
     AwakeningRule::Reset r = AwakeningRule::ResetAll(*user, *tables);

@@ -27,10 +27,6 @@
 using namespace engine;
 
 namespace {
-const DesignTables* Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
-}
 constexpr float kSlot = 96;
 }  // namespace
 
@@ -51,7 +47,7 @@ void SkillUpgradePopup::OnDisable() {
 
 void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     const int level = SkillRule::Level(*user, skillIndex);
     const bool canRise = SkillUpgradeRule::CanUpgrade(*user, *tables, skillIndex);
@@ -85,7 +81,7 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
 }
 
 GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std::function<void()> onClick) {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     int grade = tables ? SkillUpgradeRule::GradeOf(*tables, artifact) : 0;
     Image* frame =
         UiFactory::CreateImage(parent, "ArtifactSlot", {kSlot, kSlot}, ColorManager::GradeColor(grade),
@@ -101,7 +97,7 @@ GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std
 
 void SkillUpgradePopup::MaterialInventoryRefresh() {
     GameObject* list = MaterialInventoryList.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!list || !tables) return;
     DestroyChildren(list);
     Ref<SkillUpgradePopup> self(this);
@@ -114,7 +110,7 @@ void SkillUpgradePopup::MaterialInventoryRefresh() {
 }
 
 void SkillUpgradePopup::AddToUpgradeMaterial(int artifact) {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
     if (part < 0 || part >= SkillUpgradeRule::kParts) return;
@@ -141,7 +137,7 @@ void SkillUpgradePopup::AddToUpgradeMaterial(int artifact) {
 }
 
 void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
     if (part < 0 || part >= SkillUpgradeRule::kParts ||
@@ -155,7 +151,7 @@ void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
 }
 
 void SkillUpgradePopup::SetAutoMaterial() {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!tables) return;
     if (std::any_of(upgradeMaterials.begin(), upgradeMaterials.end(), [](int a) { return a != -1; }))
         SkillUpgradePopupDataUpdate();
@@ -169,7 +165,7 @@ void SkillUpgradePopup::SetAutoMaterial() {
 
 void SkillUpgradePopup::UpgradeSkill() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     SkillUpgradeRule::Result r = SkillUpgradeRule::Upgrade(*user, *tables, skillIndex, upgradeMaterials);
     if (!r.ok()) {
