@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/RewardSlot.h"
 #include "common/UserLevelUpPopup.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
@@ -31,7 +32,6 @@
 #include "hub/QuestManager.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "common/RewardSlot.h"
 #include "hub/SettingsPopup.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
