@@ -38,8 +38,8 @@ public:
     uint64_t creationOrder() const { return creationOrder_; }
 
     // A new child of `parent` named `name`, at `localPosition`, that shows a flat shape sprite of that name
-    // in `color`: the piece the field's pick-ups and bosses and the hub's camp and idle figures are built
-    // from.
+    // in `color`. The field's pick-ups and bosses and the hub's camp and idle figures are drawn with such
+    // children.
     static SpriteRenderer* AddShapeChild(GameObject& parent, const std::string& name, SpriteShape shape,
                                          Color color, Vec2 size, int order, Vec3 localPosition = {});
 
