@@ -2,6 +2,7 @@
 
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
+#include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "engine/anim/Tweens.h"
@@ -25,6 +26,29 @@ void ArtifactSlot::ArtifactSlotInitialize() {
     if (Button* b = Button_Slot.Get()) b->onClick.RemoveAllListeners();
     if (GameObject* n = Noti.Get()) n->SetActive(false);
     ArtifactSlotImageRefresh();
+}
+
+OutgamePool* ArtifactSlot::Pool() {
+    OutgamePoolManager* pools = OutgamePoolManager::Instance();
+    return pools ? pools->ArtifactSlotPool.Get() : nullptr;
+}
+
+ArtifactSlot* ArtifactSlot::Take(GameObject* parent, int index, std::function<void()> onPress) {
+    OutgamePool* pool = Pool();
+    if (!pool || !parent) return nullptr;
+    GameObject* go = pool->GetObject(&parent->transform());
+    auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
+    if (!slot) return nullptr;
+    slot->artifactIndex = index;
+    slot->ArtifactSlotInitialize();
+    if (onPress && slot->Button_Slot) slot->Button_Slot->onClick.AddListener(std::move(onPress));
+    return slot;
+}
+
+void ArtifactSlot::ReturnAll(std::initializer_list<GameObject*> parents) {
+    OutgamePool* pool = Pool();
+    if (!pool) return;
+    for (GameObject* parent : parents) pool->ReturnChildren(parent);
 }
 
 void ArtifactSlot::ArtifactSlotImageRefresh() {

@@ -1,10 +1,13 @@
 // The icon view of one artifact that every artifact screen reuses: a frame in the colour of the grade,
 // the icon, the grade badge and the part mark, and four marks hidden until a screen shows them (`Using`,
 // the red dot `Noti`, `Shining` for a high grade on reward displays, `New` for a first-time kind). Screens
-// take slots from the hub's artifact slot pool or copy the template, set `artifactIndex`, call
-// `ArtifactSlotInitialize` and add their own click action to `Button_Slot`.
+// take slots from the hub's artifact slot pool (`Take`, which sets `artifactIndex`, calls
+// `ArtifactSlotInitialize` and adds the screen's click action to `Button_Slot`) or copy the template and do
+// the same by hand, and hand the pool's slots back with `ReturnAll`.
 #pragma once
 
+#include <functional>
+#include <initializer_list>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -17,6 +20,8 @@ class Button;
 class Image;
 class Label;
 }  // namespace engine
+
+class OutgamePool;
 
 class ArtifactSlot : public engine::Component {
 public:
@@ -35,4 +40,12 @@ public:
 
     // The slot, built in code (120 x 120).
     static engine::Template Template();
+
+    // The hub's artifact slot pool (null where the scene has none).
+    static OutgamePool* Pool();
+    // A slot from the pool under `parent`, drawn for artifact `index` with `onPress` (when given) as its
+    // click action; null without a pool or a parent.
+    static ArtifactSlot* Take(engine::GameObject* parent, int index, std::function<void()> onPress = {});
+    // Hands every slot under these parents back to the pool.
+    static void ReturnAll(std::initializer_list<engine::GameObject*> parents);
 };

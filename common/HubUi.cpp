@@ -100,8 +100,9 @@ Button* HubUi::CloseButton(Transform* parent, std::function<void()> onClick) {
     return b;
 }
 
-Template HubUi::Star(const std::string& name, float size, bool cleared) {
-    Color color = cleared ? Palette::gold : Palette::starUnlit;
+Template HubUi::Star(const std::string& name, const StarLook& look, bool cleared) {
+    float size = look.size;
+    Color color = cleared ? look.cleared : look.open;
     return Template{name, [size, color](GameObject& root) {
                         auto* rect = root.AddComponent<RectTransform>();
                         rect->sizeDelta = {size, size};
@@ -110,19 +111,4 @@ Template HubUi::Star(const std::string& name, float size, bool cleared) {
                         img->color = color;
                         img->raycastTarget = false;
                     }};
-}
-
-HubUi::PopupCard HubUi::DismissableCard(GameObject& root, Vec2 size) {
-    Transform* top = &root.transform();
-    Ref<GameObject> self(&root);
-    PopupCard out;
-    out.hide = [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    };
-    UiFactory::CreateBackdrop(top, "Backdrop")
-        ->gameObject()
-        ->AddComponent<Button>()
-        ->onClick.AddListener(out.hide);
-    out.card = UiFactory::CreatePanel(top, "Panel", size);
-    return out;
 }

@@ -1,7 +1,7 @@
 // Small builders for the hub's screens, on top of the engine's widget factory: positioned labels, the
-// currency icons (gold coin, gem, stone, action point), the menu buttons and the close button, stars,
-// and the templates the hub shares with
-// its popups (the mission stars). Everything in the look of the theme.
+// currency icons (gold coin, gem, stone, action point), the menu buttons and the close button, and the
+// mission star template the hub, its popups and the battle's result popups share. Everything in the
+// look of the theme.
 #pragma once
 
 #include <functional>
@@ -40,14 +40,13 @@ public:
     // The close button of a popup: "Button_Close", a red 88 x 88 key with a white cross.
     static engine::Button* CloseButton(engine::Transform* parent, std::function<void()> onClick);
 
-    // A mission star: yellow when cleared, a faint white when open.
-    static engine::Template Star(const std::string& name, float size, bool cleared);
-
-    // The card of a popup over a dim backdrop. A touch on the backdrop hides the popup (root); the popup's
-    // own close button takes the same hide call.
-    struct PopupCard {
-        engine::Image* card = nullptr;
-        std::function<void()> hide;
+    // A mission star: its size and its colours when cleared and when still open. The hub's stars are
+    // small, yellow and a faint white; the battle's result stars large, on its own two colours.
+    struct StarLook {
+        float size;
+        engine::Color cleared, open;
     };
-    static PopupCard DismissableCard(engine::GameObject& root, engine::Vec2 size);
+    static constexpr StarLook kHubStar{34, Palette::gold, Palette::starUnlit};
+    static constexpr StarLook kBattleStar{80, Palette::battleStarLit, Palette::battleStarUnlit};
+    static engine::Template Star(const std::string& name, const StarLook& look, bool cleared);
 };

@@ -1,6 +1,7 @@
 #include "common/TutorialTalkPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
@@ -31,20 +32,14 @@ Template TutorialTalkPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<TutorialTalkPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
             // The dim backdrop swallows presses meant for the game behind the talk.
-            UiFactory::CreateBackdrop(top, "Backdrop");
-            Image* card = UiFactory::CreatePanel(top, "Panel", {660, 300});
-            card->rectTransform()->SetAnchoredPosition({0, 400});
-            Transform* c = &card->transform();
+            PopupCard card = PopupCard::On(root, {660, 300}, PopupCard::Backdrop::Blocks);
+            card.At({0, 400});
+            Transform* c = card.panel();
             popup->Label_Talk = HubUi::Text(c, "Label_Talk", "", Theme::kTextBody, {0, -40}, {600, 160},
                                             Palette::text, FontWeight::Bold);
             Button* ok = LocalizedText::Bind(
-                UiFactory::CreateTextButton(c, "Button_Confirm", "", {240, 84}, Palette::confirm,
-                                            [self] {
-                                                if (GameObject* g = self.Get()) g->SetActive(false);
-                                            }),
+                UiFactory::CreateTextButton(c, "Button_Confirm", "", {240, 84}, Palette::confirm, card.hide),
                 "word_confirm");
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 90});
             popup->Button_Confirm = ok;

@@ -1,5 +1,6 @@
 #include "common/UnsavedQuitPrompt.h"
 
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
 #include "engine/core/Engine.h"
@@ -34,8 +35,7 @@ UnsavedQuitPrompt* UnsavedQuitPrompt::Create() {
     auto tr = [loc](const char* term) { return loc ? loc->Translate(term) : std::string(term); };
     GameObject* popup = GameObject::Create("Popup", &c->transform());
     popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
-    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {620, 560});
+    Image* panel = PopupCard::On(*popup, {620, 560}, PopupCard::Backdrop::Blocks).card;
     Label* message =
         UiFactory::CreateLabel(&panel->transform(), "Label_Message", tr("popup_quitunsaved"),
                                Theme::kTextBody, Palette::text, Alignment::MiddleCenter, {560, 300});

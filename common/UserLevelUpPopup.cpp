@@ -1,6 +1,7 @@
 #include "common/UserLevelUpPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
@@ -60,19 +61,10 @@ Template UserLevelUpPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<UserLevelUpPopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            Image* backdrop = UiFactory::CreateBackdrop(top, "Backdrop");
-            backdrop->gameObject()->AddComponent<Button>()->onClick.AddListener(hide);
-
-            Image* card = UiFactory::CreatePanel(top, "Panel", {560, 640});
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -250}, {500, 70},
-                                            Palette::gold, FontWeight::ExtraBold),
-                                "popup_userlevelup_title");
+            PopupCard popupCard = PopupCard::On(root, {560, 640}, PopupCard::Backdrop::Hides);
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_userlevelup_title", Theme::kTextTitle, {0, -250}, {500, 70},
+                            Palette::gold);
             Image* badge = UiFactory::CreateImage(c, "Badge", {170, 170}, Palette::experience,
                                                   MakeShapeSprite("Badge", SpriteShape::Circle));
             badge->rectTransform()->SetAnchoredPosition({0, -110});
@@ -104,12 +96,12 @@ Template UserLevelUpPopup::Template() {
 
             popup->Label_Description = HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 160},
                                                    {500, 80}, Palette::text, FontWeight::Regular);
-            Button* ok = LocalizedText::Bind(
-                UiFactory::CreateTextButton(c, "Button_Confirm", "", {260, 96}, Palette::confirm, hide),
-                "word_confirm");
+            Button* ok = LocalizedText::Bind(UiFactory::CreateTextButton(c, "Button_Confirm", "", {260, 96},
+                                                                         Palette::confirm, popupCard.hide),
+                                             "word_confirm");
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 250});
 
-            card->transform().SetLocalScale({0.8f, 0.8f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack).SetUnscaled();
+            c->SetLocalScale({0.8f, 0.8f, 1});
+            Tweens::Scale(*c, 1.0f, 0.2f).SetEase(Ease::OutBack).SetUnscaled();
         }};
 }

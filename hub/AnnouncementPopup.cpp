@@ -1,10 +1,9 @@
 #include "hub/AnnouncementPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
-#include "core/LocalizedText.h"
 #include "core/Palette.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -60,15 +59,10 @@ Template AnnouncementPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<AnnouncementPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {620, 880});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -385}, {400, 70},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "menu_announcement");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({252, -388});
+            PopupCard popupCard = PopupCard::On(root, {620, 880});
+            Transform* c = popupCard.panel();
+            popupCard.Title("menu_announcement", Theme::kTextTitle, {0, -385}, {400, 70});
+            popupCard.Close({252, -388});
             popup->Label_Header = HubUi::Text(c, "Label_Header", "", Theme::kTextLarge, {0, -290}, {560, 60},
                                               Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
             popup->Label_Date = HubUi::Text(c, "Label_Date", "", Theme::kTextCaption, {0, -245}, {560, 34},
@@ -83,7 +77,6 @@ Template AnnouncementPopup::Template() {
             // The server's texts are shown as written.
             for (Label* l : {popup->Label_Header.Get(), popup->Label_Date.Get(), popup->Label_Contents.Get()})
                 l->richText = false;
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

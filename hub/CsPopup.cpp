@@ -1,6 +1,7 @@
 #include "hub/CsPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
 #include "engine/ui/Button.h"
@@ -20,14 +21,12 @@ Template CsPopup::Template() {
         "CsPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             root.AddComponent<CsPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {580, 520});
+            PopupCard popupCard = PopupCard::On(root, {580, 520});
             Transform* c = &popupCard.card->transform();
             LocManager* loc = LocManager::Instance();
             HubUi::Text(c, "Label_Title", loc->Translate("popup_cs_title"), Theme::kTextLarge, {0, -210},
                         {440, 60}, Palette::text, FontWeight::ExtraBold);
-            HubUi::CloseButton(c, popupCard.hide)
-                ->GetComponent<RectTransform>()
-                ->SetAnchoredPosition({232, -212});
+            popupCard.Close({232, -212});
             Label* text =
                 HubUi::Text(c, "Label_Content", loc->Translate("popup_cs_content"), Theme::kTextBody, {0, 40},
                             {500, 340}, Palette::text, FontWeight::Regular);

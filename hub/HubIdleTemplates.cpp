@@ -15,18 +15,6 @@ using namespace engine;
 
 namespace {
 
-SpriteRenderer* Shape(GameObject& parent, const char* name, SpriteShape shape, Color color, Vec2 size,
-                      Vec3 at, int order) {
-    GameObject* go = GameObject::Create(name, &parent.transform());
-    go->transform().SetLocalPosition(at);
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(name, shape);
-    r->color = color;
-    r->size = size;
-    r->sortingOrder = order;
-    return r;
-}
-
 Template Burst(const char* name, Color color, float size, float life, float endScale) {
     return Template{name, [=](GameObject& root) {
                         auto* r = root.AddComponent<SpriteRenderer>();
@@ -47,13 +35,14 @@ Template HubIdleTemplates::MainSceneMonster() {
     return Template{
         "MainSceneMonsterPrefab", [](GameObject& root) {
             root.transform().SetLocalPosition({0.15f, -0.6f, 0});
-            Shape(root, "Shade", SpriteShape::Circle, Palette::groundShade, {0.55f, 0.2f}, {0, -0.22f, 0},
-                  19);
-            Shape(root, "Body", SpriteShape::Circle, Palette::hubMonster, {0.5f, 0.44f}, {0, 0, 0}, 20);
-            Shape(root, "EyeLeft", SpriteShape::Circle, Palette::textDark, {0.07f, 0.09f}, {-0.08f, 0.04f, 0},
-                  21);
-            Shape(root, "EyeRight", SpriteShape::Circle, Palette::textDark, {0.07f, 0.09f}, {0.08f, 0.04f, 0},
-                  21);
+            SpriteRenderer::AddShapeChild(root, "Shade", SpriteShape::Circle, Palette::groundShade,
+                                          {0.55f, 0.2f}, 19, {0, -0.22f, 0});
+            SpriteRenderer::AddShapeChild(root, "Body", SpriteShape::Circle, Palette::hubMonster,
+                                          {0.5f, 0.44f}, 20, {0, 0, 0});
+            SpriteRenderer::AddShapeChild(root, "EyeLeft", SpriteShape::Circle, Palette::textDark,
+                                          {0.07f, 0.09f}, 21, {-0.08f, 0.04f, 0});
+            SpriteRenderer::AddShapeChild(root, "EyeRight", SpriteShape::Circle, Palette::textDark,
+                                          {0.07f, 0.09f}, 21, {0.08f, 0.04f, 0});
         }};
 }
 

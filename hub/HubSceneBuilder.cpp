@@ -2,6 +2,7 @@
 
 #include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/RewardSlot.h"
 #include "common/UserLevelUpPopup.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
@@ -31,7 +32,6 @@
 #include "hub/QuestManager.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "hub/RewardSlot.h"
 #include "hub/SettingsPopup.h"
 #include "hub/SideMenu.h"
 #include "hub/StageDetailPopup.h"
@@ -42,18 +42,6 @@
 using namespace engine;
 
 namespace {
-
-SpriteRenderer* WorldShape(Transform* parent, const std::string& name, SpriteShape shape, Color color,
-                           Vec2 size, Vec3 position, int order) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(position);
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(name, shape);
-    r->color = color;
-    r->size = size;
-    r->sortingOrder = order;
-    return r;
-}
 
 GameObject* Point(Transform* parent, const char* name, Vec3 position) {
     GameObject* go = GameObject::Create(name, parent);
@@ -67,52 +55,54 @@ void BuildCamp(MainScene& hub, Transform* world) {
     const Color a = Palette::hubGrass, b = Palette::hubGrassLight;
     for (int y = -6; y <= 6; ++y)
         for (int x = -4; x <= 4; ++x)
-            WorldShape(&ground->transform(), "Tile", SpriteShape::Rect, (x + y) % 2 == 0 ? a : b,
-                       {1.0f, 1.0f}, {static_cast<float>(x), static_cast<float>(y), 0}, 0);
-    WorldShape(world, "Clearing", SpriteShape::Circle, Palette::hubClearing, {4.8f, 4.2f}, {0, 0.1f, 0}, 1);
-    WorldShape(world, "ClearingInner", SpriteShape::Circle, Palette::hubClearingInner, {3.2f, 2.7f},
-               {0, 0, 0}, 2);
+            SpriteRenderer::AddShapeChild(*ground, "Tile", SpriteShape::Rect, (x + y) % 2 == 0 ? a : b,
+                                          {1.0f, 1.0f}, 0, {static_cast<float>(x), static_cast<float>(y), 0});
+    SpriteRenderer::AddShapeChild(*world->gameObject(), "Clearing", SpriteShape::Circle, Palette::hubClearing,
+                                  {4.8f, 4.2f}, 1, {0, 0.1f, 0});
+    SpriteRenderer::AddShapeChild(*world->gameObject(), "ClearingInner", SpriteShape::Circle,
+                                  Palette::hubClearingInner, {3.2f, 2.7f}, 2, {0, 0, 0});
     const Vec3 trees[] = {{-2.4f, 3.1f, 0}, {2.5f, 3.2f, 0},  {-2.6f, -2.5f, 0}, {2.4f, -2.7f, 0},
                           {0.2f, 3.6f, 0},  {-2.7f, 0.4f, 0}, {2.8f, 0.2f, 0},   {-0.6f, -3.4f, 0}};
     for (const Vec3& t : trees) {
-        WorldShape(world, "TreeShade", SpriteShape::Circle, Palette::groundShade, {1.1f, 0.5f},
-                   t + Vec3{0, -0.45f, 0}, 3);
-        WorldShape(world, "Tree", SpriteShape::Circle, Palette::hubTree, {1.2f, 1.2f}, t, 4);
-        WorldShape(world, "TreeTop", SpriteShape::Circle, Palette::hubTreeTop, {0.8f, 0.8f},
-                   t + Vec3{-0.1f, 0.12f, 0}, 5);
+        SpriteRenderer::AddShapeChild(*world->gameObject(), "TreeShade", SpriteShape::Circle,
+                                      Palette::groundShade, {1.1f, 0.5f}, 3, t + Vec3{0, -0.45f, 0});
+        SpriteRenderer::AddShapeChild(*world->gameObject(), "Tree", SpriteShape::Circle, Palette::hubTree,
+                                      {1.2f, 1.2f}, 4, t);
+        SpriteRenderer::AddShapeChild(*world->gameObject(), "TreeTop", SpriteShape::Circle,
+                                      Palette::hubTreeTop, {0.8f, 0.8f}, 5, t + Vec3{-0.1f, 0.12f, 0});
     }
 
     // The tent (shelter), the statue (achievements) and the campfire (investments).
     GameObject* shelter = GameObject::Create("Shelter", world);
     shelter->transform().SetLocalPosition({-1.25f, 1.2f, 0});
-    WorldShape(&shelter->transform(), "Shade", SpriteShape::Circle, Palette::groundShade, {1.1f, 0.35f},
-               {0, -0.4f, 0}, 6);
-    WorldShape(&shelter->transform(), "Tent", SpriteShape::Triangle, Palette::hubTent, {1.1f, 0.9f},
-               {0, 0, 0}, 7);
-    WorldShape(&shelter->transform(), "Door", SpriteShape::Triangle, Palette::hubTentDoor, {0.4f, 0.45f},
-               {0, -0.22f, 0}, 8);
+    SpriteRenderer::AddShapeChild(*shelter, "Shade", SpriteShape::Circle, Palette::groundShade, {1.1f, 0.35f},
+                                  6, {0, -0.4f, 0});
+    SpriteRenderer::AddShapeChild(*shelter, "Tent", SpriteShape::Triangle, Palette::hubTent, {1.1f, 0.9f}, 7,
+                                  {0, 0, 0});
+    SpriteRenderer::AddShapeChild(*shelter, "Door", SpriteShape::Triangle, Palette::hubTentDoor,
+                                  {0.4f, 0.45f}, 8, {0, -0.22f, 0});
 
     GameObject* statue = GameObject::Create("Statue", world);
     statue->transform().SetLocalPosition({1.25f, 1.25f, 0});
-    WorldShape(&statue->transform(), "Shade", SpriteShape::Circle, Palette::groundShade, {0.8f, 0.3f},
-               {0, -0.42f, 0}, 6);
-    WorldShape(&statue->transform(), "Base", SpriteShape::RoundedRect, Palette::hubStatueBase, {0.7f, 0.3f},
-               {0, -0.3f, 0}, 7);
-    WorldShape(&statue->transform(), "Pillar", SpriteShape::RoundedRect, Palette::hubStatuePillar,
-               {0.4f, 0.6f}, {0, 0.05f, 0}, 8);
-    WorldShape(&statue->transform(), "Crest", SpriteShape::Star, Palette::gold, {0.45f, 0.45f}, {0, 0.45f, 0},
-               9);
+    SpriteRenderer::AddShapeChild(*statue, "Shade", SpriteShape::Circle, Palette::groundShade, {0.8f, 0.3f},
+                                  6, {0, -0.42f, 0});
+    SpriteRenderer::AddShapeChild(*statue, "Base", SpriteShape::RoundedRect, Palette::hubStatueBase,
+                                  {0.7f, 0.3f}, 7, {0, -0.3f, 0});
+    SpriteRenderer::AddShapeChild(*statue, "Pillar", SpriteShape::RoundedRect, Palette::hubStatuePillar,
+                                  {0.4f, 0.6f}, 8, {0, 0.05f, 0});
+    SpriteRenderer::AddShapeChild(*statue, "Crest", SpriteShape::Star, Palette::gold, {0.45f, 0.45f}, 9,
+                                  {0, 0.45f, 0});
 
     GameObject* fire = GameObject::Create("CampFire", world);
     fire->transform().SetLocalPosition({1.25f, -0.95f, 0});
-    WorldShape(&fire->transform(), "Glow", SpriteShape::Circle, Palette::hubFireGlow.WithAlpha(0.25f),
-               {1.3f, 1.0f}, {0, 0, 0}, 6);
-    WorldShape(&fire->transform(), "Logs", SpriteShape::RoundedRect, Palette::hubFireLogs, {0.6f, 0.16f},
-               {0, -0.18f, 0}, 7);
-    WorldShape(&fire->transform(), "Flame", SpriteShape::Triangle, Palette::hubFlame, {0.42f, 0.55f},
-               {0, 0.06f, 0}, 8);
-    WorldShape(&fire->transform(), "FlameCore", SpriteShape::Triangle, Palette::hubFlameCore, {0.22f, 0.3f},
-               {0, -0.02f, 0}, 9);
+    SpriteRenderer::AddShapeChild(*fire, "Glow", SpriteShape::Circle, Palette::hubFireGlow.WithAlpha(0.25f),
+                                  {1.3f, 1.0f}, 6, {0, 0, 0});
+    SpriteRenderer::AddShapeChild(*fire, "Logs", SpriteShape::RoundedRect, Palette::hubFireLogs,
+                                  {0.6f, 0.16f}, 7, {0, -0.18f, 0});
+    SpriteRenderer::AddShapeChild(*fire, "Flame", SpriteShape::Triangle, Palette::hubFlame, {0.42f, 0.55f}, 8,
+                                  {0, 0.06f, 0});
+    SpriteRenderer::AddShapeChild(*fire, "FlameCore", SpriteShape::Triangle, Palette::hubFlameCore,
+                                  {0.22f, 0.3f}, 9, {0, -0.02f, 0});
 
     hub.Shelter = shelter;
     hub.Statue = statue;
@@ -466,9 +456,9 @@ MainScene* HubSceneBuilder::Build() {
     hub->SplashMessage_Outgame_Large = MessageTemplates::SplashMessage_Outgame_Large();
     hub->SplashMessage_Outgame_Info = MessageTemplates::SplashMessage_Outgame_Info();
     hub->SplashMessage_AttackDamageChange = MessageTemplates::SplashMessage_AttackDamageChange();
-    hub->StarYellowPrefab = HubUi::Star("StarYellowPrefab", 34, true);
-    hub->StarYellowPrefab_Simple = HubUi::Star("StarYellowPrefab_Simple", 34, true);
-    hub->StarWhitePrefab = HubUi::Star("StarWhitePrefab", 34, false);
+    hub->StarYellowPrefab = HubUi::Star("StarYellowPrefab", HubUi::kHubStar, true);
+    hub->StarYellowPrefab_Simple = HubUi::Star("StarYellowPrefab_Simple", HubUi::kHubStar, true);
+    hub->StarWhitePrefab = HubUi::Star("StarWhitePrefab", HubUi::kHubStar, false);
     hub->RewardFrame_Small = RewardFrame_Small::Template();
     hub->RewardFrame = RewardFrame::Template();
     hub->RewardSlot = RewardSlot::Template();

@@ -1,10 +1,10 @@
 #include "hub/LanguagePopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -24,13 +24,9 @@ Template LanguagePopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             root.AddComponent<LanguagePopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 460});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -170}, {400, 70},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_settings_language");
+            PopupCard popupCard = PopupCard::On(root, {560, 460});
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_settings_language", Theme::kTextTitle, {0, -170}, {400, 70});
             LocalizedText::Bind(HubUi::Text(c, "Label_Korean", "", Theme::kTextLarge, {0, -70}, {400, 60},
                                             Palette::gold, FontWeight::ExtraBold),
                                 "word_language_ko");
@@ -40,10 +36,9 @@ Template LanguagePopup::Template() {
             LocalizedText::Bind(HubUi::Text(c, "Label_Description", "", Theme::kTextBody, {0, 90}, {480, 90},
                                             Palette::textMuted, FontWeight::Regular),
                                 "popup_language_desc");
-            Button* ok =
-                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            Button* ok = UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm,
+                                                     popupCard.hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 180});
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

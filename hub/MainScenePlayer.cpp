@@ -17,22 +17,6 @@ void MainScenePlayer::SetCharacterAnimation(const std::string& name) {
     }
 }
 
-namespace {
-
-SpriteRenderer* Shape(Transform* parent, const char* name, SpriteShape shape, Color color, Vec2 size,
-                      Vec3 pos, int order) {
-    GameObject* go = GameObject::Create(name, parent);
-    go->transform().SetLocalPosition(pos);
-    auto* r = go->AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(name, shape);
-    r->color = color;
-    r->size = size;
-    r->sortingOrder = order;
-    return r;
-}
-
-}  // namespace
-
 MainScenePlayer* MainScenePlayer::Create(Transform* parent) {
     GameObject* player = GameObject::Create("Player", parent);
     auto* self = player->AddComponent<MainScenePlayer>();
@@ -41,15 +25,16 @@ MainScenePlayer* MainScenePlayer::Create(Transform* parent) {
     GameObject* character = GameObject::Create("Character", &player->transform());
     character->transform().SetLocalScale({2, 2, 2});
     GameObject* body = GameObject::Create("Body", &character->transform());
-    Shape(&body->transform(), "Shadow", SpriteShape::Circle, Palette::runnerShadow, {0.34f, 0.1f},
-          {0, -0.16f, 0}, 20);
-    Shape(&body->transform(), "Torso", SpriteShape::Circle, Palette::runner, {0.3f, 0.3f}, {0, 0, 0}, 21);
-    Shape(&body->transform(), "Scarf", SpriteShape::RoundedRect, Palette::danger, {0.26f, 0.06f},
-          {0, -0.05f, 0}, 22);
-    Shape(&body->transform(), "Eye", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f},
-          {0.065f, 0.04f, 0}, 23);
-    Shape(&body->transform(), "Eye2", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f},
-          {0.0f, 0.04f, 0}, 23);
+    SpriteRenderer::AddShapeChild(*body, "Shadow", SpriteShape::Circle, Palette::runnerShadow, {0.34f, 0.1f},
+                                  20, {0, -0.16f, 0});
+    SpriteRenderer::AddShapeChild(*body, "Torso", SpriteShape::Circle, Palette::runner, {0.3f, 0.3f}, 21,
+                                  {0, 0, 0});
+    SpriteRenderer::AddShapeChild(*body, "Scarf", SpriteShape::RoundedRect, Palette::danger, {0.26f, 0.06f},
+                                  22, {0, -0.05f, 0});
+    SpriteRenderer::AddShapeChild(*body, "Eye", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f}, 23,
+                                  {0.065f, 0.04f, 0});
+    SpriteRenderer::AddShapeChild(*body, "Eye2", SpriteShape::Circle, Palette::textDark, {0.045f, 0.06f}, 23,
+                                  {0.0f, 0.04f, 0});
 
     auto* animator = body->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob(0.015f, 1.2f));

@@ -1,9 +1,9 @@
 #include "hub/RewardFrame.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -45,10 +45,8 @@ Template RewardFrame::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* frame = root.AddComponent<RewardFrame>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {640, 760});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
+            PopupCard popupCard = PopupCard::On(root, {640, 760});
+            Transform* c = popupCard.panel();
             Image* glow = UiFactory::CreateImage(c, "Decoration", {600, 90}, Palette::gold.WithAlpha(0.25f),
                                                  UiFactory::RoundedSprite({600, 90}));
             glow->rectTransform()->SetAnchoredPosition({0, -315});
@@ -60,10 +58,9 @@ Template RewardFrame::Template() {
             RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {600, 490}, {0, -5});
             slots->gameObject()->AddComponent<RewardSlotLayout>()->spacing = 12;
             frame->RewardSlot = slots->gameObject();
-            Button* ok =
-                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            Button* ok = UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm,
+                                                     popupCard.hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 315});
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -1,9 +1,9 @@
 #include "hub/RewardFrame_Small.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -33,19 +33,16 @@ Template RewardFrame_Small::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* frame = root.AddComponent<RewardFrame_Small>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 430});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
+            PopupCard popupCard = PopupCard::On(root, {560, 430});
+            Transform* c = popupCard.panel();
             frame->Label_Name = HubUi::Text(c, "Label_Name", "", Theme::kTextLarge, {0, -160}, {500, 70},
                                             Palette::gold, FontWeight::ExtraBold);
             RectTransform* slots = UiFactory::CreateRect(c, "RewardSlot", {520, 200}, {0, 10});
             slots->gameObject()->AddComponent<RewardSlotLayout>()->spacing = 24;
             frame->RewardSlot = slots->gameObject();
-            Button* ok =
-                UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm, hide);
+            Button* ok = UiFactory::CreateTextButton(c, "Button_Close", "OK", {220, 88}, Palette::confirm,
+                                                     popupCard.hide);
             ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 160});
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -1,6 +1,7 @@
 #include "hub/RewardNotice.h"
 
 #include "common/ArtifactSlot.h"
+#include "common/RewardSlot.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
@@ -8,7 +9,6 @@
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "hub/RewardSlot.h"
 
 using namespace engine;
 

@@ -1,11 +1,11 @@
 #include "hub/SettingsPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -138,15 +138,10 @@ Template SettingsPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<SettingsPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {600, 900});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextTitle, {0, -395}, {400, 70},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "menu_settings");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -398});
+            PopupCard popupCard = PopupCard::On(root, {600, 900});
+            Transform* c = popupCard.panel();
+            popupCard.Title("menu_settings", Theme::kTextTitle, {0, -395}, {400, 70});
+            popupCard.Close({242, -398});
 
             Ref<SettingsPopup> ref(popup);
             auto call = [ref](void (SettingsPopup::*fn)()) {
@@ -214,7 +209,6 @@ Template SettingsPopup::Template() {
                 l->fontSize = Theme::kTextSmall;
             popup->Label_Version = HubUi::Text(c, "Label_Version", "", Theme::kTextCaption, {0, 428},
                                                {400, 36}, Palette::textMuted, FontWeight::Regular);
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -1,6 +1,7 @@
 #include "hub/StageDetailPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -8,7 +9,6 @@
 #include "core/MissionText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -326,27 +326,16 @@ Template StageDetailPopup::Template() {
             auto* popup = root.AddComponent<StageDetailPopup>();
             popup->StageSlot = MakeStageSlot();
             popup->MissionSlot = MakeMissionSlot();
-            Transform* top = &root.transform();
-
-            Image* backdrop = UiFactory::CreateBackdrop(top, "Backdrop");
-            auto* closeArea = backdrop->gameObject()->AddComponent<Button>();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
-            closeArea->onClick.AddListener(hide);
-
-            Image* panel = UiFactory::CreatePanel(top, "Panel", {664, 1040});
-            panel->rectTransform()->SetAnchoredPosition({0, 10});
-            Transform* p = &panel->transform();
+            PopupCard card = PopupCard::On(root, {664, 1040}, PopupCard::Backdrop::Hides);
+            card.At({0, 10});
+            Transform* p = card.panel();
 
             LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextLarge, {-150, -470}, {300, 60},
                                             Palette::textMuted),
                                 "popup_stagedetail_title");
             popup->Label_Stage = HubUi::Text(p, "Label_Stage", "", Theme::kTextDisplay, {40, -470}, {200, 90},
                                              Palette::gold, FontWeight::ExtraBold, Alignment::MiddleLeft);
-            Button* close = HubUi::CloseButton(p, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({262, -470});
+            card.Close({262, -470});
 
             // The stage list.
             ScrollView* scroll = UiFactory::CreateScrollView(p, "StageScroll", {624, 190}, false, 12);
@@ -449,7 +438,6 @@ Template StageDetailPopup::Template() {
             });
             popup->Button_Start = start;
 
-            panel->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(panel->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            card.ScaleIn();
         }};
 }

@@ -1,12 +1,11 @@
 #include "hub/UserLevelPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
-#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
@@ -101,18 +100,12 @@ Template UserLevelPopup::Template() {
             rect->Stretch();
             auto* popup = root.AddComponent<UserLevelPopup>();
             popup->UserLevelSlot = MakeUserLevelSlot();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {580, 560});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -225}, {460, 60},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_userlevel_title");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -228});
+            PopupCard popupCard = PopupCard::On(root, {580, 560});
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_userlevel_title", Theme::kTextLarge, {0, -225}, {460, 60});
+            popupCard.Close({232, -228});
             RectTransform* list = UiFactory::CreateRect(c, "UserLevelList", {520, 300}, {0, 40});
             popup->UserLevelList = list->gameObject();
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

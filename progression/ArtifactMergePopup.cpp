@@ -2,21 +2,19 @@
 
 #include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
-#include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollView.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/util/Format.h"
 #include "engine/util/Random.h"
@@ -24,15 +22,11 @@
 #include "hub/MainScene.h"
 #include "hub/RewardNotice.h"
 #include "progression/CharacterPopup.h"
+#include "progression/ProgressionUi.h"
 
 using namespace engine;
 
 namespace {
-
-OutgamePool* SlotPool() {
-    OutgamePoolManager* pools = OutgamePoolManager::Instance();
-    return pools ? pools->ArtifactSlotPool.Get() : nullptr;
-}
 
 CharacterPopup* Screen(MainScene* hub) {
     GameObject* o = hub ? hub->CharacterPopup.Get() : nullptr;
@@ -105,54 +99,33 @@ void ArtifactMergePopup::Redraw() {
 }
 
 void ArtifactMergePopup::SetArtifactSlotPooling() {
-    OutgamePool* pool = SlotPool();
-    if (!pool) return;
-    for (const Ref<GameObject>& parent : {SelectedMaterial, MaterialInventoryList})
-        pool->ReturnChildren(parent.Get());
+    ArtifactSlot::ReturnAll({SelectedMaterial.Get(), MaterialInventoryList.Get()});
 }
 
 void ArtifactMergePopup::MaterialInventoryRefresh() {
-    OutgamePool* pool = SlotPool();
-    GameObject* parent = MaterialInventoryList.Get();
-    if (!pool || !parent) return;
     Ref<ArtifactMergePopup> self(this);
-    for (int index : selection.candidates) {
-        GameObject* go = pool->GetObject(&parent->transform());
-        auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
-        if (!slot) continue;
-        slot->artifactIndex = index;
-        slot->ArtifactSlotInitialize();
-        if (slot->Button_Slot)
-            slot->Button_Slot->onClick.AddListener([self, index] {
-                if (ArtifactMergePopup* m = self.Get()) m->AddToMergeMaterial(index);
-            });
-    }
+    for (int index : selection.candidates)
+        ArtifactSlot::Take(MaterialInventoryList.Get(), index, [self, index] {
+            if (ArtifactMergePopup* m = self.Get()) m->AddToMergeMaterial(index);
+        });
 }
 
 void ArtifactMergePopup::MaterialSlotRefresh() {
-    OutgamePool* pool = SlotPool();
-    GameObject* parent = SelectedMaterial.Get();
-    if (!pool || !parent) return;
     Ref<ArtifactMergePopup> self(this);
     for (size_t i = 0; i < selection.materials.size() && i < MergeMaterialSlot.size(); ++i) {
         int index = selection.materials[i];
-        GameObject* go = pool->GetObject(&parent->transform());
-        auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
+        ArtifactSlot* slot = ArtifactSlot::Take(SelectedMaterial.Get(), index, [self, index] {
+            if (ArtifactMergePopup* m = self.Get()) m->RemoveFromMergeMaterial(index);
+        });
         if (!slot) continue;
-        slot->artifactIndex = index;
-        slot->ArtifactSlotInitialize();
         GameObject* place = MergeMaterialSlot[i].Get();
-        auto* rect = go->GetComponent<RectTransform>();
+        auto* rect = slot->GetComponent<RectTransform>();
         auto* at = place ? place->GetComponent<RectTransform>() : nullptr;
         if (rect && at) {
             rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rect->SetAnchoredPosition(at->anchoredPosition());
         }
-        Tweens::Scale(go->transform(), 0.75f, 0.2f);
-        if (slot->Button_Slot)
-            slot->Button_Slot->onClick.AddListener([self, index] {
-                if (ArtifactMergePopup* m = self.Get()) m->RemoveFromMergeMaterial(index);
-            });
+        Tweens::Scale(slot->transform(), 0.75f, 0.2f);
     }
 }
 
@@ -211,20 +184,12 @@ Template ArtifactMergePopup::Template() {
         "ArtifactMergePopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<ArtifactMergePopup>();
-            Transform* top = &root.transform();
-            Ref<GameObject> self(&root);
-            auto hide = [self] {
-                if (GameObject* g = self.Get()) g->SetActive(false);
-            };
             Ref<ArtifactMergePopup> ref(popup);
-            UiFactory::CreateBackdrop(top, "Backdrop");
-            Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
-            panel->rectTransform()->SetAnchoredPosition({0, 50});
-            Transform* p = &panel->transform();
-            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -515}, {400, 64},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_merge_title");
-            HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
+            PopupCard card = PopupCard::On(root, {690, 1150}, PopupCard::Backdrop::Blocks);
+            card.At({0, 50});
+            Transform* p = card.panel();
+            card.Title("popup_merge_title", Theme::kTextTitle, {0, -515}, {400, 64});
+            card.Close({286, -515});
 
             // Four material places, the arrow and the result place.
             const float xs[] = {-240, -80, 80, 240};
@@ -296,18 +261,8 @@ Template ArtifactMergePopup::Template() {
             }
 
             // The candidates.
-            ScrollView* scroll = UiFactory::CreateScrollView(p, "MaterialScroll", {660, 440});
-            scroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 345});
-            RectTransform* grid =
-                UiFactory::CreateRect(&scroll->content->transform(), "MaterialInventoryList", {660, 0});
-            auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
-            layout->cellSize = {116, 116};
-            layout->spacing = {12, 12};
-            layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-            layout->constraintCount = 5;
-            layout->childAlignment = Alignment::UpperCenter;
-            layout->padding = {0, 0, 8, 8};
-            layout->fitHeight = true;
-            popup->MaterialInventoryList = grid->gameObject();
+            popup->MaterialInventoryList = ProgressionUi::Grid(p, "MaterialScroll", "MaterialInventoryList",
+                                                               {660, 440}, {0, 345}, 116, 12, 8)
+                                               .list;
         }};
 }

@@ -2,12 +2,12 @@
 
 #include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -137,14 +137,11 @@ Template ArtifactPopup::Template() {
         "ArtifactPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<ArtifactPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {600, 640});
-            Image* panel = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* p = &panel->transform();
+            PopupCard popupCard = PopupCard::On(root, {600, 640});
+            Transform* p = popupCard.panel();
             popup->Label_Name = HubUi::Text(p, "Label_Name", "", Theme::kTextTitle, {0, -260}, {520, 64},
                                             Palette::text, FontWeight::ExtraBold);
-            Button* close = HubUi::CloseButton(p, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({246, -266});
+            popupCard.Close({246, -266});
             RectTransform* icon = UiFactory::CreateRect(p, "IconSlot", {140, 140}, {0, -130});
             icon->transform().SetLocalScale({1.3f, 1.3f, 1});
             popup->IconSlot = icon->gameObject();
@@ -183,11 +180,11 @@ Template ArtifactPopup::Template() {
                 button("Button_SetInventory", "button_unequip", Palette::danger, [ref] {
                     if (ArtifactPopup* a = ref.Get()) a->SetArtifactInventory();
                 });
-            popup->Button_Confirm = button("Button_Confirm", "button_confirm", Palette::panelLight, hide);
+            popup->Button_Confirm =
+                button("Button_Confirm", "button_confirm", Palette::panelLight, popupCard.hide);
             for (auto* b :
                  {popup->Button_SetUse.Get(), popup->Button_SetInventory.Get(), popup->Button_Confirm.Get()})
                 b->gameObject()->SetActive(false);
-            panel->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(panel->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -1,5 +1,6 @@
 #include "progression/AwakeningAbilityPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
 #include "core/LocalizedText.h"
@@ -109,7 +110,7 @@ Template AwakeningAbilityPopup::Template() {
     return engine::Template{
         "AwakeningAbilityPopup", [](GameObject& root) {
             auto* popup = root.AddComponent<AwakeningAbilityPopup>();
-            Image* card = ProgressionUi::Card(root, "popup_awakeningability_title", {600, 820});
+            Image* card = PopupCard::Titled(root, "popup_awakeningability_title", {600, 820}).card;
             Transform* c = &card->transform();
             Image* icon = UiFactory::CreateImage(c, "Image_Icon", {96, 96}, Color::White());
             icon->rectTransform()->SetAnchoredPosition({-200, -280});

@@ -1,5 +1,6 @@
 #include "progression/AwakeningInfoPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/ui/Image.h"
@@ -18,7 +19,7 @@ Template AwakeningInfoPopup::Template() {
     return engine::Template{
         "AwakeningInfoPopup", [](GameObject& root) {
             root.AddComponent<AwakeningInfoPopup>();
-            Image* card = ProgressionUi::Card(root, "popup_awakeninginfo_title", {600, 640});
+            Image* card = PopupCard::Titled(root, "popup_awakeninginfo_title", {600, 640}).card;
             LocalizedText::Bind(HubUi::Text(&card->transform(), "Label_Info", "", Theme::kTextBody, {0, 40},
                                             {520, 480}, Palette::text, FontWeight::Regular),
                                 "popup_awakeninginfo_text");

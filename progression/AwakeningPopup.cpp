@@ -1,5 +1,6 @@
 #include "progression/AwakeningPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/BigIntConverter.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
@@ -30,13 +31,6 @@
 
 using namespace engine;
 
-namespace {
-const DesignTables* Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
-}
-}  // namespace
-
 void AwakeningPopup::Awake() {
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
@@ -61,7 +55,7 @@ void AwakeningPopup::OnDisable() {
 
 void AwakeningPopup::AwakeningInfoUpdate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     totalAwakeningCount = AwakeningRule::LevelSum(*user);
     std::optional<int> price = AwakeningRule::Price(*user, *tables);
@@ -74,7 +68,7 @@ void AwakeningPopup::AwakeningInfoUpdate() {
 
 void AwakeningPopup::AwakeningSlotInstantiate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     GameObject* list = AwakeningList.Get();
     if (!user || !tables || !list) return;
     DestroyChildren(list);
@@ -116,7 +110,7 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
 
 void AwakeningPopup::DoAwakening() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     AwakeningRule::Awakened r = AwakeningRule::Awaken(*user, *tables, Random::Global());
     if (!r.ok()) {
@@ -200,7 +194,7 @@ Template AwakeningPopup::Template() {
             popup->AwakeningResetPopup = ::AwakeningResetPopup::Template();
             popup->AwakeningInfoPopup = ::AwakeningInfoPopup::Template();
             popup->AwakeningAbilityPopup = ::AwakeningAbilityPopup::Template();
-            Image* card = ProgressionUi::Card(root, "menu_awakening", {660, 1180});
+            Image* card = PopupCard::Titled(root, "menu_awakening", {660, 1180}).card;
             Transform* c = &card->transform();
             Ref<AwakeningPopup> self(popup);
             auto call = [self](void (AwakeningPopup::*fn)()) {

@@ -1,5 +1,6 @@
 #include "progression/AwakeningResetPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
@@ -24,13 +25,6 @@
 
 using namespace engine;
 
-namespace {
-const DesignTables* Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
-}
-}  // namespace
-
 void AwakeningResetPopup::Awake() {
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
@@ -38,7 +32,7 @@ void AwakeningResetPopup::Awake() {
 
 int AwakeningResetPopup::ComputeResetRefund() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return 0;
     refundGold = AwakeningRule::ResetRefund(*user, *tables);
     Log::Info("awakening reset refund: " + std::to_string(refundGold) + " gold for " +
@@ -65,7 +59,7 @@ void AwakeningResetPopup::OnDisable() {
 
 void AwakeningResetPopup::ResetAwakening() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables || gameObject()->IsDestroying()) return;
     // The refund is what the levels cost now, not what the popup showed when it opened.
     AwakeningRule::Reset r = AwakeningRule::ResetAll(*user, *tables);
@@ -93,7 +87,7 @@ Template AwakeningResetPopup::Template() {
     return engine::Template{
         "AwakeningResetPopup", [](GameObject& root) {
             auto* popup = root.AddComponent<AwakeningResetPopup>();
-            Image* card = ProgressionUi::Card(root, "popup_awakeningreset_title", {600, 620});
+            Image* card = PopupCard::Titled(root, "popup_awakeningreset_title", {600, 620}).card;
             Transform* c = &card->transform();
             popup->Label_Description_1 =
                 HubUi::Text(c, "Label_Description_1", "", Theme::kTextBody, {0, -120}, {520, 110},

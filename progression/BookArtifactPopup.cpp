@@ -8,7 +8,6 @@
 #include "core/Palette.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +16,7 @@
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
 #include "progression/ArtifactPopup.h"
+#include "progression/ProgressionUi.h"
 
 using namespace engine;
 
@@ -145,20 +145,10 @@ Template BookArtifactPopup::Template() {
                 dot->gameObject()->SetActive(false);
                 book->Noti_Part[size_t(part)] = dot->gameObject();
 
-                ScrollView* scroll = UiFactory::CreateScrollView(p, "Book_Part", {660, 780});
-                scroll->GetComponent<RectTransform>()->SetAnchoredPosition({0, 160});
-                book->Book_Part[size_t(part)] = scroll->gameObject();
-                RectTransform* grid =
-                    UiFactory::CreateRect(&scroll->content->transform(), "BookInventoryList", {660, 0});
-                auto* layout = grid->gameObject()->AddComponent<GridLayoutGroup>();
-                layout->cellSize = {116, 116};
-                layout->spacing = {12, 12};
-                layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-                layout->constraintCount = 5;
-                layout->childAlignment = Alignment::UpperCenter;
-                layout->padding = {0, 0, 8, 8};
-                layout->fitHeight = true;
-                book->BookInventoryList_Part[size_t(part)] = grid->gameObject();
+                ProgressionUi::SlotGrid grid = ProgressionUi::Grid(p, "Book_Part", "BookInventoryList",
+                                                                   {660, 780}, {0, 160}, 116, 12, 8);
+                book->Book_Part[size_t(part)] = grid.scroll->gameObject();
+                book->BookInventoryList_Part[size_t(part)] = grid.list;
             }
         }};
 }

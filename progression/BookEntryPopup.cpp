@@ -1,6 +1,7 @@
 #include "progression/BookEntryPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
@@ -91,20 +92,10 @@ BookEntryPopup* BookEntryPopup::Create(MainScene& hub) {
     entry->BookArtifactPopup = BookArtifactPopup::Template();
     entry->BookSkillPopup = BookSkillPopup::Template();
     entry->BookTipPopup = BookTipPopup::Template();
-    Ref<GameObject> self(rootObject);
-    auto hide = [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    };
-    UiFactory::CreateBackdrop(&root->transform(), "Backdrop")
-        ->gameObject()
-        ->AddComponent<Button>()
-        ->onClick.AddListener(hide);
-    Image* panel = UiFactory::CreatePanel(&root->transform(), "Panel", {640, 820});
-    Transform* p = &panel->transform();
-    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -350}, {400, 64},
-                                    Palette::text, FontWeight::ExtraBold),
-                        "popup_bookentry_title");
-    HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -356});
+    PopupCard card = PopupCard::On(*rootObject, {640, 820}, PopupCard::Backdrop::Hides);
+    Transform* p = card.panel();
+    card.Title("popup_bookentry_title", Theme::kTextTitle, {0, -350}, {400, 64});
+    card.Close({266, -356});
     Ref<BookEntryPopup> ref(entry);
     const struct {
         const char* term;

@@ -1,6 +1,7 @@
 #include "progression/BookLevelUpPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
@@ -36,13 +37,10 @@ Template BookLevelUpPopup::Template() {
         "BookLevelUpPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<BookLevelUpPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 560});
-            Image* panel = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* p = &panel->transform();
-            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -220}, {480, 64},
-                                            Palette::gold, FontWeight::ExtraBold),
-                                "popup_booklevelup_title");
+            PopupCard popupCard = PopupCard::On(root, {560, 560});
+            Transform* p = popupCard.panel();
+            popupCard.Title("popup_booklevelup_title", Theme::kTextTitle, {0, -220}, {480, 64},
+                            Palette::gold);
             auto picture = [p](const char* name, SpriteShape shape, Color color) {
                 Image* img = UiFactory::CreateImage(p, name, {150, 150}, color, MakeShapeSprite(name, shape));
                 img->rectTransform()->SetAnchoredPosition({0, -80});
@@ -60,12 +58,12 @@ Template BookLevelUpPopup::Template() {
                             Palette::text, FontWeight::ExtraBold, Alignment::MiddleLeft);
             popup->Label_BookEffectValue = HubUi::Text(p, "Label_BookEffectValue", "", Theme::kTextBody,
                                                        {0, 120}, {500, 50}, Palette::gold);
-            LocalizedText::Bind(
-                UiFactory::CreateTextButton(p, "Button_Confirm", "", {240, 96}, Palette::confirm, hide),
-                "word_confirm")
+            LocalizedText::Bind(UiFactory::CreateTextButton(p, "Button_Confirm", "", {240, 96},
+                                                            Palette::confirm, popupCard.hide),
+                                "word_confirm")
                 ->GetComponent<RectTransform>()
                 ->SetAnchoredPosition({0, 210});
-            panel->transform().SetLocalScale({0.8f, 0.8f, 1});
-            Tweens::Scale(panel->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
+            popupCard.card->transform().SetLocalScale({0.8f, 0.8f, 1});
+            Tweens::Scale(popupCard.card->transform(), 1.0f, 0.2f).SetEase(Ease::OutBack);
         }};
 }

@@ -1,13 +1,13 @@
 #include "progression/BookScreen.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -78,19 +78,11 @@ bool BookScreen::RegisterToBook(int index) {
 
 Transform* BookScreen::BuildFrame(GameObject& root, BookScreen& screen, const std::string& titleTerm) {
     root.AddComponent<RectTransform>()->Stretch();
-    Transform* top = &root.transform();
-    Ref<GameObject> self(&root);
-    auto hide = [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    };
-    UiFactory::CreateBackdrop(top, "Backdrop");
-    Image* panel = UiFactory::CreatePanel(top, "Panel", {690, 1150});
-    panel->rectTransform()->SetAnchoredPosition({0, 50});
-    Transform* p = &panel->transform();
-    LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -515}, {440, 64},
-                                    Palette::text, FontWeight::ExtraBold),
-                        titleTerm);
-    HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({286, -515});
+    PopupCard card = PopupCard::On(root, {690, 1150}, PopupCard::Backdrop::Blocks);
+    card.At({0, 50});
+    Transform* p = card.panel();
+    card.Title(titleTerm, Theme::kTextTitle, {0, -515}, {440, 64});
+    card.Close({286, -515});
 
     // The level block: a badge with the level, the gauge with the progress, the effect under it.
     Image* badge = UiFactory::CreateImage(p, "LevelBadge", {110, 110}, Palette::gold,
@@ -114,7 +106,6 @@ Transform* BookScreen::BuildFrame(GameObject& root, BookScreen& screen, const st
         HubUi::Text(&back->transform(), "Label_BookExp", "", Theme::kTextSmall, {0, 0}, {440, 34});
     screen.Label_BookEffect = HubUi::Text(p, "Label_BookEffect", "", Theme::kTextBody, {70, -370}, {450, 44},
                                           Palette::gold, FontWeight::Bold);
-    panel->transform().SetLocalScale({0.9f, 0.9f, 1});
-    Tweens::Scale(panel->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+    card.ScaleIn(0.9f);
     return p;
 }

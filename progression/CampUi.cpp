@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
-#include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -52,24 +52,13 @@ DesignLimits CampUi::Limits(const DesignData& design) {
 
 CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const std::string& titleTerm,
                              Vec2 panelSize, float panelY) {
+    PopupCard card = PopupCard::Create(parent, name, panelSize, PopupCard::Backdrop::Blocks);
+    card.At({0, panelY});
+    card.Title(titleTerm, Theme::kTextTitle, {0, -panelSize.y / 2 + 50}, {panelSize.x - 200, 64});
     Frame out;
-    RectTransform* root = UiFactory::CreateRect(parent, name, {720, 1280});
-    root->Stretch();
-    out.root = root->gameObject();
-    UiFactory::CreateBackdrop(&root->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&root->transform(), "Panel", panelSize);
-    panel->rectTransform()->SetAnchoredPosition({0, panelY});
-    out.panel = &panel->transform();
-    LocalizedText::Bind(
-        HubUi::Text(out.panel, "Label_Title", "", Theme::kTextTitle, {0, -panelSize.y / 2 + 50},
-                    {panelSize.x - 200, 64}, Palette::text, FontWeight::ExtraBold),
-        titleTerm);
-    Ref<GameObject> self(out.root);
-    out.close = HubUi::CloseButton(out.panel, [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    });
-    out.close->GetComponent<RectTransform>()->SetAnchoredPosition(
-        {panelSize.x / 2 - 56, -panelSize.y / 2 + 50});
+    out.root = card.root;
+    out.panel = card.panel();
+    out.close = card.Close({panelSize.x / 2 - 56, -panelSize.y / 2 + 50});
     out.root->SetActive(false);
     return out;
 }

@@ -1,10 +1,10 @@
 #include "progression/CharacterInfoPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -76,14 +76,10 @@ Template CharacterInfoPopup::Template() {
         "CharacterInfoPopup", [](GameObject& root) {
             root.AddComponent<RectTransform>()->Stretch();
             auto* popup = root.AddComponent<CharacterInfoPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {640, 1080});
-            Image* panel = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* p = &panel->transform();
-            LocalizedText::Bind(HubUi::Text(p, "Label_Title", "", Theme::kTextTitle, {0, -480}, {400, 64},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_character_stats");
-            HubUi::CloseButton(p, hide)->GetComponent<RectTransform>()->SetAnchoredPosition({266, -486});
+            PopupCard popupCard = PopupCard::On(root, {640, 1080});
+            Transform* p = popupCard.panel();
+            popupCard.Title("popup_character_stats", Theme::kTextTitle, {0, -480}, {400, 64});
+            popupCard.Close({266, -486});
             const std::pair<const char*, Ref<Label> CharacterInfoPopup::*> rows[] = {
                 {"word_stats_attackdamage", &CharacterInfoPopup::Label_AttackDamageValue},
                 {"word_stats_hp", &CharacterInfoPopup::Label_HpValue},
@@ -117,7 +113,6 @@ Template CharacterInfoPopup::Template() {
                                      l->color = Palette::text;
                                      l->alignment = Alignment::MiddleLeft;
                                  }};
-            panel->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(panel->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -6,13 +6,11 @@
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
-#include "core/OutgamePoolManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
 #include "core/SoundManager.h"
 #include "core/UserData.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -36,14 +34,7 @@
 
 using namespace engine;
 
-namespace {
-
-OutgamePool* SlotPool() {
-    OutgamePoolManager* pools = OutgamePoolManager::Instance();
-    return pools ? pools->ArtifactSlotPool.Get() : nullptr;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 void CharacterPopup::Awake() {
     userData = UserData::Instance();
@@ -91,57 +82,38 @@ void CharacterPopup::OnDisable() {
 }
 
 void CharacterPopup::SetArtifactSlotPooling() {
-    OutgamePool* pool = SlotPool();
-    if (!pool) return;
-    for (const Ref<GameObject>& parent : {ArtifactUseList, ArtifactInventoryList})
-        pool->ReturnChildren(parent.Get());
+    ArtifactSlot::ReturnAll({ArtifactUseList.Get(), ArtifactInventoryList.Get()});
 }
 
 void CharacterPopup::ArtifactUseSlotRefresh() {
     UserData* user = userData.Get();
-    OutgamePool* pool = SlotPool();
-    GameObject* parent = ArtifactUseList.Get();
-    if (!user || !pool || !parent) return;
+    if (!user) return;
     Ref<CharacterPopup> self(this);
     for (size_t p = 0; p < user->artifact_Use.size() && p < ArtifactBaseSlotPosition.size(); ++p) {
         int index = user->artifact_Use[p];
         if (index < 0) continue;
-        GameObject* go = pool->GetObject(&parent->transform());
-        auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
+        ArtifactSlot* slot = ArtifactSlot::Take(ArtifactUseList.Get(), index, [self, index] {
+            if (CharacterPopup* c = self.Get()) c->ShowArtifactPopup(index);
+        });
         if (!slot) continue;
-        if (auto* rect = go->GetComponent<RectTransform>()) {
+        if (auto* rect = slot->GetComponent<RectTransform>()) {
             rect->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
             rect->SetAnchoredPosition(ArtifactBaseSlotPosition[p]);
         }
-        slot->artifactIndex = index;
-        slot->ArtifactSlotInitialize();
-        if (slot->Button_Slot)
-            slot->Button_Slot->onClick.AddListener([self, index] {
-                if (CharacterPopup* c = self.Get()) c->ShowArtifactPopup(index);
-            });
     }
 }
 
 void CharacterPopup::ArtifactInventoryRefresh() {
     UserData* user = userData.Get();
-    OutgamePool* pool = SlotPool();
-    GameObject* parent = ArtifactInventoryList.Get();
     if (!user || !artifactTable) return;
     Ref<CharacterPopup> self(this);
-    if (pool && parent)
-        for (int index : ArtifactOwnershipRule::ListOrder(user->artifact_Inventory, *artifactTable)) {
-            GameObject* go = pool->GetObject(&parent->transform());
-            auto* slot = go ? go->GetComponent<ArtifactSlot>() : nullptr;
-            if (!slot) continue;
-            slot->artifactIndex = index;
-            slot->ArtifactSlotInitialize();
-            if (slot->Button_Slot)
-                slot->Button_Slot->onClick.AddListener([self, index] {
-                    if (CharacterPopup* c = self.Get()) c->ShowArtifactPopup(index);
-                });
-            if (slot->Noti)
-                slot->Noti->SetActive(ArtifactOwnershipRule::Improves(*user, *artifactTable, index));
-        }
+    for (int index : ArtifactOwnershipRule::ListOrder(user->artifact_Inventory, *artifactTable)) {
+        ArtifactSlot* slot = ArtifactSlot::Take(ArtifactInventoryList.Get(), index, [self, index] {
+            if (CharacterPopup* c = self.Get()) c->ShowArtifactPopup(index);
+        });
+        if (slot && slot->Noti)
+            slot->Noti->SetActive(ArtifactOwnershipRule::Improves(*user, *artifactTable, index));
+    }
     int useSum = 0;
     for (int u : user->artifact_Use) useSum += u;
     if (NoArtifact) NoArtifact->SetActive(user->artifact_Inventory.empty() && useSum < -3);
@@ -384,20 +356,11 @@ CharacterPopup* CharacterPopup::Create(MainScene& hub) {
     // The artifact list: a grid of five a row in a scroll view.
     RectTransform* artifacts = UiFactory::CreateRect(p, "ArtifactInventory", {680, 480}, {0, 387});
     screen->ArtifactInventory = artifacts->gameObject();
-    ScrollView* scroll =
-        UiFactory::CreateScrollView(&artifacts->transform(), "ArtifactInventoryScroll", {680, 480});
-    screen->ArtifactInventoryScroll = scroll;
-    RectTransform* grid =
-        UiFactory::CreateRect(&scroll->content->transform(), "ArtifactInventoryList", {680, 0});
-    auto* gridLayout = grid->gameObject()->AddComponent<GridLayoutGroup>();
-    gridLayout->cellSize = {120, 120};
-    gridLayout->spacing = {14, 14};
-    gridLayout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-    gridLayout->constraintCount = 5;
-    gridLayout->childAlignment = Alignment::UpperCenter;
-    gridLayout->padding = {0, 0, 10, 10};
-    gridLayout->fitHeight = true;
-    screen->ArtifactInventoryList = grid->gameObject();
+    ProgressionUi::SlotGrid grid =
+        ProgressionUi::Grid(&artifacts->transform(), "ArtifactInventoryScroll", "ArtifactInventoryList",
+                            {680, 480}, {0, 0}, 120, 14, 10);
+    screen->ArtifactInventoryScroll = grid.scroll;
+    screen->ArtifactInventoryList = grid.list;
     screen->NoArtifact =
         LocalizedText::Bind(HubUi::Text(&artifacts->transform(), "NoArtifact", "", Theme::kTextBody,
                                         {0, -100}, {600, 60}, Palette::textMuted),

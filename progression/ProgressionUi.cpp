@@ -2,15 +2,17 @@
 
 #include "common/HubUi.h"
 #include "core/BackButtonManager.h"
+#include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/SoundManager.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiFactory.h"
 #include "hub/MainScene.h"
@@ -22,6 +24,11 @@ std::string ProgressionUi::T(const std::string& term) {
     return loc ? loc->Translate(term) : term;
 }
 
+const DesignTables* ProgressionUi::Tables() {
+    DesignData* design = DesignData::Instance();
+    return design ? design->tables() : nullptr;
+}
+
 std::function<void()> ProgressionUi::Hider(GameObject& root) {
     Ref<GameObject> self(&root);
     return [self] {
@@ -29,25 +36,23 @@ std::function<void()> ProgressionUi::Hider(GameObject& root) {
     };
 }
 
-Image* ProgressionUi::Card(GameObject& root, const std::string& titleTerm, Vec2 size) {
-    auto* rect = root.GetComponent<RectTransform>();
-    if (!rect) rect = root.AddComponent<RectTransform>();
-    rect->Stretch();
-    Transform* top = &root.transform();
-    UiFactory::CreateBackdrop(top, "Backdrop")
-        ->gameObject()
-        ->AddComponent<Button>()
-        ->onClick.AddListener(Hider(root));
-    Image* card = UiFactory::CreatePanel(top, "Panel", size);
-    Transform* c = &card->transform();
-    LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -size.y / 2 + 50},
-                                    {size.x - 200, 60}, Palette::text, FontWeight::ExtraBold),
-                        titleTerm);
-    Button* close = HubUi::CloseButton(c, Hider(root));
-    close->GetComponent<RectTransform>()->SetAnchoredPosition({size.x / 2 - 58, -size.y / 2 + 50});
-    card->transform().SetLocalScale({0.85f, 0.85f, 1});
-    Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
-    return card;
+ProgressionUi::SlotGrid ProgressionUi::Grid(Transform* parent, const std::string& scrollName,
+                                            const std::string& listName, Vec2 viewSize, Vec2 position,
+                                            float cell, float gap, float margin) {
+    SlotGrid out;
+    out.scroll = UiFactory::CreateScrollView(parent, scrollName, viewSize);
+    out.scroll->GetComponent<RectTransform>()->SetAnchoredPosition(position);
+    RectTransform* list = UiFactory::CreateRect(&out.scroll->content->transform(), listName, {viewSize.x, 0});
+    auto* layout = list->gameObject()->AddComponent<GridLayoutGroup>();
+    layout->cellSize = {cell, cell};
+    layout->spacing = {gap, gap};
+    layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+    layout->constraintCount = 5;
+    layout->childAlignment = Alignment::UpperCenter;
+    layout->padding = {0, 0, margin, margin};
+    layout->fitHeight = true;
+    out.list = list->gameObject();
+    return out;
 }
 
 Button* ProgressionUi::TextButton(Transform* parent, const std::string& name, const std::string& term,

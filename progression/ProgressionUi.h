@@ -1,6 +1,6 @@
-// Shared pieces of the progression popups: the dark backdrop with a rounded card that scales in, its
-// title and close button, text buttons in the theme's colours, the grade star rows and the popup's hide
-// step. A popup hides by switching its root off; its component then runs its own hide step.
+// Shared pieces of the progression popups (their cards are common/PopupCard's): text buttons in the
+// theme's colours, the grade star rows, the price strip and the popup's hide step. A popup hides by
+// switching its root off; its component then runs its own hide step.
 #pragma once
 
 #include <functional>
@@ -13,15 +13,15 @@
 namespace engine {
 class Button;
 class Image;
+class ScrollView;
 class Transform;
 }  // namespace engine
 
+class DesignTables;
 class MainScene;
 
 class ProgressionUi {
 public:
-    // The backdrop (a click hides the popup) and the card; returns the card.
-    static engine::Image* Card(engine::GameObject& root, const std::string& titleTerm, engine::Vec2 size);
     static engine::Button* TextButton(engine::Transform* parent, const std::string& name,
                                       const std::string& term, engine::Vec2 size, engine::Vec2 position,
                                       engine::Color color, bool darkText = false);
@@ -34,8 +34,21 @@ public:
     // when `topLevel`.
     static engine::GameObject* Open(const engine::Template& popup, engine::GameObject* parent, bool topLevel,
                                     bool sound = true);
+    // A scrolling grid of slots, five to a row: the scroll view `scrollName` of `viewSize` at `position`
+    // under `parent`, and in it the list `listName` that holds the slots, as wide as the view. `cell` is a
+    // slot's side, `gap` the space between slots and `margin` the space above the first row and below the
+    // last.
+    struct SlotGrid {
+        engine::ScrollView* scroll = nullptr;
+        engine::GameObject* list = nullptr;
+    };
+    static SlotGrid Grid(engine::Transform* parent, const std::string& scrollName,
+                         const std::string& listName, engine::Vec2 viewSize, engine::Vec2 position,
+                         float cell, float gap, float margin);
     // A darker strip at the bottom of a button, holding a currency icon; returns its transform.
     static engine::Transform* PricePill(engine::Transform* button, HubUi::Icon icon, float width);
     static void Splash(const std::string& term);
+    // The scene's design tables (null before they are loaded).
+    static const DesignTables* Tables();
     static std::string T(const std::string& term);
 };

@@ -1,5 +1,6 @@
 #include "progression/ShelterInfoPopup.h"
 
+#include "common/PopupCard.h"
 #include "core/Palette.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -20,7 +21,7 @@ Template ShelterInfoPopup::Template() {
     return engine::Template{
         "ShelterInfoPopup", [](GameObject& root) {
             root.AddComponent<ShelterInfoPopup>();
-            Image* card = ProgressionUi::Card(root, "popup_shelterinfo_title", {600, 700});
+            Image* card = PopupCard::Titled(root, "popup_shelterinfo_title", {600, 700}).card;
             Transform* c = &card->transform();
             HubUi::Text(c, "Label_Info", ProgressionUi::T("popup_shelterinfo_text"), Theme::kTextBody,
                         {0, -130}, {520, 240}, Palette::text, FontWeight::Regular);

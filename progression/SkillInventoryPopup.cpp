@@ -1,5 +1,6 @@
 #include "progression/SkillInventoryPopup.h"
 
+#include "common/PopupCard.h"
 #include "common/SkillSlot.h"
 #include "core/DesignData.h"
 #include "core/LocalizedText.h"
@@ -86,7 +87,7 @@ Template SkillInventoryPopup::Template() {
             auto* popup = root.AddComponent<SkillInventoryPopup>();
             popup->SkillListSlot = ::SkillListSlot::Template();
             popup->SkillSlot = ::SkillSlot::Template(120);
-            Image* card = ProgressionUi::Card(root, "menu_skill", {660, 1040});
+            Image* card = PopupCard::Titled(root, "menu_skill", {660, 1040}).card;
             popup->Panel = card->gameObject();
             Transform* c = &card->transform();
             LocalizedText::Bind(HubUi::Text(c, "Caption_Use", "", Theme::kTextSmall, {0, -380}, {560, 40},

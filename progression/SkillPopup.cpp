@@ -1,5 +1,6 @@
 #include "progression/SkillPopup.h"
 
+#include "common/PopupCard.h"
 #include "common/SkillSlot.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
@@ -195,7 +196,7 @@ Template SkillPopup::Template() {
     return engine::Template{
         "SkillPopup", [](GameObject& root) {
             auto* popup = root.AddComponent<SkillPopup>();
-            Image* card = ProgressionUi::Card(root, "popup_skill_title", {600, 760});
+            Image* card = PopupCard::Titled(root, "popup_skill_title", {600, 760}).card;
             Transform* c = &card->transform();
             RectTransform* icon = UiFactory::CreateRect(c, "IconSlot", {130, 130}, {-190, -200});
             popup->IconSlot = icon->gameObject();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/PopupCard.h"
 #include "core/ColorManager.h"
 #include "core/DesignData.h"
 #include "core/DesignTables.h"
@@ -11,7 +12,6 @@
 #include "core/UserData.h"
 #include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -27,10 +27,6 @@
 using namespace engine;
 
 namespace {
-const DesignTables* Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
-}
 constexpr float kSlot = 96;
 }  // namespace
 
@@ -38,7 +34,8 @@ void SkillUpgradePopup::Awake() {
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
     if (MainScene* hub = mainScene.Get()) StarYellowPrefab_Simple = hub->StarYellowPrefab_Simple;
-    if (!StarYellowPrefab_Blink) StarYellowPrefab_Blink = HubUi::Star("StarYellowPrefab_Blink", 34, true);
+    if (!StarYellowPrefab_Blink)
+        StarYellowPrefab_Blink = HubUi::Star("StarYellowPrefab_Blink", HubUi::kHubStar, true);
 }
 
 void SkillUpgradePopup::OnDisable() {
@@ -50,7 +47,7 @@ void SkillUpgradePopup::OnDisable() {
 
 void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     const int level = SkillRule::Level(*user, skillIndex);
     const bool canRise = SkillUpgradeRule::CanUpgrade(*user, *tables, skillIndex);
@@ -84,7 +81,7 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
 }
 
 GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std::function<void()> onClick) {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     int grade = tables ? SkillUpgradeRule::GradeOf(*tables, artifact) : 0;
     Image* frame =
         UiFactory::CreateImage(parent, "ArtifactSlot", {kSlot, kSlot}, ColorManager::GradeColor(grade),
@@ -100,7 +97,7 @@ GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std
 
 void SkillUpgradePopup::MaterialInventoryRefresh() {
     GameObject* list = MaterialInventoryList.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!list || !tables) return;
     DestroyChildren(list);
     Ref<SkillUpgradePopup> self(this);
@@ -113,7 +110,7 @@ void SkillUpgradePopup::MaterialInventoryRefresh() {
 }
 
 void SkillUpgradePopup::AddToUpgradeMaterial(int artifact) {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
     if (part < 0 || part >= SkillUpgradeRule::kParts) return;
@@ -140,7 +137,7 @@ void SkillUpgradePopup::AddToUpgradeMaterial(int artifact) {
 }
 
 void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
     if (part < 0 || part >= SkillUpgradeRule::kParts ||
@@ -154,7 +151,7 @@ void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
 }
 
 void SkillUpgradePopup::SetAutoMaterial() {
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!tables) return;
     if (std::any_of(upgradeMaterials.begin(), upgradeMaterials.end(), [](int a) { return a != -1; }))
         SkillUpgradePopupDataUpdate();
@@ -168,7 +165,7 @@ void SkillUpgradePopup::SetAutoMaterial() {
 
 void SkillUpgradePopup::UpgradeSkill() {
     UserData* user = userData.Get();
-    const DesignTables* tables = Tables();
+    const DesignTables* tables = ProgressionUi::Tables();
     if (!user || !tables) return;
     SkillUpgradeRule::Result r = SkillUpgradeRule::Upgrade(*user, *tables, skillIndex, upgradeMaterials);
     if (!r.ok()) {
@@ -199,7 +196,7 @@ Template SkillUpgradePopup::Template() {
     return engine::Template{
         "SkillUpgradePopup", [](GameObject& root) {
             auto* popup = root.AddComponent<SkillUpgradePopup>();
-            Image* card = ProgressionUi::Card(root, "popup_skillupgrade_title", {660, 1000});
+            Image* card = PopupCard::Titled(root, "popup_skillupgrade_title", {660, 1000}).card;
             Transform* c = &card->transform();
             Image* icon = UiFactory::CreateImage(c, "Image_SkillIcon", {140, 140}, Color::White(),
                                                  UiFactory::RoundedSprite({140, 140}));
@@ -240,20 +237,11 @@ Template SkillUpgradePopup::Template() {
                                     "popup_skillupgrade_nomaterial");
             popup->NoMaterial = none->gameObject();
             // Candidates past what the box holds scroll.
-            ScrollView* scroll =
-                UiFactory::CreateScrollView(&listBack->transform(), "MaterialScroll", {580, 350});
-            popup->MaterialScroll = scroll;
-            RectTransform* list =
-                UiFactory::CreateRect(&scroll->content->transform(), "MaterialInventoryList", {580, 0});
-            auto* grid = list->gameObject()->AddComponent<GridLayoutGroup>();
-            grid->cellSize = {kSlot, kSlot};
-            grid->spacing = {14, 14};
-            grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-            grid->constraintCount = 5;
-            grid->childAlignment = Alignment::UpperCenter;
-            grid->padding = {0, 0, 10, 10};
-            grid->fitHeight = true;
-            popup->MaterialInventoryList = list->gameObject();
+            ProgressionUi::SlotGrid grid =
+                ProgressionUi::Grid(&listBack->transform(), "MaterialScroll", "MaterialInventoryList",
+                                    {580, 350}, {0, 0}, kSlot, 14, 10);
+            popup->MaterialScroll = grid.scroll;
+            popup->MaterialInventoryList = grid.list;
             Ref<SkillUpgradePopup> self(popup);
             auto call = [self](void (SkillUpgradePopup::*fn)()) {
                 return [self, fn] {

@@ -1,9 +1,11 @@
 // The offer of a rewarded ad: a frame that the opener fills with what the ad pays and the watch button
 // whose listeners the opener adds (the ad manager's Show first, then the opener's waiting routine). When
-// it is hidden it destroys itself; opened from the hub it first shows the hub decoration it covered.
+// it is hidden it destroys itself; opened from the hub it first shows the hub decoration it covered. The
+// hub and the battle open copies of the one template.
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 
 namespace engine {
@@ -20,4 +22,6 @@ public:
     engine::Ref<engine::GameObject> hubDecoration;
 
     void OnDisable() override;
+
+    static engine::Template Template();
 };

@@ -14,7 +14,6 @@
 #include "battle/effects/DamageLabelTemplates.h"
 #include "battle/effects/EffectPulse.h"
 #include "battle/field/DrawOrder.h"
-#include "battle/field/FieldSprite.h"
 #include "core/Palette.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/BoxCollider.h"
@@ -37,8 +36,8 @@ Template BossBody(const std::string& name, SpriteShape shape, Color color, float
                 solid->radius = BossTemplates::kBodyRadius;
                 auto* boss = root.AddComponent<Boss>();
                 boss->HpBarPrefab = DamageLabelTemplates::BossHpBar();
-                AddFieldSprite(root, "Outline", shape, Palette::bossOutline, {size * 1.12f, size * 1.12f},
-                               DrawOrder::kBoss - 1);
+                SpriteRenderer::AddShapeChild(root, "Outline", shape, Palette::bossOutline,
+                                              {size * 1.12f, size * 1.12f}, DrawOrder::kBoss - 1);
                 GameObject* visual = GameObject::Create("Sprite", &root.transform());
                 auto* body = visual->AddComponent<SpriteRenderer>();
                 body->sprite = MakeShapeSprite(name + "Body", shape, color);
@@ -48,13 +47,13 @@ Template BossBody(const std::string& name, SpriteShape shape, Color color, float
                 auto* anim = visual->AddComponent<Animator>();
                 anim->AddState("idle", Animator::Wobble(4, 0.04f, 1.2f));
                 for (float x : {-0.22f, 0.22f}) {
-                    SpriteRenderer* eye =
-                        AddFieldSprite(*visual, "Eye", SpriteShape::Circle, Color::White(),
-                                       {0.22f * size / 1.8f, 0.22f * size / 1.8f}, DrawOrder::kBoss + 1);
+                    SpriteRenderer* eye = SpriteRenderer::AddShapeChild(
+                        *visual, "Eye", SpriteShape::Circle, Color::White(),
+                        {0.22f * size / 1.8f, 0.22f * size / 1.8f}, DrawOrder::kBoss + 1);
                     eye->transform().SetLocalPosition({x * size / 1.8f, 0.18f * size / 1.8f, 0});
-                    SpriteRenderer* pupil =
-                        AddFieldSprite(*eye->gameObject(), "Pupil", SpriteShape::Circle, Palette::bossOutline,
-                                       {0.1f * size / 1.8f, 0.1f * size / 1.8f}, DrawOrder::kBoss + 2);
+                    SpriteRenderer* pupil = SpriteRenderer::AddShapeChild(
+                        *eye->gameObject(), "Pupil", SpriteShape::Circle, Palette::bossOutline,
+                        {0.1f * size / 1.8f, 0.1f * size / 1.8f}, DrawOrder::kBoss + 2);
                     pupil->transform().SetLocalPosition({0, -0.02f, 0});
                 }
                 pattern(root, *boss);
@@ -83,8 +82,9 @@ Template BossTemplates::Boss_Moving() {
     return BossBody("Boss_Moving", SpriteShape::Diamond, Palette::bossBat, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Moving>();
         GameObject* holder = GameObject::Create("Image_Dodge", &root.transform());
-        SpriteRenderer* arrow = AddFieldSprite(*holder, "Pointer", SpriteShape::Triangle,
-                                               Palette::bossPointer, {0.45f, 0.45f}, DrawOrder::kBoss + 3);
+        SpriteRenderer* arrow =
+            SpriteRenderer::AddShapeChild(*holder, "Pointer", SpriteShape::Triangle, Palette::bossPointer,
+                                          {0.45f, 0.45f}, DrawOrder::kBoss + 3);
         arrow->transform().SetLocalPosition({0, -1.25f, 0});
         arrow->transform().SetLocalEulerAngles({0, 0, 180});
         p->Image_Dodge = holder;
@@ -96,9 +96,9 @@ Template BossTemplates::Boss_Summon() {
     return BossBody(
         "Boss_Summon", SpriteShape::RoundedRect, Palette::bossGolem, 1.9f, [](GameObject& root, Boss&) {
             auto* p = root.AddComponent<::Boss_Summon>();
-            SpriteRenderer* area =
-                AddFieldSprite(root, "Image_Dodge", SpriteShape::Ring,
-                               Palette::bossDodgeRing.WithAlpha(0.55f), {3.2f, 3.2f}, DrawOrder::kBoss - 2);
+            SpriteRenderer* area = SpriteRenderer::AddShapeChild(root, "Image_Dodge", SpriteShape::Ring,
+                                                                 Palette::bossDodgeRing.WithAlpha(0.55f),
+                                                                 {3.2f, 3.2f}, DrawOrder::kBoss - 2);
             area->transform().SetLocalScale({0.5f, 0.5f, 1});
             p->Image_Dodge = area->gameObject();
             p->SummonEffect = SummonEffect();
@@ -110,8 +110,8 @@ Template BossTemplates::Boss_Summon() {
 Template BossTemplates::Boss_Thorn() {
     return BossBody("Boss_Thorn", SpriteShape::Star, Palette::bossDragon, 1.8f, [](GameObject& root, Boss&) {
         auto* p = root.AddComponent<::Boss_Thorn>();
-        SpriteRenderer* thorns = AddFieldSprite(root, "Image_Dodge", SpriteShape::Star, Palette::bossThorns,
-                                                {2.4f, 2.4f}, DrawOrder::kBoss - 2);
+        SpriteRenderer* thorns = SpriteRenderer::AddShapeChild(
+            root, "Image_Dodge", SpriteShape::Star, Palette::bossThorns, {2.4f, 2.4f}, DrawOrder::kBoss - 2);
         GameObject* ring = thorns->gameObject();
         ring->tag = "Dodge";
         ring->transform().SetLocalScale({0.75f, 0.75f, 1});
@@ -137,9 +137,9 @@ Template BossTemplates::HandDodge() {
                 bite->family = ContactFamily::Physics2D;
                 bite->radius = 0.5f;
                 for (int i = 0; i < 4; ++i) {
-                    SpriteRenderer* finger = AddFieldSprite(root, "Finger", SpriteShape::RoundedRect,
-                                                            Palette::bossHazardShadow.WithAlpha(0.5f),
-                                                            {0.14f, 0.34f}, DrawOrder::kHazard + 1);
+                    SpriteRenderer* finger = SpriteRenderer::AddShapeChild(
+                        root, "Finger", SpriteShape::RoundedRect, Palette::bossHazardShadow.WithAlpha(0.5f),
+                        {0.14f, 0.34f}, DrawOrder::kHazard + 1);
                     finger->transform().SetLocalPosition({-0.24f + 0.16f * i, 0.5f, 0});
                 }
                 auto* hazard = root.AddComponent<::HandDodge>();

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "battle/field/DrawOrder.h"
-#include "battle/field/FieldSprite.h"
 #include "battle/field/Item.h"
 #include "battle/field/Item_Artifact.h"
 #include "battle/field/Item_Hp.h"
@@ -42,11 +41,12 @@ Template PickUp(const std::string& name, int index, SpriteShape shape, Color col
                 auto* trigger = root.AddComponent<CircleCollider>();
                 trigger->isTrigger = true;
                 trigger->radius = PickUpTemplates::kPickUpRadius;
-                SpriteRenderer* halo = AddFieldSprite(root, "Halo", SpriteShape::Circle, color,
-                                                      {size * 1.5f, size * 1.5f}, DrawOrder::kPickUp - 1);
+                SpriteRenderer* halo =
+                    SpriteRenderer::AddShapeChild(root, "Halo", SpriteShape::Circle, color,
+                                                  {size * 1.5f, size * 1.5f}, DrawOrder::kPickUp - 1);
                 halo->color = halo->color.WithAlpha(0.25f);
-                SpriteRenderer* body =
-                    AddFieldSprite(root, "Sprite", shape, color, {size, size}, DrawOrder::kPickUp);
+                SpriteRenderer* body = SpriteRenderer::AddShapeChild(root, "Sprite", shape, color,
+                                                                     {size, size}, DrawOrder::kPickUp);
                 auto* anim = body->gameObject()->AddComponent<Animator>();
                 anim->AddState("idle", Animator::Bob(0.12f, 1.1f));
                 if (extra) extra(root);
@@ -56,13 +56,13 @@ Template PickUp(const std::string& name, int index, SpriteShape shape, Color col
 }  // namespace
 
 Template PickUpTemplates::Item_Hp() {
-    return PickUp<::Item_Hp>("Item_Hp", 0, SpriteShape::Circle, Palette::hpPickUp, 0.5f,
-                             [](GameObject& root) {
-                                 AddFieldSprite(root, "Cross", SpriteShape::Rect, Color::White(),
-                                                {0.3f, 0.09f}, DrawOrder::kPickUp + 1);
-                                 AddFieldSprite(root, "CrossUp", SpriteShape::Rect, Color::White(),
-                                                {0.09f, 0.3f}, DrawOrder::kPickUp + 1);
-                             });
+    return PickUp<::Item_Hp>(
+        "Item_Hp", 0, SpriteShape::Circle, Palette::hpPickUp, 0.5f, [](GameObject& root) {
+            SpriteRenderer::AddShapeChild(root, "Cross", SpriteShape::Rect, Color::White(), {0.3f, 0.09f},
+                                          DrawOrder::kPickUp + 1);
+            SpriteRenderer::AddShapeChild(root, "CrossUp", SpriteShape::Rect, Color::White(), {0.09f, 0.3f},
+                                          DrawOrder::kPickUp + 1);
+        });
 }
 Template PickUpTemplates::Item_Stamina() {
     return PickUp<::Item_Stamina>("Item_Stamina", 1, SpriteShape::Diamond, Palette::staminaPickUp, 0.5f);
@@ -74,8 +74,8 @@ Template PickUpTemplates::Item_MovementSpeed() {
 Template PickUpTemplates::Item_RainbowBean() {
     return PickUp<::Item_RainbowBean>(
         "Item_RainbowBean", 3, SpriteShape::Star, Palette::rainbowPickUp, 0.55f, [](GameObject& root) {
-            AddFieldSprite(root, "Core", SpriteShape::Circle, Palette::rainbowCore, {0.16f, 0.16f},
-                           DrawOrder::kPickUp + 1);
+            SpriteRenderer::AddShapeChild(root, "Core", SpriteShape::Circle, Palette::rainbowCore,
+                                          {0.16f, 0.16f}, DrawOrder::kPickUp + 1);
         });
 }
 Template PickUpTemplates::Item_Mirtlet() {
@@ -84,8 +84,8 @@ Template PickUpTemplates::Item_Mirtlet() {
 Template PickUpTemplates::Item_Artifact() {
     return PickUp<::Item_Artifact>(
         "Item_Artifact", 5, SpriteShape::Star, Palette::artifactPickUp, 0.7f, [](GameObject& root) {
-            AddFieldSprite(root, "Ring", SpriteShape::Ring, Palette::artifactPickUp, {1.1f, 1.1f},
-                           DrawOrder::kPickUp - 1);
+            SpriteRenderer::AddShapeChild(root, "Ring", SpriteShape::Ring, Palette::artifactPickUp,
+                                          {1.1f, 1.1f}, DrawOrder::kPickUp - 1);
         });
 }
 

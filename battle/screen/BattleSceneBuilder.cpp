@@ -17,7 +17,10 @@
 #include "battle/skills/SkillTemplates.h"
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
+#include "common/HubUi.h"
 #include "common/MessageTemplates.h"
+#include "common/PopupCard.h"
+#include "common/RewardSlot.h"
 #include "common/TutorialTalkPopup.h"
 #include "common/UserLevelUpPopup.h"
 #include "core/ApplicationManager.h"
@@ -88,19 +91,14 @@ HorizontalLayoutGroup* Row(GameObject* o, float spacing) {
     return h;
 }
 
-// A result popup's frame: backdrop, panel and title; returns the panel.
-GameObject* ResultPanel(Transform* canvas, const std::string& name, const std::string& title,
+// A result popup's frame: backdrop, card and title; returns the card.
+GameObject* ResultPanel(Transform* canvas, const std::string& name, const std::string& titleTerm,
                         Color titleColor, GameObject** root) {
-    RectTransform* r = UiFactory::CreateRect(canvas, name, RectTransform::kCanvasSize);
-    r->Stretch();
-    *root = r->gameObject();
-    UiFactory::CreateBackdrop(&r->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&r->transform(), "Panel", {620, 760});
-    Place(panel, {0, 60});
-    Label* t = MakeLabel(&panel->transform(), "Label_Title", title, Theme::kTextHeadline, titleColor,
-                         {560, 90}, FontWeight::ExtraBold);
-    Place(t, {0, -310});
-    return panel->gameObject();
+    PopupCard card = PopupCard::Create(canvas, name, {620, 760});
+    *root = card.root;
+    card.At({0, 60});
+    card.Title(titleTerm, Theme::kTextHeadline, {0, -310}, {560, 90}, titleColor);
+    return card.card->gameObject();
 }
 
 // A button that runs a screen operation of the battle screen.
@@ -295,7 +293,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     // The defeat popup.
     GameObject* overRoot = nullptr;
     GameObject* over =
-        ResultPanel(canvas, "GameOverPopup", Tr("popup_gameover_title"), Palette::danger, &overRoot);
+        ResultPanel(canvas, "GameOverPopup", "popup_gameover_title", Palette::danger, &overRoot);
     auto* gop = overRoot->AddComponent<GameOverPopup>();
     Transform* o = &over->transform();
     RectTransform* stars = UiFactory::CreateRect(o, "MissionStatus", {560, 90});
@@ -340,7 +338,7 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
     // The clear popup.
     GameObject* clearRoot = nullptr;
     GameObject* clear =
-        ResultPanel(canvas, "StageClearPopup", Tr("popup_stageclear_title"), Palette::gold, &clearRoot);
+        ResultPanel(canvas, "StageClearPopup", "popup_stageclear_title", Palette::gold, &clearRoot);
     auto* scp = clearRoot->AddComponent<StageClearPopup>();
     Transform* c = &clear->transform();
     scp->Label_Description = MakeLabel(c, "Label_Description", Tr("popup_stageclear_description"),
@@ -381,20 +379,15 @@ void BuildResultPopups(GameScene& scene, Transform* canvas) {
 }
 
 void BuildPausePopup(GameScene& scene, Transform* canvas) {
-    RectTransform* r = UiFactory::CreateRect(canvas, "PausePopup", RectTransform::kCanvasSize);
-    r->Stretch();
-    UiFactory::CreateBackdrop(&r->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&r->transform(), "Panel", {520, 460});
-    Transform* p = &panel->transform();
-    Place(MakeLabel(p, "Label_Title", Tr("popup_pause_title"), Theme::kTextHeadline, Palette::text, {480, 80},
-                    FontWeight::ExtraBold),
-          {0, -150});
+    PopupCard card = PopupCard::Create(canvas, "PausePopup", {520, 460});
+    Transform* p = card.panel();
+    card.Title("popup_pause_title", Theme::kTextHeadline, {0, -150}, {480, 80});
     ScreenButton(p, "Button_Resume", "popup_pause_resume", {380, 96}, Palette::confirm, {0, -20},
                  &GameScene::ResumeGame);
     ScreenButton(p, "Button_Exit", "popup_pause_exit", {380, 96}, Palette::danger, {0, 110},
                  &GameScene::ExitGame);
-    scene.PausePopup = r->gameObject();
-    r->gameObject()->SetActive(false);
+    scene.PausePopup = card.root;
+    card.root->SetActive(false);
 }
 
 // The developer's status panel: one line per artifact and awakening effect the player started with,
@@ -437,14 +430,9 @@ Template BattleSceneBuilder::Obstacle(int type) {
                 root.tag = "Obstacle";
                 int kind = type % 3;
                 Vec2 extent = kind == 1 ? Vec2{1.4f, 1.4f} : kind == 0 ? Vec2{1.6f, 1.2f} : Vec2{2.4f, 0.9f};
-                GameObject* shade = GameObject::Create("Shade", &root.transform());
-                shade->transform().SetLocalPosition({0.06f, -0.1f, 0});
-                auto* shadow = shade->AddComponent<SpriteRenderer>();
-                shadow->sprite = MakeShapeSprite("ObstacleShade",
-                                                 kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect);
-                shadow->color = Palette::battleShadow;
-                shadow->size = extent;
-                shadow->sortingOrder = DrawOrder::kObstacleShade;
+                SpriteRenderer::AddShapeChild(
+                    root, "Shade", kind == 1 ? SpriteShape::Circle : SpriteShape::RoundedRect,
+                    Palette::battleShadow, extent, DrawOrder::kObstacleShade, {0.06f, -0.1f, 0});
                 auto* sr = root.AddComponent<SpriteRenderer>();
                 sr->sprite = ResourceManager::Load("FieldArt/obstacle_" + std::to_string(kind));
                 sr->color = Color::White();
@@ -467,32 +455,6 @@ Template BattleSceneBuilder::HpAlert() {
                 img->color = Color::White();
                 img->raycastTarget = false;
             }};
-}
-
-Template BattleSceneBuilder::RewardSlot() {
-    return {
-        "RewardSlot", [](GameObject& root) {
-            RectTransform* r = root.AddComponent<RectTransform>();
-            r->sizeDelta = {150, 150};
-            auto* back = root.AddComponent<Image>();
-            back->sprite = UiFactory::RoundedSprite({150, 150});
-            back->color = Palette::panelLight;
-            back->raycastTarget = false;
-            Transform* t = &root.transform();
-            // The drawn coin, gem and chest of the hub's rewards.
-            const std::pair<const char*, const char*> icons[] = {{"Image_Gold", "ResIcon/res_gold"},
-                                                                 {"Image_Gem", "ResIcon/res_gem"},
-                                                                 {"Image_Artifact", "ResIcon/res_artifact"}};
-            for (int k = 0; k < 3; ++k) {
-                Image* i = UiFactory::CreateImage(t, icons[k].first, {76, 76}, Color::White(),
-                                                  ResourceManager::Load(icons[k].second));
-                Place(i, {0, -18});
-                i->gameObject()->SetActive(false);
-            }
-            Label* count =
-                MakeLabel(t, "Label_Count", "", Theme::kTextBody, Palette::text, {140, 40}, FontWeight::Bold);
-            Place(count, {0, 48});
-        }};
 }
 
 Template BattleSceneBuilder::ArtifactSlot() {
@@ -518,17 +480,6 @@ Template BattleSceneBuilder::ArtifactSlot() {
         }};
 }
 
-Template BattleSceneBuilder::Star(bool yellow) {
-    return {yellow ? "StarYellowPrefab" : "StarWhitePrefab", [yellow](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->sizeDelta = {80, 80};
-                auto* img = root.AddComponent<Image>();
-                img->sprite = MakeShapeSprite("star", SpriteShape::Star);
-                img->color = yellow ? Palette::battleStarLit : Palette::battleStarUnlit;
-                img->raycastTarget = false;
-            }};
-}
-
 Template BattleSceneBuilder::MissionList_WhiteVersion() {
     return {
         "MissionList_WhiteVersion", [](GameObject& root) {
@@ -547,35 +498,6 @@ Template BattleSceneBuilder::MissionList_WhiteVersion() {
             d->overflow = Label::Overflow::Shrink;  // a long mission in English stays on its line
             Place(d, {20, 0});
         }};
-}
-
-Template BattleSceneBuilder::AdsConfirmPopup() {
-    return {"AdsConfirmPopup", [](GameObject& root) {
-                RectTransform* r = root.AddComponent<RectTransform>();
-                r->Stretch();
-                auto* popup = root.AddComponent<::AdsConfirmPopup>();
-                Transform* t = &root.transform();
-                UiFactory::CreateBackdrop(t, "Backdrop");
-                Image* panel = UiFactory::CreatePanel(t, "Panel", {560, 560});
-                Transform* p = &panel->transform();
-                Place(MakeLabel(p, "Label_Title", Tr("popup_ads_title"), Theme::kTextTitle, Palette::text,
-                                {520, 70}, FontWeight::ExtraBold),
-                      {0, -210});
-                RectTransform* frame = UiFactory::CreateRect(p, "RewardFrame", {500, 170});
-                frame->SetAnchoredPosition({0, -40});
-                Row(frame->gameObject(), 16);
-                popup->RewardFrame = frame->gameObject();
-                popup->Button_AdsWatch = UiFactory::CreateTextButton(
-                    p, "Button_AdsWatch", Tr("popup_ads_watch"), {380, 96}, Palette::gem);
-                Place(popup->Button_AdsWatch.Get(), {0, 110});
-                Ref<GameObject> self = &root;
-                Button* close = UiFactory::CreateTextButton(p, "Button_Close", Tr("popup_ads_close"),
-                                                            {380, 88}, Palette::panelLight, [self] {
-                                                                if (GameObject* o = self.Get())
-                                                                    o->SetActive(false);
-                                                            });
-                Place(close, {0, 220});
-            }};
 }
 
 void BattleSceneBuilder::BuildScene() {
@@ -678,12 +600,12 @@ void BattleSceneBuilder::BuildScene() {
     scene->HpAlert = HpAlert();
     scene->EmotionBalloon = BattleTemplates::EmotionBalloon();
     scene->ArtifactSlot = ArtifactSlot();
-    scene->RewardSlot = RewardSlot();
-    scene->StarWhitePrefab = Star(false);
-    scene->StarYellowPrefab = Star(true);
+    scene->RewardSlot = ::RewardSlot::Template(::RewardSlot::Look::Compact);
+    scene->StarWhitePrefab = HubUi::Star("StarWhitePrefab", HubUi::kBattleStar, false);
+    scene->StarYellowPrefab = HubUi::Star("StarYellowPrefab", HubUi::kBattleStar, true);
     scene->SplashMessage_Outgame_Large = MessageTemplates::SplashMessage_Outgame_Large();
     scene->MissionList_WhiteVersion = MissionList_WhiteVersion();
-    scene->AdsConfirmPopup = AdsConfirmPopup();
+    scene->AdsConfirmPopup = ::AdsConfirmPopup::Template();
     scene->MirtletBuffSlot = PickUpTemplates::MirtletBuffSlot();
     scene->SkillSlot = SkillTemplates::SkillSlot();
     scene->UserLevelUpPopup = UserLevelUpPopup::Template();

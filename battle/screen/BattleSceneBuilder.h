@@ -13,9 +13,6 @@ public:
     // The screen templates.
     static engine::Template Obstacle(int type);
     static engine::Template HpAlert();
-    static engine::Template RewardSlot();
     static engine::Template ArtifactSlot();
-    static engine::Template Star(bool yellow);
     static engine::Template MissionList_WhiteVersion();
-    static engine::Template AdsConfirmPopup();
 };

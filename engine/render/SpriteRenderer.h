@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -12,6 +13,8 @@
 #include "engine/render/Sprite.h"
 
 namespace engine {
+
+class GameObject;
 
 class SpriteRenderer : public Component {
 public:
@@ -33,6 +36,12 @@ public:
     Material* activeMaterial() const { return sharedMaterial.get(); }
 
     uint64_t creationOrder() const { return creationOrder_; }
+
+    // A new child of `parent` named `name`, at `localPosition`, that shows a flat shape sprite of that name
+    // in `color`. The field's pick-ups and bosses and the hub's camp and idle figures are drawn with such
+    // children.
+    static SpriteRenderer* AddShapeChild(GameObject& parent, const std::string& name, SpriteShape shape,
+                                         Color color, Vec2 size, int order, Vec3 localPosition = {});
 
 private:
     uint64_t creationOrder_ = 0;

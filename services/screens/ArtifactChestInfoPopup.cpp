@@ -1,6 +1,7 @@
 #include "services/screens/ArtifactChestInfoPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
@@ -23,15 +24,10 @@ Template ArtifactChestInfoPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             root.AddComponent<ArtifactChestInfoPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {580, 420});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -160}, {440, 60},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_artifactchestinfo_title");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({232, -162});
+            PopupCard popupCard = PopupCard::On(root, {580, 420});
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_artifactchestinfo_title", Theme::kTextLarge, {0, -160}, {440, 60});
+            popupCard.Close({232, -162});
             Label* text = LocalizedText::Bind(HubUi::Text(c, "Label_Content", "", Theme::kTextBody, {0, 30},
                                                           {500, 240}, Palette::text, FontWeight::Regular),
                                               "popup_artifactchestinfo_content");

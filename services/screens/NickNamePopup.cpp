@@ -1,11 +1,11 @@
 #include "services/screens/NickNamePopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -93,15 +93,10 @@ Template NickNamePopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<NickNamePopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {600, 460});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -180}, {460, 60},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_nickname_title");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({242, -182});
+            PopupCard popupCard = PopupCard::On(root, {600, 460});
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_nickname_title", Theme::kTextLarge, {0, -180}, {460, 60});
+            popupCard.Close({242, -182});
             LocalizedText::Bind(HubUi::Text(c, "Label_Rule", "", Theme::kTextBody, {0, -100}, {520, 60},
                                             Palette::textMuted, FontWeight::Regular),
                                 "popup_nickname_rule");
@@ -129,7 +124,6 @@ Template NickNamePopup::Template() {
                                             }),
                 "word_confirm");
             confirm->GetComponent<RectTransform>()->SetAnchoredPosition({0, 140});
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -1,10 +1,9 @@
 #include "services/screens/PurchaseConfirmPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
-#include "core/LocalizedText.h"
 #include "core/Palette.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -28,15 +27,10 @@ Template PurchaseConfirmPopup::Template() {
             auto* rect = root.AddComponent<RectTransform>();
             rect->Stretch();
             auto* popup = root.AddComponent<PurchaseConfirmPopup>();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {560, 560});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -230}, {440, 60},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_purchase_title");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({222, -232});
+            PopupCard popupCard = PopupCard::On(root, {560, 560});
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_purchase_title", Theme::kTextLarge, {0, -230}, {440, 60});
+            popupCard.Close({222, -232});
             popup->Image_Product = UiFactory::CreateImage(c, "Image_Product", {150, 150}, Color::White());
             popup->Image_Product->GetComponent<RectTransform>()->SetAnchoredPosition({0, -90});
             popup->Label_Product = HubUi::Text(c, "Label_Product", "", Theme::kTextTitle, {0, 30}, {500, 60},
@@ -55,7 +49,6 @@ Template PurchaseConfirmPopup::Template() {
             }
             popup->Label_Description->overflow = Label::Overflow::Shrink;
             popup->Button_Purchase = buy;
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -4,11 +4,11 @@
 #include <cstdlib>
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
 #include "core/UserData.h"
-#include "engine/anim/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -141,21 +141,15 @@ Template RankingPopup::Template() {
             rect->Stretch();
             auto* popup = root.AddComponent<RankingPopup>();
             popup->RankingListSlot = RankingListSlot::Template();
-            HubUi::PopupCard popupCard = HubUi::DismissableCard(root, {660, 1060});
-            Image* card = popupCard.card;
-            auto hide = popupCard.hide;
-            Transform* c = &card->transform();
-            LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -480}, {460, 60},
-                                            Palette::text, FontWeight::ExtraBold),
-                                "popup_ranking_title");
-            Button* close = HubUi::CloseButton(c, hide);
-            close->GetComponent<RectTransform>()->SetAnchoredPosition({272, -482});
+            PopupCard popupCard = PopupCard::On(root, {660, 1060});
+            Transform* c = popupCard.panel();
+            popupCard.Title("popup_ranking_title", Theme::kTextLarge, {0, -480}, {460, 60});
+            popupCard.Close({272, -482});
             ScrollView* list = UiFactory::CreateScrollView(c, "RankingList", {620, 800}, true, 8);
             list->GetComponent<RectTransform>()->SetAnchoredPosition({0, -40});
             popup->RankingList = list->content->gameObject();
             RectTransform* mine = UiFactory::CreateRect(c, "MyRanking", {600, 76}, {0, 440});
             popup->MyRanking = mine->gameObject();
-            card->transform().SetLocalScale({0.85f, 0.85f, 1});
-            Tweens::Scale(card->transform(), 1.0f, 0.18f).SetEase(Ease::OutBack);
+            popupCard.ScaleIn();
         }};
 }

@@ -1,6 +1,8 @@
 #include "services/screens/ShopPopup.h"
 
 #include "common/HubUi.h"
+#include "common/PopupCard.h"
+#include "common/RewardSlot.h"
 #include "core/AnalyticsManager.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -26,7 +28,6 @@
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
 #include "hub/RewardNotice.h"
-#include "hub/RewardSlot.h"
 #include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
@@ -520,20 +521,11 @@ GameObject* ShopPopup::Create(Transform* parent) {
     shop->ActionPointSlot = ActionPointRow();
     shop->GemSlot = GemRow();
     shop->PackageSlot = PackageRow();
-    Transform* top = &root->transform();
-    Ref<GameObject> self(root);
-    auto hide = [self] {
-        if (GameObject* g = self.Get()) g->SetActive(false);
-    };
-    UiFactory::CreateBackdrop(top, "Backdrop");
-    Image* card = UiFactory::CreatePanel(top, "Panel", {700, 1150});
-    card->GetComponent<RectTransform>()->SetAnchoredPosition({0, 50});
-    Transform* c = &card->transform();
-    LocalizedText::Bind(HubUi::Text(c, "Label_Title", "", Theme::kTextLarge, {0, -540}, {400, 60},
-                                    Palette::text, FontWeight::ExtraBold),
-                        "menu_shop");
-    Button* close = HubUi::CloseButton(c, hide);
-    close->GetComponent<RectTransform>()->SetAnchoredPosition({290, -535});
+    PopupCard card = PopupCard::On(*root, {700, 1150}, PopupCard::Backdrop::Blocks);
+    card.At({0, 50});
+    Transform* c = card.panel();
+    card.Title("menu_shop", Theme::kTextLarge, {0, -540}, {400, 60});
+    card.Close({290, -535});
     Ref<ShopPopup> ref(shop);
     Tab(c, "Button_Package", "shop_tab_package", -220, [ref] {
         if (ShopPopup* s = ref.Get()) s->ShowPackagePanel();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/EmotionBalloon.h"
+#include "common/RewardSlot.h"
 #include "core/BackButtonManager.h"
 #include "core/DesignTables.h"
 #include "core/LocManager.h"
@@ -26,7 +27,6 @@
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
 #include "hub/RewardNotice.h"
-#include "hub/RewardSlot.h"
 #include "hub/SettingsPopup.h"
 #include "hub/StageDetailPopup.h"
 #include "hub/Temp_PlayerStats.h"

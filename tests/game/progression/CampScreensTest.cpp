@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "common/EmotionBalloon.h"
+#include "common/RewardSlot.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/ResourceManager.h"
@@ -19,7 +20,6 @@
 #include "engine/util/Format.h"
 #include "hub/HubHooks.h"
 #include "hub/MainScene.h"
-#include "hub/RewardSlot.h"
 #include "platform/AdNetwork.h"
 #include "platform/Platform.h"
 #include "platform/RewardedAd.h"

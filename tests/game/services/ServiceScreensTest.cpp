@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/ArtifactSlot.h"
+#include "common/RewardSlot.h"
 #include "common/SplashMessage_Outgame.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
@@ -21,7 +22,6 @@
 #include "hub/MainScene.h"
 #include "hub/RewardFrame.h"
 #include "hub/RewardFrame_Small.h"
-#include "hub/RewardSlot.h"
 #include "platform/BackendClient.h"
 #include "platform/Platform.h"
 #include "platform/Store.h"
