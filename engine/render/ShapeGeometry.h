@@ -10,19 +10,9 @@
 
 #include "engine/core/Math.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFill.h"
 
 namespace engine {
-
-// How much of a sprite is drawn (progress bars, cool-down dials). Horizontal origin 0 is the left edge,
-// 1 the right; vertical 0 the bottom, 1 the top; radial 0 bottom, 1 right, 2 top, 3 left, turning
-// clockwise unless asked otherwise. amount is clamped to [0, 1].
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
-struct FillSpec {
-    FillMethod method = FillMethod::None;
-    float amount = 1;
-    int origin = 0;
-    bool clockwise = true;
-};
 
 class ShapeGeometry {
 public:

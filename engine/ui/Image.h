@@ -4,8 +4,8 @@
 // the picture counter-clockwise on screen, as it turns world sprites.
 #pragma once
 
-#include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteFill.h"
 #include "engine/ui/Graphic.h"
 
 namespace engine {
