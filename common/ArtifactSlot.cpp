@@ -52,8 +52,7 @@ void ArtifactSlot::ReturnAll(std::initializer_list<GameObject*> parents) {
 }
 
 void ArtifactSlot::ArtifactSlotImageRefresh() {
-    DesignData* design = DesignData::Instance();
-    const DesignTables* tables = design ? design->tables() : nullptr;
+    const DesignTables* tables = DesignData::Tables();
     if (!tables || artifactIndex < 0 || size_t(artifactIndex) >= tables->artifactTable.dataArray.size())
         return;
     const ArtifactTableData& row = tables->artifactTable.dataArray[size_t(artifactIndex)];

@@ -21,8 +21,7 @@ using namespace engine;
 
 void UserLevelUpPopup::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
 }
 
 void UserLevelUpPopup::UserLevelUpPopupUpdate() {

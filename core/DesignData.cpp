@@ -66,6 +66,11 @@ const DesignLimits& DesignData::Limits() {
     return defaults;
 }
 
+const DesignTables* DesignData::Tables() {
+    DesignData* design = Instance();
+    return design ? design->tables() : nullptr;
+}
+
 void DesignData::LoadAndInstall(const std::filesystem::path& directory, const DesignLimits& limits) {
     Install(DesignTables::Load(directory, limits), limits);
 }

@@ -41,6 +41,8 @@ public:
 
     // The limits of the holder of the open scene, or their defaults while there is none.
     static const DesignLimits& Limits();
+    // The tables of the holder of the open scene, or nullptr while there is none or it has none.
+    static const DesignTables* Tables();
 
     // Points this holder at a loaded set of tables and takes the limits.
     void Assign(std::shared_ptr<const DesignTables> tables, const DesignLimits& limits = DesignLimits{});

@@ -48,7 +48,7 @@ namespace {}  // namespace
 void MainScene::Awake() {
     userData = UserData::Instance();
     designData = DesignData::Instance();
-    tables = designData ? designData->tables() : nullptr;
+    tables = DesignData::Tables();
     soundManager = SoundManager::Instance();
     temp_PlayerStats = Temp_PlayerStats::Instance();
     if (Temp_PlayerStats* stats = temp_PlayerStats.Get()) {

@@ -67,8 +67,7 @@ void Descendants(Transform* root, const std::string& name, std::vector<GameObjec
 
 void NotiManager::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
     hookOwner = this;
     HubHooks::AllNotiChecker = [] {

@@ -27,8 +27,7 @@ Ref<QuestManager> hookOwner;
 
 void QuestManager::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
     hookOwner = this;
     HubHooks::QuestInfoUpdate = [] {

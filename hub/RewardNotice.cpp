@@ -22,8 +22,7 @@ GameObject* AddArtifact(const MainScene& hub, GameObject* parent, const RewardEn
     if (!slot) return go;
     slot->artifactIndex = entry.artifact;
     slot->ArtifactSlotInitialize();
-    DesignData* design = DesignData::Instance();
-    const DesignTables* tables = design ? design->tables() : nullptr;
+    const DesignTables* tables = DesignData::Tables();
     int grade = 0;
     if (tables && entry.artifact >= 0 &&
         static_cast<size_t>(entry.artifact) < tables->artifactTable.dataArray.size())

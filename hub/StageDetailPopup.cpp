@@ -34,7 +34,7 @@ using namespace engine;
 void StageDetailPopup::Awake() {
     userData = UserData::Instance();
     designData = DesignData::Instance();
-    tables = designData ? designData->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

@@ -7,8 +7,7 @@
 using namespace engine;
 
 void StageSlot::Awake() {
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

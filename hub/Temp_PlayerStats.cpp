@@ -11,8 +11,7 @@ constexpr int kSelectedCharacter = 0;
 
 void Temp_PlayerStats::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    designTables = design ? design->tables() : nullptr;
+    designTables = DesignData::Tables();
 }
 
 void Temp_PlayerStats::PlayerStatsUpdate() {

@@ -19,8 +19,7 @@ using namespace engine;
 
 void UserLevelPopup::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

@@ -14,8 +14,7 @@
 using namespace engine;
 
 void UserLevelSlot::Awake() {
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     userData = UserData::Instance();
     mainScene = MainScene::Instance();
     Ref<UserLevelSlot> self(this);

@@ -24,8 +24,7 @@ using UI = CampUi;
 
 void AchievementList::AchievementSlotInitializer() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

@@ -38,7 +38,7 @@ CharacterPopup* Screen(MainScene* hub) {
 void ArtifactMergePopup::Awake() {
     userData = UserData::Instance();
     designData = DesignData::Instance();
-    artifactTable = designData ? designData->tables() : nullptr;
+    artifactTable = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

@@ -25,8 +25,7 @@ using namespace engine;
 
 void ArtifactPopup::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    artifactTable = design ? design->tables() : nullptr;
+    artifactTable = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

@@ -22,8 +22,7 @@ using namespace engine;
 
 namespace {
 const AwakeningTableData* Row(int index) {
-    DesignData* design = DesignData::Instance();
-    const DesignTables* tables = design ? design->tables() : nullptr;
+    const DesignTables* tables = DesignData::Tables();
     if (!tables || index < 0 || static_cast<size_t>(index) >= tables->awakeningTable.dataArray.size())
         return nullptr;
     return &tables->awakeningTable.dataArray[static_cast<size_t>(index)];

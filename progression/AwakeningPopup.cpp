@@ -55,7 +55,7 @@ void AwakeningPopup::OnDisable() {
 
 void AwakeningPopup::AwakeningInfoUpdate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!user || !tables) return;
     totalAwakeningCount = AwakeningRule::LevelSum(*user);
     std::optional<int> price = AwakeningRule::Price(*user, *tables);
@@ -68,7 +68,7 @@ void AwakeningPopup::AwakeningInfoUpdate() {
 
 void AwakeningPopup::AwakeningSlotInstantiate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     GameObject* list = AwakeningList.Get();
     if (!user || !tables || !list) return;
     DestroyChildren(list);
@@ -110,7 +110,7 @@ void AwakeningPopup::AwakeningSlotInstantiate() {
 
 void AwakeningPopup::DoAwakening() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!user || !tables) return;
     AwakeningRule::Awakened r = AwakeningRule::Awaken(*user, *tables, Random::Global());
     if (!r.ok()) {

@@ -32,7 +32,7 @@ void AwakeningResetPopup::Awake() {
 
 int AwakeningResetPopup::ComputeResetRefund() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!user || !tables) return 0;
     refundGold = AwakeningRule::ResetRefund(*user, *tables);
     Log::Info("awakening reset refund: " + std::to_string(refundGold) + " gold for " +
@@ -59,7 +59,7 @@ void AwakeningResetPopup::OnDisable() {
 
 void AwakeningResetPopup::ResetAwakening() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!user || !tables || gameObject()->IsDestroying()) return;
     // The refund is what the levels cost now, not what the popup showed when it opened.
     AwakeningRule::Reset r = AwakeningRule::ResetAll(*user, *tables);

@@ -24,8 +24,7 @@ using namespace engine;
 
 void BookEntryPopup::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     if (!mainScene) mainScene = MainScene::Instance();
 }
 

@@ -23,8 +23,7 @@ using namespace engine;
 
 void BookScreen::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 

@@ -5,7 +5,6 @@
 
 #include "common/HubUi.h"
 #include "common/PopupCard.h"
-#include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
 #include "engine/ui/Button.h"
@@ -41,13 +40,6 @@ void CampUi::Show(const Ref<Button>& button, bool show) {
 
 void CampUi::Interactable(const Ref<Button>& button, bool on) {
     if (Button* b = button.Get()) b->interactable = on;
-}
-
-DesignLimits CampUi::Limits(const DesignData& design) {
-    DesignLimits limits;
-    limits.inventorySize = design.inventorySize;
-    limits.maxActionPoint = design.maxActionPoint;
-    return limits;
 }
 
 CampUi::Frame CampUi::Screen(Transform* parent, const std::string& name, const std::string& titleTerm,

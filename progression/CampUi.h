@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 
-#include "core/DesignLimits.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 
@@ -18,7 +17,6 @@ class Slider;
 class Transform;
 }  // namespace engine
 
-class DesignData;
 class MainScene;
 
 class CampUi {
@@ -32,7 +30,6 @@ public:
     // While a camp screen is up the hub's damage label and talk balloon hide and, with `compactBar`, the
     // compact top bar shows above the screen's backdrop; all comes back when it closes.
     static void ShowHubParts(MainScene* hub, bool popupShown, bool compactBar);
-    static DesignLimits Limits(const DesignData& design);
 
     struct Frame {
         engine::GameObject* root = nullptr;

@@ -38,8 +38,7 @@ namespace {}  // namespace
 
 void CharacterPopup::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    artifactTable = design ? design->tables() : nullptr;
+    artifactTable = DesignData::Tables();
     mainScene = MainScene::Instance();
     if (MainScene* hub = mainScene.Get())
         if (hub->SkillSlot) SkillSlot = hub->SkillSlot;

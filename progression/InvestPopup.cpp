@@ -33,7 +33,6 @@ void InvestPopup::Awake() {
 
 void InvestPopup::InvestTablesInitialize() {
     userData = UserData::Instance();
-    designData = DesignData::Instance();
     mainScene = MainScene::Instance();
 }
 
@@ -64,11 +63,11 @@ void InvestPopup::Update() {
 void InvestPopup::InvestDataUpdate() {
     InvestTablesInitialize();
     MainScene* hub = mainScene.Get();
-    DesignData* design = designData.Get();
+    const DesignTables* tables = DesignData::Tables();
     GameObject* list = InvestList.Get();
-    if (!hub || !design || !design->tables() || !list) return;
+    if (!hub || !tables || !list) return;
     built_ = true;
-    size_t rows = design->tables()->investTable.dataArray.size();
+    size_t rows = tables->investTable.dataArray.size();
     hub->_InvestSlot.assign(rows, Ref<GameObject>());
     DestroyChildren(list);
     Ref<InvestPopup> self(this);
@@ -102,11 +101,11 @@ void InvestPopup::InvestTimeUpdate() {
 
 void InvestPopup::ClaimNormal(int row, bool doubled) {
     UserData* user = userData.Get();
-    DesignData* design = designData.Get();
+    const DesignTables* tables = DesignData::Tables();
     MainScene* hub = mainScene.Get();
-    if (!user || !design || !design->tables() || !hub) return;
-    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *design->tables(), UI::Limits(*design), row,
-                                                      doubled, Random::Global(), MainScene::clock());
+    if (!user || !tables || !hub) return;
+    InvestRule::Claim claim = InvestRule::ClaimReward(*user, *tables, DesignData::Limits(), row, doubled,
+                                                      Random::Global(), MainScene::clock());
     if (!claim.ok()) {
         hub->ShowSplashMessage_Outgame_Large(UI::Tr(claim.refusal));
         return;
@@ -142,13 +141,13 @@ void InvestPopup::ClaimNormal(int row, bool doubled) {
 
 void InvestPopup::ClaimAds(int row) {
     UserData* user = userData.Get();
-    DesignData* design = designData.Get();
+    const DesignTables* loaded = DesignData::Tables();
     MainScene* hub = mainScene.Get();
-    if (!user || !design || !design->tables() || !hub) return;
-    const DesignTables& tables = *design->tables();
+    if (!user || !loaded || !hub) return;
+    const DesignTables& tables = *loaded;
     if (row < 0 || static_cast<size_t>(row) >= tables.investTable.dataArray.size()) return;
     // A claim that the grant would refuse (action points full, inventory full) is refused before any ad.
-    std::string refusal = InvestRule::Refusal(*user, tables, UI::Limits(*design), row, MainScene::clock());
+    std::string refusal = InvestRule::Refusal(*user, tables, DesignData::Limits(), row, MainScene::clock());
     if (!refusal.empty()) {
         hub->ShowSplashMessage_Outgame_Large(UI::Tr(refusal));
         return;
@@ -180,10 +179,10 @@ void InvestPopup::ClaimAds(int row) {
             InvestPopup* p = self.Get();
             if (!p) return;
             UserData* u = p->userData.Get();
-            DesignData* d = p->designData.Get();
+            const DesignTables* t = DesignData::Tables();
             MainScene* h = p->mainScene.Get();
-            if (!u || !d || !d->tables() || !h) return;
-            std::string why = InvestRule::Refusal(*u, *d->tables(), UI::Limits(*d), row, MainScene::clock());
+            if (!u || !t || !h) return;
+            std::string why = InvestRule::Refusal(*u, *t, DesignData::Limits(), row, MainScene::clock());
             if (!why.empty()) {
                 h->ShowSplashMessage_Outgame_Large(UI::Tr(why));
             } else {

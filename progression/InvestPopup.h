@@ -11,7 +11,6 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 
-class DesignData;
 class MainScene;
 class UserData;
 
@@ -21,7 +20,6 @@ public:
     engine::Ref<engine::GameObject> Decoration;
     engine::Template InvestSlot;
     engine::Ref<UserData> userData;
-    engine::Ref<DesignData> designData;
     engine::Ref<MainScene> mainScene;
 
     void Awake() override;

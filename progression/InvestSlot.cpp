@@ -34,8 +34,7 @@ void InvestSlot::Start() {
 
 void InvestSlot::InvestTablesInitialize() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
 }
 
 void InvestSlot::InvestTimeUpdate() {

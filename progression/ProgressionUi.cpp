@@ -2,7 +2,6 @@
 
 #include "common/HubUi.h"
 #include "core/BackButtonManager.h"
-#include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
 #include "core/Palette.h"
@@ -22,11 +21,6 @@ using namespace engine;
 std::string ProgressionUi::T(const std::string& term) {
     LocManager* loc = LocManager::Instance();
     return loc ? loc->Translate(term) : term;
-}
-
-const DesignTables* ProgressionUi::Tables() {
-    DesignData* design = DesignData::Instance();
-    return design ? design->tables() : nullptr;
 }
 
 std::function<void()> ProgressionUi::Hider(GameObject& root) {

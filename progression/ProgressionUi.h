@@ -17,7 +17,6 @@ class ScrollView;
 class Transform;
 }  // namespace engine
 
-class DesignTables;
 class MainScene;
 
 class ProgressionUi {
@@ -48,7 +47,5 @@ public:
     // A darker strip at the bottom of a button, holding a currency icon; returns its transform.
     static engine::Transform* PricePill(engine::Transform* button, HubUi::Icon icon, float width);
     static void Splash(const std::string& term);
-    // The scene's design tables (null before they are loaded).
-    static const DesignTables* Tables();
     static std::string T(const std::string& term);
 };

@@ -29,7 +29,6 @@ using UI = CampUi;
 
 void ShelterPopup::Awake() {
     userData = UserData::Instance();
-    designData = DesignData::Instance();
     mainScene = MainScene::Instance();
 }
 
@@ -66,8 +65,8 @@ void ShelterPopup::OnDisable() {
 void ShelterPopup::ShelterBetInitialize() {
     UI::SetText(Label_ResultGold, "-");
     UserData* user = userData.Get();
-    DesignData* design = designData.Get();
-    shelterBaseBet = user && design && design->tables() ? ShelterRule::BaseBet(*user, *design->tables()) : 0;
+    const DesignTables* tables = DesignData::Tables();
+    shelterBaseBet = user && tables ? ShelterRule::BaseBet(*user, *tables) : 0;
     shelterBet = shelterBaseBet;
     SetBetData();
 }
@@ -106,10 +105,10 @@ void ShelterPopup::CancelAutoFlip() {
 
 void ShelterPopup::DoFlip() {
     UserData* user = userData.Get();
-    DesignData* design = designData.Get();
+    const DesignTables* tables = DesignData::Tables();
     MainScene* hub = mainScene.Get();
-    if (!user || !design || !design->tables() || flipPending_) return;
-    ShelterRule::Flip flip = ShelterRule::StartFlip(*user, *design->tables(), shelterBet, Random::Global());
+    if (!user || !tables || flipPending_) return;
+    ShelterRule::Flip flip = ShelterRule::StartFlip(*user, *tables, shelterBet, Random::Global());
     if (!flip.ok()) {
         if (hub) hub->ShowSplashMessage_Outgame_Large(UI::Tr(flip.refusal));
         isAutoFlip = false;

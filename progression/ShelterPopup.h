@@ -22,7 +22,6 @@ class Label;
 }  // namespace engine
 
 class CardSlot;
-class DesignData;
 class MainScene;
 class UserData;
 
@@ -42,7 +41,6 @@ public:
     int shelterBet = 0;
     int shelterBaseBet = 0;
     engine::Ref<UserData> userData;
-    engine::Ref<DesignData> designData;
     engine::Ref<MainScene> mainScene;
 
     void Awake() override;

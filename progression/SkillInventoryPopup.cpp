@@ -41,11 +41,11 @@ void SkillInventoryPopup::OnDisable() {
 
 void SkillInventoryPopup::SkillNotiChecker() {
     UserData* user = userData.Get();
-    DesignData* design = DesignData::Instance();
+    const DesignTables* tables = DesignData::Tables();
     upgradeMaterialCounts.assign(user ? user->skill_Level.size() : 0, 0);
-    if (!user || !design || !design->tables()) return;
-    upgradeMaterialCounts = SkillInventoryView::UpgradeMaterialCounts(user->artifact_Inventory,
-                                                                      user->skill_Level, *design->tables());
+    if (!user || !tables) return;
+    upgradeMaterialCounts =
+        SkillInventoryView::UpgradeMaterialCounts(user->artifact_Inventory, user->skill_Level, *tables);
 }
 
 void SkillInventoryPopup::SkillInventoryRefresh() {

@@ -48,8 +48,8 @@ void SkillPopup::SkillPopupDataUpdate() {
         return;
     const SkillTableData& row = skillTable->dataArray[static_cast<size_t>(skillIndex)];
     const int level = SkillRule::Level(*user, skillIndex);
-    DesignData* design = DesignData::Instance();
-    const int maxLevel = design && design->tables() ? SkillRule::MaxLevel(*design->tables()) : 0;
+    const DesignTables* tables = DesignData::Tables();
+    const int maxLevel = tables ? SkillRule::MaxLevel(*tables) : 0;
     auto value = [&row](int i) -> float {
         return i >= 0 && static_cast<size_t>(i) < row.value0.size() ? row.value0[static_cast<size_t>(i)]
                                                                     : 0.f;
@@ -117,9 +117,9 @@ void SkillPopup::Changed() {
 
 void SkillPopup::SetSkillUse() {
     UserData* user = userData.Get();
-    DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables()) return;
-    SkillRule::Result r = SkillRule::Equip(*user, *design->tables(), skillIndex);
+    const DesignTables* tables = DesignData::Tables();
+    if (!user || !tables) return;
+    SkillRule::Result r = SkillRule::Equip(*user, *tables, skillIndex);
     if (!r.ok()) {
         if (std::string term = SkillRule::RefusalTerm(r.refusal); !term.empty()) ProgressionUi::Splash(term);
         return;
@@ -145,9 +145,9 @@ Routine SkillPopup::SkillChangeRefreshRoutine() {
 
 void SkillPopup::PurchaseSkill() {
     UserData* user = userData.Get();
-    DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables() || purchased_) return;
-    SkillRule::Result r = SkillRule::Purchase(*user, *design->tables(), skillIndex);
+    const DesignTables* tables = DesignData::Tables();
+    if (!user || !tables || purchased_) return;
+    SkillRule::Result r = SkillRule::Purchase(*user, *tables, skillIndex);
     if (!r.ok()) {
         if (std::string term = SkillRule::RefusalTerm(r.refusal); !term.empty()) ProgressionUi::Splash(term);
         return;
@@ -165,10 +165,8 @@ void SkillPopup::PurchaseSkill() {
 
 void SkillPopup::ShowSkillUpgradePopup() {
     UserData* user = userData.Get();
-    DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables() ||
-        !SkillUpgradeRule::CanUpgrade(*user, *design->tables(), skillIndex))
-        return;
+    const DesignTables* tables = DesignData::Tables();
+    if (!user || !tables || !SkillUpgradeRule::CanUpgrade(*user, *tables, skillIndex)) return;
     SkillUpgradePopup::Open(skillIndex, returnPanel.Get(), onSkillsChanged);
     // The upgrade popup now owns the way back to the opener's panel.
     returnPanel = {};

@@ -47,7 +47,7 @@ void SkillUpgradePopup::OnDisable() {
 
 void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!user || !tables) return;
     const int level = SkillRule::Level(*user, skillIndex);
     const bool canRise = SkillUpgradeRule::CanUpgrade(*user, *tables, skillIndex);
@@ -81,7 +81,7 @@ void SkillUpgradePopup::SkillUpgradePopupDataUpdate() {
 }
 
 GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std::function<void()> onClick) {
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     int grade = tables ? SkillUpgradeRule::GradeOf(*tables, artifact) : 0;
     Image* frame =
         UiFactory::CreateImage(parent, "ArtifactSlot", {kSlot, kSlot}, ColorManager::GradeColor(grade),
@@ -97,7 +97,7 @@ GameObject* SkillUpgradePopup::MaterialSlot(Transform* parent, int artifact, std
 
 void SkillUpgradePopup::MaterialInventoryRefresh() {
     GameObject* list = MaterialInventoryList.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!list || !tables) return;
     DestroyChildren(list);
     Ref<SkillUpgradePopup> self(this);
@@ -110,7 +110,7 @@ void SkillUpgradePopup::MaterialInventoryRefresh() {
 }
 
 void SkillUpgradePopup::AddToUpgradeMaterial(int artifact) {
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
     if (part < 0 || part >= SkillUpgradeRule::kParts) return;
@@ -137,7 +137,7 @@ void SkillUpgradePopup::AddToUpgradeMaterial(int artifact) {
 }
 
 void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!tables) return;
     int part = SkillUpgradeRule::PartOf(*tables, artifact);
     if (part < 0 || part >= SkillUpgradeRule::kParts ||
@@ -151,7 +151,7 @@ void SkillUpgradePopup::RemoveFromUpgradeMaterial(int artifact) {
 }
 
 void SkillUpgradePopup::SetAutoMaterial() {
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!tables) return;
     if (std::any_of(upgradeMaterials.begin(), upgradeMaterials.end(), [](int a) { return a != -1; }))
         SkillUpgradePopupDataUpdate();
@@ -165,7 +165,7 @@ void SkillUpgradePopup::SetAutoMaterial() {
 
 void SkillUpgradePopup::UpgradeSkill() {
     UserData* user = userData.Get();
-    const DesignTables* tables = ProgressionUi::Tables();
+    const DesignTables* tables = DesignData::Tables();
     if (!user || !tables) return;
     SkillUpgradeRule::Result r = SkillUpgradeRule::Upgrade(*user, *tables, skillIndex, upgradeMaterials);
     if (!r.ok()) {

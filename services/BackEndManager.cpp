@@ -355,15 +355,15 @@ bool BackEndManager::ApplyRawDataToUserData() {
 
 bool BackEndManager::ApplyRawDataToUserData(std::string& badColumn) {
     UserData* user = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    if (!user || !design || !design->tables()) {
+    const DesignTables* tables = DesignData::Tables();
+    if (!user || !tables) {
         Fail("scene_loading_dataloadfail", "the player's row could not be applied",
              &BackEndManager::LoadUserData);
         return false;
     }
     std::string error;
-    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*design->tables()), StoredTimeText::Now(),
-                           error, &badColumn)) {
+    if (!user->CopyFromRaw(userRawData, UserData::TableSizes::Of(*tables), StoredTimeText::Now(), error,
+                           &badColumn)) {
         Stop("warning_rowunreadable", badColumn, "the player's row could not be copied: " + error);
         return false;
     }

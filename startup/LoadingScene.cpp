@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/PopupCard.h"
 #include "core/LocManager.h"
 #include "core/Palette.h"
 #include "core/ResourceManager.h"
@@ -162,14 +163,12 @@ LoadingScene* LoadingScene::BuildScene() {
     version->GetComponent<RectTransform>()->SetAnchoredPosition({0, 580});
 
     // The go-to-store popup, hidden until a newer version is announced.
-    GameObject* popup = GameObject::Create("GoStorePopup", top);
-    popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
-    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {600, 420});
-    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextLarge,
+    PopupCard store = PopupCard::Create(top, "GoStorePopup", {600, 420}, PopupCard::Backdrop::Blocks);
+    GameObject* popup = store.root;
+    Label* message = UiFactory::CreateLabel(store.panel(), "Label_Message", "", Theme::kTextLarge,
                                             Palette::text, Alignment::MiddleCenter, {540, 200});
     message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -60});
-    Button* goStore = UiFactory::CreateTextButton(&panel->transform(), "Button_GoStore", "", {320, 96});
+    Button* goStore = UiFactory::CreateTextButton(store.panel(), "Button_GoStore", "", {320, 96});
     goStore->GetComponent<RectTransform>()->SetAnchoredPosition({0, 120});
     popup->SetActive(false);
 
@@ -210,16 +209,14 @@ LoadingScene* LoadingScene::BuildScene() {
 }
 
 void LoadingScene::BuildAccountLostPopup(Transform* top, LoadingScene* scene) {
-    GameObject* popup = GameObject::Create("AccountLostPopup", top);
-    popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
-    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {620, 520});
+    PopupCard card = PopupCard::Create(top, "AccountLostPopup", {620, 520}, PopupCard::Backdrop::Blocks);
+    GameObject* popup = card.root;
     LocManager* loc = LocManager::Instance();
     Label* message =
-        UiFactory::CreateLabel(&panel->transform(), "Label_Message", loc->Translate("warning_accountlost"),
+        UiFactory::CreateLabel(card.panel(), "Label_Message", loc->Translate("warning_accountlost"),
                                Theme::kTextBody, Palette::text, Alignment::MiddleCenter, {560, 300});
     message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -80});
-    Button* button = UiFactory::CreateTextButton(&panel->transform(), "Button_NewAccount",
+    Button* button = UiFactory::CreateTextButton(card.panel(), "Button_NewAccount",
                                                  loc->Translate("scene_loading_newaccount"), {400, 96});
     button->GetComponent<RectTransform>()->SetAnchoredPosition({0, 160});
     popup->SetActive(false);
@@ -236,22 +233,16 @@ void LoadingScene::BuildAccountLostPopup(Transform* top, LoadingScene* scene) {
 }
 
 void LoadingScene::BuildDeviceNoticePopup(Transform* top, LoadingScene* scene) {
-    GameObject* popup = GameObject::Create("DeviceNoticePopup", top);
-    popup->AddComponent<RectTransform>()->sizeDelta = {720, 1280};
-    UiFactory::CreateBackdrop(&popup->transform(), "Backdrop");
-    Image* panel = UiFactory::CreatePanel(&popup->transform(), "Panel", {640, 620});
-    Label* message = UiFactory::CreateLabel(&panel->transform(), "Label_Message", "", Theme::kTextBody,
+    PopupCard card = PopupCard::Create(top, "DeviceNoticePopup", {640, 620}, PopupCard::Backdrop::Blocks);
+    Label* message = UiFactory::CreateLabel(card.panel(), "Label_Message", "", Theme::kTextBody,
                                             Palette::text, Alignment::MiddleCenter, {580, 420});
     message->GetComponent<RectTransform>()->SetAnchoredPosition({0, -90});
-    Button* ok = UiFactory::CreateTextButton(&panel->transform(), "Button_DeviceNoticeOk",
+    Button* ok = UiFactory::CreateTextButton(card.panel(), "Button_DeviceNoticeOk",
                                              LocManager::Instance()->Translate("word_confirm"), {320, 96});
     ok->GetComponent<RectTransform>()->SetAnchoredPosition({0, 210});
-    popup->SetActive(false);
-    scene->DeviceNoticePopup = popup;
+    card.root->SetActive(false);
+    scene->DeviceNoticePopup = card.root;
     scene->Label_DeviceNotice = message;
     scene->Button_DeviceNoticeOk = ok;
-    Ref<GameObject> self(popup);
-    ok->onClick.AddListener([self] {
-        if (GameObject* p = self.Get()) p->SetActive(false);
-    });
+    ok->onClick.AddListener(card.hide);
 }

@@ -69,7 +69,7 @@ void GameScene::Awake() {
         if (GameScene* scene = GameScene::Instance()) scene->ShowPausePopup();
     };
     userData = UserData::Instance();
-    if (DesignData* d = DesignData::Instance()) tables = d->tables();
+    tables = DesignData::Tables();
     soundManager = SoundManager::Instance();
     gameManager = ::GameManager::Instance();
 }

@@ -13,7 +13,7 @@ using namespace engine;
 
 void GameStartPopup::Awake() {
     userData = UserData::Instance();
-    if (DesignData* d = DesignData::Instance()) tables = d->tables();
+    tables = DesignData::Tables();
 }
 
 void GameStartPopup::OnEnable() {

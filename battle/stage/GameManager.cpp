@@ -64,7 +64,7 @@ Vec3 GameManager::PlayerPosition() const {
 
 void GameManager::Awake() {
     userData = UserData::Instance();
-    if (DesignData* d = DesignData::Instance()) tables = d->tables();
+    tables = DesignData::Tables();
     soundManager = SoundManager::Instance();
     stage = ReadEnterStage(tables ? static_cast<int>(tables->stageTable.dataArray.size()) : 0);
 }

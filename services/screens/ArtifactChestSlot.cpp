@@ -10,14 +10,13 @@
 #include "rules/ShopRule.h"
 
 void ArtifactChestSlot::Awake() {
-    DesignData* design = DesignData::Instance();
-    shopTable = design && design->tables() ? &design->tables()->shopTable : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    shopTable = tables ? &tables->shopTable : nullptr;
 }
 
 void ArtifactChestSlot::Start() {
-    DesignData* design = DesignData::Instance();
-    const ShopTableData* row =
-        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
     if (!row) return;
     LocalizedText::Bind(Label_Name.Get(), row->name);
     LocalizedText::Bind(Label_Description.Get(), row->description_0,

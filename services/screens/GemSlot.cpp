@@ -12,15 +12,14 @@
 #include "rules/ShopRule.h"
 
 void GemSlot::Awake() {
-    DesignData* design = DesignData::Instance();
-    shopTable = design && design->tables() ? &design->tables()->shopTable : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    shopTable = tables ? &tables->shopTable : nullptr;
 }
 
 // The price is the store's text for the product; without a store the template's text stays.
 void GemSlot::Start() {
-    DesignData* design = DesignData::Instance();
-    const ShopTableData* row =
-        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
     if (!row) return;
     if (Label_Name) LocalizedText::Bind(Label_Name, row->name, LocalizedText::Formatted(row->productamount));
     if (Label_Description) LocalizedText::Bind(Label_Description, row->description_0);

@@ -12,14 +12,13 @@
 #include "rules/ShopRule.h"
 
 void GoldSlot::Awake() {
-    DesignData* design = DesignData::Instance();
-    shopTable = design && design->tables() ? &design->tables()->shopTable : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    shopTable = tables ? &tables->shopTable : nullptr;
 }
 
 void GoldSlot::Start() {
-    DesignData* design = DesignData::Instance();
     UserData* user = UserData::Instance();
-    const DesignTables* tables = design ? design->tables() : nullptr;
+    const DesignTables* tables = DesignData::Tables();
     const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
     if (!row || !user) return;
     const long long gold = ShopRule::GoldAmount(*user, *tables, *row);

@@ -9,15 +9,14 @@
 #include "rules/ShopRule.h"
 
 void PackageSlot::Awake() {
-    DesignData* design = DesignData::Instance();
-    shopTable = design && design->tables() ? &design->tables()->shopTable : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    shopTable = tables ? &tables->shopTable : nullptr;
 }
 
 // A package's texts are the table's own, not translation terms.
 void PackageSlot::Start() {
-    DesignData* design = DesignData::Instance();
-    const ShopTableData* row =
-        design && design->tables() ? ShopRule::Row(*design->tables(), productIndex) : nullptr;
+    const DesignTables* tables = DesignData::Tables();
+    const ShopTableData* row = tables ? ShopRule::Row(*tables, productIndex) : nullptr;
     if (!row) return;
     if (Label_Name) Label_Name->SetText(engine::Format(row->name, row->productamount));
     if (Label_Description0) Label_Description0->SetText(row->description_0);

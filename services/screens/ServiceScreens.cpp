@@ -19,8 +19,7 @@ namespace {
 // The gem packs the store sells, by their store product id, with the price the store shows.
 void RegisterStoreProducts() {
     if (!platform::Platform::HasCurrent()) return;
-    DesignData* design = DesignData::Instance();
-    const DesignTables* tables = design ? design->tables() : nullptr;
+    const DesignTables* tables = DesignData::Tables();
     if (!tables) return;
     platform::Store& store = platform::Platform::Current().store();
     for (const ShopTableData& row : tables->shopTable.dataArray) {

@@ -173,8 +173,7 @@ Template PackageRow() {
 
 void ShopPopup::Awake() {
     userData = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    tables = design ? design->tables() : nullptr;
+    tables = DesignData::Tables();
     mainScene = MainScene::Instance();
 }
 
@@ -436,8 +435,7 @@ void ShopPopup::TellPurchaseWaiting() {
 // receipt, so the server keeps both or neither and never takes the same purchase twice.
 bool ShopPopup::GrantStorePurchase(const platform::StoreTransaction& transaction) {
     UserData* user = UserData::Instance();
-    DesignData* design = DesignData::Instance();
-    const DesignTables* t = design ? design->tables() : nullptr;
+    const DesignTables* t = DesignData::Tables();
     std::optional<int> row = t ? ShopRule::GemRowOfProduct(*t, transaction.productId) : std::nullopt;
     const std::string what = "Purchase " + transaction.transactionId + " of " + transaction.productId;
     if (!user || !row || user->serverRowInDate().empty() || !platform::Platform::HasCurrent()) {
