@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/BigIntConverter.h"
 #include "core/ColorManager.h"
@@ -51,10 +52,7 @@ TEST(DamageText, MinusTheWholePointsLost) {
 // The hub's power label: the whole attack damage in digits, also past every integer type, where a cast
 // to an integer had no defined result.
 TEST(DamageText, TheWholePartInDigits) {
-    struct Case {
-        double value;
-        const char* text;
-    } cases[] = {
+    const std::pair<double, const char*> cases[] = {
         {34.7f, "34"},
         {0.4f, "0"},
         {-0.3f, "0"},  // a negative zero reads as 0
@@ -65,7 +63,7 @@ TEST(DamageText, TheWholePartInDigits) {
         {std::numeric_limits<double>::quiet_NaN(), "0"},
         {std::numeric_limits<double>::infinity(), "0"},
     };
-    for (const Case& c : cases) EXPECT_EQ(DamageText::Whole(c.value), c.text) << c.value;
+    for (const auto& [value, text] : cases) EXPECT_EQ(DamageText::Whole(value), text) << value;
     EXPECT_EQ(DamageText::Whole(1e300).size(), 301u);
 }
 
