@@ -14,14 +14,12 @@
 // (its syncing, Box2D's step, the crowd's questions and the contact events), which is the like-for-like
 // comparison, and the whole frame, which also holds every monster's walk, ring, bar and sprite and
 // the player's and skills' logic that no physics replay does.
-#include <SDL.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,15 +30,13 @@
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
 #include "bench/BattleStart.h"
+#include "bench/BenchSession.h"
 #include "bench/Box2DReplay.h"
 #include "bench/CrowdReplay.h"
 #include "bench/GamePictures.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"
-#include "engine/util/DeviceStore.h"
-#include "engine/util/Log.h"
 #include "engine/util/Random.h"
 
 using namespace engine;
@@ -223,24 +219,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    Log::SetQuiet(true);
-
-    char pattern[] = "/tmp/fogrunner-bench-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    DeviceStore::ResetInMemory();
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    Audio::InitNull();
+    const std::string dir = bench::OpenSession("fogrunner-bench");
+    if (dir.empty()) return 1;
 
     if (soakMinutes > 0) {
         RunSoak(dir, false, soakMinutes);
         if (!headlessOnly) RunSoak(dir, true, soakMinutes);
-        Audio::Shutdown();
-        SDL_Quit();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        bench::CloseSession(dir);
         return 0;
     }
 
@@ -323,9 +308,6 @@ int main(int argc, char** argv) {
             std::printf("  500 -> 5,000 monsters           %8.2fx the cost               (target <= 12x)\n",
                         ns5000 / ns500);
     }
-    Audio::Shutdown();
-    SDL_Quit();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    bench::CloseSession(dir);
     return 0;
 }

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,12 @@
 #include "battle/stage/GameManager.h"
 #include "battle/stage/SpawnManager.h"
 #include "bench/BattleStart.h"
+#include "bench/BenchSession.h"
 #include "bench/GamePictures.h"
-#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/render/DrawLog.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/UiRenderer.h"
-#include "engine/util/DeviceStore.h"
-#include "engine/util/Log.h"
 #include "engine/util/Random.h"
 
 using namespace engine;
@@ -211,22 +208,11 @@ int main(int argc, char** argv) {
         profileScene = std::string(argv[2]) == "battle" ? 2 : 1;
         profileFrames = argc > 3 ? std::max(1, std::atoi(argv[3])) : 2000;
     }
-    Log::SetQuiet(true);
-
-    char pattern[] = "/tmp/fogrunner-render-bench-XXXXXX";
-    std::string dir = mkdtemp(pattern);
-    DeviceStore::ResetInMemory();
-    if (SDL_Init(SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        std::fprintf(stderr, "cannot start SDL: %s\n", SDL_GetError());
-        return 1;
-    }
-    Audio::InitNull();
+    const std::string dir = bench::OpenSession("fogrunner-render-bench");
+    if (dir.empty()) return 1;
     if (profileScene > 0) {
         RunScene(dir, profileScene, 0, 0, profileFrames);
-        Audio::Shutdown();
-        SDL_Quit();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
+        bench::CloseSession(dir);
         return 0;
     }
     const int blocks = quick ? 3 : 7, perBlock = quick ? 10 : 40;
@@ -259,9 +245,6 @@ int main(int argc, char** argv) {
         "same fills and copies (draw/SDL below 1: faster than SDL's floor); diff: largest channel "
         "difference\n"
         "between the frame and its SDL replay\n");
-    Audio::Shutdown();
-    SDL_Quit();
-    std::error_code ec;
-    std::filesystem::remove_all(dir, ec);
+    bench::CloseSession(dir);
     return 0;
 }

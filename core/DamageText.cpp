@@ -4,10 +4,14 @@
 #include <cstdio>
 
 std::string DamageText::Loss(double pointsLost) {
-    double whole = std::trunc(pointsLost);
+    return "-" + Whole(pointsLost);
+}
+
+std::string DamageText::Whole(double value) {
+    double whole = std::trunc(value);
     if (!std::isfinite(whole)) whole = 0;
     if (whole == 0) whole = 0;  // a negative zero prints as 0
     char digits[400];
     std::snprintf(digits, sizeof digits, "%.0f", whole);
-    return std::string("-") + digits;
+    return digits;
 }

@@ -385,7 +385,7 @@ void MainScene::Update() {
     }
 
     if (Label_Power && temp_PlayerStats && std::isfinite(temp_PlayerStats->calAttackDamage))
-        Label_Power->SetText(std::to_string(static_cast<long long>(temp_PlayerStats->calAttackDamage)));
+        Label_Power->SetText(DamageText::Whole(temp_PlayerStats->calAttackDamage));
 
     PlaceUiOverWorldObject(UIEffect.Get(), Character.Get(), 0, 0);
 

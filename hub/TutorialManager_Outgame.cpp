@@ -25,17 +25,11 @@ std::string Translate(const std::string& term) {
     return loc ? loc->Translate(term) : term;
 }
 
-Transform* FindDeep(Transform* t, const std::string& name) {
-    if (!t) return nullptr;
-    if (t->gameObject()->name == name) return t;
-    for (Transform* c : t->children())
-        if (Transform* found = FindDeep(c, name)) return found;
-    return nullptr;
-}
-
+// The button named `name` below `root` (the hub's bottom bar or the character screen, neither of which is
+// a button itself).
 Button* ButtonIn(const Ref<GameObject>& root, const std::string& name) {
-    Transform* t = root ? FindDeep(&root->transform(), name) : nullptr;
-    return t ? t->gameObject()->GetComponent<Button>() : nullptr;
+    GameObject* found = FindInChildren(root.Get(), name);
+    return found ? found->GetComponent<Button>() : nullptr;
 }
 
 Button* ButtonOf(const Ref<GameObject>& object) {

@@ -39,10 +39,9 @@ Template BossBody(const std::string& name, SpriteShape shape, Color color, float
                 SpriteRenderer::AddShapeChild(root, "Outline", shape, Palette::bossOutline,
                                               {size * 1.12f, size * 1.12f}, DrawOrder::kBoss - 1);
                 GameObject* visual = GameObject::Create("Sprite", &root.transform());
-                auto* body = visual->AddComponent<SpriteRenderer>();
-                body->sprite = MakeShapeSprite(name + "Body", shape, color);
-                body->size = {size, size};
-                body->sortingOrder = DrawOrder::kBoss;
+                SpriteRenderer* body =
+                    SpriteRenderer::AddShape(*visual, name + "Body", shape, color, {size, size},
+                                             DrawOrder::kBoss, SpriteRenderer::ShapeColor::SpriteTint);
                 boss->Image = body;
                 auto* anim = visual->AddComponent<Animator>();
                 anim->AddState("idle", Animator::Wobble(4, 0.04f, 1.2f));

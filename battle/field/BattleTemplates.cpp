@@ -51,14 +51,9 @@ using namespace engine;
 
 namespace {
 
-SpriteRenderer* AddSprite(GameObject& obj, SpriteShape shape, Color color, Vec2 size, int order,
-                          const std::string& name = "") {
-    auto* r = obj.AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(name.empty() ? obj.name : name, shape, color);
-    r->size = size;
-    r->sortingOrder = order;
-    return r;
-}
+// The field's shapes carry their colour in the sprite's tint and leave the renderer white, so the hit
+// flash and the fades tween the renderer's colour over the shape's own.
+constexpr auto kTint = SpriteRenderer::ShapeColor::SpriteTint;
 
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) {
     GameObject* c = GameObject::Create(name, &parent.transform());
@@ -66,17 +61,29 @@ GameObject* Child(GameObject& parent, const std::string& name, Vec3 local = {}) 
     return c;
 }
 
+// Makes `target` grow from `from` to `to` times its size over `duration` seconds.
+EffectPulse* Pulse(GameObject& root, SpriteRenderer* target, float duration, float from, float to) {
+    auto* pulse = root.AddComponent<EffectPulse>();
+    pulse->target = target;
+    pulse->duration = duration;
+    pulse->startScale = from;
+    pulse->endScale = to;
+    return pulse;
+}
+
+// A child "Sprite" showing a shape whose sprite bears the effect's name, pulsed over `life` seconds.
+EffectPulse* PulsingShape(GameObject& root, const std::string& name, SpriteShape shape, Color color,
+                          float size, int order, float from, float to, float life) {
+    SpriteRenderer* r =
+        SpriteRenderer::AddShape(*Child(root, "Sprite"), name, shape, color, {size, size}, order, kTint);
+    return Pulse(root, r, life, from, to);
+}
+
 // A pooled effect: a sprite that grows and fades, back in its pool after `life` seconds.
 Template PooledEffect(const std::string& name, SpriteShape shape, Color color, float size, float from,
                       float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, color, {size, size},
-                                                      DrawOrder::kEffect, name);
-                        auto* pulse = root.AddComponent<EffectPulse>();
-                        pulse->target = r;
-                        pulse->duration = life;
-                        pulse->startScale = from;
-                        pulse->endScale = to;
+                        PulsingShape(root, name, shape, color, size, DrawOrder::kEffect, from, to, life);
                         root.AddComponent<EffectReturn>()->invokeTime = life;
                     }};
 }
@@ -85,28 +92,17 @@ Template PooledEffect(const std::string& name, SpriteShape shape, Color color, f
 Template OneOffEffect(const std::string& name, SpriteShape shape, Color color, float size, float from,
                       float to, float life) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), shape, color, {size, size},
-                                                      DrawOrder::kEffect, name);
-                        auto* pulse = root.AddComponent<EffectPulse>();
-                        pulse->target = r;
-                        pulse->duration = life;
-                        pulse->startScale = from;
-                        pulse->endScale = to;
-                        pulse->destroyWhenDone = true;
+                        PulsingShape(root, name, shape, color, size, DrawOrder::kEffect, from, to, life)
+                            ->destroyWhenDone = true;
                     }};
 }
 
 // A ring that breathes around the player while a buff lasts.
 Template BuffRing(const std::string& name, Color color) {
     return Template{name, [=](GameObject& root) {
-                        SpriteRenderer* r = AddSprite(*Child(root, "Sprite"), SpriteShape::Ring, color,
-                                                      {1.6f, 1.6f}, DrawOrder::kEffect, name);
-                        auto* pulse = root.AddComponent<EffectPulse>();
-                        pulse->target = r;
-                        pulse->duration = 0.6f;
-                        pulse->startScale = 0.9f;
-                        pulse->endScale = 1.1f;
-                        pulse->loop = true;
+                        PulsingShape(root, name, SpriteShape::Ring, color, 1.6f, DrawOrder::kEffect, 0.9f,
+                                     1.1f, 0.6f)
+                            ->loop = true;
                     }};
 }
 
@@ -145,8 +141,9 @@ Template MonsterTemplate(int row) {
             auto* monster = root.AddComponent<Monster>();
 
             // A shadow on the ground that stays put while the body hops over it.
-            AddSprite(*Child(root, "Shadow", {0, -look.size * 0.3f, 0}), SpriteShape::Circle, Color::Black(),
-                      {look.size * 0.8f, look.size * 0.4f}, DrawOrder::kMonster - 1)
+            SpriteRenderer::AddShapeChild(root, "Shadow", SpriteShape::Circle, Color::Black(),
+                                          {look.size * 0.8f, look.size * 0.4f}, DrawOrder::kMonster - 1,
+                                          {0, -look.size * 0.3f, 0}, kTint)
                 ->color = Palette::faintWhite;
             // The body turns towards the way of travel, its eyes in front, and hops as it walks.
             GameObject* sprite = Child(root, "Sprite");
@@ -160,7 +157,8 @@ Template MonsterTemplate(int row) {
             bob->hop = look.size * 0.08f;
 
             GameObject* mark = Child(root, "CatchSprite", {0, look.size * 0.5f + 0.45f, 0});
-            AddSprite(*mark, SpriteShape::Diamond, Palette::monsterMark, {0.3f, 0.42f}, DrawOrder::kBar);
+            SpriteRenderer::AddShape(*mark, mark->name, SpriteShape::Diamond, Palette::monsterMark,
+                                     {0.3f, 0.42f}, DrawOrder::kBar, kTint);
             mark->SetActive(false);
             mark->AddComponent<CatchSprite>();
 
@@ -173,10 +171,13 @@ Template MonsterTemplate(int row) {
             auto* hpBar = bar->AddComponent<MonsterHpBar>();
             hpBar->monster = monster;
             hpBar->width = 0.9f;
-            GameObject* back = Child(*bar, "Back");
-            AddSprite(*back, SpriteShape::Rect, Palette::gaugeBack, {0.96f, 0.14f}, DrawOrder::kBar);
-            GameObject* fill = Child(*bar, "Fill");
-            AddSprite(*fill, SpriteShape::Rect, Palette::danger, {0.9f, 0.09f}, DrawOrder::kBar + 1);
+            GameObject* back =
+                SpriteRenderer::AddShapeChild(*bar, "Back", SpriteShape::Rect, Palette::gaugeBack,
+                                              {0.96f, 0.14f}, DrawOrder::kBar, {}, kTint)
+                    ->gameObject();
+            GameObject* fill = SpriteRenderer::AddShapeChild(*bar, "Fill", SpriteShape::Rect, Palette::danger,
+                                                             {0.9f, 0.09f}, DrawOrder::kBar + 1, {}, kTint)
+                                   ->gameObject();
             back->SetActive(false);
             fill->SetActive(false);
             hpBar->Back = back;
@@ -245,18 +246,13 @@ Template BattleTemplates::Goal() {
                         trigger->radius = 0.8f;
                         root.AddComponent<::Goal>();
                         SpriteRenderer* ring =
-                            AddSprite(*Child(root, "Ring"), SpriteShape::Ring, Palette::goal, {2.2f, 2.2f},
-                                      DrawOrder::kGoalAndGold);
-                        auto* pulse = root.AddComponent<EffectPulse>();
-                        pulse->target = ring;
-                        pulse->duration = 1.2f;
-                        pulse->startScale = 0.9f;
-                        pulse->endScale = 1.1f;
-                        pulse->loop = true;
-                        AddSprite(*Child(root, "Core"), SpriteShape::Circle, Palette::goalCore, {1.5f, 1.5f},
-                                  DrawOrder::kGoalAndGold - 1);
-                        AddSprite(*Child(root, "Star"), SpriteShape::Star, Palette::gold, {1.0f, 1.0f},
-                                  DrawOrder::kGoalAndGold + 1);
+                            SpriteRenderer::AddShapeChild(root, "Ring", SpriteShape::Ring, Palette::goal,
+                                                          {2.2f, 2.2f}, DrawOrder::kGoalAndGold, {}, kTint);
+                        Pulse(root, ring, 1.2f, 0.9f, 1.1f)->loop = true;
+                        SpriteRenderer::AddShapeChild(root, "Core", SpriteShape::Circle, Palette::goalCore,
+                                                      {1.5f, 1.5f}, DrawOrder::kGoalAndGold - 1, {}, kTint);
+                        SpriteRenderer::AddShapeChild(root, "Star", SpriteShape::Star, Palette::gold,
+                                                      {1.0f, 1.0f}, DrawOrder::kGoalAndGold + 1, {}, kTint);
                     }};
 }
 
@@ -285,18 +281,18 @@ std::vector<Template> BattleTemplates::Monsters(int count) {
 }
 
 Template BattleTemplates::NormalMissile() {
-    return Template{
-        "Missile", [](GameObject& root) {
-            auto* body = root.AddComponent<Rigidbody>();
-            body->SetKinematic(true);
-            auto* c = root.AddComponent<CircleCollider>();
-            c->isTrigger = true;
-            c->radius = 0.18f;
-            AddSprite(root, SpriteShape::Circle, Palette::missile, {0.34f, 0.34f}, DrawOrder::kMissile);
-            AddSprite(*Child(root, "Glow"), SpriteShape::Ring, Palette::missileGlow, {0.5f, 0.5f},
-                      DrawOrder::kMissile - 1);
-            root.AddComponent<::Missile>();
-        }};
+    return Template{"Missile", [](GameObject& root) {
+                        auto* body = root.AddComponent<Rigidbody>();
+                        body->SetKinematic(true);
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.18f;
+                        SpriteRenderer::AddShape(root, root.name, SpriteShape::Circle, Palette::missile,
+                                                 {0.34f, 0.34f}, DrawOrder::kMissile, kTint);
+                        SpriteRenderer::AddShapeChild(root, "Glow", SpriteShape::Ring, Palette::missileGlow,
+                                                      {0.5f, 0.5f}, DrawOrder::kMissile - 1, {}, kTint);
+                        root.AddComponent<::Missile>();
+                    }};
 }
 
 Template BattleTemplates::AdditionalMissile() {
@@ -306,51 +302,53 @@ Template BattleTemplates::AdditionalMissile() {
                         auto* c = root.AddComponent<CircleCollider>();
                         c->isTrigger = true;
                         c->radius = 0.15f;
-                        AddSprite(root, SpriteShape::Circle, Palette::additionalMissile, {0.28f, 0.28f},
-                                  DrawOrder::kMissile);
+                        SpriteRenderer::AddShape(root, root.name, SpriteShape::Circle,
+                                                 Palette::additionalMissile, {0.28f, 0.28f},
+                                                 DrawOrder::kMissile, kTint);
                         root.AddComponent<::AdditionalMissile>();
                     }};
 }
 
 Template BattleTemplates::RotationMissile() {
-    return Template{
-        "RotationMissile", [](GameObject& root) {
-            auto* c = root.AddComponent<CircleCollider>();
-            c->isTrigger = true;
-            c->radius = 0.25f;
-            AddSprite(root, SpriteShape::Diamond, Palette::orbit, {0.45f, 0.45f}, DrawOrder::kMissile);
-            root.AddComponent<::RotationMissile>();
-        }};
+    return Template{"RotationMissile", [](GameObject& root) {
+                        auto* c = root.AddComponent<CircleCollider>();
+                        c->isTrigger = true;
+                        c->radius = 0.25f;
+                        SpriteRenderer::AddShape(root, root.name, SpriteShape::Diamond, Palette::orbit,
+                                                 {0.45f, 0.45f}, DrawOrder::kMissile, kTint);
+                        root.AddComponent<::RotationMissile>();
+                    }};
 }
 
 Template BattleTemplates::Gold() {
-    return Template{
-        "GoldPrefab", [](GameObject& root) {
-            root.tag = "Item";
-            AddSprite(root, SpriteShape::Circle, Palette::gold, {0.36f, 0.36f}, DrawOrder::kGoalAndGold);
-            AddSprite(*Child(root, "Shine"), SpriteShape::Circle, Palette::goldShine, {0.14f, 0.14f},
-                      DrawOrder::kGoalAndGold + 1);
-            root.AddComponent<GoldPrefab>();
-        }};
+    return Template{"GoldPrefab", [](GameObject& root) {
+                        root.tag = "Item";
+                        SpriteRenderer::AddShape(root, root.name, SpriteShape::Circle, Palette::gold,
+                                                 {0.36f, 0.36f}, DrawOrder::kGoalAndGold, kTint);
+                        SpriteRenderer::AddShapeChild(root, "Shine", SpriteShape::Circle, Palette::goldShine,
+                                                      {0.14f, 0.14f}, DrawOrder::kGoalAndGold + 1, {}, kTint);
+                        root.AddComponent<GoldPrefab>();
+                    }};
 }
 
 // A ground tile of 15.5 x 12.4: a slate field with a darker seam and a few pebbles.
 Template BattleTemplates::MapTile() {
     return Template{
         "BaseMap", [](GameObject& root) {
-            AddSprite(root, SpriteShape::Rect, Palette::battleGroundTile,
-                      {BackgroundController::kTileWidth, BackgroundController::kTileHeight},
-                      DrawOrder::kGround);
-            AddSprite(*Child(root, "Field"), SpriteShape::Rect, Palette::battleGround,
-                      {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
-                      DrawOrder::kGround);
+            SpriteRenderer::AddShape(root, root.name, SpriteShape::Rect, Palette::battleGroundTile,
+                                     {BackgroundController::kTileWidth, BackgroundController::kTileHeight},
+                                     DrawOrder::kGround, kTint);
+            SpriteRenderer::AddShapeChild(
+                root, "Field", SpriteShape::Rect, Palette::battleGround,
+                {BackgroundController::kTileWidth - 0.12f, BackgroundController::kTileHeight - 0.12f},
+                DrawOrder::kGround, {}, kTint);
             const Vec3 pebbles[] = {{-5.1f, 3.2f}, {-2.0f, -4.1f}, {1.7f, 2.3f},
                                     {4.6f, -1.5f}, {6.1f, 4.4f},   {-6.3f, -2.6f}};
             int i = 0;
             for (Vec3 p : pebbles) {
                 float s = 0.25f + 0.1f * static_cast<float>(i++ % 3);
-                AddSprite(*Child(root, "Pebble", p), SpriteShape::Circle, Palette::battlePebble, {s, s},
-                          DrawOrder::kGroundDetail);
+                SpriteRenderer::AddShapeChild(root, "Pebble", SpriteShape::Circle, Palette::battlePebble,
+                                              {s, s}, DrawOrder::kGroundDetail, p, kTint);
             }
             root.AddComponent<BaseMap>();
         }};
@@ -364,14 +362,8 @@ Template BattleTemplates::DieEffect() {
 }
 Template BattleTemplates::RunEffect() {
     return Template{"RunEffect", [](GameObject& root) {
-                        SpriteRenderer* r =
-                            AddSprite(*Child(root, "Sprite"), SpriteShape::Circle, Palette::dust,
-                                      {0.35f, 0.35f}, DrawOrder::kDust, "RunEffect");
-                        auto* pulse = root.AddComponent<EffectPulse>();
-                        pulse->target = r;
-                        pulse->duration = 0.4f;
-                        pulse->startScale = 0.6f;
-                        pulse->endScale = 1.3f;
+                        PulsingShape(root, "RunEffect", SpriteShape::Circle, Palette::dust, 0.35f,
+                                     DrawOrder::kDust, 0.6f, 1.3f, 0.4f);
                         root.AddComponent<EffectReturn>()->invokeTime = 0.4f;
                     }};
 }
@@ -440,23 +432,24 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
     auto* solid = root->AddComponent<CircleCollider>();
     solid->radius = 0.4f;
 
-    AddSprite(*Child(*root, "Shadow", {0, -0.42f, 0}), SpriteShape::Circle, Color::Black(), {0.8f, 0.3f},
-              DrawOrder::kPlayer - 2)
+    SpriteRenderer::AddShapeChild(*root, "Shadow", SpriteShape::Circle, Color::Black(), {0.8f, 0.3f},
+                                  DrawOrder::kPlayer - 2, {0, -0.42f, 0}, kTint)
         ->color = Palette::softWhite;
     GameObject* character = Child(*root, "Character");
     character->transform().SetLocalScale({2.2f, 2.2f, 2.2f});
-    AddSprite(*character, SpriteShape::Circle, Palette::runner, {0.42f, 0.42f}, DrawOrder::kPlayer);
+    SpriteRenderer::AddShape(*character, character->name, SpriteShape::Circle, Palette::runner,
+                             {0.42f, 0.42f}, DrawOrder::kPlayer, kTint);
     // A dark rim, a light on the upper left, two eyes looking ahead and the scarf.
-    AddSprite(*Child(*character, "Outline"), SpriteShape::Circle, Palette::background, {0.47f, 0.47f},
-              DrawOrder::kPlayer - 1);
-    AddSprite(*Child(*character, "Shine", {-0.07f, 0.08f, 0}), SpriteShape::Circle, Palette::runnerShine,
-              {0.1f, 0.1f}, DrawOrder::kPlayer + 1);
-    AddSprite(*Child(*character, "Eye", {0.05f, 0.05f, 0}), SpriteShape::Circle, Palette::background,
-              {0.05f, 0.08f}, DrawOrder::kPlayer + 1);
-    AddSprite(*Child(*character, "Eye2", {0.13f, 0.05f, 0}), SpriteShape::Circle, Palette::background,
-              {0.05f, 0.08f}, DrawOrder::kPlayer + 1);
-    AddSprite(*Child(*character, "Scarf", {-0.02f, -0.09f, 0}), SpriteShape::RoundedRect, Palette::danger,
-              {0.4f, 0.08f}, DrawOrder::kPlayer + 1);
+    SpriteRenderer::AddShapeChild(*character, "Outline", SpriteShape::Circle, Palette::background,
+                                  {0.47f, 0.47f}, DrawOrder::kPlayer - 1, {}, kTint);
+    SpriteRenderer::AddShapeChild(*character, "Shine", SpriteShape::Circle, Palette::runnerShine,
+                                  {0.1f, 0.1f}, DrawOrder::kPlayer + 1, {-0.07f, 0.08f, 0}, kTint);
+    SpriteRenderer::AddShapeChild(*character, "Eye", SpriteShape::Circle, Palette::background, {0.05f, 0.08f},
+                                  DrawOrder::kPlayer + 1, {0.05f, 0.05f, 0}, kTint);
+    SpriteRenderer::AddShapeChild(*character, "Eye2", SpriteShape::Circle, Palette::background,
+                                  {0.05f, 0.08f}, DrawOrder::kPlayer + 1, {0.13f, 0.05f, 0}, kTint);
+    SpriteRenderer::AddShapeChild(*character, "Scarf", SpriteShape::RoundedRect, Palette::danger,
+                                  {0.4f, 0.08f}, DrawOrder::kPlayer + 1, {-0.02f, -0.09f, 0}, kTint);
     auto* animator = character->AddComponent<Animator>();
     animator->AddState("idle", Animator::Bob());
     animator->AddState("run_right", RunSquash());
@@ -468,8 +461,8 @@ Player* BattleTemplates::CreatePlayer(const BattleFieldParents& parents) {
         animator->AddTransition("*", s, s);
 
     GameObject* fast = Child(*root, "RotationObject");
-    AddSprite(*Child(*fast, "Pointer", {0, 0.75f, 0}), SpriteShape::Triangle, Palette::landing, {0.26f, 0.2f},
-              DrawOrder::kPlayer - 1);
+    SpriteRenderer::AddShapeChild(*fast, "Pointer", SpriteShape::Triangle, Palette::landing, {0.26f, 0.2f},
+                                  DrawOrder::kPlayer - 1, {0, 0.75f, 0}, kTint);
     GameObject* slow = Child(*root, "SlowRotationObject");
 
     GameObject* flat = Child(*root, "Player2DCollider");

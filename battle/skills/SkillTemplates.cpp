@@ -26,16 +26,6 @@ using namespace engine;
 
 namespace {
 
-SpriteRenderer* AddSprite(GameObject& obj, const std::string& name, SpriteShape shape, Color color, Vec2 size,
-                          int order) {
-    auto* r = obj.AddComponent<SpriteRenderer>();
-    r->sprite = MakeShapeSprite(name, shape);
-    r->color = color;
-    r->size = size;
-    r->sortingOrder = order;
-    return r;
-}
-
 GameObject* Child(GameObject& parent, const std::string& name, Vec3 localPosition = {}) {
     GameObject* child = GameObject::Create(name, &parent.transform());
     child->transform().SetLocalPosition(localPosition);
@@ -64,14 +54,15 @@ void FadeOut(SpriteRenderer* r, float seconds) {
 // A bright yellow disc with a white star at its heart; it grows to the bomb's reach.
 Template SkillTemplates::ElectricBomb() {
     return Template{"ElectricBomb", [](GameObject& root) {
-                        AddSprite(root, "ElectricBombBurst", SpriteShape::Circle,
-                                  Palette::skillBomb.WithAlpha(0.55f), {1, 1}, DrawOrder::kBomb);
+                        SpriteRenderer::AddShape(root, "ElectricBombBurst", SpriteShape::Circle,
+                                                 Palette::skillBomb.WithAlpha(0.55f), {1, 1},
+                                                 DrawOrder::kBomb);
                         GameObject* ring = Child(root, "Ring");
-                        AddSprite(*ring, "ElectricBombRing", SpriteShape::Ring, Palette::skillBomb,
-                                  {1.05f, 1.05f}, DrawOrder::kBomb + 1);
+                        SpriteRenderer::AddShape(*ring, "ElectricBombRing", SpriteShape::Ring,
+                                                 Palette::skillBomb, {1.05f, 1.05f}, DrawOrder::kBomb + 1);
                         GameObject* core = Child(root, "Core");
-                        AddSprite(*core, "ElectricBombCore", SpriteShape::Star, Color::White(),
-                                  {0.22f, 0.22f}, DrawOrder::kBomb + 2);
+                        SpriteRenderer::AddShape(*core, "ElectricBombCore", SpriteShape::Star, Color::White(),
+                                                 {0.22f, 0.22f}, DrawOrder::kBomb + 2);
                     }};
 }
 
@@ -81,63 +72,67 @@ Template SkillTemplates::ElectricThorn() {
         "ElectricThorn", [](GameObject& root) {
             AddTrigger(root, kThornRadius);
             root.AddComponent<::ElectricThorn>();
-            AddSprite(root, "ElectricThornRing", SpriteShape::Ring, Palette::skillThorn.WithAlpha(0.7f),
-                      {kThornRadius * 2, kThornRadius * 2}, DrawOrder::kSkillArea);
+            SpriteRenderer::AddShape(root, "ElectricThornRing", SpriteShape::Ring,
+                                     Palette::skillThorn.WithAlpha(0.7f),
+                                     {kThornRadius * 2, kThornRadius * 2}, DrawOrder::kSkillArea);
             GameObject* spikes = Child(root, "Spikes");
             for (int i = 0; i < 8; ++i) {
                 float a = i * 2 * kPi / 8;
                 GameObject* spike = Child(*spikes, "Spike" + std::to_string(i),
                                           Vec3(std::cos(a), std::sin(a), 0) * (kThornRadius - 0.1f));
                 spike->transform().SetLocalEulerAngles({0, 0, a * 180 / kPi - 90});
-                AddSprite(*spike, "ElectricThornSpike", SpriteShape::Diamond, Palette::skillThorn,
-                          {0.22f, 0.5f}, DrawOrder::kSkillArea + 1);
+                SpriteRenderer::AddShape(*spike, "ElectricThornSpike", SpriteShape::Diamond,
+                                         Palette::skillThorn, {0.22f, 0.5f}, DrawOrder::kSkillArea + 1);
             }
         }};
 }
 
 // A light blue bubble with a soft glow inside.
 Template SkillTemplates::Shield() {
-    return Template{
-        "Shield", [](GameObject& root) {
-            root.AddComponent<::Shield>();
-            AddSprite(root, "ShieldBubble", SpriteShape::Ring, Palette::skillShield.WithAlpha(0.9f),
-                      {kShieldDiameter, kShieldDiameter}, DrawOrder::kShield);
-            GameObject* glow = Child(root, "Glow");
-            AddSprite(*glow, "ShieldGlow", SpriteShape::Circle, Palette::skillShield.WithAlpha(0.22f),
-                      {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, DrawOrder::kShield - 1);
-        }};
+    return Template{"Shield", [](GameObject& root) {
+                        root.AddComponent<::Shield>();
+                        SpriteRenderer::AddShape(root, "ShieldBubble", SpriteShape::Ring,
+                                                 Palette::skillShield.WithAlpha(0.9f),
+                                                 {kShieldDiameter, kShieldDiameter}, DrawOrder::kShield);
+                        GameObject* glow = Child(root, "Glow");
+                        SpriteRenderer::AddShape(
+                            *glow, "ShieldGlow", SpriteShape::Circle, Palette::skillShield.WithAlpha(0.22f),
+                            {kShieldDiameter * 0.95f, kShieldDiameter * 0.95f}, DrawOrder::kShield - 1);
+                    }};
 }
 
 // A green cloud of overlapping puffs trailing behind the player.
 Template SkillTemplates::PoisonFart() {
-    return Template{
-        "PoisonFart", [](GameObject& root) {
-            root.transform().SetLocalPosition({0, -kPoisonOffset, 0});
-            AddTrigger(root, kPoisonRadius);
-            root.AddComponent<::PoisonFart>();
-            AddSprite(root, "PoisonCloud", SpriteShape::Circle, Palette::skillPoison.WithAlpha(0.42f),
-                      {kPoisonRadius * 2, kPoisonRadius * 2}, DrawOrder::kSkillArea);
-            const Vec3 puffs[] = {{-0.55f, 0.25f, 0}, {0.5f, 0.35f, 0}, {0.05f, -0.5f, 0}};
-            for (int i = 0; i < 3; ++i) {
-                GameObject* puff = Child(root, "Puff" + std::to_string(i), puffs[i]);
-                AddSprite(*puff, "PoisonPuff", SpriteShape::Circle, Palette::skillPoisonDark.WithAlpha(0.5f),
-                          {0.9f, 0.9f}, DrawOrder::kSkillArea + 1);
-            }
-        }};
+    return Template{"PoisonFart", [](GameObject& root) {
+                        root.transform().SetLocalPosition({0, -kPoisonOffset, 0});
+                        AddTrigger(root, kPoisonRadius);
+                        root.AddComponent<::PoisonFart>();
+                        SpriteRenderer::AddShape(
+                            root, "PoisonCloud", SpriteShape::Circle, Palette::skillPoison.WithAlpha(0.42f),
+                            {kPoisonRadius * 2, kPoisonRadius * 2}, DrawOrder::kSkillArea);
+                        const Vec3 puffs[] = {{-0.55f, 0.25f, 0}, {0.5f, 0.35f, 0}, {0.05f, -0.5f, 0}};
+                        for (int i = 0; i < 3; ++i) {
+                            GameObject* puff = Child(root, "Puff" + std::to_string(i), puffs[i]);
+                            SpriteRenderer::AddShape(*puff, "PoisonPuff", SpriteShape::Circle,
+                                                     Palette::skillPoisonDark.WithAlpha(0.5f), {0.9f, 0.9f},
+                                                     DrawOrder::kSkillArea + 1);
+                        }
+                    }};
 }
 
 // A pale yellow bolt falling on a white flash.
 Template SkillTemplates::Thunder() {
-    return Template{"Thunder", [](GameObject& root) {
-                        AddTrigger(root, kThunderRadius);
-                        root.AddComponent<::Thunder>();
-                        GameObject* flash = Child(root, "Flash");
-                        AddSprite(*flash, "ThunderFlash", SpriteShape::Circle, Palette::flashWhite,
-                                  {kThunderRadius * 2, kThunderRadius * 2}, DrawOrder::kThunder);
-                        GameObject* bolt = Child(root, "Bolt", {0, 1.1f, 0});
-                        AddSprite(*bolt, "ThunderBolt", SpriteShape::Diamond, Palette::skillThunder,
-                                  {0.35f, 2.4f}, DrawOrder::kThunder + 1);
-                    }};
+    return Template{
+        "Thunder", [](GameObject& root) {
+            AddTrigger(root, kThunderRadius);
+            root.AddComponent<::Thunder>();
+            GameObject* flash = Child(root, "Flash");
+            SpriteRenderer::AddShape(*flash, "ThunderFlash", SpriteShape::Circle, Palette::flashWhite,
+                                     {kThunderRadius * 2, kThunderRadius * 2}, DrawOrder::kThunder);
+            GameObject* bolt = Child(root, "Bolt", {0, 1.1f, 0});
+            SpriteRenderer::AddShape(*bolt, "ThunderBolt", SpriteShape::Diamond, Palette::skillThunder,
+                                     {0.35f, 2.4f}, DrawOrder::kThunder + 1);
+        }};
 }
 
 // The battle screen's slot is the one every screen shows, at the battle's size.

@@ -37,11 +37,23 @@ public:
 
     uint64_t creationOrder() const { return creationOrder_; }
 
+    // Where a shape's colour sits. `Renderer`: in `color`, over a white sprite, so a colour tween of the
+    // renderer replaces it. `SpriteTint`: in the sprite's tint with the renderer left white, so a tween
+    // of the renderer's colour (a hit flash, a fade) is laid over the shape's own colour.
+    enum class ShapeColor { Renderer, SpriteTint };
+
+    // A renderer on `obj` itself showing a flat shape sprite named `spriteName` in `color`, placed as
+    // `where` says.
+    static SpriteRenderer* AddShape(GameObject& obj, const std::string& spriteName, SpriteShape shape,
+                                    Color color, Vec2 size, int order,
+                                    ShapeColor where = ShapeColor::Renderer);
+
     // A new child of `parent` named `name`, at `localPosition`, that shows a flat shape sprite of that name
-    // in `color`. The field's pick-ups and bosses and the hub's camp and idle figures are drawn with such
-    // children.
+    // in `color`. The field's pick-ups, monsters, effects and bosses and the hub's camp and idle figures
+    // are drawn with such children.
     static SpriteRenderer* AddShapeChild(GameObject& parent, const std::string& name, SpriteShape shape,
-                                         Color color, Vec2 size, int order, Vec3 localPosition = {});
+                                         Color color, Vec2 size, int order, Vec3 localPosition = {},
+                                         ShapeColor where = ShapeColor::Renderer);
 
 private:
     uint64_t creationOrder_ = 0;

@@ -33,13 +33,6 @@ using namespace engine;
 
 namespace {
 
-GameObject* FindChild(GameObject* root, const std::string& name) {
-    if (root->name == name) return root;
-    for (Transform* c : root->transform().children())
-        if (GameObject* found = FindChild(c->gameObject(), name)) return found;
-    return nullptr;
-}
-
 class Campaign {
 public:
     // A new device starts in Korean, whatever the tests before left in the shared text store.
@@ -281,7 +274,7 @@ public:
             GameObject* settings = Newest();
             ASSERT_NE(settings, nullptr);
             Check("SettingsPopup", settings);
-            GameObject* row = FindChild(settings, "Row_Language");
+            GameObject* row = FindInChildren(settings, "Row_Language");
             ASSERT_NE(row, nullptr);
             Press("Button", row);
             Settle();

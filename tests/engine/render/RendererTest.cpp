@@ -115,6 +115,46 @@ TEST_F(HeadlessRender, SpritesLandWhereTheCameraPutsThemInSortingOrder) {
     EXPECT_EQ(moved.Rgb(360 - 128, 640), 0x0000FFu);
 }
 
+// A shape's colour sits either on the renderer or in the sprite's tint. A later tween of the renderer's
+// colour (here to cyan) replaces the first but is laid over the second: yellow x cyan draws green.
+TEST_F(HeadlessRender, AShapesColourSitsOnTheRendererOrInTheSpritesTint) {
+    using Where = SpriteRenderer::ShapeColor;
+    const Color yellow = Color::FromRGB(0xFFFF00);
+    struct Case {
+        Where where;
+        float x;
+        uint32_t drawn;
+    } cases[] = {{Where::Renderer, -2, 0x00FFFFu}, {Where::SpriteTint, 2, 0x00FF00u}};
+    GameObject* parent = GameObject::Create("Parent");
+    for (const Case& c : cases) {
+        SpriteRenderer* r = SpriteRenderer::AddShapeChild(*parent, "Shape", SpriteShape::Rect, yellow, {1, 1},
+                                                          3, {c.x, 0, 0}, c.where);
+        ASSERT_NE(r, nullptr);
+        EXPECT_EQ(r->gameObject()->name, "Shape");
+        EXPECT_EQ(r->transform().parent(), &parent->transform());
+        EXPECT_EQ(r->sprite->name, "Shape");
+        EXPECT_EQ(r->sortingOrder, 3);
+        const bool tinted = c.where == Where::SpriteTint;
+        EXPECT_EQ(r->sprite->tint, tinted ? yellow : Color::White());
+        EXPECT_EQ(r->color, tinted ? Color::White() : yellow);
+        r->color = Color::FromRGB(0x00FFFF);
+    }
+    // On the object itself, the sprite named apart from it.
+    GameObject* own = GameObject::Create("Own");
+    SpriteRenderer* r = SpriteRenderer::AddShape(*own, "OwnShape", SpriteShape::Circle, yellow, {2, 2}, 1);
+    EXPECT_EQ(own->GetComponent<SpriteRenderer>(), r);
+    EXPECT_EQ(r->sprite->name, "OwnShape");
+    EXPECT_EQ(r->color, yellow);
+    EXPECT_EQ(r->sprite->tint, Color::White());
+    own->SetActive(false);
+
+    e.Step(1.f / 60);
+    Shot shot(Frame("shape-colour.png"));
+    ASSERT_TRUE(shot.ok());
+    for (const Case& c : cases)
+        EXPECT_EQ(shot.Rgb(360 + static_cast<int>(c.x * 128), 640), c.drawn) << static_cast<int>(c.where);
+}
+
 TEST_F(HeadlessRender, DestroyedRenderersStopDrawing) {
     SpriteRenderer* sr = AddSprite("Red", SpriteShape::Rect, Color::FromRGB(0xFF0000), {0, 0, 0}, {1, 1});
     e.Step(1.f / 60);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "core/BigIntConverter.h"
 #include "core/ColorManager.h"
@@ -46,6 +47,24 @@ TEST(DamageText, MinusTheWholePointsLost) {
     };
     for (const Case& c : cases) EXPECT_EQ(DamageText::Loss(c.loss), c.text) << c.loss;
     EXPECT_EQ(DamageText::Loss(1e300).size(), 302u);
+}
+
+// The hub's power label: the whole attack damage in digits, also past every integer type, where a cast
+// to an integer had no defined result.
+TEST(DamageText, TheWholePartInDigits) {
+    const std::pair<double, const char*> cases[] = {
+        {34.7f, "34"},
+        {0.4f, "0"},
+        {-0.3f, "0"},  // a negative zero reads as 0
+        {-5.7f, "-5"},
+        {9223372036854775807.0, "9223372036854775808"},  // the first double past the largest long long
+        {1e20f, "100000002004087734272"},
+        {-1e20f, "-100000002004087734272"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+        {std::numeric_limits<double>::infinity(), "0"},
+    };
+    for (const auto& [value, text] : cases) EXPECT_EQ(DamageText::Whole(value), text) << value;
+    EXPECT_EQ(DamageText::Whole(1e300).size(), 301u);
 }
 
 TEST(TimeConverter, WholeSecondsInTwoDigitFields) {

@@ -52,6 +52,15 @@ TEST(HubScene, TheWholeLoopStartHubStageOneClearAndBack) {
     UserData* user = User();
     // The first frame already shows the power figure and the chosen stage.
     EXPECT_NE(Text(hub->Label_Power), "0");
+    // A power past every integer type still shows its digits.
+    ASSERT_TRUE(hub->temp_PlayerStats);
+    const float power = hub->temp_PlayerStats->calAttackDamage;
+    hub->temp_PlayerStats->calAttackDamage = 1e20f;
+    game.Frames(1);
+    EXPECT_EQ(Text(hub->Label_Power), "100000002004087734272");
+    hub->temp_PlayerStats->calAttackDamage = power;
+    game.Frames(1);
+    EXPECT_EQ(Text(hub->Label_Power), std::to_string(static_cast<long long>(power)));
     EXPECT_EQ(Text(hub->Label_Stage), "1");
     EXPECT_EQ(hub->EnterStage(), 1);
     int points = user->actionPoint;
