@@ -4,6 +4,7 @@
 #include "common/SplashMessage_AttackDamageChange.h"
 #include "common/SplashMessage_Outgame.h"
 #include "common/SplashMessage_Outgame_Info.h"
+#include "core/DamageText.h"
 #include "core/Palette.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
@@ -85,8 +86,8 @@ Template MessageTemplates::SplashMessage_AttackDamageChange() {
 }
 
 std::string MessageTemplates::AttackDamageChangeText(float attackDamage, float change) {
-    long long value = static_cast<long long>(attackDamage);
-    long long delta = static_cast<long long>(change);
+    const std::string value = DamageText::Whole(attackDamage);
+    const std::string delta = DamageText::Whole(change);
     if (change < 0) return Format("{0} <color=#FF0000>({1})</color>", value, delta);
     return Format("{0} <color=#00FF0D>(+{1})</color>", value, delta);
 }

@@ -3,6 +3,7 @@
 #include "common/ArtifactSlot.h"
 #include "common/HubUi.h"
 #include "common/SkillSlot.h"
+#include "core/DamageText.h"
 #include "core/DesignData.h"
 #include "core/LocManager.h"
 #include "core/LocalizedText.h"
@@ -159,8 +160,7 @@ void CharacterPopup::CharacterBaseInfoUpdate() {
     Temp_PlayerStats* stats = Temp_PlayerStats::Instance();
     if (user)
         LocalizedText::Bind(Label_Level.Get(), "label_level", LocalizedText::Formatted(user->characterLevel));
-    if (stats && Label_Power)
-        Label_Power->SetText(std::to_string(static_cast<long long>(stats->calAttackDamage)));
+    if (stats && Label_Power) Label_Power->SetText(DamageText::Whole(stats->calAttackDamage));
     if (stats && Label_Hp) Label_Hp->SetText(Format("{0}", stats->calHp));
     if (user) shownLevel_ = user->characterLevel;
     if (stats) shownPower_ = stats->calAttackDamage, shownHp_ = stats->calHp;

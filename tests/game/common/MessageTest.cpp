@@ -65,6 +65,8 @@ TEST(SplashMessageTest, AttackDamageChangeShowsTheChangeInColour) {
         {100.f, -0.4f, "100 <color=#FF0000>(0)</color>"},
         {100.f, 0.6f, "100 <color=#00FF0D>(+0)</color>"},
         {100.f, 0.f, "100 <color=#00FF0D>(+0)</color>"},
+        // Past every integer type the figures still read as their digits.
+        {1e20f, -3e19f, "100000002004087734272 <color=#FF0000>(-30000001041030971392)</color>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MessageTemplates::AttackDamageChangeText(c.attack, c.change), c.text);
