@@ -83,7 +83,3 @@ void DesignData::Install(std::shared_ptr<const DesignTables> tables, const Desig
 std::shared_ptr<const DesignTables> DesignData::Installed() {
     return installed().tables;
 }
-
-const DesignLimits& DesignData::InstalledLimits() {
-    return installed().limits;
-}

@@ -56,7 +56,6 @@ public:
     static void Install(std::shared_ptr<const DesignTables> tables,
                         const DesignLimits& limits = DesignLimits{});
     static std::shared_ptr<const DesignTables> Installed();
-    static const DesignLimits& InstalledLimits();
 
 private:
     std::shared_ptr<const DesignTables> source_;
