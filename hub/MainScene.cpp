@@ -374,7 +374,7 @@ void MainScene::Update() {
         if (Label_LevelUpGoldPrice) Label_LevelUpGoldPrice->SetText(BigIntConverter::BigIntToString(*price));
         if (Button* b = Button_LevelUp.Get()) {
             b->gameObject()->SetActive(true);
-            b->interactable = user->gold >= *price;
+            b->interactable = CharacterLevelRule::CanLevelUp(*user, *tables, design.maxCharacterLevel);
             if (Image* image = b->GetComponent<Image>())
                 image->color = b->interactable ? Palette::confirm : Palette::levelUpOff;
         }
